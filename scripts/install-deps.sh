@@ -1,0 +1,38 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need, only when one is
+# missing, so a second run costs nothing.
+set -eu
+
+PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
+libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev \
+cups cups-client cups-filters"
+
+missing=""
+for p in $PKGS; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages:$missing (run as root to install them)" >&2
+    exit 1
+fi
+
+echo "installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# cups's post-install scripts try to start the service; nothing here needs
+# the system cupsd running, so a policy file keeps it from starting.
+policy=/usr/sbin/policy-rc.d
+made_policy=0
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' > "$policy"
+    chmod 755 "$policy"
+    made_policy=1
+fi
+apt-get install -y -qq --no-install-recommends $missing
+[ "$made_policy" -eq 1 ] && rm -f "$policy"
+exit 0
