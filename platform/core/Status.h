@@ -11,5 +11,11 @@ constexpr OSStatus kParamErr = -50;        // missing argument
 constexpr OSStatus kMemFullErr = -108;     // a string could not be made
 constexpr OSStatus kPMKeyNotFound = -30879; // print-settings key absent
 constexpr OSStatus kIOErr = -36;           // a store could not be read or written
+constexpr OSStatus kGestaltUndefSelector = -5551; // unknown version selector
+constexpr OSStatus kTextMalformedInput = -8739;    // input is not valid text in its encoding
+constexpr OSStatus kTextUnmappable = -8738;        // a character the target encoding lacks
+constexpr OSStatus kTextUnsupportedEncoding = -8737; // no converter for the encoding
+constexpr OSStatus kHostNotFound = -65540;          // name lookup failed or found nothing
+constexpr OSStatus kTimedOut = -65568;              // a lookup ran past its time limit
 
 }  // namespace zor
