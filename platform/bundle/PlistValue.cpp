@@ -1,0 +1,327 @@
+#include "platform/bundle/PlistValue.h"
+
+#include <plist/plist.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace zor {
+
+namespace {
+
+const std::string kEmptyString;
+const PlistValue::Array kEmptyArray;
+const PlistValue::Dict kEmptyDict;
+
+// Deep nesting in a hostile file must not exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+bool fromNode(plist_t node, PlistValue* out, int depth) {
+  if (!node || depth > kMaxDepth) return false;
+  switch (plist_get_node_type(node)) {
+    case PLIST_STRING:
+    case PLIST_KEY: {
+      char* s = nullptr;
+      plist_get_string_val(node, &s);
+      if (!s) return false;
+      *out = PlistValue::string(s);
+      free(s);
+      return true;
+    }
+    case PLIST_BOOLEAN: {
+      uint8_t b = 0;
+      plist_get_bool_val(node, &b);
+      *out = PlistValue::boolean(b != 0);
+      return true;
+    }
+    case PLIST_UINT: {
+      uint64_t u = 0;
+      plist_get_uint_val(node, &u);
+      *out = PlistValue::integer(static_cast<int64_t>(u));
+      return true;
+    }
+    case PLIST_REAL: {
+      double d = 0;
+      plist_get_real_val(node, &d);
+      *out = PlistValue::real(d);
+      return true;
+    }
+    case PLIST_DATE: {
+      int32_t sec = 0, usec = 0;
+      plist_get_date_val(node, &sec, &usec);
+      *out = PlistValue::date(sec + usec / 1e6);
+      return true;
+    }
+    case PLIST_DATA: {
+      char* d = nullptr;
+      uint64_t len = 0;
+      plist_get_data_val(node, &d, &len);
+      std::vector<unsigned char> bytes;
+      if (d) bytes.assign(d, d + len);
+      free(d);
+      *out = PlistValue::data(std::move(bytes));
+      return true;
+    }
+    case PLIST_ARRAY: {
+      PlistValue::Array items;
+      uint32_t n = plist_array_get_size(node);
+      items.reserve(n);
+      for (uint32_t i = 0; i < n; ++i) {
+        PlistValue item;
+        if (!fromNode(plist_array_get_item(node, i), &item, depth + 1)) return false;
+        items.push_back(std::move(item));
+      }
+      *out = PlistValue::array(std::move(items));
+      return true;
+    }
+    case PLIST_DICT: {
+      PlistValue::Dict entries;
+      plist_dict_iter it = nullptr;
+      plist_dict_new_iter(node, &it);
+      if (!it) return false;
+      bool ok = true;
+      for (;;) {
+        char* key = nullptr;
+        plist_t val = nullptr;
+        plist_dict_next_item(node, it, &key, &val);
+        if (!val) {
+          free(key);
+          break;
+        }
+        PlistValue item;
+        if (!key || !fromNode(val, &item, depth + 1)) {
+          free(key);
+          ok = false;
+          break;
+        }
+        entries[key] = std::move(item);
+        free(key);
+      }
+      free(it);
+      if (!ok) return false;
+      *out = PlistValue::dict(std::move(entries));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+plist_t toNode(const PlistValue& v) {
+  switch (v.type()) {
+    case PlistValue::Type::String:
+      return plist_new_string(v.asString().c_str());
+    case PlistValue::Type::Integer:
+      return plist_new_uint(static_cast<uint64_t>(v.asInteger()));
+    case PlistValue::Type::Real:
+      return plist_new_real(v.asReal());
+    case PlistValue::Type::Date: {
+      double t = v.asReal();
+      auto sec = static_cast<int32_t>(t);
+      return plist_new_date(sec, static_cast<int32_t>((t - sec) * 1e6));
+    }
+    case PlistValue::Type::Boolean:
+      return plist_new_bool(v.asBoolean() ? 1 : 0);
+    case PlistValue::Type::Data:
+      return plist_new_data(reinterpret_cast<const char*>(v.asData().data()), v.asData().size());
+    case PlistValue::Type::Array: {
+      plist_t a = plist_new_array();
+      for (const auto& item : v.asArray()) {
+        plist_t n = toNode(item);
+        if (!n) {
+          plist_free(a);
+          return nullptr;
+        }
+        plist_array_append_item(a, n);
+      }
+      return a;
+    }
+    case PlistValue::Type::Dict: {
+      plist_t d = plist_new_dict();
+      for (const auto& [key, item] : v.asDict()) {
+        plist_t n = toNode(item);
+        if (!n) {
+          plist_free(d);
+          return nullptr;
+        }
+        plist_dict_set_item(d, key.c_str(), n);
+      }
+      return d;
+    }
+    case PlistValue::Type::None:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PlistValue PlistValue::string(std::string s) {
+  PlistValue v;
+  v.type_ = Type::String;
+  v.string_ = std::move(s);
+  return v;
+}
+
+PlistValue PlistValue::integer(int64_t i) {
+  PlistValue v;
+  v.type_ = Type::Integer;
+  v.integer_ = i;
+  return v;
+}
+
+PlistValue PlistValue::real(double d) {
+  PlistValue v;
+  v.type_ = Type::Real;
+  v.real_ = d;
+  return v;
+}
+
+PlistValue PlistValue::date(double t) {
+  PlistValue v;
+  v.type_ = Type::Date;
+  v.real_ = t;
+  return v;
+}
+
+PlistValue PlistValue::boolean(bool b) {
+  PlistValue v;
+  v.type_ = Type::Boolean;
+  v.integer_ = b ? 1 : 0;
+  return v;
+}
+
+PlistValue PlistValue::data(std::vector<unsigned char> bytes) {
+  PlistValue v;
+  v.type_ = Type::Data;
+  v.data_ = std::move(bytes);
+  return v;
+}
+
+PlistValue PlistValue::array(Array items) {
+  PlistValue v;
+  v.type_ = Type::Array;
+  v.array_ = std::move(items);
+  return v;
+}
+
+PlistValue PlistValue::dict(Dict entries) {
+  PlistValue v;
+  v.type_ = Type::Dict;
+  v.dict_ = std::move(entries);
+  return v;
+}
+
+PlistValue PlistValue::stringArray(const std::vector<std::string>& items) {
+  Array a;
+  a.reserve(items.size());
+  for (const auto& s : items) a.push_back(string(s));
+  return array(std::move(a));
+}
+
+const std::string& PlistValue::asString() const {
+  return type_ == Type::String ? string_ : kEmptyString;
+}
+
+const PlistValue::Array& PlistValue::asArray() const {
+  return type_ == Type::Array ? array_ : kEmptyArray;
+}
+
+const PlistValue::Dict& PlistValue::asDict() const {
+  return type_ == Type::Dict ? dict_ : kEmptyDict;
+}
+
+const PlistValue* PlistValue::find(const std::string& key) const {
+  if (type_ != Type::Dict) return nullptr;
+  auto it = dict_.find(key);
+  return it == dict_.end() ? nullptr : &it->second;
+}
+
+const PlistValue* PlistValue::at(size_t index) const {
+  if (type_ != Type::Array || index >= array_.size()) return nullptr;
+  return &array_[index];
+}
+
+PlistValue::Array& PlistValue::mutableArray() {
+  if (type_ != Type::Array) *this = array();
+  return array_;
+}
+
+PlistValue::Dict& PlistValue::mutableDict() {
+  if (type_ != Type::Dict) *this = dict();
+  return dict_;
+}
+
+bool PlistValue::toStringArray(std::vector<std::string>* out) const {
+  if (type_ != Type::Array) return false;
+  std::vector<std::string> texts;
+  texts.reserve(array_.size());
+  for (const auto& item : array_) {
+    if (!item.isString()) return false;
+    texts.push_back(item.string_);
+  }
+  if (out) *out = std::move(texts);
+  return true;
+}
+
+bool PlistValue::operator==(const PlistValue& o) const {
+  if (type_ != o.type_) return false;
+  switch (type_) {
+    case Type::None: return true;
+    case Type::String: return string_ == o.string_;
+    case Type::Integer:
+    case Type::Boolean: return integer_ == o.integer_;
+    case Type::Real:
+    case Type::Date: return real_ == o.real_;
+    case Type::Data: return data_ == o.data_;
+    case Type::Array: return array_ == o.array_;
+    case Type::Dict: return dict_ == o.dict_;
+  }
+  return false;
+}
+
+OSStatus parsePlist(const std::string& bytes, PlistValue* out) {
+  if (!out) return kParamErr;
+  if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return kBadFormatErr;
+  plist_t root = nullptr;
+  plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+  if (!root) return kBadFormatErr;
+  PlistValue v;
+  bool ok = fromNode(root, &v, 0);
+  plist_free(root);
+  if (!ok) return kBadFormatErr;
+  *out = std::move(v);
+  return noErr;
+}
+
+OSStatus readPlistFile(const std::string& path, PlistValue* out) {
+  if (!out) return kParamErr;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return errno == ENOENT ? kFileNotFound : kIOErr;
+  std::string bytes;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool failed = ferror(f) != 0;
+  fclose(f);
+  if (failed) return kIOErr;
+  return parsePlist(bytes, out);
+}
+
+OSStatus plistToXML(const PlistValue& value, std::string* out) {
+  if (!out) return kParamErr;
+  plist_t node = toNode(value);
+  if (!node) return kParamErr;
+  char* xml = nullptr;
+  uint32_t len = 0;
+  plist_to_xml(node, &xml, &len);
+  plist_free(node);
+  if (!xml) return kMemFullErr;
+  out->assign(xml, len);
+  plist_to_xml_free(xml);
+  return noErr;
+}
+
+}  // namespace zor
