@@ -1,0 +1,142 @@
+#pragma once
+// What makes one prefilter program differ from another: data only.
+//
+// Every prefilter program (k15, w15, m15, b14, QuillMark) runs the same frame
+// (job flow, output routines, stream scanner, template engine, text
+// conversion, host lookup). An edition is a `FilterEdition` value: key
+// prefix, switches of the job flow, the scanner profile, text rules, the
+// decomposition table and the table of feature-module entry points. The
+// program's main() only picks its edition and calls RunPrefilter().
+#include <cstddef>
+#include <cstdio>
+
+struct ValidateDataScale;
+
+// ---- Feature modules -------------------------------------------------------
+// Entry points of the feature modules, called by the frame at fixed places
+// of the job flow (see JobFlow.h for the order). A null entry is skipped, so
+// an edition without a module simply leaves it empty. All arguments are the
+// arguments of main (argc/argv as the printing system passed them).
+struct FilterModules {
+  // Start-up, once, before anything is read or written: fill the module
+  // template tables (print type, accounting, finishing) and set the
+  // special-page counts to 0.
+  int (*InializeDescriptionTableFromFilter)();
+  // Read every ticket table from the options argument into the option
+  // records (print type, accounting, finishing, watermark, perfect binding,
+  // comments, special pages). Runs after the host lookup, before the header.
+  int (*GetTicketFromPDE)(int argc, char* argv[]);
+
+  // Header, in stream order (each writes through the YW output routines to
+  // FilterOut()):
+  void (*InjectVQIFCommandSP)(int argc, char* argv[]);      // job-ticket XML, before the universal exit
+  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (w15/m15/b14 STRINGCODESET)
+  void (*OutputVQJLCommandFromFilter)(int argc, char* argv[]);  // print type, accounting, finishing tables
+  void (*OutputVQJLCommandforPerfectBind)(int argc, char* argv[]);
+  void (*OutputVQJLCommandforBooklet)(int argc, char* argv[]);
+  void (*OutputVQJLCommandOthers)(int argc, char* argv[]);  // line weight, render mode
+  void (*OutputVQJLCommandforCommentBegin)(int argc, char* argv[]);
+  void (*OutputVQJLCommandforCommentBasic)(int argc, char* argv[]);
+
+  // Stream hooks (events of StreamScanner.h). The watermark writer answers
+  // first, then the features writer; both write to `out` through the YW
+  // routines (out is standard output, or the staging file in decomposition
+  // mode).
+  void (*WatermarkOutputPSCommandFromFilter)(int event, int page, FILE* out);
+  void (*FeaturesOutputPSCommandFromFilter)(int event, int page, FILE* out);
+};
+
+// ---- Stream scanner profile -----------------------------------------------
+// Event code raised at each marker line (0: the line is no marker for this
+// edition) and where page reports and cancellation happen.
+struct ScannerProfile {
+  int evBeginProlog;        // after "%%BeginProlog"
+  int evEndProlog;          // before "%%EndProlog"
+  bool endPrologFirstOnly;  // raise evEndProlog only before the first one
+  int evEndSetup;           // before "%%EndSetup"
+  int evSetPageDevice;      // before "userdict/setpagedevice{pop}bind put"
+  int evBp;                 // after "bp"
+  int evEndPageSetup;       // after "%%EndPageSetup"
+  int evEp;                 // before "ep" (page counter raised first)
+  int evEndp;               // before "endp" (page counter raised first)
+  bool countShowpage;       // "showpage" raises the page counter too
+  // Which page ends are reported as "PAGE:%d %s\n" on standard error.
+  bool reportEp, reportEndp, reportShowpage;
+  // Page lines only on systems newer than 10.6 (version code above 0x106F).
+  bool pageLogNeedsModernSystem;
+  // Cancellation: stop before writing the page-end line (false: after it).
+  bool cancelBeforeLine;
+  // Write the final 0x04 also when the copy stopped for a cancellation.
+  bool eotAfterCancel;
+  // Leave out the final 0x04 when the job's last byte already was 0x04.
+  bool eotUnlessPresent;
+  // An empty job gives no output at all (no 0x04).
+  bool emptyJobNoEot;
+};
+
+// One row of the decomposition mode's feature table: the PPD option keyword
+// (without "*"), the choice keyword and the PJL line it becomes.
+struct FeaturePJLRow {
+  const char* keyword;
+  const char* choice;
+  const char* pjl;
+};
+
+// Text encoding of the printer texts of an edition.
+enum class PrinterTextMode {
+  ShiftJISPerCharacter,  // k15: character by character into Shift-JIS X0213
+  UTF8,                  // w15: kept in UTF-8
+};
+
+struct FilterEdition {
+  const char* name;       // "k15"
+  const char* keyPrefix;  // custom print-settings keys, "com.zor.qam.printsettings."
+
+  // Job flow switches.
+  bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally (m15)
+  bool writeJobModeLine;           // "@PJL JOB MODE=PRINTER" CR LF after the universal exit
+  bool writeTrailer;               // universal exit + "@PJL EOJ" at the end
+  bool jobCopy;                    // the job copy when its switch file exists
+  bool handleSigpipe;              // SIGPIPE -> exit status 1
+  bool clientHostLookup;           // resolve the client host name and address
+  bool jobInfoBlock;               // the job-information comment block (rules of JobFlow)
+
+  // Text rules.
+  PrinterTextMode textMode;
+  const ValidateDataScale* userNameScale;
+  const ValidateDataScale* docuNameScale;          // product types other than 2 and 3
+  const ValidateDataScale* docuNameScaleProduct02;
+  const ValidateDataScale* docuNameScaleProduct03;
+  int docNameLimitProduct02;  // display columns
+  int docNameLimitProduct03;
+  int docNameLimitOther;
+
+  // Printer-model codes (in PCFileName) that take the job-information block
+  // without a printer-language encoding attribute; null-terminated.
+  const char* const* modelsWithComment;
+
+  // Decomposition mode: the PPD attribute that turns it on (value "1"), the
+  // feature table and whether a temporary file is used.
+  const char* decompAttribute;  // "ZRPSDecompMode"; null: no decomposition mode
+  const FeaturePJLRow* featureTable;
+  size_t featureTableCount;
+
+  ScannerProfile scanner;
+  const FilterModules* modules;  // never null; entries may be
+};
+
+// The edition data of the k15 prefilter (EditionK15.cpp).
+extern const FilterEdition kEditionK15;
+extern const ScannerProfile kScannerK15;
+extern const FeaturePJLRow kFeatureTableK15[];
+extern const size_t kFeatureTableK15Count;
+
+// The k15 feature-module entry points. Defined in ModulesK15.cpp, which
+// belongs to the feature modules (ticket tables, accounting and print-type
+// PJL, finishing, watermark, job information, special pages): they fill in
+// the entries as their writers land.
+extern const FilterModules kModulesK15;
+
+// The edition of the running job (set by RunPrefilter; kEditionK15 before).
+const FilterEdition& CurrentEdition();
+void SetCurrentEdition(const FilterEdition& e);

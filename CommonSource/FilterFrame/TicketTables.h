@@ -1,0 +1,78 @@
+// Job-option readers and ticket tables.
+//
+// A ticket table declares, one row per key, which job option fills which
+// field of a module's option record, how big that field is and which reader
+// converts the option text. Reading the tables once per job fills every
+// record; the writers then only look at the records.
+//
+// Keys of the dialog plug-ins carry the edition's print-settings prefix
+// ("com.zor.qam.printsettings." in edition k15); a row marks such a key as
+// `kPanelKey` and holds the key without the prefix, so one table serves
+// every edition. Standard CUPS and macOS keys are `kJobKey` and are looked
+// up as they stand.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/cups/Cups.h"
+
+enum TicketKeyScope { kJobKey = 0, kPanelKey = 1 };
+
+// A reader: full key, the parsed options, destination and its size. Answers
+// 1 when the key was present, 0 when not (the table walk ignores it).
+typedef int (*TicketReader)(const char *key, int numOptions, cups_option_t *options,
+                            void *dest, int size);
+
+struct TicketDataItem {
+  TicketKeyScope scope;
+  const char *key;
+  void *dest;
+  int size;
+  TicketReader reader;
+};
+
+// ---- Readers ----------------------------------------------------------------
+
+// Integer: the value's leading decimal number (blanks and a sign allowed),
+// saturating at INT_MIN/INT_MAX; 0 when there is no number; -1 when absent.
+int GetTicketInteger(const char *key, int n, cups_option_t *o, void *dest, int size);
+// Float: the value as a decimal fraction, limited to +-kTicketFloatLimit;
+// 0.0 when it is no finite number; -1.0 when absent.
+int GetTicketFloat(const char *key, int n, cups_option_t *o, void *dest, int size);
+// Text converted to the printer's encoding, without escape decoding.
+int GetTicketString(const char *key, int n, cups_option_t *o, void *dest, int size);
+// Text: escapes decoded (numstrtochar), then converted.
+int GetTicketStringConvertedToPrtLang(const char *key, int n, cups_option_t *o, void *dest,
+                                      int size);
+// Text: escapes decoded, kept in UTF-8 (cut on a character boundary).
+int GetTicketStringConvertedToPrtLangForUTF8(const char *key, int n, cups_option_t *o,
+                                             void *dest, int size);
+// Absence flag: 1 when the key is absent, 0 when present.
+int CheckTicketKey(const char *key, int n, cups_option_t *o, void *dest, int size);
+// N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
+int GetNumberUpTicketString(const char *key, int n, cups_option_t *o, void *dest, int size);
+int GetNumberUpTicketStringForComment(const char *key, int n, cups_option_t *o, void *dest,
+                                      int size);
+
+constexpr float kTicketFloatLimit = 1000000.0f;
+// Longest option value a text reader takes (longer values are cut here).
+constexpr size_t kTicketValueLimit = 1023;
+
+// ---- Table walks --------------------------------------------------------------
+
+// Parses the options text (argv[5]) and runs every row's reader in row order.
+// Always answers 1; a missing options argument reads every key as absent.
+int GetTicketFromArray(int argc, char *argv[], const TicketDataItem *table, int rows);
+
+// The print-settings prefix of kPanelKey rows: the current edition's.
+const char *TicketKeyPrefix();
+
+// Job-derived text bound for a PJL line, cleaned in place with PJLSafeText
+// (YWOutput.h): control bytes and double quotes dropped. Done right after
+// reading, so a row's non-empty test sees the text the row will write.
+void DropPJLUnsafeBytes(char *text, size_t size);
+// The same for every text field a table fills.
+void DropPJLUnsafeBytesInTable(const TicketDataItem *table, int rows);
+
+// Integer of a text as the integer reader reads it (saturating, 0 when none).
+int ParseLeadingInt(const char *text);

@@ -1,0 +1,40 @@
+#pragma once
+// The output routines. Every byte of the printer stream (header, feature
+// PostScript, copied job) passes through one of these four; while the job
+// copy is open (gJobFilefp) the same bytes go to the copy first.
+#include <cstddef>
+#include <cstdio>
+
+// The printer stream: standard output, or what a test put in its place.
+FILE* FilterOut();
+void SetFilterOut(FILE* out);  // null restores stdout
+
+size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream);
+int YWfputs(const char* text, FILE* stream);
+int YWfputc(int c, FILE* stream);
+// Writes the text as a format without arguments: every "%%" comes out as one
+// "%", every other byte as it stands. The text is never handed to printf.
+// (An edition whose YWfprintf writes literally sets
+// FilterEdition::ywfprintfCollapsesPercent to false.)
+int YWfprintf(FILE* stream, const char* text);
+
+// The "%%" collapse on its own (what YWfprintf writes for a text).
+void CollapsePercent(const char* text, char* out, size_t outSize);
+
+// Keeps only what may stand inside a PJL value taken from the job: drops the
+// control bytes 0x00-0x1F, 0x7F and the double quote. Shift-JIS and UTF-8
+// multi-byte characters are untouched (their bytes are never in that set).
+// Every text from the job (options, user, title) placed into a PJL line goes
+// through it; the template engine applies it to every "%s" value.
+void PJLSafeText(const char* in, char* out, size_t outSize);
+
+// Job copy: opened in main when the switch file exists.
+//   switch file: $ZOR_JOBCOPY_SWITCH, default "/Library/Printers/ZOR/zrjobcopy"
+//   folder:      $ZOR_JOBCOPY_DIR, default "/private/tmp" when it exists,
+//                else $TMPDIR, else "/tmp"
+//   name:        "zr" + local time "%Y%m%d%H%M%S" + ".job"; "-1", "-2", ...
+//                before ".job" when the name is taken
+// Created O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600. Answers true when a copy is
+// open; the path is copied into `path` (may be null).
+bool OpenJobCopy(char* path, size_t pathSize);
+void CloseJobCopy();
