@@ -1,0 +1,57 @@
+#pragma once
+// Who runs the process and on which machine: the administrator test, the
+// user's short name, the login name and the machine's display name. Every
+// answer can be replaced by a test (override setters, reset with
+// resetIdentityOverrides).
+//
+// Administrator: a member, primary or supplementary, of the group named by
+// ZOR_ADMIN_GROUP (default "admin"). The process user is the real user id's
+// entry in the user database, never the login name or an environment
+// variable. Without such a group nobody is an administrator.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Status.h"
+
+namespace zor {
+
+// The administrator group's name: $ZOR_ADMIN_GROUP, else "admin".
+std::string adminGroupName();
+
+// The process user (real uid) is an administrator. False when the uid has no
+// entry in the user database.
+bool isAdministrator();
+// The named user (a name of the user database) is an administrator. False for
+// an empty or unknown name.
+bool isUserAdministrator(const std::string& userName);
+
+// The process user's short name from the user database (real uid).
+// kKeyNotFound when the uid has no entry; kParamErr for a null out.
+OSStatus shortUserName(std::string* out);
+
+// The login name of the session (getlogin). Fails (kIOErr) without a
+// controlling terminal; callers then fall back to their own text.
+OSStatus loginName(std::string* out);
+
+// The machine's display name: PRETTY_HOSTNAME from /etc/machine-info (moved
+// by $ZOR_MACHINE_INFO), else the host name. May hold spaces and any UTF-8
+// (U+2019 and the like). kKeyNotFound when there is neither.
+OSStatus machineName(std::string* out);
+
+// --- Test injection --------------------------------------------------------
+// Every override holds until resetIdentityOverrides.
+
+// The users taken as administrators (both isAdministrator and
+// isUserAdministrator answer from this list instead of the group database).
+void overrideAdministrators(const std::vector<std::string>& userNames);
+// Shorthand: the process user is (or is not) an administrator. Also answers
+// isUserAdministrator for the process user's short name.
+void overrideIsAdministrator(bool admin);
+// With status noErr the call answers name; otherwise it fails with status.
+void overrideShortUserName(const std::string& name, OSStatus status = noErr);
+void overrideLoginName(const std::string& name, OSStatus status = noErr);
+void overrideMachineName(const std::string& name, OSStatus status = noErr);
+void resetIdentityOverrides();
+
+}  // namespace zor

@@ -1,0 +1,257 @@
+#include "platform/prefs/Preferences.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "platform/identity/Identity.h"
+#include "platform/text/Text.h"
+
+namespace zor {
+
+namespace {
+
+const char kDomainFile[] = "AnyApplication.CurrentHost.plist";
+
+// Staged changes per domain file: a value to write, or nullopt to remove.
+using Staged = std::map<std::string, std::optional<PlistValue>>;
+
+std::mutex& prefsMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<std::string, Staged>& staged() {
+  static std::map<std::string, Staged> s;
+  return s;
+}
+
+std::string envOr(const char* name) {
+  const char* v = getenv(name);
+  return v && *v ? std::string(v) : std::string();
+}
+
+std::string homeDirectory() {
+  std::string home = envOr("HOME");
+  if (!home.empty()) return home;
+  struct passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
+}
+
+std::string rootOf(PrefsUser user) {
+  if (user == PrefsUser::Any) {
+    std::string root = envOr("ZOR_PREFS_SYSTEM_ROOT");
+    return root.empty() ? std::string("/etc/zor/preferences") : root;
+  }
+  std::string root = envOr("ZOR_PREFS_ROOT");
+  if (!root.empty()) return root;
+  std::string config = envOr("XDG_CONFIG_HOME");
+  if (config.empty()) config = homeDirectory() + "/.config";
+  return config + "/zor/preferences";
+}
+
+bool validText(const std::string& s) {
+  return s.find('\0') == std::string::npos;
+}
+
+// Checks a value to store: a text or an array of texts, all valid UTF-8.
+OSStatus checkValue(const PlistValue& value) {
+  if (value.isString()) {
+    if (!validText(value.asString())) return kParamErr;
+    return text::IsValidUTF8(value.asString()) ? noErr : kMemFullErr;
+  }
+  if (!value.isArray()) return kParamErr;
+  for (const auto& item : value.asArray()) {
+    if (!item.isString()) return kParamErr;
+    OSStatus s = checkValue(item);
+    if (s != noErr) return s;
+  }
+  return noErr;
+}
+
+OSStatus statusOfErrno(int err) {
+  return (err == EACCES || err == EPERM || err == EROFS) ? kWrPermErr : kIOErr;
+}
+
+// The domain's dictionary from its file; an absent file is an empty domain.
+OSStatus readDomain(const std::string& path, PlistValue* out) {
+  PlistValue v;
+  OSStatus s = readPlistFile(path, &v);
+  if (s == kFileNotFound) {
+    *out = PlistValue::dict();
+    return noErr;
+  }
+  if (s != noErr) return s;
+  if (!v.isDict()) return kBadFormatErr;
+  *out = std::move(v);
+  return noErr;
+}
+
+OSStatus makeFolders(const std::string& dir, mode_t mode) {
+  if (dir.empty()) return kIOErr;
+  struct stat st;
+  if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? noErr : kIOErr;
+  size_t slash = dir.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    OSStatus s = makeFolders(dir.substr(0, slash), mode);
+    if (s != noErr) return s;
+  }
+  if (mkdir(dir.c_str(), mode) != 0 && errno != EEXIST) return statusOfErrno(errno);
+  return noErr;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Replaces path by bytes: a fresh temporary file (O_EXCL, so no link is ever
+// followed) in the same folder, flushed to disk, then renamed over path. A
+// symbolic link at path is itself replaced. On any failure the temporary file
+// is removed and path is untouched.
+OSStatus writeAtomically(const std::string& path, const std::string& bytes, mode_t mode) {
+  std::string tmpl = path + ".XXXXXX";
+  int fd = mkstemp(&tmpl[0]);
+  if (fd < 0) return statusOfErrno(errno);
+  OSStatus status = noErr;
+  if (fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0) status = statusOfErrno(errno);
+  if (close(fd) != 0 && status == noErr) status = statusOfErrno(errno);
+  if (status == noErr && rename(tmpl.c_str(), path.c_str()) != 0) status = statusOfErrno(errno);
+  if (status != noErr) unlink(tmpl.c_str());
+  return status;
+}
+
+OSStatus stage(const std::string& key, std::optional<PlistValue> value, PrefsUser user) {
+  if (key.empty() || !validText(key) || !text::IsValidUTF8(key)) return kParamErr;
+  if (value) {
+    OSStatus s = checkValue(*value);
+    if (s != noErr) return s;
+  }
+  if (user == PrefsUser::Any && !isAdministrator()) return kWrPermErr;
+  std::lock_guard<std::mutex> lock(prefsMutex());
+  staged()[prefsDomainPath(user)][key] = std::move(value);
+  return noErr;
+}
+
+}  // namespace
+
+std::string prefsDomainPath(PrefsUser user) {
+  std::string root = rootOf(user);
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  return root + "/" + kDomainFile;
+}
+
+OSStatus prefsCopyValue(const std::string& key, PrefsUser user, PlistValue* out) {
+  if (!out) return kParamErr;
+  const std::string path = prefsDomainPath(user);
+  {
+    std::lock_guard<std::mutex> lock(prefsMutex());
+    auto domain = staged().find(path);
+    if (domain != staged().end()) {
+      auto it = domain->second.find(key);
+      if (it != domain->second.end()) {
+        if (!it->second) return kKeyNotFound;
+        *out = *it->second;
+        return noErr;
+      }
+    }
+  }
+  PlistValue dict;
+  OSStatus s = readDomain(path, &dict);
+  if (s != noErr) return s;
+  const PlistValue* v = dict.find(key);
+  if (!v) return kKeyNotFound;
+  *out = *v;
+  return noErr;
+}
+
+OSStatus prefsCopyString(const std::string& key, PrefsUser user, std::string* out) {
+  if (!out) return kParamErr;
+  PlistValue v;
+  OSStatus s = prefsCopyValue(key, user, &v);
+  if (s != noErr) return s;
+  if (!v.isString()) return kKeyNotFound;
+  *out = v.asString();
+  return noErr;
+}
+
+OSStatus prefsCopyStringArray(const std::string& key, PrefsUser user,
+                              std::vector<std::string>* out) {
+  if (!out) return kParamErr;
+  PlistValue v;
+  OSStatus s = prefsCopyValue(key, user, &v);
+  if (s != noErr) return s;
+  return v.toStringArray(out) ? noErr : kKeyNotFound;
+}
+
+OSStatus prefsSetValue(const std::string& key, const PlistValue& value, PrefsUser user) {
+  return stage(key, value, user);
+}
+
+OSStatus prefsSetString(const std::string& key, const std::string& text, PrefsUser user) {
+  return stage(key, PlistValue::string(text), user);
+}
+
+OSStatus prefsSetStringArray(const std::string& key, const std::vector<std::string>& texts,
+                             PrefsUser user) {
+  return stage(key, PlistValue::stringArray(texts), user);
+}
+
+OSStatus prefsRemoveValue(const std::string& key, PrefsUser user) {
+  return stage(key, std::nullopt, user);
+}
+
+OSStatus prefsSynchronize(PrefsUser user) {
+  const std::string path = prefsDomainPath(user);
+  // The lock is held across read-modify-write so two threads of this process
+  // cannot interleave their rewrites of the same file.
+  std::lock_guard<std::mutex> lock(prefsMutex());
+  auto domain = staged().find(path);
+  if (domain == staged().end() || domain->second.empty()) return noErr;
+  if (user == PrefsUser::Any && !isAdministrator()) return kWrPermErr;
+
+  PlistValue dict;
+  OSStatus s = readDomain(path, &dict);
+  if (s != noErr) return s;
+  auto& entries = dict.mutableDict();
+  for (const auto& [key, value] : domain->second) {
+    if (value)
+      entries[key] = *value;
+    else
+      entries.erase(key);
+  }
+  std::string xml;
+  s = plistToXML(dict, &xml);
+  if (s != noErr) return s;
+  const mode_t fileMode = user == PrefsUser::Any ? 0644 : 0600;
+  const mode_t dirMode = user == PrefsUser::Any ? 0755 : 0700;
+  const std::string dir = path.substr(0, path.rfind('/'));
+  s = makeFolders(dir, dirMode);
+  if (s != noErr) return s;
+  s = writeAtomically(path, xml, fileMode);
+  if (s != noErr) return s;
+  staged().erase(domain);
+  return noErr;
+}
+
+void prefsDiscardStagedChanges() {
+  std::lock_guard<std::mutex> lock(prefsMutex());
+  staged().clear();
+}
+
+}  // namespace zor
