@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# A private CUPS server for end-to-end tests: its own configuration, spool,
+# state and filter folders under one temporary folder, listening on
+# 127.0.0.1 only. Source this file, then call e2e_start / e2e_stop.
+#
+#   e2e_start <filter-binary> <lib-dir>   sets E2E_DIR, E2E_PORT, E2E_HOST
+#   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
+#   e2e_print <queue> <file> <options>    prints, waits, echoes the job id
+#   e2e_stop                              stops the server, removes E2E_DIR
+
+e2e_free_port() {
+    local p
+    for p in $(seq 20631 20731); do
+        if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then
+            echo "$p"; return 0
+        fi
+    done
+    return 1
+}
+
+e2e_start() {
+    local filter=$1 libdir=$2
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e.XXXXXX")
+    chmod 755 "$E2E_DIR"
+    E2E_PORT=$(e2e_free_port) || { echo "no free port" >&2; return 1; }
+    E2E_HOST="127.0.0.1:$E2E_PORT"
+    local root=$E2E_DIR/etc bin=$E2E_DIR/serverbin
+    mkdir -p "$root/ppd" "$root/ssl" "$bin/filter" "$E2E_DIR"/{spool,spool/tmp,cache,state,log,out}
+
+    # cupsd runs filters only from its ServerBin and only when they and their
+    # folder are owned by root and writable by nobody else, so the filter and
+    # the platform library it needs are copied in rather than linked.
+    local d
+    for d in backend cgi-bin daemon monitor notifier driver; do
+        [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$bin/$d"
+    done
+    for f in /usr/lib/cups/filter/*; do ln -s "$f" "$bin/filter/"; done
+    install -m 755 "$filter" "$bin/filter/$(basename "$filter")"
+    mkdir -p "$bin/lib"
+    cp -L "$libdir"/*.so* "$bin/lib/" 2>/dev/null || true
+    chmod -R go-w "$bin"
+    chown -R root:root "$bin" 2>/dev/null || true
+
+    # The job's output file is written by the filter's user (lp).
+    chown lp "$E2E_DIR/out" 2>/dev/null || true
+    chmod 777 "$E2E_DIR/spool/tmp"
+
+    cat > "$root/cups-files.conf" <<CONF
+ServerRoot $root
+ServerBin $bin
+DataDir /usr/share/cups
+DocumentRoot /usr/share/cups/doc-root
+RequestRoot $E2E_DIR/spool
+TempDir $E2E_DIR/spool/tmp
+CacheDir $E2E_DIR/cache
+StateDir $E2E_DIR/state
+AccessLog $E2E_DIR/log/access_log
+ErrorLog $E2E_DIR/log/error_log
+PageLog $E2E_DIR/log/page_log
+FileDevice Yes
+User lp
+Group lp
+SystemGroup root
+CONF
+    cat > "$root/cupsd.conf" <<CONF
+LogLevel debug
+MaxLogSize 0
+Listen 127.0.0.1:$E2E_PORT
+Browsing No
+DefaultAuthType None
+WebInterface No
+JobRetryLimit 0
+MaxJobs 100
+PreserveJobHistory Yes
+PreserveJobFiles Yes
+SetEnv LD_LIBRARY_PATH $bin/lib
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+    # mime.types/mime.convs come from DataDir; cupsd also reads ServerRoot.
+    cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" </dev/null \
+        >"$E2E_DIR/log/cupsd.out" 2>&1 &
+    E2E_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        if lpstat -h "$E2E_HOST" -r 2>/dev/null | grep -q "is running"; then
+            return 0
+        fi
+        if ! kill -0 "$E2E_PID" 2>/dev/null; then break; fi
+        sleep 0.1
+    done
+    echo "private cupsd did not start:" >&2
+    cat "$E2E_DIR/log/cupsd.out" "$E2E_DIR/log/error_log" >&2 2>/dev/null
+    return 1
+}
+
+e2e_add_queue() {
+    local name=$1 ppd=$2
+    touch "$E2E_DIR/out/$name.prn"
+    chown lp "$E2E_DIR/out/$name.prn" 2>/dev/null || true
+    lpadmin -h "$E2E_HOST" -p "$name" -E -v "file://$E2E_DIR/out/$name.prn" -P "$ppd"
+}
+
+# Prints and waits (at most 60 s) until the job is no longer pending or
+# processing; fails when the job did not complete.
+e2e_print() {
+    local queue=$1 file=$2 options=$3 id state i
+    id=$(lp -h "$E2E_HOST" -d "$queue" -t e2e-job ${options:+-o "$options"} "$file" \
+         | sed -n 's/^request id is \([^ ]*\) .*/\1/p')
+    [ -n "$id" ] || { echo "lp did not accept the job" >&2; return 1; }
+    for i in $(seq 1 240); do
+        if lpstat -h "$E2E_HOST" -W completed -o "$queue" 2>/dev/null | grep -q "^$id "; then
+            echo "$id"; return 0
+        fi
+        sleep 0.25
+    done
+    echo "job $id did not complete; error log:" >&2
+    tail -n 60 "$E2E_DIR/log/error_log" >&2
+    return 1
+}
+
+e2e_stop() {
+    if [ -n "${E2E_PID:-}" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null
+        wait "$E2E_PID" 2>/dev/null
+    fi
+    if [ -n "${E2E_DIR:-}" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_DIR"
+    fi
+}
