@@ -13,6 +13,8 @@
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/cups/Cups.h"
+#include "platform/printing/Printing.h"
+#include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
 
