@@ -76,3 +76,45 @@ void DropPJLUnsafeBytesInTable(const TicketDataItem *table, int rows);
 
 // Integer of a text as the integer reader reads it (saturating, 0 when none).
 int ParseLeadingInt(const char *text);
+
+// ---- The tables of an edition ---------------------------------------------------
+
+struct TicketTableRef {
+  const TicketDataItem *rows;
+  int count;
+};
+
+// One edition's ticket tables, read by GetTicketFromPDE in this order.
+struct EditionTickets {
+  TicketTableRef printType;    // PrintTypeticketData
+  TicketTableRef jbaCommon;    // JBAticketDataCommon (user settings)
+  TicketTableRef jbaAdmin;     // JBAticketDataAdmin (administrator settings)
+  TicketTableRef features;     // FeaturesticketData
+  TicketTableRef watermark;    // WatermarkticketData
+  TicketTableRef pbind;        // PBindticketData
+  TicketTableRef comment;      // CommentticketData
+  TicketTableRef specialPage;  // SpecialPageTicketData (count 0: not read)
+};
+
+extern const EditionTickets kTicketsK15;
+
+// The tables the module readers use (kTicketsK15 unless an edition sets others).
+const EditionTickets &CurrentTickets();
+void SetCurrentTickets(const EditionTickets &tickets);
+
+// Module readers (arguments of main). Each reads its table(s); the perfect-
+// binding and comment readers zero their record first and complete it after.
+int PrintTypeGetTicketFromPDE(int argc, char *argv[]);
+int JBAGetTicketFromPDE(int argc, char *argv[]);
+int FeaturesGetTicketFromPDE(int argc, char *argv[]);
+int WatermarkGetTicketFromPDE(int argc, char *argv[]);
+int PBindGetTicketFromPDE(int argc, char *argv[]);     // PerfectBinding.cpp
+int CommentGetTicketFromPDE(int argc, char *argv[]);   // JobInfo.cpp
+int SpecialPageGetTicketFromPDE(int argc, char *argv[]);
+
+// Reads every module's tables in the order above; answers 1.
+int GetTicketFromPDE(int argc, char *argv[]);
+
+// Sets every record to its absent state (ints -1, floats -1.0, texts empty)
+// and the special-page counts to 0; for tests that run several jobs.
+void ResetOptionRecords();

@@ -1,0 +1,29 @@
+// Print-type and accounting PJL of the header.
+#pragma once
+
+#include "CommonSource/FilterFrame/TemplateEngine.h"
+
+// Condition constants of the tables.
+extern const int JBAModeListAdmin, JBAModeListUser;
+extern const int OptionUserInputTypeSelected, OptionUserInputTypeSelectedAdmin;
+extern const int OptionComInUserTypeUseLogin, OptionComInUserTypeUseLoginAdmin;
+extern const int OptionComInUserTypeEnterName, OptionComInUserTypeEnterNameAdmin;
+extern const int OptionSecurePrintNone, OptionSecurePrint, OptionSamplePrint, OptionDelayPrint,
+    OptionMBN;
+extern const int OptionDocumentNameAutoRetrieve, OptionDocumentNameEnterName;
+
+// The tables (static data, in row order).
+extern const FmtTableItem PrintTypeFmtTable[];
+extern const int PrintTypeFmtTableNum;   // 12
+extern const FmtTableItem JBAFmtTableAdmin[];
+extern const int JBAFmtTableAdminNum;    // 24
+extern const FmtTableItem JBAFmtTableCommon[];
+extern const int JBAFmtTableCommonNum;   // 30
+
+// The tables are static; kept for the start-up sequence. Answer 0.
+int PrintTypeInializeDescriptionTableFromFilter();
+int JBAInializeDescriptionTableFromFilter();
+
+// Write PrintTypeFmtTable; JBAFmtTableAdmin then JBAFmtTableCommon.
+void PrintTypeOutputVQJLCommandFromFilter(int argc, char* argv[]);
+void JBAOutputVQJLCommandFromFilter(int argc, char* argv[]);

@@ -1,0 +1,24 @@
+// Helpers for declaring the feature modules' PJL template tables as static
+// data (TemplateEngine.h gives the row form).
+#pragma once
+
+#include <cstddef>
+
+#include "CommonSource/FilterFrame/TemplateEngine.h"
+
+// The parameter list of a row from its array of value pointers.
+template <size_t N>
+constexpr CmdParaTable Para(const void* const (&values)[N]) {
+  return CmdParaTable{static_cast<int>(N), values};
+}
+
+// The condition of a row from its array of comparison items.
+template <size_t N>
+constexpr ComparationTable Cond(const ComparationItem (&items)[N]) {
+  return ComparationTable{static_cast<int>(N), items};
+}
+
+template <typename T, size_t N>
+constexpr int RowCount(const T (&)[N]) {
+  return static_cast<int>(N);
+}

@@ -1,0 +1,245 @@
+// Job-option readers and the table walk.
+#include "CommonSource/FilterFrame/TicketTables.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/TextConvert.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+#include "platform/text/Text.h"
+
+namespace {
+
+// Looks the key up exactly; panel keys get the edition's prefix first.
+const char* FindOption(const char* key, int n, cups_option_t* o) {
+  if (!key || n <= 0 || !o) return nullptr;
+  return cupsGetOption(key, n, o);
+}
+
+// Copies at most kTicketValueLimit bytes of a value into a work buffer.
+std::string BoundedValue(const char* value) {
+  size_t len = strnlen(value, kTicketValueLimit);
+  return std::string(value, len);
+}
+
+// Decodes escapes and converts into the destination (zero-filled first).
+void DecodeAndConvert(const char* value, char* dest, int size, bool keepUTF8) {
+  std::memset(dest, 0, static_cast<size_t>(size));
+  std::string work = BoundedValue(value);
+  std::vector<char> buf(work.begin(), work.end());
+  buf.push_back('\0');
+  numstrtochar(buf.data(), buf.size());
+  if (keepUTF8) {
+    ConvertUTF8ToEncodingForUTF8(buf.data(), dest, size);
+  } else {
+    ConvertUTF8ToEncoding(buf.data(), dest, size);
+  }
+}
+
+// Product of two counts, saturating at INT_MAX (negative factors stay as
+// they are; the caller decides what a product below 2 means).
+long long SaturatingProduct(int a, int b) {
+  long long p = static_cast<long long>(a) * static_cast<long long>(b);
+  if (p > INT_MAX) return INT_MAX;
+  if (p < INT_MIN) return INT_MIN;
+  return p;
+}
+
+int NumberUpText(int n, cups_option_t* o, void* dest, int size, bool forComment) {
+  char* out = static_cast<char*>(dest);
+  std::memset(out, 0, static_cast<size_t>(size));
+  std::string text;
+  const char* nup = FindOption("number-up", n, o);
+  if (nup) {
+    text = (forComment ? "" : "N") + BoundedValue(nup);
+  } else {
+    const char* rows = FindOption("com.apple.print.PrintSettings.PMLayoutRows..n.", n, o);
+    const char* cols = FindOption("com.apple.print.PrintSettings.PMLayoutColumns..n.", n, o);
+    // A missing factor counts as one row or column.
+    int r = rows ? ParseLeadingInt(rows) : 1;
+    int c = cols ? ParseLeadingInt(cols) : 1;
+    long long p = SaturatingProduct(r, c);
+    if ((!rows && !cols) || p <= 1) {
+      text = "1";
+    } else {
+      text = (forComment ? "" : "N") + std::to_string(p);
+    }
+  }
+  std::vector<char> buf(text.begin(), text.end());
+  buf.push_back('\0');
+  numstrtochar(buf.data(), buf.size());
+  ConvertUTF8ToEncoding(buf.data(), out, size);
+  return nup != nullptr;
+}
+
+bool IsTextReader(TicketReader r) {
+  return r == GetTicketString || r == GetTicketStringConvertedToPrtLang ||
+         r == GetTicketStringConvertedToPrtLangForUTF8 || r == GetNumberUpTicketString ||
+         r == GetNumberUpTicketStringForComment;
+}
+
+}  // namespace
+
+int ParseLeadingInt(const char* text) {
+  if (!text) return 0;
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool neg = false;
+  if (*p == '+' || *p == '-') {
+    neg = *p == '-';
+    ++p;
+  }
+  long long v = 0;
+  while (*p >= '0' && *p <= '9') {
+    v = v * 10 + (*p - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
+    ++p;
+  }
+  if (neg) v = -v;
+  if (v > INT_MAX) v = INT_MAX;
+  if (v < INT_MIN) v = INT_MIN;
+  return static_cast<int>(v);
+}
+
+int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int size) {
+  if (!dest || size < static_cast<int>(sizeof(int))) return 0;
+  const char* v = FindOption(key, n, o);
+  int value = v ? ParseLeadingInt(v) : -1;
+  std::memcpy(dest, &value, sizeof value);
+  return v != nullptr;
+}
+
+int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int size) {
+  if (!dest || size < static_cast<int>(sizeof(float))) return 0;
+  const char* v = FindOption(key, n, o);
+  float value = -1.0f;
+  if (v) {
+    // Parsed by hand so the locale's decimal mark never matters.
+    std::string s = BoundedValue(v);
+    const char* p = s.c_str();
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool neg = false;
+    if (*p == '+' || *p == '-') {
+      neg = *p == '-';
+      ++p;
+    }
+    double whole = 0, frac = 0, scale = 1;
+    while (*p >= '0' && *p <= '9') {
+      if (whole < 1e9) whole = whole * 10 + (*p - '0');
+      ++p;
+    }
+    if (*p == '.') {
+      ++p;
+      while (*p >= '0' && *p <= '9') {
+        if (scale < 1e12) {
+          scale *= 10;
+          frac = frac * 10 + (*p - '0');
+        }
+        ++p;
+      }
+    }
+    double d = whole + frac / scale;
+    if (neg) d = -d;
+    if (d > kTicketFloatLimit) d = kTicketFloatLimit;
+    if (d < -kTicketFloatLimit) d = -kTicketFloatLimit;
+    value = static_cast<float>(d);
+  }
+  std::memcpy(dest, &value, sizeof value);
+  return v != nullptr;
+}
+
+int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int size) {
+  if (!dest || size <= 0) return 0;
+  char* out = static_cast<char*>(dest);
+  std::memset(out, 0, static_cast<size_t>(size));
+  const char* v = FindOption(key, n, o);
+  if (!v) return 0;
+  std::string s = BoundedValue(v);
+  ConvertUTF8ToEncoding(s.c_str(), out, size);
+  return 1;
+}
+
+int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, void* dest,
+                                      int size) {
+  if (!dest || size <= 0) return 0;
+  const char* v = FindOption(key, n, o);
+  if (!v) {
+    std::memset(dest, 0, static_cast<size_t>(size));
+    return 0;
+  }
+  DecodeAndConvert(v, static_cast<char*>(dest), size, false);
+  return 1;
+}
+
+int GetTicketStringConvertedToPrtLangForUTF8(const char* key, int n, cups_option_t* o,
+                                             void* dest, int size) {
+  if (!dest || size <= 0) return 0;
+  const char* v = FindOption(key, n, o);
+  if (!v) {
+    std::memset(dest, 0, static_cast<size_t>(size));
+    return 0;
+  }
+  DecodeAndConvert(v, static_cast<char*>(dest), size, true);
+  return 1;
+}
+
+int CheckTicketKey(const char* key, int n, cups_option_t* o, void* dest, int size) {
+  if (!dest || size < static_cast<int>(sizeof(int))) return 0;
+  const char* v = FindOption(key, n, o);
+  int absent = v ? 0 : 1;
+  std::memcpy(dest, &absent, sizeof absent);
+  return v != nullptr;
+}
+
+int GetNumberUpTicketString(const char*, int n, cups_option_t* o, void* dest, int size) {
+  if (!dest || size <= 0) return 0;
+  return NumberUpText(n, o, dest, size, false);
+}
+
+int GetNumberUpTicketStringForComment(const char*, int n, cups_option_t* o, void* dest,
+                                      int size) {
+  if (!dest || size <= 0) return 0;
+  return NumberUpText(n, o, dest, size, true);
+}
+
+const char* TicketKeyPrefix() {
+  const char* p = CurrentEdition().keyPrefix;
+  return p ? p : "";
+}
+
+int GetTicketFromArray(int argc, char* argv[], const TicketDataItem* table, int rows) {
+  cups_option_t* options = nullptr;
+  int n = 0;
+  if (argc > 5 && argv && argv[5]) n = cupsParseOptions(argv[5], 0, &options);
+  std::string key;
+  for (int i = 0; i < rows; ++i) {
+    const TicketDataItem& row = table[i];
+    if (!row.reader || !row.dest || !row.key) continue;
+    key = row.scope == kPanelKey ? std::string(TicketKeyPrefix()) + row.key : row.key;
+    row.reader(key.c_str(), n, options, row.dest, row.size);
+  }
+  cupsFreeOptions(n, options);
+  return 1;
+}
+
+void DropPJLUnsafeBytes(char* text, size_t size) {
+  if (!text || size == 0) return;
+  std::vector<char> clean(size, '\0');
+  PJLSafeText(text, clean.data(), size);
+  std::memcpy(text, clean.data(), size);
+  text[size - 1] = '\0';
+}
+
+void DropPJLUnsafeBytesInTable(const TicketDataItem* table, int rows) {
+  for (int i = 0; i < rows; ++i) {
+    if (table[i].dest && table[i].size > 0 && IsTextReader(table[i].reader)) {
+      DropPJLUnsafeBytes(static_cast<char*>(table[i].dest), static_cast<size_t>(table[i].size));
+    }
+  }
+}
