@@ -176,6 +176,10 @@ class BaseControl {
   ppd_option_t *m_ptPPDOptions = nullptr;
   std::string LocalizeTableName;
   bool valueDidChange = false;
+
+ private:
+  // Lets the view's action find out whether the control still exists.
+  std::shared_ptr<BaseControl *> self_;
 };
 
 // Parses a whole decimal integer (optional white space and sign around the

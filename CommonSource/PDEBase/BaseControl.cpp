@@ -1,0 +1,423 @@
+#include "CommonSource/PDEBase/BaseControl.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/SettingsAccess.h"
+#include "CommonSource/PDEBase/Utility.h"
+#include "platform/prefs/Preferences.h"
+
+namespace ZOR_PLUGIN_NS {
+
+const char *const kPreferencesCurrentUser = "kCFPreferencesCurrentUser";
+const char *const kPreferencesAnyUser = "kCFPreferencesAnyUser";
+
+namespace {
+
+zor::PrefsUser PrefsUserOf(const std::string &user) {
+  return user == kPreferencesAnyUser ? zor::PrefsUser::Any : zor::PrefsUser::Current;
+}
+
+bool IsAnyUser(const std::string &user) { return user == kPreferencesAnyUser; }
+
+// The escaped form: "/" and the decimal value of every byte.
+std::string EscapeText(const std::string &text) {
+  std::string out;
+  out.reserve(text.size() * 4);
+  for (unsigned char c : text) {
+    char digits[33];
+    out.push_back('/');
+    const char *d = itoa(c, digits, sizeof digits);
+    out.append(*d ? d : "0");
+  }
+  return out;
+}
+
+bool NeedsEscape(const std::string &text) {
+  if (text.empty()) return false;
+  if (text[0] == '/') return true;
+  return text.find_first_of("',\\") != std::string::npos;
+}
+
+}  // namespace
+
+bool ParseStrictInt32(const char *text, int32_t *out) {
+  if (!text || !out) return false;
+  const char *p = text;
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  if (!*p) return false;
+  errno = 0;
+  char *end = nullptr;
+  long long v = std::strtoll(p, &end, 10);
+  if (end == p || errno == ERANGE) return false;
+  if (!std::isdigit(static_cast<unsigned char>(end[-1]))) return false;
+  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end) return false;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  *out = static_cast<int32_t>(v);
+  return true;
+}
+
+BaseControl::BaseControl() : self_(std::make_shared<BaseControl *>(this)) {}
+
+BaseControl::~BaseControl() { self_.reset(); }
+
+void BaseControl::CreateControl(zor::ui::View *view) {
+  ctrlConstrainCount = 0;
+  ctrlHideCount = 0;
+  ctrlDataSize = 0;
+  ctrlDataBlkPtr.reset();
+  ctrlUIDataBlkPtr.reset();
+  ctrlConstrainControlArray = nullptr;
+  ctrlDataAccessInfoPtr = nullptr;
+  ControlPtr = view;
+  ctrlInWhichGroup = -1;
+  m_paPPDChoices.clear();
+  m_ptPPDOptions = nullptr;
+  LocalizeTableName.clear();
+  valueDidChange = false;
+}
+
+void BaseControl::setTargetandAction() {
+  if (!ControlPtr) return;
+  // The view may outlive the control; the action then does nothing.
+  std::weak_ptr<BaseControl *> weak = self_;
+  ControlPtr->setAction([weak](zor::ui::View &sender) {
+    if (auto self = weak.lock()) (*self)->RequestControlAction(&sender);
+  });
+}
+
+bool BaseControl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  (void)bundle;
+  (void)ppd;
+  return true;
+}
+
+bool BaseControl::ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) { return InitializeCtrl(bundle, ppd); }
+
+int BaseControl::ConstrainPanelControlFromPPD(ppd_file_t *ppd) {
+  (void)ppd;
+  return 0;
+}
+
+int BaseControl::UpdateConflictsPanelControlFromPPD(ppd_file_t *ppd) {
+  (void)ppd;
+  return 0;
+}
+
+bool BaseControl::InvalidateDataOnPrintCommand() {
+  if (!PreInvalidateData()) return false;
+  return InvalidateData();
+}
+
+void BaseControl::SetValueFromUIToControl() {
+  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || ctrlDataSize == 0) return;
+  size_t n = ctrlDataSize < 0 ? 0 : static_cast<size_t>(ctrlDataSize);
+  if (n > ctrlUIDataBlkPtr->size()) n = ctrlUIDataBlkPtr->size();
+  ctrlDataBlkPtr->copyFrom(ctrlUIDataBlkPtr->bytes(), n);
+}
+
+bool BaseControl::SetUIValueToIniData() {
+  const void *src = GetIniDataBlk();
+  int n = GetIniDataSize();
+  if (ctrlUIDataBlkPtr && src && n > 0) {
+    ctrlUIDataBlkPtr->copyFrom(src, static_cast<size_t>(n));
+    ctrlDataSize = n;
+  }
+  return true;
+}
+
+bool BaseControl::SetControlValueToDefault() {
+  const void *src = GetDefaultDataBlk();
+  int n = GetDefaultDataSize();
+  if (ctrlDataBlkPtr && src && n > 0) {
+    ctrlDataBlkPtr->copyFrom(src, static_cast<size_t>(n));
+    ctrlDataSize = n;
+  }
+  return true;
+}
+
+bool BaseControl::IsPasswordControl() const {
+  return ctrlDataAccessInfoPtr && ctrlDataAccessInfoPtr->typeCode == kAccessTypePassword;
+}
+
+// ---------------------------------------------------------------------------
+// Remembered values
+
+namespace {
+
+// Builds the remembered-value key from the parent panel's printer text.
+bool BuildPreferenceKey(BasePrintPanel *panel, const char *prefKey, std::string *key) {
+  if (!panel) return false;
+  const std::string *printer = panel->GetCurrentPrinterString();
+  return CreateKeyWithCurrentPrinter(prefKey, printer, key) == 1;
+}
+
+// The converter's text, bounded by its buffer.
+std::string PreferenceText(const char *buffer) {
+  return std::string(buffer, strnlen(buffer, BaseControl::kPreferenceBufferSize - 1));
+}
+
+}  // namespace
+
+bool BaseControl::SetValueToPreference() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
+  if (!ctrlDataBlkPtr) return false;
+  // A password is never remembered: there is no store that keeps it safe.
+  if (IsPasswordControl()) return true;
+  if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return true;
+  char buffer[kPreferenceBufferSize] = {};
+  if (!ConvertToPreferenceString(buffer)) return false;
+  std::string key;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  if (SystemVersionCode() > kSysvUpTo106) return true;
+  zor::PrefsUser user = PrefsUserOf(userNameinPreference);
+  if (zor::prefsSetString(key, PreferenceText(buffer), user) != zor::noErr) return false;
+  return zor::prefsSynchronize(user) == zor::noErr;
+}
+
+bool BaseControl::GetValueFromPreference() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
+  if (!ctrlDataBlkPtr) return false;
+  if (IsPasswordControl()) return false;
+  std::string key;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  if (SystemVersionCode() > kSysvUpTo106) return false;
+  std::string value;
+  if (zor::prefsCopyString(key, PrefsUserOf(userNameinPreference), &value) != zor::noErr) return false;
+  if (value.size() >= kPreferenceBufferSize) return false;
+  return ConvertFromPreferenceString(value.c_str());
+}
+
+bool BaseControl::SetValueToPreferenceWithPrinterSettings() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
+  if (!ctrlDataBlkPtr) return false;
+  if (IsPasswordControl()) return true;
+  if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return true;
+  char buffer[kPreferenceBufferSize] = {};
+  if (!ConvertToPreferenceString(buffer)) return false;
+  std::string key;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();
+  if (!settings) return true;
+  return zor::printSettingsSetValue(settings, key, PreferenceText(buffer), false) == zor::noErr;
+}
+
+bool BaseControl::GetValueFromPreferenceWithPrinterSettings() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
+  if (!ctrlDataBlkPtr) return false;
+  if (IsPasswordControl()) return false;
+  std::string key;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  std::string value;
+  if (zor::printSettingsGetValue(ctrlParentPanelPtr->GetCurrentPMPrintSettings(), key, &value) != zor::noErr)
+    return false;
+  if (value.size() >= kPreferenceBufferSize) return false;
+  return ConvertFromPreferenceString(value.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Print-settings writers
+
+bool BaseControl::SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt) {
+  bool scramble = false;
+  if (encrypt && ControlPtr) {
+    for (zor::ui::View *v : *encrypt)
+      if (v && v->tag() == ControlPtr->tag()) scramble = true;
+  }
+  return scramble ? SetValueToTicketWithKBWEnc(settings, lock) : SetValueToTicket(settings, lock);
+}
+
+bool BaseControl::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
+  char text[kTicketBufferSize] = {};
+  unsigned char work[kTicketBufferSize] = {};
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  if (!ConvertToTickectData(text)) return false;
+  text[kTicketBufferSize - 1] = '\0';
+  // Every byte of the text is scrambled, so a non-ASCII password reaches
+  // the printer whole.
+  int len = static_cast<int>(std::strlen(text));
+  std::string value;
+  if (len != 0) {
+    int scrambled = 0;
+    if (KBWEncrypt(reinterpret_cast<const unsigned char *>(text), len, work, &scrambled, 255) != KBW_OK)
+      return false;
+    std::memset(text, 0, sizeof text);
+    int b64 = 0;
+    if (KBWBinToB64(work, scrambled, text, &b64, 255) != KBW_OK) return false;
+    value.assign(text, static_cast<size_t>(b64));
+  }
+  if (IsOutputNullToTicket()) value.clear();
+  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey, lock) ==
+         zor::noErr;
+}
+
+bool BaseControl::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  char buffer[kTicketBufferSize] = {};
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  if (!ConvertToTickectData(buffer)) return false;
+  buffer[kTicketBufferSize - 1] = '\0';
+  std::string value(buffer);
+  if (NeedsEscape(value)) value = EscapeText(value);
+  if (IsOutputNullToTicket()) value.clear();
+  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey, lock) ==
+         zor::noErr;
+}
+
+int BaseControl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
+  (void)dict;
+  (void)order;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Events and constraint steps
+
+bool BaseControl::UIEventHandler() {
+  DoControlUpdateConstrain();
+  DoSelfUpdate();
+  DoControlHideConstrain();
+  DoControlConstrain();
+  return true;
+}
+
+bool BaseControl::SimulationUIEventHandler() {
+  DoControlUpdateConstrain();
+  DoSelfUpdate();
+  DoControlHideConstrain();
+  DoControlConstrain();
+  return true;
+}
+
+bool BaseControl::HasConstraintTable(ConstrainIndex which) const {
+  return ctrlConstrainControlArray && ctrlConstrainControlArray->tables[which];
+}
+
+ControlIDList BaseControl::ConstraintList(ConstrainIndex which, int index, int limit) const {
+  if (!HasConstraintTable(which) || index < 0) return nullptr;
+  if (limit >= 0 && index >= limit) return nullptr;
+  return ctrlConstrainControlArray->tables[which][index];
+}
+
+namespace {
+template <class F>
+void ForEachListed(BasePrintPanel *panel, ControlIDList list, F f) {
+  if (!list || !panel) return;
+  for (ControlIDList p = list; *p; ++p) {
+    if (BaseControl *c = panel->GetPanelControl(*p)) f(c);
+  }
+}
+}  // namespace
+
+void BaseControl::HideControlConstrains(ControlIDList list) {
+  ForEachListed(ctrlParentPanelPtr, list, [](BaseControl *c) { c->Hide(); });
+}
+void BaseControl::EnableControlConstrains(ControlIDList list) {
+  ForEachListed(ctrlParentPanelPtr, list, [](BaseControl *c) { c->Enable(); });
+}
+void BaseControl::ShowControlConstrains(ControlIDList list) {
+  ForEachListed(ctrlParentPanelPtr, list, [](BaseControl *c) { c->Show(); });
+}
+void BaseControl::DisableControlConstrains(ControlIDList list) {
+  ForEachListed(ctrlParentPanelPtr, list, [](BaseControl *c) { c->Disable(); });
+}
+
+int BaseControl::DoControlUpdateConstrain() {
+  int index = GetCurrentControlArrayNumber();
+  ForEachListed(ctrlParentPanelPtr, ConstraintList(kConstrainUpdate, index), [](BaseControl *c) { c->Update(); });
+  return 0;
+}
+
+void BaseControl::ResetStatus() {
+  ctrlConstrainCount = 0;
+  ctrlHideCount = 0;
+  if (!ControlPtr) return;
+  if (!ControlPtr->isEnabled()) ControlPtr->setEnabled(true);
+  if (ControlPtr->isHidden()) ControlPtr->setHidden(false);
+}
+
+bool BaseControl::setExternalValueToData(const void *value, int size, int valueType) {
+  if (!ctrlDataBlkPtr || !value) return true;
+  if (valueType == 0) {
+    ctrlDataBlkPtr->clear();
+    size_t n = size < 0 ? 0 : static_cast<size_t>(size);
+    ctrlDataBlkPtr->copyFrom(value, n);
+  } else if (valueType == 2) {
+    int32_t v = 0;
+    std::memcpy(&v, value, sizeof v);
+    ctrlDataBlkPtr->setIntValue(v);
+  }
+  return true;
+}
+
+bool BaseControl::SetDefaultValueToUI() {
+  const void *def = GetDefaultDataBlk();
+  if (ctrlDataBlkPtr && def) SetExternalValueToUI(def, GetDefaultDataSize());
+  return true;
+}
+
+void BaseControl::Enable() {
+  --ctrlConstrainCount;
+  if (ctrlConstrainCount <= 0 && ControlPtr && !ControlPtr->isEnabled()) ControlPtr->setEnabled(true);
+}
+
+void BaseControl::Disable() {
+  ++ctrlConstrainCount;
+  if (ctrlConstrainCount > 0 && ControlPtr && ControlPtr->isEnabled()) ControlPtr->setEnabled(false);
+}
+
+void BaseControl::Show() {
+  --ctrlHideCount;
+  if (ctrlHideCount < 1 && ControlPtr) ControlPtr->setHidden(false);
+}
+
+void BaseControl::Hide() {
+  ++ctrlHideCount;
+  if (ctrlHideCount > 0 && ControlPtr) ControlPtr->setHidden(true);
+}
+
+void BaseControl::PPDCtrlShow() {
+  if (ControlPtr) ControlPtr->setHidden(false);
+}
+
+void BaseControl::PPDCtrlHide() {
+  if (ControlPtr) ControlPtr->setHidden(true);
+}
+
+void BaseControl::RequestControlAction(zor::ui::View *sender) {
+  (void)sender;
+  UIEventHandler();
+  GetValueFromUI();
+}
+
+// ---------------------------------------------------------------------------
+// Helpers for subclasses
+
+void BaseControl::AllocateDataBlocks(size_t size) {
+  ctrlDataBlkPtr = std::make_unique<DataBlk>(size);
+  ctrlUIDataBlkPtr = std::make_unique<UIDataBlk>(size);
+}
+
+void BaseControl::StoreRecords(const ConstrainArray *constrain, const AccessInfo *access, const char *user) {
+  ctrlConstrainControlArray = constrain;
+  ctrlDataAccessInfoPtr = access;
+  if (user) userNameinPreference = user;
+}
+
+std::string BaseControl::LocalizedString(zor::Bundle *bundle, const char *key) const {
+  return LocalizedStringOrNoTranslation(bundle, key, LocalizeTableName);
+}
+
+bool BaseControl::ReadTicketText(const char *key, std::string *out) const {
+  if (!ctrlParentPanelPtr || !key) return false;
+  zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();
+  if (!settings) return false;
+  return zor::printSettingsGetValue(settings, key, out) == zor::noErr;
+}
+
+}  // namespace ZOR_PLUGIN_NS
