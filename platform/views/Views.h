@@ -366,6 +366,10 @@ class TextField : public View {
 
   std::string valueDescription() const override;
 
+ protected:
+  // Runs after every change of the text, before the formatter sees it.
+  virtual void textDidChange();
+
  private:
   bool applyEdit(const std::string& candidate);
   void validate(const std::string& text);
@@ -392,6 +396,9 @@ class StaticText : public TextField {
   std::string className() const override { return "StaticText"; }
   std::string kind() const override { return "statictext"; }
   void setTitle(const std::string& title) override;
+
+ protected:
+  void textDidChange() override;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,105 @@
+#include "platform/pde/DialogHost.h"
+
+#include <sys/stat.h>
+
+#include <map>
+
+namespace zor {
+namespace pde {
+
+DialogHost::DialogHost() = default;
+
+DialogHost::~DialogHost() {
+  session_.setPPD(nullptr);
+  if (ppd_) ppdClose(ppd_);
+}
+
+OSStatus DialogHost::openPPD(const std::string& path, std::string* error) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = "no PPD file at " + path;
+    return kFileNotFound;
+  }
+  ppd_file_t* ppd = ppdOpenFile(path.c_str());
+  if (!ppd) {
+    int line = 0;
+    ppd_status_t why = ppdLastError(&line);
+    if (error) {
+      *error = "cannot read PPD " + path + ": " + ppdErrorString(why) + " on line " +
+               std::to_string(line);
+    }
+    return kBadFormatErr;
+  }
+  ppdMarkDefaults(ppd);
+  adoptPPD(ppd, path);
+  return noErr;
+}
+
+void DialogHost::adoptPPD(ppd_file_t* ppd, const std::string& path) {
+  if (ppd_ && ppd_ != ppd) ppdClose(ppd_);
+  ppd_ = ppd;
+  session_.setPPD(ppd);
+  session_.setPPDPath(path);
+}
+
+void DialogHost::refuseChoice(const std::string& option, const std::string& choice) {
+  refused_.insert({option, choice});
+}
+
+bool DialogHost::willChangePPDOptionKeyValue(const std::string& option, const std::string& choice) {
+  MarkRequest request;
+  request.option = option;
+  request.choice = choice;
+  auto refuse = [&](const char* reason) {
+    request.reason = reason;
+    requests_.push_back(request);
+    return false;
+  };
+  if (!ppd_) return refuse("no PPD");
+  ppd_option_t* opt = ppdFindOption(ppd_, option.c_str());
+  if (!opt) return refuse("unknown option");
+  if (!ppdFindChoice(opt, choice.c_str())) return refuse("unknown choice");
+  if (policy_ == RefusalPolicy::Listed && refused_.count({option, choice})) return refuse("listed");
+  if (policy_ == RefusalPolicy::Conflicting) {
+    ppd_choice_t* previous = ppdFindMarkedChoice(ppd_, option.c_str());
+    std::string before = previous ? previous->choice : "";
+    ppdMarkOption(ppd_, option.c_str(), choice.c_str());
+    ppdConflicts(ppd_);
+    bool conflicted = opt->conflicted != 0;
+    if (conflicted) {
+      if (!before.empty()) ppdMarkOption(ppd_, option.c_str(), before.c_str());
+      ppdConflicts(ppd_);
+      return refuse("conflict");
+    }
+  } else {
+    ppdMarkOption(ppd_, option.c_str(), choice.c_str());
+  }
+  request.accepted = true;
+  requests_.push_back(request);
+  // Tell the other panels. Copy: a panel may register another one.
+  auto panels = panels_;
+  for (Panel* p : panels) {
+    if (p && p != requesting_) p->PPDOptionKeyValueDidChange(option, choice);
+  }
+  return true;
+}
+
+std::string DialogHost::markedChoice(const std::string& option) const {
+  if (!ppd_) return std::string();
+  ppd_choice_t* c = ppdFindMarkedChoice(ppd_, option.c_str());
+  return c ? c->choice : std::string();
+}
+
+std::vector<std::pair<std::string, std::string>> DialogHost::markedChoices() const {
+  std::map<std::string, std::string> marks;
+  if (ppd_) {
+    for (ppd_option_t* o = ppdFirstOption(ppd_); o; o = ppdNextOption(ppd_)) {
+      ppd_choice_t* c = ppdFindMarkedChoice(ppd_, o->keyword);
+      if (c) marks[o->keyword] = c->choice;
+    }
+  }
+  return {marks.begin(), marks.end()};
+}
+
+}  // namespace pde
+}  // namespace zor
