@@ -1,0 +1,14 @@
+// prefilter-k15: CUPS filter of the k15 printers.
+//   prefilter-k15 job-id user title copies options [file]
+// The PPD comes from $PPD, the job from the file or standard input; the
+// printer stream goes to standard output, page lines to standard error.
+#include <cstdio>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
+
+int main(int argc, char* argv[]) {
+  static char outBuffer[1 << 18];
+  setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+  return RunPrefilter(argc, argv, kEditionK15);
+}

@@ -1,0 +1,515 @@
+// The PostScript copy: direct mode and decomposition mode.
+//
+// The copy works on large reads and writes the job in spans: bytes that pass
+// unchanged are written straight from the read buffer, and only where a hook
+// inserts PostScript (or the copy stops) is the span cut. The line rules are
+// those of a line-by-line copy: a line ends at a CR or an LF; a line of
+// kLineLimit bytes without line end is passed on as a piece of its own and
+// the rest counts as a new line; markers are whole lines (or last pieces).
+#include "CommonSource/FilterFrame/StreamScanner.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+#include "platform/cups/Cups.h"
+
+namespace {
+
+constexpr size_t kReadSize = 1 << 18;
+
+enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog };
+
+Marker Classify(const char* p, size_t n) {
+  // Every marker begins with one of these bytes and is at most 35 long.
+  if (n < 2 || n > 35) return Marker::None;
+  auto is = [&](const char* m, size_t len) { return n == len && memcmp(p, m, len) == 0; };
+  switch (p[0]) {
+    case 'e':
+      if (is("ep", 2)) return Marker::Ep;
+      if (is("endp", 4)) return Marker::Endp;
+      break;
+    case 's':
+      if (is("showpage", 8)) return Marker::Showpage;
+      break;
+    case 'b':
+      if (is("bp", 2)) return Marker::Bp;
+      break;
+    case 'u':
+      if (is("userdict/setpagedevice{pop}bind put", 35)) return Marker::SetPageDevice;
+      break;
+    case '%':
+      if (is("%%EndSetup", 10)) return Marker::EndSetup;
+      if (is("%%EndPageSetup", 14)) return Marker::EndPageSetup;
+      if (is("%%BeginProlog", 13)) return Marker::BeginProlog;
+      if (is("%%EndProlog", 11)) return Marker::EndProlog;
+      break;
+  }
+  return Marker::None;
+}
+
+// Reads a whole buffer's worth, retrying after a signal.
+ssize_t ReadSome(int fd, char* buf, size_t size) {
+  for (;;) {
+    ssize_t n = read(fd, buf, size);
+    if (n < 0 && errno == EINTR) continue;
+    return n;
+  }
+}
+
+struct CopyConfig {
+  FILE* out = nullptr;
+  bool plainWrites = false;      // second pass: plain writes, no job copy
+  bool hooks = true;             // raise hook events
+  bool reportPages = true;       // page lines on standard error
+  bool cancelBeforeLine = true;  // stop before writing the page-end line
+  bool writeEot = true;          // 0x04 at the end of the job
+  bool eotUnlessPresent = false;
+  bool eotAfterCancel = false;
+  bool emptyJobNoEot = false;
+  bool decomposition = false;    // examine lines for printer features
+  const ScannerProfile* profile = nullptr;
+  char** argv = nullptr;
+};
+
+class LineCopier {
+ public:
+  explicit LineCopier(const CopyConfig& c) : c_(c), buf_(kReadSize), carry_(kLineBufferSize) {}
+
+  // Copies the input; answers false when stopped for a cancellation.
+  bool Run(int fd) {
+    bool any = false;
+    unsigned char last = 0;
+    for (;;) {
+      ssize_t n = ReadSome(fd, buf_.data(), buf_.size());
+      if (n <= 0) break;
+      any = true;
+      last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
+      if (!Process(static_cast<size_t>(n))) {
+        if (c_.writeEot && c_.eotAfterCancel) Write("\x04", 1);
+        return false;
+      }
+    }
+    // What is left is the last line without line end: written as it stands.
+    FlushCarry();
+    if (c_.writeEot && !(c_.emptyJobNoEot && !any) && !(c_.eotUnlessPresent && any && last == 0x04))
+      Write("\x04", 1);
+    return true;
+  }
+
+ private:
+  void Write(const char* p, size_t n) {
+    if (n == 0) return;
+    if (c_.plainWrites)
+      fwrite(p, 1, n, c_.out);
+    else
+      YWfwrite(p, 1, n, c_.out);
+  }
+
+  // Writes the pending bytes in front of buf_[x].
+  void FlushTo(size_t x) {
+    if (carryPending_) {
+      Write(carry_.data(), carryLen_);
+      carryPending_ = false;
+      carryLen_ = 0;
+    }
+    if (x > spanStart_) Write(buf_.data() + spanStart_, x - spanStart_);
+    spanStart_ = x;
+  }
+
+  void FlushCarry() {
+    if (pieceCarry_ > 0 || carryPending_) Write(carry_.data(), carryLen_);
+    carryLen_ = pieceCarry_ = 0;
+    carryPending_ = false;
+  }
+
+  void Event(int code) {
+    if (code != 0 && c_.hooks) OutputPSCommandFromFilter(code, page_, c_.out);
+  }
+
+  // Ends the piece that began in the carry: its bytes now come first among
+  // the pending bytes.
+  void ClosePiece() {
+    if (pieceCarry_ > 0) {
+      carryPending_ = true;
+      pieceCarry_ = 0;
+    }
+  }
+
+  bool Process(size_t n) {
+    spanStart_ = 0;
+    pieceBegin_ = 0;
+    size_t i = 0;
+    const char* b = buf_.data();
+    const char* nextLF = nullptr;
+    const char* nextCR = nullptr;
+    bool lfDone = false, crDone = false;
+    while (i < n) {
+      size_t room = kLineLimit - (pieceCarry_ + (i - pieceBegin_));
+      size_t searchEnd = i + room < n ? i + room : n;
+      // Next line end: the nearer of the next LF and the next CR.
+      if (!lfDone && (!nextLF || nextLF < b + i)) {
+        nextLF = static_cast<const char*>(memchr(b + i, '\n', n - i));
+        if (!nextLF) lfDone = true;
+      }
+      if (!crDone && (!nextCR || nextCR < b + i)) {
+        nextCR = static_cast<const char*>(memchr(b + i, '\r', n - i));
+        if (!crDone && !nextCR) crDone = true;
+      }
+      const char* e = nullptr;
+      if (!lfDone) e = nextLF;
+      if (!crDone && (!e || nextCR < e)) e = nextCR;
+      if (e && static_cast<size_t>(e - b) < searchEnd) {
+        size_t j = static_cast<size_t>(e - b);
+        if (!Line(j)) return false;
+        i = j + 1;
+        pieceBegin_ = i;
+      } else if (searchEnd < n || searchEnd - i == room) {
+        // A full piece without line end passes unchanged.
+        ClosePiece();
+        i = searchEnd;
+        pieceBegin_ = i;
+      } else {
+        i = n;
+      }
+    }
+    // Keep the unfinished piece for the next read.
+    if (pieceCarry_ > 0) {
+      memcpy(carry_.data() + carryLen_, b + pieceBegin_, n - pieceBegin_);
+      carryLen_ += n - pieceBegin_;
+      pieceCarry_ = carryLen_;
+    } else {
+      FlushTo(pieceBegin_);
+      carryLen_ = n - pieceBegin_;
+      memcpy(carry_.data(), b + pieceBegin_, carryLen_);
+      pieceCarry_ = carryLen_;
+    }
+    spanStart_ = 0;
+    return true;
+  }
+
+  // Handles the line that ends at buf_[j]; false when the copy stops.
+  bool Line(size_t j) {
+    const char* p = buf_.data() + pieceBegin_;
+    size_t len = j - pieceBegin_;
+    if (pieceCarry_ > 0) {
+      // The line began in an earlier read: make it contiguous when it matters.
+      size_t total = pieceCarry_ + len;
+      if (c_.decomposition || total <= 35) {
+        line_.assign(carry_.data(), pieceCarry_);
+        line_.append(p, len);
+        p = line_.data();
+      } else {
+        p = nullptr;
+      }
+      len = total;
+    }
+    if (c_.decomposition && p) Decompose(p, len);
+    Marker m = p ? Classify(p, len) : Marker::None;
+    if (m == Marker::None) {
+      ClosePiece();
+      return true;
+    }
+    const ScannerProfile& s = *c_.profile;
+    bool stop = false;
+    switch (m) {
+      case Marker::Ep:
+      case Marker::Endp:
+      case Marker::Showpage: {
+        int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
+        bool counts = m != Marker::Showpage || s.countShowpage;
+        if (counts && page_ < INT_MAX) ++page_;
+        if (code) {
+          Before();
+          Event(code);
+        }
+        if (c_.cancelBeforeLine && CancelJob) {
+          Before();
+          return false;  // neither the line nor the rest of the job
+        }
+        After(j);
+        bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
+        if (report && c_.reportPages) OutputPageLogCommand(page_, c_.argv);
+        if (!c_.cancelBeforeLine && CancelJob) stop = true;
+        break;
+      }
+      case Marker::Bp:
+        After(j);
+        Event(s.evBp);
+        break;
+      case Marker::EndSetup:
+        Before();
+        Event(s.evEndSetup);
+        break;
+      case Marker::SetPageDevice:
+        Before();
+        Event(s.evSetPageDevice);
+        break;
+      case Marker::EndPageSetup:
+        After(j);
+        Event(s.evEndPageSetup);
+        break;
+      case Marker::BeginProlog:
+        After(j);
+        Event(s.evBeginProlog);
+        break;
+      case Marker::EndProlog:
+        if (!(s.endPrologFirstOnly && seenEndProlog_)) {
+          Before();
+          Event(s.evEndProlog);
+        }
+        seenEndProlog_ = true;
+        break;
+      case Marker::None:
+        break;
+    }
+    ClosePiece();
+    return !stop;
+  }
+
+  // Writes what comes before the current line (its earlier pieces included).
+  void Before() {
+    if (pieceCarry_ == 0) FlushTo(pieceBegin_);
+  }
+  // Writes everything up to and including the line end at buf_[j].
+  void After(size_t j) {
+    ClosePiece();
+    FlushTo(j + 1);
+  }
+
+  void Decompose(const char* p, size_t len);
+
+  CopyConfig c_;
+  std::vector<char> buf_;
+  std::vector<char> carry_;
+  std::string line_;
+  size_t spanStart_ = 0;
+  size_t pieceBegin_ = 0;
+  size_t carryLen_ = 0;     // bytes held in carry_
+  size_t pieceCarry_ = 0;   // of them, the start of the current piece (0: none)
+  bool carryPending_ = false;  // carry_ holds finished bytes still to write
+  int page_ = 0;
+  bool seenEndProlog_ = false;
+
+  // Decomposition state.
+  int resolution_ = 0;
+  bool resolutionWritten_ = false;
+};
+
+void PutPJL(const char* line) { YWfputs(line, FilterOut()); }
+
+bool ContainsAll(const std::string& s, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (s.find(w) == std::string::npos) return false;
+  return true;
+}
+
+void LineCopier::Decompose(const char* p, size_t len) {
+  std::string line(p, len);
+  if (len >= 15 && memcmp(p, "%%BeginFeature:", 15) == 0) {
+    std::vector<std::string> tokens;
+    size_t k = 0;
+    while (k < line.size() && tokens.size() < 3) {
+      while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+      size_t start = k;
+      while (k < line.size() && line[k] != ' ' && line[k] != '\t') ++k;
+      if (k > start) tokens.push_back(line.substr(start, k - start));
+    }
+    if (tokens.size() < 3) return;
+    const std::string& keyword = tokens[1];
+    const std::string& choice = tokens[2];
+    if (keyword == "*ZROutputMode") {
+      if (choice == "600x600") resolution_ = 600;
+      if (choice == "1200x1200") resolution_ = 1200;
+    }
+    const char* color = FilterPPDAttrValue("ColorDevice");
+    if (color && strcmp(color, "False") == 0 && keyword == "*ZRHalftone") {
+      const char* v = choice == "Fineness" ? "64" : choice == "Gradation" ? "66" : nullptr;
+      if (v) {
+        for (const char* a : {"TTRC", "GTRC", "ITRC", "TSCR", "GSCR", "ISCR"}) {
+          std::string l = std::string("@PJL SET JOBATTR=\"@") + a + "=" + v + "\"\n";
+          PutPJL(l.c_str());
+        }
+      }
+    }
+    if (!resolutionWritten_ && (resolution_ == 600 || resolution_ == 1200)) {
+      PutPJL(resolution_ == 600 ? "@PJL SET RESOLUTION=600\n" : "@PJL SET RESOLUTION=1200\n");
+      PutPJL("@PJL SET BITSPERPIXEL=1\n");
+      PutPJL("@PJL SET JOBATTR=\"@DRDM=RASTER\"\n");
+      resolutionWritten_ = true;
+    }
+    if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(keyword.c_str(), choice.c_str()))
+      PutPJL(pjl);
+    return;
+  }
+  if (!ContainsAll(line, {"TSCR", "GSCR", "ISCR", "TTRC", "GTRC", "ITRC"}) &&
+      !ContainsAll(line, {"TCPR", "GCPR", "ICPR"}))
+    return;
+  std::vector<size_t> digits;
+  for (size_t k = 0; k < line.size() && digits.size() < 100; ++k)
+    if (line[k] >= '0' && line[k] <= '9') digits.push_back(k);
+  for (size_t d = 0; d < digits.size(); ++d) {
+    size_t pos = digits[d];
+    std::string value(1, line[pos]);
+    if (d + 1 < digits.size() && digits[d + 1] == pos + 1) {
+      value += line[pos + 1];
+      ++d;
+    }
+    // The name is the four characters that end two before the value; digits
+    // too near the start of the line have none and give no line.
+    if (pos < 5) continue;
+    char name[8];
+    PJLSafeText(line.substr(pos - 5, 4).c_str(), name, sizeof name);
+    std::string l = std::string("@PJL SET JOBATTR=\"@") + name + "=" + value + "\"\n";
+    PutPJL(l.c_str());
+  }
+}
+
+// Opens the job: argument 6 when there are seven arguments, else stdin.
+int OpenJob(int argc, char* argv[]) {
+  if (argc == 7 && argv[6]) {
+    int fd = open(argv[6], O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
+    return fd;
+  }
+  return STDIN_FILENO;
+}
+
+void CloseJob(int argc, int fd) {
+  if (argc == 7 && fd >= 0) close(fd);
+}
+
+bool PageLogAllowed() {
+  const ScannerProfile& s = CurrentEdition().scanner;
+  if (!s.pageLogNeedsModernSystem) return true;
+  int version = 0;
+  return Gestalt_ALT(0x73797376u /* 'sysv' */, &version) == 0 && version > 0x106F;
+}
+
+}  // namespace
+
+void OutputPSCommandFromFilter(int event, int page, FILE* out) {
+  const FilterModules* m = CurrentEdition().modules;
+  if (!m) return;
+  if (m->WatermarkOutputPSCommandFromFilter) m->WatermarkOutputPSCommandFromFilter(event, page, out);
+  if (m->FeaturesOutputPSCommandFromFilter) m->FeaturesOutputPSCommandFromFilter(event, page, out);
+}
+
+void OutputPageLogCommand(int page, char* argv[]) {
+  if (!PageLogAllowed()) return;
+  const char* copies = (argv && argv[0] && argv[1] && argv[2] && argv[3] && argv[4]) ? argv[4] : "";
+  fprintf(stderr, "PAGE:%d %s\n", page, copies);
+}
+
+const char* GetThePJLCommandfromKeywordsandMarkedValue(const char* keyword, const char* choice) {
+  if (!keyword || !choice || keyword[0] != '*') return nullptr;
+  const FilterEdition& e = CurrentEdition();
+  for (size_t i = 0; i < e.featureTableCount; ++i) {
+    const FeaturePJLRow& r = e.featureTable[i];
+    if (strcmp(keyword + 1, r.keyword) == 0 && strcmp(choice, r.choice) == 0) return r.pjl;
+  }
+  return nullptr;
+}
+
+char* GetSubString(const char* text, int first, int last) {
+  if (!text || first < 0 || last < first) return nullptr;
+  size_t len = strlen(text);
+  if (static_cast<size_t>(first) >= len) return nullptr;
+  size_t end = static_cast<size_t>(last) + 1 < len ? static_cast<size_t>(last) + 1 : len;
+  char* s = static_cast<char*>(malloc(end - first + 1));
+  if (!s) return nullptr;
+  memcpy(s, text + first, end - first);
+  s[end - first] = '\0';
+  return s;
+}
+
+int OutputPSStream(int argc, char* argv[]) {
+  int fd = OpenJob(argc, argv);
+  if (fd < 0) return 0;
+  const ScannerProfile& s = CurrentEdition().scanner;
+  CopyConfig c;
+  c.out = FilterOut();
+  c.profile = &s;
+  c.cancelBeforeLine = s.cancelBeforeLine;
+  c.eotUnlessPresent = s.eotUnlessPresent;
+  c.eotAfterCancel = s.eotAfterCancel;
+  c.emptyJobNoEot = s.emptyJobNoEot;
+  c.argv = argv;
+  LineCopier copier(c);
+  copier.Run(fd);
+  CloseJob(argc, fd);
+  return 1;
+}
+
+int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
+  int fd = OpenJob(argc, argv);
+  if (fd < 0) return 0;
+  char tempPath[255];
+  int tfd = cupsTempFd(tempPath, sizeof tempPath);
+  FILE* temp = tfd >= 0 ? fdopen(tfd, "w+b") : nullptr;
+  if (!temp) {
+    fprintf(stderr, "ERROR: Unable to create temporary file: %s\n", strerror(errno));
+    if (tfd >= 0) {
+      close(tfd);
+      unlink(tempPath);
+    }
+    CloseJob(argc, fd);
+    return 0;
+  }
+  setvbuf(temp, nullptr, _IOFBF, 1 << 18);
+
+  const ScannerProfile& s = CurrentEdition().scanner;
+  CopyConfig first;
+  first.out = temp;
+  first.profile = &s;
+  first.cancelBeforeLine = s.cancelBeforeLine;
+  first.eotUnlessPresent = true;
+  first.decomposition = true;
+  first.argv = argv;
+  bool finished;
+  {
+    LineCopier copier(first);
+    finished = copier.Run(fd);
+  }
+  CloseJob(argc, fd);
+
+  bool ok = fflush(temp) == 0;
+  if (finished && ok) {
+    OutputVQJLCommandFromArray(argc, argv, prtFmtTableEnterPS, numFmtTableEnterPS);
+    // Second pass: the staged job to the printer with plain writes (the job
+    // copy has had these bytes from the first pass).
+    fflush(FilterOut());
+    if (lseek(tfd, 0, SEEK_SET) == 0) {
+      CopyConfig second;
+      second.out = FilterOut();
+      second.plainWrites = true;
+      second.hooks = false;
+      second.reportPages = false;
+      second.cancelBeforeLine = false;
+      second.writeEot = false;
+      second.profile = &s;
+      second.argv = argv;
+      LineCopier copier(second);
+      copier.Run(tfd);
+    }
+  }
+  fclose(temp);
+  unlink(tempPath);
+  if (!ok) {
+    fprintf(stderr, "ERROR: Unable to write temporary file %s\n", tempPath);
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,136 @@
+// Output routines and the job copy.
+#include "CommonSource/FilterFrame/YWOutput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterGlobals.h"
+
+static FILE* gFilterOut = nullptr;
+
+FILE* FilterOut() { return gFilterOut ? gFilterOut : stdout; }
+void SetFilterOut(FILE* out) { gFilterOut = out; }
+
+size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream) {
+  if (gJobFilefp) fwrite(data, size, count, gJobFilefp);
+  return fwrite(data, size, count, stream);
+}
+
+int YWfputs(const char* text, FILE* stream) {
+  if (gJobFilefp) fputs(text, gJobFilefp);
+  return fputs(text, stream);
+}
+
+int YWfputc(int c, FILE* stream) {
+  if (gJobFilefp) fputc(c, gJobFilefp);
+  return fputc(c, stream);
+}
+
+int YWfprintf(FILE* stream, const char* text) {
+  if (!text) return 0;
+  if (!CurrentEdition().ywfprintfCollapsesPercent) {
+    size_t n = strlen(text);
+    YWfwrite(text, 1, n, stream);
+    return static_cast<int>(n);
+  }
+  // Spans between "%%" pairs are written as they stand; each pair as one "%".
+  int written = 0;
+  const char* p = text;
+  while (*p) {
+    const char* q = strstr(p, "%%");
+    size_t n = q ? static_cast<size_t>(q - p) + 1 : strlen(p);  // keep one "%" of the pair
+    YWfwrite(p, 1, n, stream);
+    written += static_cast<int>(n);
+    if (!q) break;
+    p = q + 2;
+  }
+  return written;
+}
+
+void CollapsePercent(const char* text, char* out, size_t outSize) {
+  if (!out || outSize == 0) return;
+  size_t o = 0;
+  for (const char* p = text ? text : ""; *p && o + 1 < outSize; ++p) {
+    out[o++] = *p;
+    if (p[0] == '%' && p[1] == '%') ++p;
+  }
+  out[o] = '\0';
+}
+
+void PJLSafeText(const char* in, char* out, size_t outSize) {
+  if (!out || outSize == 0) return;
+  size_t o = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(in ? in : ""); *p; ++p) {
+    if (*p < 0x20 || *p == 0x7f || *p == '"') continue;
+    if (o + 1 >= outSize) break;
+    out[o++] = static_cast<char>(*p);
+  }
+  out[o] = '\0';
+}
+
+// ---- Job copy ---------------------------------------------------------------
+
+static const char* JobCopySwitchPath() {
+  const char* e = getenv("ZOR_JOBCOPY_SWITCH");
+  return (e && *e) ? e : "/Library/Printers/ZOR/zrjobcopy";
+}
+
+static const char* JobCopyDir() {
+  const char* e = getenv("ZOR_JOBCOPY_DIR");
+  if (e && *e) return e;
+  struct stat st;
+  if (stat("/private/tmp", &st) == 0 && S_ISDIR(st.st_mode)) return "/private/tmp";
+  e = getenv("TMPDIR");
+  return (e && *e) ? e : "/tmp";
+}
+
+bool OpenJobCopy(char* path, size_t pathSize) {
+  if (path && pathSize) path[0] = '\0';
+  struct stat st;
+  if (stat(JobCopySwitchPath(), &st) != 0) return false;
+
+  char stamp[32];
+  time_t now = time(nullptr);
+  struct tm tmv;
+  localtime_r(&now, &tmv);
+  strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &tmv);
+
+  const char* dir = JobCopyDir();
+  char name[255];  // at most 254 characters
+  for (int suffix = 0; suffix < 100; ++suffix) {
+    int n = suffix == 0 ? snprintf(name, sizeof name, "%s/zr%s.job", dir, stamp)
+                        : snprintf(name, sizeof name, "%s/zr%s-%d.job", dir, stamp, suffix);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof name) return false;
+    int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;  // the job runs without a copy
+    }
+    FILE* fp = fdopen(fd, "wb");
+    if (!fp) {
+      close(fd);
+      unlink(name);
+      return false;
+    }
+    setvbuf(fp, nullptr, _IOFBF, 1 << 16);
+    gJobFilefp = fp;
+    if (path && pathSize) snprintf(path, pathSize, "%s", name);
+    return true;
+  }
+  return false;
+}
+
+void CloseJobCopy() {
+  if (!gJobFilefp) return;
+  // The copy keeps the mode it was created with (0600): it holds the job's
+  // stream, account values included, and must not be open to other users.
+  fclose(gJobFilefp);
+  gJobFilefp = nullptr;
+}
