@@ -158,6 +158,63 @@ bool AddressFromText(const std::string& text, Address* out) {
   return false;
 }
 
+std::string CompactAddressText(const std::string& numericText) {
+  static const char kHex[] = "0123456789ABCDEF";
+  if (numericText.find('.') != std::string::npos) {
+    std::string out = "I";
+    size_t start = 0;
+    for (int part = 0; part < 4 && start <= numericText.size(); ++part) {
+      size_t end = numericText.find('.', start);
+      if (end == std::string::npos) end = numericText.size();
+      std::string piece = numericText.substr(start, end - start);
+      if (piece.size() > 3) return std::string();
+      int value = 0;
+      for (char c : piece) {
+        if (c < '0' || c > '9') break;  // a leading-digits reading
+        value = value * 10 + (c - '0');
+      }
+      if (value > 255) return std::string();
+      out.push_back(kHex[value >> 4]);
+      out.push_back(kHex[value & 0xF]);
+      if (end == numericText.size()) break;
+      start = end + 1;
+    }
+    return out;
+  }
+  if (numericText.find(':') == std::string::npos) return std::string();
+  std::string text = numericText.substr(0, numericText.find('%'));
+  uint8_t check[16];
+  if (inet_pton(AF_INET6, text.c_str(), check) != 1) return std::string();
+  // Split at "::" (at most one, inet_pton has checked) and pad each group.
+  auto groups = [](const std::string& s) {
+    std::vector<std::string> out;
+    if (s.empty()) return out;
+    size_t start = 0;
+    while (true) {
+      size_t end = s.find(':', start);
+      std::string g = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      out.push_back(std::string(4 - g.size(), '0') + g);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return out;
+  };
+  std::vector<std::string> head, tail;
+  size_t gap = text.find("::");
+  if (gap == std::string::npos) {
+    head = groups(text);
+  } else {
+    head = groups(text.substr(0, gap));
+    tail = groups(text.substr(gap + 2));
+  }
+  if (head.size() + tail.size() > 8) return std::string();
+  std::string out = "6";
+  for (const std::string& g : head) out += g;
+  for (size_t i = head.size() + tail.size(); i < 8; ++i) out += "0000";
+  for (const std::string& g : tail) out += g;
+  return out;
+}
+
 bool IsLoopback(const Address& a) {
   if (!WellFormed(a)) return false;
   if (a.family == Family::IPv4) return a.bytes[0] == 127;

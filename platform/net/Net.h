@@ -54,6 +54,15 @@ std::string AddressToText(const Address& a);
 // ignored). false when it is neither.
 bool AddressFromText(const std::string& text, Address* out);
 
+// The printer's compact address text, made from a numeric address text:
+// a text with "." -> "I" and two upper-case hexadecimal digits for each of its
+// (at most four) dot-separated parts, empty when a part has more than three
+// characters or a value above 255 (so "::ffff:10.0.0.1" gives ""); a text
+// with ":" -> "6" and the 32 hexadecimal digits of the eight groups (zone
+// from "%" dropped, "::" expanded, letter case kept), empty when it is not a
+// valid IPv6 text; anything else -> "".
+std::string CompactAddressText(const std::string& numericText);
+
 bool IsLoopback(const Address& a);     // 127.0.0.0/8 or ::1
 bool IsIPv4Mapped(const Address& a);   // ::ffff:a.b.c.d (an IPv6 address)
 

@@ -201,3 +201,36 @@ TEST_F(Net, HostName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompactAddress, PrinterTextForm) {
+  struct Case {
+    const char* numeric;
+    const char* compact;
+  };
+  const Case cases[] = {
+      {"192.168.1.10", "IC0A8010A"},
+      {"10.0.0.1", "I0A000001"},
+      {"192.168.1.20", "IC0A80114"},
+      {"255.255.255.255", "IFFFFFFFF"},
+      {"256.1.1.1", ""},        // value above 255
+      {"1000.1.1.1", ""},       // part longer than three characters
+      {"::ffff:10.0.0.1", ""},  // mapped: read as dotted text, first part too long
+      {"::1", "600000000000000000000000000000001"},
+      {"2001:db8::1", "620010db8000000000000000000000001"},
+      {"2001:db8::5", "620010db8000000000000000000000005"},
+      {"fe80::1", "6fe800000000000000000000000000001"},
+      {"fe80::1%en0", "6fe800000000000000000000000000001"},  // zone dropped
+      {"FE80::A", "6FE80000000000000000000000000000A"},      // case kept
+      {"1:2:3:4:5:6:7:8", "600010002000300040005000600070008"},
+      {"::", "600000000000000000000000000000000"},
+      {"1:2:3:4:5:6:7:8:9", ""},
+      {"1::2::3", ""},
+      {"printhost", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.compact, CompactAddressText(c.numeric)) << c.numeric;
+}
+
+}  // namespace
