@@ -1,0 +1,177 @@
+// BMP normalisation and picture conversion between the five formats.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "CommonSource/PDEBase/ImageConvert.h"
+#include "PPDTestSupport.h"
+
+using namespace ZOR_PLUGIN_NS;
+
+namespace {
+
+std::vector<uint8_t> BMPHeader(int32_t width, int32_t height, uint16_t bits, uint32_t res,
+                               size_t pixelBytes, uint32_t paletteEntries = 0) {
+  const uint32_t offset = 54 + 4 * paletteEntries;
+  std::vector<uint8_t> d(offset + pixelBytes, 0);
+  d[0] = 'B';
+  d[1] = 'M';
+  WriteDword(&d[2], static_cast<uint32_t>(d.size()));
+  WriteDword(&d[10], offset);
+  WriteDword(&d[14], 40);
+  WriteDword(&d[18], static_cast<uint32_t>(width));
+  WriteDword(&d[22], static_cast<uint32_t>(height));
+  d[26] = 1;
+  d[28] = static_cast<uint8_t>(bits);
+  WriteDword(&d[38], res);
+  WriteDword(&d[42], res);
+  WriteDword(&d[46], paletteEntries);
+  return d;
+}
+
+// A small 24-bit bottom-up picture of distinct colours.
+std::vector<uint8_t> TestBMP24(int w, int h) {
+  const size_t row = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> d = BMPHeader(w, h, 24, 2835, row * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &d[54 + (h - 1 - y) * row + 3 * x];  // bottom-up
+      p[0] = static_cast<uint8_t>(40 * x);               // B
+      p[1] = static_cast<uint8_t>(60 * y);               // G
+      p[2] = static_cast<uint8_t>(200 - 30 * x);         // R
+    }
+  return d;
+}
+
+int EntriesIn(const std::string& dir) {
+  int n = 0;
+  DIR* d = opendir(dir.c_str());
+  while (dirent* e = d ? readdir(d) : nullptr)
+    if (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")) ++n;
+  if (d) closedir(d);
+  return n;
+}
+
+}  // namespace
+
+TEST(VerticalReverse, TopDown32BitBecomesBottomUp24Bit) {
+  std::vector<uint8_t> d = BMPHeader(3, -2, 32, 3780, 24);
+  for (int i = 0; i < 24; ++i) d[54 + i] = static_cast<uint8_t>(i + 1);
+  const size_t size = d.size();
+  ASSERT_EQ(VerticalReverse(&d), 0);
+  ASSERT_EQ(d.size(), size);
+  EXPECT_EQ(static_cast<int32_t>(ReadDword(&d[22])), 2);
+  EXPECT_EQ(d[28], 24);
+  EXPECT_EQ(ReadDword(&d[38]), 2835u);
+  EXPECT_EQ(ReadDword(&d[42]), 2835u);
+  // First stored row is the old last row: pixels 13..15, 17..19, 21..23, then 3 pad bytes.
+  const uint8_t row0[12] = {13, 14, 15, 17, 18, 19, 21, 22, 23, 0, 0, 0};
+  const uint8_t row1[12] = {1, 2, 3, 5, 6, 7, 9, 10, 11, 0, 0, 0};
+  EXPECT_EQ(memcmp(&d[54], row0, 12), 0);
+  EXPECT_EQ(memcmp(&d[66], row1, 12), 0);
+  // The tail the smaller rows left stays zero; the file size is unchanged.
+  for (size_t i = 78; i < d.size(); ++i) EXPECT_EQ(d[i], 0) << i;
+  EXPECT_EQ(ReadDword(&d[2]), size);
+}
+
+TEST(VerticalReverse, NormalBMPUnchangedAndOtherCases) {
+  std::vector<uint8_t> normal = TestBMP24(3, 2);
+  const std::vector<uint8_t> copy = normal;
+  EXPECT_EQ(VerticalReverse(&normal), 0);
+  EXPECT_EQ(normal, copy);
+
+  // Bottom-up but another resolution: rows keep their order.
+  std::vector<uint8_t> res = TestBMP24(3, 2);
+  WriteDword(&res[38], 3780);
+  EXPECT_EQ(VerticalReverse(&res), 0);
+  EXPECT_EQ(static_cast<int32_t>(ReadDword(&res[22])), 2);
+  EXPECT_EQ(ReadDword(&res[38]), 2835u);
+  EXPECT_TRUE(std::equal(res.begin() + 54, res.end(), copy.begin() + 54));
+
+  // A top-down 8-bit picture keeps its palette; rows of 4 bytes (3 pixels + pad).
+  std::vector<uint8_t> pal = BMPHeader(3, -2, 8, 2835, 8, 2);
+  pal[54] = 0x11;
+  pal[58] = 0x22;
+  const size_t px = 54 + 8;
+  pal[px] = 0;
+  pal[px + 1] = 1;
+  pal[px + 4] = 1;
+  EXPECT_EQ(VerticalReverse(&pal), 0);
+  EXPECT_EQ(pal[54], 0x11);
+  EXPECT_EQ(pal[58], 0x22);
+  EXPECT_EQ(pal[px], 1);      // old second row first
+  EXPECT_EQ(pal[px + 4], 0);
+  EXPECT_EQ(pal[px + 5], 1);
+
+  std::vector<uint8_t> bits16 = BMPHeader(2, -2, 16, 2835, 8);
+  EXPECT_EQ(VerticalReverse(&bits16), kPDEImageErr);
+  std::vector<uint8_t> shortData = BMPHeader(100, -100, 32, 2835, 16);
+  EXPECT_EQ(VerticalReverse(&shortData), kPDEImageErr);
+  std::vector<uint8_t> tiny(20, 'B');
+  EXPECT_EQ(VerticalReverse(&tiny), kPDEImageErr);
+  std::vector<uint8_t> empty;
+  EXPECT_EQ(VerticalReverse(&empty), -50);
+  EXPECT_EQ(VerticalReverse(nullptr), -50);
+}
+
+TEST(ConvertImgType, RoundTripsThroughEveryFormat) {
+  ppdtest::TempDir dir;
+  const std::string src = dir.file("src.bmp");
+  const std::vector<uint8_t> bmp = TestBMP24(5, 4);
+  ppdtest::WriteText(src, std::string(bmp.begin(), bmp.end()));
+
+  const struct {
+    int type;
+    const char* name;
+    int tolerance;  // GIF quantises colours, JPEG is lossy
+  } cases[] = {{kPDEImagePNG, "a.png", 0},
+               {kPDEImageTIFF, "a.tiff", 0},
+               {kPDEImageGIF, "a.gif", 8},
+               {kPDEImageJPEG, "a.jpg", 40},
+               {kPDEImageBMP, "a.bmp", 0}};
+  for (const auto& c : cases) {
+    const std::string out = dir.file(c.name);
+    ASSERT_EQ(ConvertImgType(src.c_str(), out.c_str(), c.type, false), 0) << c.name;
+    const std::string back = dir.file(std::string("back-") + c.name + ".bmp");
+    ASSERT_EQ(ConvertImgType(out.c_str(), back.c_str(), kPDEImageBMP, false), 0) << c.name;
+    const std::string got = ppdtest::ReadText(back);
+    ASSERT_GE(got.size(), bmp.size()) << c.name;
+    // Written BMPs are normalised: bottom-up, 24 bits, 2835 per metre.
+    std::vector<uint8_t> g(got.begin(), got.end());
+    EXPECT_EQ(static_cast<int32_t>(ReadDword(&g[22])), 4);
+    EXPECT_EQ(g[28], 24);
+    EXPECT_EQ(ReadDword(&g[38]), 2835u);
+    for (size_t i = 54; i < bmp.size(); ++i) {
+      ASSERT_NEAR(g[i], bmp[i], c.tolerance) << c.name << " byte " << i;
+    }
+  }
+}
+
+TEST(ConvertImgType, ExtensionsErrorsAndNothingLeftBehind) {
+  ppdtest::TempDir dir;
+  const std::string src = dir.file("src.bmp");
+  const std::vector<uint8_t> bmp = TestBMP24(2, 2);
+  ppdtest::WriteText(src, std::string(bmp.begin(), bmp.end()));
+
+  std::string written;
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("pic").c_str(), kPDEImagePNG, true, &written), 0);
+  EXPECT_EQ(written, dir.file("pic.png"));
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("pic.PNG").c_str(), kPDEImagePNG, true, &written), 0);
+  EXPECT_EQ(written, dir.file("pic.PNG"));
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("pic.png").c_str(), kPDEImageJPEG, true, &written), 0);
+  EXPECT_EQ(written, dir.file("pic.png.jpg"));
+
+  EXPECT_EQ(ConvertImgType(nullptr, dir.file("x").c_str(), 1, false), -50);
+  EXPECT_EQ(ConvertImgType(src.c_str(), nullptr, 1, false), -50);
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("x").c_str(), 6, false), -50);
+
+  const int before = EntriesIn(dir.path());
+  ppdtest::WriteText(dir.file("junk.png"), "\x89PNG\r\n\x1a\n not really");
+  EXPECT_EQ(ConvertImgType(dir.file("junk.png").c_str(), dir.file("o.bmp").c_str(), 1, false), kPDEImageErr);
+  EXPECT_EQ(ConvertImgType(dir.file("none").c_str(), dir.file("o.bmp").c_str(), 1, false), kPDEImageErr);
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("o.jp2").c_str(), kPDEImageJPEG2000, false), kPDEImageErr);
+  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("nodir/o.bmp").c_str(), 1, false), kPDEImageErr);
+  EXPECT_EQ(EntriesIn(dir.path()), before + 1);  // only junk.png was added
+}
