@@ -1,0 +1,173 @@
+// Job-information comments, booklet, line-weight and render-mode lines.
+#include "CommonSource/FilterFrame/JobInfo.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+
+namespace {
+
+PsOptionComment& C = psoptioncomment;
+
+bool Is(const char* field, const char* text) { return std::strcmp(field, text) == 0; }
+bool Has(const char* field, const char* text) { return std::strstr(field, text) != nullptr; }
+
+void Put(const char* line) { YWfputs(line, FilterOut()); }
+void Put(const std::string& line) { YWfputs(line.c_str(), FilterOut()); }
+
+// Whether the PPD offers a colour-mode option (a missing PPD offers none).
+bool PPDHasColorMode() {
+  ppd_file_t* ppd = FilterPPD();
+  return ppd && ppdFindOption(ppd, "ZRColorMode") != nullptr;
+}
+
+// Colour: "Color" colour, empty or "Black" grayscale, anything else
+// grayscale only when the PPD has no colour-mode option. Answers
+// 1 colour, 0 grayscale, -1 no line.
+int ColorChoice() {
+  if (Is(C.ZRColorMode, "Color")) return 1;
+  if (!*C.ZRColorMode || Is(C.ZRColorMode, "Black")) return 0;
+  return PPDHasColorMode() ? -1 : 0;
+}
+
+}  // namespace
+
+int CommentGetTicketFromPDE(int argc, char* argv[]) {
+  std::memset(&C, 0, sizeof C);
+  const TicketTableRef& t = CurrentTickets().comment;
+  GetTicketFromArray(argc, argv, t.rows, t.count);
+  DropPJLUnsafeBytesInTable(t.rows, t.count);
+
+  const char* options = (argc > 5 && argv && argv[5]) ? argv[5] : "";
+  if (std::strstr(options, "nocollate")) {
+    std::snprintf(C.collate, sizeof C.collate, "nocollate");
+  } else if (std::strstr(options, "collate")) {
+    std::snprintf(C.collate, sizeof C.collate, "collate");
+  }
+  if (!*C.sides || C.DuplexBindingEdge == 0) {
+    std::snprintf(C.sides, sizeof C.sides, "one-sided");
+  }
+  if (*C.ZRSignature && !Is(C.ZRSignature, "None")) {
+    std::snprintf(C.sides, sizeof C.sides, "two-sided-short-edge");
+  }
+  if (C.orientation == -1) C.orientation = 1;
+  if (C.layoutDirection == -1) C.layoutDirection = 1;
+  return 1;
+}
+
+void OutputVQJLCommandforCommentBegin(int, char*[]) {
+  Put("@PJL COMMENT YWJOBINFO BEGIN\n");
+  Put("@PJL COMMENT YWJOBINFO PDLTYPE=PDL[POSTSCRIPT]:VERSION[3]\n");
+  Put("@PJL COMMENT YWJOBINFO JOBTYPE=PRINT\n");
+}
+
+void OutputVQJLCommandforCommentBasic(int, char*[]) {
+  if (*C.collate) {
+    const std::string copies = std::to_string(C.copies);
+    if (Is(C.collate, "collate")) {
+      Put("@PJL COMMENT YWJOBINFO JOBCOPIES=" + copies + "\n");
+      Put("@PJL COMMENT YWJOBINFO PAGECOPIES=1\n");
+    } else {
+      Put("@PJL COMMENT YWJOBINFO PAGECOPIES=" + copies + "\n");
+      Put("@PJL COMMENT YWJOBINFO JOBCOPIES=1\n");
+    }
+  }
+
+  if (*C.sides) {
+    if (Is(C.sides, "two-sided-long-edge") || C.DuplexBindingEdge == 2) {
+      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=DUPLEX\n");
+    } else if (Is(C.sides, "two-sided-short-edge") || C.DuplexBindingEdge == 3) {
+      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=TUMBLE\n");
+    } else if (Is(C.sides, "one-sided") || C.DuplexBindingEdge == 1) {
+      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=SIMPLEX\n");
+    }
+  }
+
+  switch (ColorChoice()) {
+    case 1: Put("@PJL COMMENT YWJOBINFO COLORMODE=COLOR\n"); break;
+    case 0: Put("@PJL COMMENT YWJOBINFO COLORMODE=GRAYSCALE\n"); break;
+    default: break;
+  }
+
+  if (*C.numberUp) Put(std::string("@PJL COMMENT YWJOBINFO NUP=") + C.numberUp + "\n");
+
+  if (*C.ZRStaple) {
+    Put(Is(C.ZRStaple, "None") || Is(C.ZRStaple, "SaddleStaple")
+            ? "@PJL COMMENT YWJOBINFO STAPLE=OFF\n"
+            : "@PJL COMMENT YWJOBINFO STAPLE=ON\n");
+  }
+  if (*C.ZRPunch) {
+    Put(Is(C.ZRPunch, "None") ? "@PJL COMMENT YWJOBINFO PUNCH=OFF\n"
+                              : "@PJL COMMENT YWJOBINFO PUNCH=ON\n");
+  }
+
+  if (*C.ZRSignature) {
+    if (Is(C.ZRSignature, "None") || !*C.ZRSigVol) {
+      Put("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NOBOOKLET]\n");
+    } else if (Is(C.ZRSigVol, "None")) {
+      Put("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NONEDIVIDE]\n");
+    } else {
+      // "5Sheets" gives the threshold 5; the field keeps the cut value.
+      if (char* sheet = std::strstr(C.ZRSigVol, "Sheet")) *sheet = '\0';
+      Put(std::string("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[MANUALDIVIDE]:THRESHOLD[") +
+          C.ZRSigVol + "]\n");
+    }
+  }
+}
+
+void OutputVQJLCommandforBooklet(int, char*[]) {
+  const char* encoding = FilterPPDAttrValue("YWPrinterLanguageEncoding");
+  if (!encoding || std::strcmp(encoding, "UTF-8") != 0) return;
+
+  bool landscape = false;
+  if (*C.numberUp) {
+    const int n = ParseLeadingInt(C.numberUp);
+    if (n == 2 || n == 6) {
+      landscape = C.orientation == 1 || C.orientation == 6;
+    } else {
+      landscape = C.orientation == 4 || C.orientation == 5;
+    }
+  }
+  Put(landscape ? "@PJL SET JOBATTR=\"@DIND=LANDSCAPE\"\n" : "@PJL SET JOBATTR=\"@DIND=PORTRAIT\"\n");
+
+  if (*C.ZRSignature) {
+    if (Is(C.ZRSignature, "None")) {
+      Put("@PJL SET JOBATTR=\"@DIBB=OFF\"\n");
+      Put("@PJL SET JOBATTR=\"@DIBK=OFF\"\n");
+    } else {
+      if (Has(C.ZRSignature, "Left")) {
+        Put("@PJL SET JOBATTR=\"@DIBB=LEFT\"\n");
+      } else if (Has(C.ZRSignature, "Right")) {
+        Put("@PJL SET JOBATTR=\"@DIBB=RIGHT\"\n");
+      }
+      Put(!*C.ZRSigVol || Is(C.ZRSigVol, "None") ? "@PJL SET JOBATTR=\"@DIBK=NONEDIVIDE\"\n"
+                                                 : "@PJL SET JOBATTR=\"@DIBK=MANUALDIVIDE\"\n");
+    }
+  }
+}
+
+void OutputVQJLCommandOthers(int, char*[]) {
+  const char* weight = C.ZRLineWeightAdjustment;
+  if (*weight) {
+    if (Is(weight, "Normal")) {
+      Put("@PJL SET JOBATTR=\"@LWAD=0\"\n");
+    } else if (const char* digit = std::strpbrk(weight, "0123456789")) {
+      if (Has(weight, "Strongly")) {
+        Put(std::string("@PJL SET JOBATTR=\"@LWAD=-") + *digit + "\"\n");
+      } else if (Has(weight, "Weakly")) {
+        Put(std::string("@PJL SET JOBATTR=\"@LWAD=") + *digit + "\"\n");
+      }
+    }
+  }
+
+  switch (ColorChoice()) {
+    case 1: Put("@PJL SET RENDERMODE=COLOR\n"); break;
+    case 0: Put("@PJL SET RENDERMODE=GRAYSCALE\n"); break;
+    default: break;
+  }
+}

@@ -1,0 +1,18 @@
+// Text watermark as PostScript: a save-state dictionary after the prolog, a
+// save at each page setup and, at each page end, a block that restores the
+// page, sets colour and font, moves to the start point, rotates and shows
+// the text. Only text watermarks (type 0) are drawn.
+#pragma once
+
+#include <cstdio>
+
+// Answers a hook event of the stream scanner (StreamScanner.h).
+void WatermarkOutputPSCommandFromFilter(int event, int page, FILE* out);
+
+// Start point of the text: the lower-left corner of the text box, centred
+// on the page and turned about its centre by the angle. Mode 0 only.
+void GetWatermarkPostion(double* x, double* y, int mode, double width, double height,
+                         double hOffset, double vOffset);
+
+// Sets the four per-event print flags back to 1 (start of a job).
+void ResetWatermarkState();
