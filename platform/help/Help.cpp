@@ -64,11 +64,15 @@ OSStatus GotoPage(const std::string& book, const std::string& page, const std::s
   if (gForceGoto) {
     answer = gGotoAnswer;
   } else {
+    // A page is named from the book's folder (Resources/Help) or from the
+    // bundle's Resources folder ("Help/index.htm", "SecureHelp/page.html").
     auto it = gBooks.find(book);
-    answer = (it != gBooks.end() && SafeRelative(page) &&
-              IsRegularFile(it->second + "/Contents/Resources/" + page))
-                 ? noErr
-                 : kFileNotFound;
+    bool found = false;
+    if (it != gBooks.end() && SafeRelative(page)) {
+      const std::string resources = it->second + "/Contents/Resources/";
+      found = IsRegularFile(resources + "Help/" + page) || IsRegularFile(resources + page);
+    }
+    answer = found ? noErr : kFileNotFound;
   }
   gRequests.push_back(PageRequest{book, page, anchor, answer});
   return answer;

@@ -6,7 +6,8 @@
 // answers noErr when the bundle has a Resources/Help folder, kFileNotFound
 // (-43) when the bundle or that folder is missing; a test can force any
 // answer. Going to a page answers noErr when the book is registered and the
-// page exists in it, kFileNotFound otherwise, unless a forced answer is set.
+// page exists in it (page named from the book folder Resources/Help, or from
+// Resources), kFileNotFound otherwise, unless a forced answer is set.
 #include <string>
 #include <vector>
 

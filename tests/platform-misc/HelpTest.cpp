@@ -63,6 +63,7 @@ TEST_F(Help, GotoPageNeedsARegisteredBookAndAnExistingPage) {
   EXPECT_EQ(kFileNotFound, GotoPage("Account Help", "Help/index.htm", ""));  // not yet registered
   ASSERT_EQ(noErr, RegisterHelpBook(bundle_, "Account Help"));
   EXPECT_EQ(noErr, GotoPage("Account Help", "Help/index.htm", "setup"));
+  EXPECT_EQ(noErr, GotoPage("Account Help", "index.htm", ""));  // from the book folder
   EXPECT_EQ(kFileNotFound, GotoPage("Account Help", "Help/missing.htm", ""));
   EXPECT_EQ(kFileNotFound, GotoPage("Account Help", "../Resources/Help/index.htm", ""));
   EXPECT_EQ(kFileNotFound, GotoPage("Account Help", page_, ""));  // absolute path
@@ -72,12 +73,12 @@ TEST_F(Help, GotoPageNeedsARegisteredBookAndAnExistingPage) {
   EXPECT_EQ(-50, GotoPage("Anything", "x.htm", "a"));
 
   auto reqs = PageRequests();
-  ASSERT_EQ(7u, reqs.size());
+  ASSERT_EQ(8u, reqs.size());
   EXPECT_EQ("Account Help", reqs[1].book);
   EXPECT_EQ("Help/index.htm", reqs[1].page);
   EXPECT_EQ("setup", reqs[1].anchor);
   EXPECT_EQ(noErr, reqs[1].answer);
-  EXPECT_EQ(-50, reqs[6].answer);
+  EXPECT_EQ(-50, reqs[7].answer);
 
   ResetHelpForTesting();
   EXPECT_TRUE(PageRequests().empty());
