@@ -1,0 +1,238 @@
+#include "CommonSource/PDEBase/RadioButton.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/Utility.h"
+
+namespace ZOR_PLUGIN_NS {
+
+void RadioButton::CreateControl(zor::ui::View *button, RadioButtonIniData *iniData, const ConstrainArray *constrain,
+                                const AccessInfo *access, const char *user) {
+  BaseControl::CreateControl(button);
+  radiobuttonIniDataPtr = iniData;
+  StoreRecords(constrain, access, user);
+  ctrlDataSize = static_cast<int>(kIntBlockSize);
+}
+
+zor::ui::Button *RadioButton::GetButton() const { return dynamic_cast<zor::ui::Button *>(ControlPtr); }
+
+bool RadioButton::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  if (!BaseControl::InitializeCtrl(bundle, ppd)) return false;
+  if (!InitializeTitle(bundle)) return false;
+  AllocateDataBlocks(kIntBlockSize);
+  return true;
+}
+
+bool RadioButton::ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  (void)ppd;
+  return InitializeTitle(bundle);
+}
+
+bool RadioButton::InitializeTitle(zor::Bundle *bundle) {
+  if (!radiobuttonIniDataPtr) return true;
+  std::string title = LocalizedStringOrNoTranslation(bundle, radiobuttonIniDataPtr->titleKey, std::string());
+  if (title.empty()) return false;
+  if (ControlPtr) ControlPtr->setTitle(title);
+  return true;
+}
+
+bool RadioButton::SetControlValueToUI() {
+  zor::ui::Button *button = GetButton();
+  if (!ctrlDataBlkPtr || !button) return false;
+  int32_t v = ctrlDataBlkPtr->intValue();
+  if (v > 0) SetGrpcurRadio();
+  button->setState(v);
+  return true;
+}
+
+bool RadioButton::SetExternalValueToUI(const void *value, int size) {
+  (void)size;
+  if (!value) return false;
+  int32_t v = 0;
+  std::memcpy(&v, value, sizeof v);
+  zor::ui::Button *button = GetButton();
+  if (button) button->setState(v);
+  if (v > 0) SetGrpcurRadio();
+  return button && button->isEnabled();
+}
+
+bool RadioButton::setExternalValueToData(const void *value, int size, int valueType) {
+  (void)size;
+  (void)valueType;
+  if (!value) return true;
+  int32_t v = 0;
+  std::memcpy(&v, value, sizeof v);
+  if (ctrlDataBlkPtr) ctrlDataBlkPtr->setIntValue(v);
+  if (v > 0) SetGrpcurRadio();
+  return true;
+}
+
+void RadioButton::SetValueFromUIToControl() {
+  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !GetButton()) return;
+  ctrlDataBlkPtr->setIntValue(ctrlUIDataBlkPtr->intValue());
+}
+
+UIDataBlk *RadioButton::GetValueFromUI() {
+  zor::ui::Button *button = GetButton();
+  if (ctrlUIDataBlkPtr && button) ctrlUIDataBlkPtr->setIntValue(button->state());
+  return ctrlUIDataBlkPtr.get();
+}
+
+DataBlk *RadioButton::GetValueFromControl() { return ctrlDataBlkPtr.get(); }
+
+bool RadioButton::ConvertToTickectData(char *buffer) {
+  if (!buffer || !ctrlDataBlkPtr) return false;
+  std::snprintf(buffer, kTicketBufferSize, "%d", ctrlDataBlkPtr->intValue());
+  return true;
+}
+
+bool RadioButton::ConvertFromPreferenceString(const char *text) {
+  int32_t v = 0;
+  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
+  ctrlDataBlkPtr->clear();
+  ctrlDataBlkPtr->setIntValue(v);
+  return true;
+}
+
+bool RadioButton::ConvertToPreferenceString(char *buffer) {
+  if (!buffer || !ctrlDataBlkPtr) return false;
+  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
+  return true;
+}
+
+const void *RadioButton::GetDefaultDataBlk() {
+  return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->defaultState : nullptr;
+}
+int RadioButton::GetDefaultDataSize() { return radiobuttonIniDataPtr ? static_cast<int>(kIntBlockSize) : 0; }
+const void *RadioButton::GetIniDataBlk() {
+  return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->initialState : nullptr;
+}
+int RadioButton::GetIniDataSize() { return radiobuttonIniDataPtr ? static_cast<int>(kIntBlockSize) : 0; }
+
+bool RadioButton::UIEventHandler() {
+  SetGrpcurRadio();
+  BaseControl::UIEventHandler();
+  if (RadioGrpPtr) RadioGrpPtr->GetValueFromUI();
+  return true;
+}
+
+bool RadioButton::SimulationUIEventHandler() {
+  if (RadioGrpPtr && RadioGrpPtr->GetcurRadio() < 0) RadioGrpPtr->SetcurRadio(0);
+  BaseControl::SimulationUIEventHandler();
+  GetValueFromUI();
+  return true;
+}
+
+int RadioButton::DoControlUpdateConstrain() {
+  zor::ui::Button *button = GetButton();
+  if (!HasConstraintTable(kConstrainUpdate) || !ctrlUIDataBlkPtr || !button) return 0;
+  if (StateSlot(button->state()) != StateSlot(ctrlUIDataBlkPtr->intValue())) BaseControl::DoControlUpdateConstrain();
+  return 0;
+}
+
+int RadioButton::DoControlHideConstrain() {
+  zor::ui::Button *button = GetButton();
+  if (!HasConstraintTable(kConstrainHide) || !ctrlUIDataBlkPtr || !button) return 0;
+  int newSlot = StateSlot(button->state());
+  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
+  if (newSlot == oldSlot) return 0;
+  HideControlConstrains(ConstraintList(kConstrainHide, newSlot, 2));
+  if (oldSlot >= 0) ShowControlConstrains(ConstraintList(kConstrainHide, oldSlot, 2));
+  return 0;
+}
+
+int RadioButton::DoControlConstrain() {
+  zor::ui::Button *button = GetButton();
+  if (!HasConstraintTable(kConstrainDisable) || !ctrlUIDataBlkPtr || !button) return 0;
+  int newSlot = StateSlot(button->state());
+  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
+  if (newSlot == oldSlot) return 0;
+  DisableControlConstrains(ConstraintList(kConstrainDisable, newSlot, 2));
+  if (oldSlot >= 0) EnableControlConstrains(ConstraintList(kConstrainDisable, oldSlot, 2));
+  return 0;
+}
+
+bool RadioButton::GetValueToPreset() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  std::string text;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
+  if (!ctrlDataBlkPtr) return false;
+  int32_t v = 0;
+  if (!ParseStrictInt32(text.c_str(), &v)) return false;
+  ctrlDataBlkPtr->setIntValue(v);
+  if (zor::ui::Button *button = GetButton()) button->setState(v);
+  return true;
+}
+
+int RadioButton::Update() {
+  int current = RadioGrpPtr ? RadioGrpPtr->GetcurRadio() : -1;
+  int mine = GetRadioIndex();
+  zor::ui::Button *button = GetButton();
+  bool on = button && button->state() != 0;
+  // From 10.8 on every other button replays its steps; earlier systems
+  // only switch off a button that is on.
+  bool act = SystemVersionCode() > kSysvUpTo107 ? current != mine : (current != mine && on);
+  if (act) {
+    if (button) button->setState(0);
+    SimulationUIEventHandler();
+  }
+  return 0;
+}
+
+void RadioButton::SetGrpcurRadio() {
+  if (!RadioGrpPtr) return;
+  int index = GetRadioIndex();
+  if (index >= 0) RadioGrpPtr->SetcurRadio(index);
+}
+
+int RadioButton::GetRadioIndex() {
+  if (!RadioGrpPtr || !ControlPtr) return -1;
+  std::vector<RadioButton *> *members = RadioGrpPtr->GetMembers();
+  if (!members) return -1;
+  for (size_t i = 0; i < members->size(); ++i) {
+    RadioButton *b = (*members)[i];
+    if (b && b->GetControlPtr() && b->GetControlPtr()->tag() == ControlPtr->tag()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+RadioButton *RadioButton::GetAnotherRadioCtrlFromGroup() {
+  if (!RadioGrpPtr) return nullptr;
+  std::vector<RadioButton *> *members = RadioGrpPtr->GetMembers();
+  if (!members || members->empty()) return nullptr;
+  int myTag = ControlPtr ? ControlPtr->tag() : 0;
+  for (RadioButton *b : *members)
+    if (b && b->GetControlPtr() && b->GetControlPtr()->tag() != myTag) return b;
+  return members->back();
+}
+
+// ---------------------------------------------------------------------------
+
+void RadioGroup::InitGroup() {
+  fCtrlGroupArray = std::make_unique<std::vector<RadioButton *>>();
+  _control_num_item = 0;
+  curRadio = -1;
+}
+
+int RadioGroup::RunTimeAddNewControl(RadioButton *button) {
+  if (!fCtrlGroupArray || !button) return 0;
+  button->SetCtrlGrp(this);
+  fCtrlGroupArray->push_back(button);
+  return _control_num_item++;
+}
+
+UIDataBlk *RadioGroup::GetValueFromUI() {
+  if (fCtrlGroupArray)
+    for (RadioButton *b : *fCtrlGroupArray)
+      if (b) b->GetValueFromUI();
+  return nullptr;
+}
+
+void RadioGroup::SetcurRadio(int index) {
+  if (index >= 0 && index < _control_num_item) curRadio = index;
+}
+
+}  // namespace ZOR_PLUGIN_NS
