@@ -1,0 +1,211 @@
+#include "CommonSource/PDEBase/PPDCheckBox.h"
+
+#include <cstring>
+
+#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/PPDQuery.h"
+#include "platform/text/Text.h"
+#include "platform/views/Views.h"
+
+namespace ZOR_PLUGIN_NS {
+
+void PPDCheckBox::CreateControl(zor::ui::View *button, const char *ppdKey, CheckBoxCtrlIniData *iniData,
+                                const ConstrainArray *constrain, const AccessInfo *access, const char *user) {
+  CheckBox::CreateControl(button, iniData, constrain, access, user);
+  kPPDMainKey = ppdKey;
+  titleTextRef.reset();
+  ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
+  hasPPDDefault = false;
+  ppdDefaultValue = 0;
+}
+
+ppd_file_t *PPDCheckBox::PanelPPD() const {
+  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPPD() : nullptr;
+}
+
+ConstraintMultimap *PPDCheckBox::PanelHash() const {
+  return ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
+}
+
+void PPDCheckBox::BuildRows(ppd_file_t *ppd) {
+  ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
+  ConstraintMultimap *hash = PanelHash();
+  if (ppd && kPPDMainKey && hash) InitializeValueFromPPD(ppd, hash, ctrlPPDInfoArrayRef.get(), kPPDMainKey);
+}
+
+void PPDCheckBox::RememberPPDDefault(int32_t value) {
+  hasPPDDefault = true;
+  ppdDefaultValue = static_cast<uint32_t>(value);
+  if (checkboxctrlIniDataPtr) checkboxctrlIniDataPtr->defaultState = static_cast<uint32_t>(value);
+}
+
+int PPDCheckBox::ChoiceIndexOfState(int32_t state) const {
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return -1;
+  const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
+  const bool on = state != 0;
+  return falseFirst ? (on ? 1 : 0) : (on ? 0 : 1);
+}
+
+int32_t PPDCheckBox::StateOfChoiceIndex(int index) const {
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return 0;
+  const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
+  return falseFirst ? (index == 1 ? 1 : 0) : (index == 0 ? 1 : 0);
+}
+
+bool PPDCheckBox::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  std::optional<std::string> title;
+  GetUITitleFromPPD(ppd, kPPDMainKey, &title);
+  titleTextRef.reset();
+  if (title) titleTextRef = zor::text::CutUTF8(*title, 255);
+  const bool titled = InitializeTitle(bundle);
+  if (ppd && kPPDMainKey && PanelHash()) {
+    BuildRows(ppd);
+    std::optional<std::string> def;
+    GetUIDefaultFromPPD(ppd, kPPDMainKey, &def);
+    int32_t state = 0;
+    if (def && GetDefaultValueFromPPD(def->c_str(), &state)) RememberPPDDefault(state);
+  }
+  if (titled) AllocateDataBlocks(kIntBlockSize);
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
+  return true;
+}
+
+bool PPDCheckBox::InitializeTitle(zor::Bundle *bundle) {
+  (void)bundle;
+  if (!titleTextRef) return false;
+  if (zor::ui::Button *button = GetButton()) button->setTitle(*titleTextRef);
+  return true;
+}
+
+bool PPDCheckBox::SetControlValueToUI() {
+  zor::ui::Button *button = GetButton();
+  if (!ctrlDataBlkPtr || !button) return false;
+  const int before = button->state();
+  button->setState(ctrlDataBlkPtr->intValue());
+  if (button->state() != before) valueDidChange = true;
+  return true;
+}
+
+bool PPDCheckBox::RestorePPD(ppd_file_t *ppd) {
+  if (!ppd || !kPPDMainKey) return false;
+  const int32_t state = ctrlDataBlkPtr ? ctrlDataBlkPtr->intValue() : -1;
+  if (state < 0) return true;
+  return PPDMarkOptionByIndex(ppd, state);
+}
+
+bool PPDCheckBox::AskHost(const std::string &choice) {
+  if (!kPPDMainKey || !zor::text::IsValidUTF8(kPPDMainKey) || !ctrlParentPanelPtr) return false;
+  zor::pde::HostCallback *host = ctrlParentPanelPtr->GetCurrentPDECallbackObj();
+  if (!host) return false;
+  return host->willChangePPDOptionKeyValue(kPPDMainKey, choice);
+}
+
+bool PPDCheckBox::PPDMarkOptionByIndex(ppd_file_t *ppd, int state) {
+  if (!ppd || state < 0 || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
+  const int index = ChoiceIndexOfState(state);
+  if (index < 0 || static_cast<size_t>(index) >= m_paPPDChoices.size() || !m_paPPDChoices[index]) return false;
+  const std::string &choice = m_paPPDChoices[index]->ppdTitle();
+  if (choice.empty()) return false;
+  return AskHost(choice);
+}
+
+bool PPDCheckBox::UIEventHandler() {
+  const int32_t previous = ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->intValue() : 0;
+  const bool answer = CheckBox::UIEventHandler();
+  ppd_file_t *ppd = PanelPPD();
+  if (!ppd) return answer;
+  if (SetPPD(ppd)) {
+    ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+    valueDidChange = true;
+  } else if (zor::ui::Button *button = GetButton()) {
+    // Back to the state before the event; the steps run again so that the
+    // controls the tables name return as well.
+    button->setState(previous);
+    CheckBox::UIEventHandler();
+    if (ctrlUIDataBlkPtr) ctrlUIDataBlkPtr->setIntValue(previous);
+  }
+  return answer;
+}
+
+bool PPDCheckBox::SetPPD(ppd_file_t *ppd) {
+  if (!ppd || !kPPDMainKey) return false;
+  UIDataBlk *ui = GetValueFromUI();
+  const int32_t state = ui ? ui->intValue() : -1;
+  if (state < 0) return true;
+  return PPDMarkOptionByIndex(ppd, state);
+}
+
+bool PPDCheckBox::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  (void)settings;
+  (void)lock;
+  return true;
+}
+
+bool PPDCheckBox::BaseSetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  return BaseControl::SetValueToTicket(settings, lock);
+}
+
+bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *value) {
+  if (value) *value = 0;
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() || !defaultKeyword || !value) return false;
+  *value = std::strcmp(defaultKeyword, "True") == 0 ? 1 : 0;
+  return true;
+}
+
+bool PPDCheckBox::GetValueToPreset() {
+  if (!ctrlParentPanelPtr || !m_ptPPDOptions) return false;
+  ppd_file_t *ppd = PanelPPD();
+  ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, kPPDMainKey) : nullptr;
+  if (!marked) return true;
+  if (!AskHost(marked->choice)) return false;
+  if (!ctrlDataBlkPtr) return false;
+  // The state of the marked choice by the same rule that maps states to
+  // choices, so that a box of an On/Off option shows what is marked.
+  int index = -1;
+  for (int i = 0; i < m_ptPPDOptions->num_choices; ++i)
+    if (std::strcmp(m_ptPPDOptions->choices[i].choice, marked->choice) == 0) index = i;
+  const int32_t state = index >= 0 && ctrlPPDInfoArrayRef && !ctrlPPDInfoArrayRef->empty()
+                            ? StateOfChoiceIndex(index)
+                            : (std::strcmp(marked->choice, "True") == 0 ? 1 : 0);
+  ctrlDataBlkPtr->setIntValue(state);
+  return true;
+}
+
+int PPDCheckBox::Open() {
+  if (ppd_file_t *ppd = PanelPPD()) {
+    UpdateConflictsPanelControlFromPPD(ppd);
+    GetValueToPreset();
+    SetControlValueToUI();
+    SimulationUIEventHandler();
+  }
+  return 0;
+}
+
+bool PPDCheckBox::SetDefaultValueToUI() {
+  CheckBox::SetDefaultValueToUI();
+  if (ppd_file_t *ppd = PanelPPD()) SetPPD(ppd);
+  return true;
+}
+
+int PPDCheckBox::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
+  if (!dict || !order || !ctrlDataBlkPtr || !titleTextRef || !ctrlPPDInfoArrayRef) return 0;
+  const int index = ChoiceIndexOfState(ctrlDataBlkPtr->intValue());
+  if (index < 0 || static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size()) return 0;
+  (*dict)[*titleTextRef] =
+      zor::text::CutUTF8((*ctrlPPDInfoArrayRef)[index][kRowText], kPPDCheckBoxSummaryMaxBytes);
+  order->push_back(*titleTextRef);
+  return 0;
+}
+
+const void *PPDCheckBox::GetDefaultDataBlk() {
+  if (hasPPDDefault) return &ppdDefaultValue;
+  return CheckBox::GetDefaultDataBlk();
+}
+
+int PPDCheckBox::GetDefaultDataSize() {
+  if (hasPPDDefault) return static_cast<int>(sizeof ppdDefaultValue);
+  return CheckBox::GetDefaultDataSize();
+}
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,72 @@
+#pragma once
+// PPDCheckBox: a check box bound to a two-choice option of the PPD. State and
+// choice are tied by the first choice: when it is "False", state 0 is choice
+// 0 and state 1 choice 1; otherwise state 0 is choice 1 and state 1 choice 0.
+// Changes are asked of the host; a refused change restores the previous
+// state. It writes no print-settings key of its own.
+
+#include <optional>
+#include <string>
+
+#include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/PDEChoice.h"
+#include "CommonSource/PDEBase/PPDAccess.h"
+
+namespace ZOR_PLUGIN_NS {
+
+// A summary value of a PPD check box passes a 24-byte buffer: at most 23
+// bytes of UTF-8, cut on a character boundary.
+constexpr size_t kPPDCheckBoxSummaryMaxBytes = 23;
+
+class PPDCheckBox : public CheckBox {
+ public:
+  // (button, option keyword (not copied), IniData, constraint table, access
+  // record, preferences user)
+  virtual void CreateControl(zor::ui::View *button, const char *ppdKey, CheckBoxCtrlIniData *iniData,
+                             const ConstrainArray *constrain, const AccessInfo *access, const char *user);
+  using CheckBox::CreateControl;
+
+  bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
+  bool InitializeTitle(zor::Bundle *bundle) override;
+  bool SetControlValueToUI() override;
+  virtual bool RestorePPD(ppd_file_t *ppd);
+  virtual bool PPDMarkOptionByIndex(ppd_file_t *ppd, int state);
+  bool UIEventHandler() override;
+  virtual bool SetPPD(ppd_file_t *ppd);
+  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
+  using CheckBox::SetValueToTicket;
+  virtual bool BaseSetValueToTicket(zor::PrintSettings *settings, bool lock);
+  virtual bool GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *value);
+  bool GetValueToPreset() override;
+  int Open() override;
+  bool SetDefaultValueToUI() override;
+  int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
+
+  // The control's own PPD default once known (see PPDPopupControl).
+  const void *GetDefaultDataBlk() override;
+  int GetDefaultDataSize() override;
+
+  // Choice index of a state (-1 without rows); the state of a choice index.
+  int ChoiceIndexOfState(int32_t state) const;
+  int32_t StateOfChoiceIndex(int index) const;
+
+  const char *GetPPDMainKey() const { return kPPDMainKey; }
+  const PPDChoiceRows *GetPPDInfoArray() const { return ctrlPPDInfoArrayRef.get(); }
+  const std::optional<std::string> &GetTitleText() const { return titleTextRef; }
+  ppd_option_t *GetPPDOption() const { return m_ptPPDOptions; }
+
+ protected:
+  void BuildRows(ppd_file_t *ppd);
+  ppd_file_t *PanelPPD() const;
+  ConstraintMultimap *PanelHash() const;
+  bool AskHost(const std::string &choice);
+  void RememberPPDDefault(int32_t value);
+
+  std::optional<std::string> titleTextRef;
+  const char *kPPDMainKey = nullptr;
+  std::unique_ptr<PPDChoiceRows> ctrlPPDInfoArrayRef;
+  bool hasPPDDefault = false;
+  uint32_t ppdDefaultValue = 0;
+};
+
+}  // namespace ZOR_PLUGIN_NS
