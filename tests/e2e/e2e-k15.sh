@@ -30,11 +30,13 @@ printed=$E2E_DIR/out/e2e.prn
 [ -s "$printed" ] || { echo "printer file is empty" >&2; exit 1; }
 
 # cupsd adds its own options (job-uuid, times, ...) to argv[5]; its debug log
-# records the exact argv, so the direct run gets the very same arguments.
+# records the exact argv (with backslashes and quotes escaped), so the direct
+# run gets the very same arguments.
 log=$E2E_DIR/log/error_log
 n=${id##*-}
 arg() {
-    sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$1\]=\"\(.*\)\"$/\1/p" "$log" | head -n 1
+    sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$1\]=\"\(.*\)\"$/\1/p" "$log" | head -n 1 |
+        perl -pe 's/\\(.)/$1/g'
 }
 direct=$E2E_DIR/direct.prn
 PPD=$E2E_DIR/etc/ppd/e2e.ppd "$build/bin/prefilter-k15" \
