@@ -288,10 +288,33 @@ std::shared_ptr<Bundle>& mainBundleSlot() {
   return b;
 }
 
+// A strings table may also be stored as a property list: a dictionary whose
+// every value is a text.
+bool looksLikePlist(const std::string& bytes) {
+  if (bytes.compare(0, 8, "bplist00") == 0) return true;
+  size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+    ++i;
+  return bytes.compare(i, 5, "<?xml") == 0 || bytes.compare(i, 6, "<plist") == 0;
+}
+
+OSStatus parsePlistStringsTable(const std::string& bytes, std::map<std::string, std::string>* out) {
+  PlistValue v;
+  if (parsePlist(bytes, &v) != noErr || !v.isDict()) return kBadFormatErr;
+  std::map<std::string, std::string> entries;
+  for (const auto& [key, value] : v.asDict()) {
+    if (!value.isString()) return kBadFormatErr;
+    entries[key] = value.asString();
+  }
+  *out = std::move(entries);
+  return noErr;
+}
+
 }  // namespace
 
 OSStatus parseStringsTable(const std::string& bytes, std::map<std::string, std::string>* out) {
   if (!out) return kParamErr;
+  if (looksLikePlist(bytes)) return parsePlistStringsTable(bytes, out);
   std::u32string text;
   if (!decodeStringsFile(bytes, &text)) return kBadFormatErr;
   std::map<std::string, std::string> entries;

@@ -92,6 +92,8 @@ class Bundle {
 // "key" = "value"; entries, /* */ and // comments, escapes \n \t \r \" \\ \'
 // \Uxxxx (UTF-16 unit; surrogate pairs joined) and \uxxxx. kBadFormatErr with
 // out untouched on any syntax error or invalid encoding.
+// A file that is a property list (XML or binary) whose root is a dictionary
+// of texts is read as such.
 OSStatus parseStringsTable(const std::string& bytes, std::map<std::string, std::string>* out);
 
 // ---------------------------------------------------------------------------

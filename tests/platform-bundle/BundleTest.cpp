@@ -120,6 +120,22 @@ TEST(StringsTable, ReadsUTF16WithByteOrderMark) {
   EXPECT_EQ("\xF0\x9F\x98\x80", t["e"]);
 }
 
+TEST(StringsTable, PropertyListFormOfATable) {
+  std::map<std::string, std::string> t;
+  ASSERT_EQ(noErr, parseStringsTable(
+                       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Alert OK Btn</key>"
+                       "<string>OK</string><key>Amp</key><string>&lt;&amp;&gt;</string></dict></plist>",
+                       &t));
+  EXPECT_EQ("OK", t["Alert OK Btn"]);
+  EXPECT_EQ("<&>", t["Amp"]);
+  // Only a dictionary of texts is a table.
+  EXPECT_EQ(kBadFormatErr,
+            parseStringsTable("<plist version=\"1.0\"><dict><key>n</key><integer>1</integer>"
+                              "</dict></plist>", &t));
+  EXPECT_EQ(kBadFormatErr, parseStringsTable("<plist version=\"1.0\"><array/></plist>", &t));
+  EXPECT_EQ(kBadFormatErr, parseStringsTable("<?xml version=\"1.0\"?><plist><dict>", &t));
+}
+
 TEST(StringsTable, MalformedInputIsRefusedWhole) {
   const std::vector<std::string> bad = {
       "\"a\" = \"b\"",                   // no semicolon
