@@ -1,0 +1,113 @@
+#pragma once
+// Helpers of the prefilter frame tests: temporary folders, fixture PPDs,
+// in-process runs with the output captured.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+
+namespace fftest {
+
+inline std::string Fixtures() {
+  const char* f = getenv("ZOR_FIXTURES");
+  return std::string(f ? f : "tests/fixtures") + "/filterframe";
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/zor-ff-XXXXXX";
+    path_ = mkdtemp(tmpl);
+  }
+  ~TempDir() {
+    std::string cmd = "rm -rf '" + path_ + "'";
+    if (system(cmd.c_str()) != 0) {
+    }
+  }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& data) {
+  std::ofstream f(path, std::ios::binary);
+  f.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline std::vector<std::string> ListDir(const std::string& dir) {
+  std::vector<std::string> names;
+  std::string cmd = "ls -A '" + dir + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  char line[512];
+  while (p && fgets(line, sizeof line, p)) {
+    std::string s(line);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    names.push_back(s);
+  }
+  if (p) pclose(p);
+  return names;
+}
+
+// A PPD: our base fixture followed by the given main-keyword lines.
+inline std::string MakePPD(const TempDir& dir, const std::string& extra, const std::string& name = "test.ppd") {
+  std::string path = dir / name;
+  WriteFile(path, ReadFile(Fixtures() + "/base.ppd") + extra);
+  return path;
+}
+
+const std::string kUEL = "\x1b%-12345X";
+const std::string kHead = kUEL + "@PJL JOB MODE=PRINTER\r\n";
+const std::string kEnterPS = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
+const std::string kTrailer = kUEL + "@PJL EOJ\n";
+
+struct RunResult {
+  std::string out;
+  int status = -1;
+};
+
+// Runs the job flow in this process with the given edition; the job comes
+// from `jobPath` (argument 6), the stream is captured.
+inline RunResult RunInProcess(const FilterEdition& edition, const std::string& jobPath,
+                              const std::string& ppdPath, const std::string& options = "",
+                              const std::string& user = "alice", const std::string& title = "job") {
+  if (ppdPath.empty())
+    unsetenv("PPD");
+  else
+    setenv("PPD", ppdPath.c_str(), 1);
+  FILE* out = tmpfile();
+  SetFilterOut(out);
+  std::vector<std::string> args = {"prefilter-k15", "1", user, title, "1", options, jobPath};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  RunResult r;
+  r.status = RunPrefilter(7, argv.data(), edition);
+  SetFilterOut(nullptr);
+  fflush(out);
+  long size = ftell(out);
+  r.out.resize(static_cast<size_t>(size));
+  rewind(out);
+  if (size > 0 && fread(&r.out[0], 1, r.out.size(), out) != r.out.size()) r.out.clear();
+  fclose(out);
+  return r;
+}
+
+}  // namespace fftest

@@ -1,0 +1,232 @@
+// The prefilter-k15 program as the printing system runs it: a separate
+// process with the CUPS filter arguments, $PPD, the job on a file or on
+// standard input, the stream on standard output.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FilterTestUtil.h"
+
+extern char** environ;
+
+namespace {
+
+using fftest::kEnterPS;
+using fftest::kHead;
+using fftest::kTrailer;
+using fftest::TempDir;
+
+#ifndef ZOR_PREFILTER_K15
+#define ZOR_PREFILTER_K15 "prefilter-k15"
+#endif
+
+struct Child {
+  pid_t pid = -1;
+  int in = -1, out = -1, err = -1;
+};
+
+// Starts the program; `vars` are added to (or replace in) the environment.
+Child Spawn(const std::vector<std::string>& args, const std::vector<std::string>& vars, bool closedStdout = false) {
+  int in[2], out[2], err[2];
+  if (pipe(in) || pipe(out) || pipe(err)) return {};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string s(*e);
+    bool replaced = false;
+    for (const std::string& v : vars)
+      if (s.compare(0, v.find('=') + 1, v, 0, v.find('=') + 1) == 0) replaced = true;
+    if (!replaced) env.push_back(s);
+  }
+  env.insert(env.end(), vars.begin(), vars.end());
+  Child c;
+  c.pid = fork();
+  if (c.pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  c.in = in[1];
+  c.out = out[0];
+  c.err = err[0];
+  if (closedStdout) {
+    close(c.out);
+    c.out = -1;
+  }
+  return c;
+}
+
+// Reads from the child's stdout and stderr until `until` returns true or
+// both are closed; false on time-out.
+bool Drain(Child& c, std::string* out, std::string* err, const std::function<bool()>& until,
+           std::chrono::seconds limit = std::chrono::seconds(20)) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!until()) {
+    std::vector<pollfd> fds;
+    if (c.out >= 0) fds.push_back({c.out, POLLIN, 0});
+    if (c.err >= 0) fds.push_back({c.err, POLLIN, 0});
+    if (fds.empty()) return true;
+    int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    if (left <= 0) return false;
+    if (poll(fds.data(), fds.size(), left) <= 0) continue;
+    for (const pollfd& p : fds) {
+      if (!(p.revents & (POLLIN | POLLHUP))) continue;
+      char buf[65536];
+      ssize_t n = read(p.fd, buf, sizeof buf);
+      std::string* dst = p.fd == c.out ? out : err;
+      if (n > 0) {
+        dst->append(buf, static_cast<size_t>(n));
+      } else {
+        close(p.fd);
+        (p.fd == c.out ? c.out : c.err) = -1;
+      }
+    }
+  }
+  return true;
+}
+
+int Wait(Child& c) {
+  if (c.in >= 0) close(c.in);
+  c.in = -1;
+  int status = 0;
+  waitpid(c.pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Result {
+  std::string out, err;
+  int status;
+};
+
+Result RunWithFile(const std::string& job, const std::vector<std::string>& vars) {
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars);
+  close(c.in);
+  c.in = -1;
+  Result r;
+  EXPECT_TRUE(Drain(c, &r.out, &r.err, [] { return false; }));
+  r.status = Wait(c);
+  return r;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ppd_ = fftest::MakePPD(dir_, "");
+    vars_ = {"PPD=" + ppd_, "ZOR_JOBCOPY_SWITCH=" + (dir_ / "no-switch"), "ZOR_KERNEL_RELEASE=19.6.0"};
+  }
+  TempDir dir_;
+  std::string ppd_;
+  std::vector<std::string> vars_;
+};
+
+// SIGTERM mid-job: the copy stops at the next page end, without that page's
+// "ep" and without 0x04, and the end of job is still written.
+TEST_F(ProgramTest, SigtermStopsAtNextPageEnd) {
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars_);
+  std::string page1 = "%!PS\n%%EndProlog\nbp\npage one\nep\n";
+  ASSERT_EQ(write(c.in, page1.data(), page1.size()), static_cast<ssize_t>(page1.size()));
+  std::string out, err;
+  ASSERT_TRUE(Drain(c, &out, &err, [&] { return err.find("PAGE:1 1\n") != std::string::npos; }));
+  kill(c.pid, SIGTERM);
+  std::string rest = "bp\npage two\nep\nbp\npage three\nep\n";
+  ASSERT_EQ(write(c.in, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+  close(c.in);
+  c.in = -1;
+  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));
+  EXPECT_EQ(Wait(c), 0);
+  std::string tail = "bp\npage one\nep\nbp\npage two\n" + kTrailer;
+  ASSERT_GE(out.size(), tail.size());
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  EXPECT_EQ(out.find("page three"), std::string::npos);
+  EXPECT_EQ(out.find('\x04'), std::string::npos);
+  EXPECT_EQ(err.find("PAGE:2"), std::string::npos);
+}
+
+// A reader that went away: the run goes to its end and exits with 1.
+TEST_F(ProgramTest, ClosedPipeExitsWithOne) {
+  std::string job = dir_ / "big.ps";
+  std::string data;
+  for (int i = 0; i < 20000; ++i) data += "bp\n0 0 moveto (some text on the page) show\nep\n";
+  fftest::WriteFile(job, data);
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars_, /*closedStdout=*/true);
+  std::string out, err;
+  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));
+  EXPECT_EQ(Wait(c), 1);
+}
+
+// A job file that cannot be opened: "ERROR: " on standard error and status 1;
+// the stream still closes with the end of job.
+TEST_F(ProgramTest, UnopenableJobFileIsAnError) {
+  Result r = RunWithFile(dir_ / "missing.ps", vars_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.compare(0, 7, "ERROR: "), 0) << r.err;
+  EXPECT_EQ(r.out.compare(0, kHead.size(), kHead), 0);
+  ASSERT_GE(r.out.size(), kEnterPS.size() + kTrailer.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - kEnterPS.size() - kTrailer.size()), kEnterPS + kTrailer);
+
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice"}, vars_);
+  std::string out, err;
+  Drain(c, &out, &err, [] { return false; });
+  EXPECT_EQ(Wait(c), 1);
+  EXPECT_TRUE(out.empty());
+}
+
+// A broken PPD counts as a PPD without attributes: header and copy still run.
+TEST_F(ProgramTest, BrokenPPDStillPrints) {
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  std::vector<std::string> vars = vars_;
+  vars[0] = "PPD=" + fftest::Fixtures() + "/broken.ppd";
+  Result r = RunWithFile(job, vars);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.compare(0, kHead.size(), kHead), 0);
+  std::string tail = kEnterPS + "%!PS\nbp\nep\n\x04" + kTrailer;
+  ASSERT_GE(r.out.size(), tail.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+}
+
+// With the switch file present the job copy holds exactly the stream's
+// bytes, readable by its owner only.
+TEST_F(ProgramTest, JobCopyHoldsTheStream) {
+  TempDir copies;
+  std::string flag = dir_ / "zrjobcopy";
+  fftest::WriteFile(flag, "");
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\nbp\n(100%) show\nep\n");
+  std::vector<std::string> vars = vars_;
+  vars[1] = "ZOR_JOBCOPY_SWITCH=" + flag;
+  vars.push_back("ZOR_JOBCOPY_DIR=" + copies.path());
+  Result r = RunWithFile(job, vars);
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> names = fftest::ListDir(copies.path());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].compare(0, 2, "zr"), 0);
+  std::string path = copies / names[0];
+  EXPECT_EQ(fftest::ReadFile(path), r.out);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+}  // namespace

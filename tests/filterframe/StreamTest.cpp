@@ -1,0 +1,276 @@
+// The stream: header order, the copy's line rules and hook events, page
+// lines, and the decomposition mode. Runs the job flow in process with an
+// edition whose hooks write "<E<event>:<page>>" into the stream, so the
+// output shows exactly where feature code goes in.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+#include "FilterTestUtil.h"
+#include "platform/osversion/OSVersion.h"
+
+namespace {
+
+using fftest::kEnterPS;
+using fftest::kHead;
+using fftest::kTrailer;
+using fftest::TempDir;
+
+void Mark(int event, int page, FILE* out) {
+  std::string m = "<E" + std::to_string(event) + ":" + std::to_string(page) + ">";
+  YWfputs(m.c_str(), out);
+}
+
+const FilterModules kNoModules = {};
+FilterModules MarkingModules() {
+  FilterModules m = {};
+  m.WatermarkOutputPSCommandFromFilter = Mark;
+  return m;
+}
+const FilterModules kMarking = MarkingModules();
+
+FilterEdition Edition(const FilterModules* modules) {
+  FilterEdition e = kEditionK15;
+  e.modules = modules;
+  e.clientHostLookup = false;
+  return e;
+}
+const FilterEdition kPlain = Edition(&kNoModules);
+const FilterEdition kMarked = Edition(&kMarking);
+
+class StreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zor::osversion::SetKernelReleaseForTesting("10.6.8");  // no page lines unless a test wants them
+    zor::osversion::ResetVersionCacheForTesting();
+    ppd_ = fftest::MakePPD(dir_, "");
+  }
+  void TearDown() override {
+    zor::osversion::SetKernelReleaseForTesting(nullptr);
+    zor::osversion::ResetVersionCacheForTesting();
+    CloseFilterPPD();
+  }
+  std::string Copy(const std::string& job, const FilterEdition& e = kMarked) {
+    std::string path = dir_ / "job.ps";
+    fftest::WriteFile(path, job);
+    fftest::RunResult r = fftest::RunInProcess(e, path, ppd_);
+    EXPECT_EQ(r.status, 0);
+    const std::string head = kHead + kEnterPS;
+    EXPECT_EQ(r.out.substr(0, head.size()), head);
+    EXPECT_GE(r.out.size(), head.size() + kTrailer.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - kTrailer.size()), kTrailer);
+    return r.out.substr(head.size(), r.out.size() - head.size() - kTrailer.size());
+  }
+  TempDir dir_;
+  std::string ppd_;
+};
+
+// The smallest stream: universal exit, job-mode line with CR LF, enter
+// language, the job, 0x04, universal exit and end of job.
+TEST_F(StreamTest, MinimalStreamByteExact) {
+  std::string path = dir_ / "job.ps";
+  fftest::WriteFile(path, "%!PS\nshowpage\n");
+  fftest::RunResult r = fftest::RunInProcess(kPlain, path, ppd_);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("\x1b%-12345X@PJL JOB MODE=PRINTER\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\n") +
+                       "%!PS\nshowpage\n\x04\x1b%-12345X@PJL EOJ\n");
+  // A missing PPD counts as one without attributes.
+  r = fftest::RunInProcess(kPlain, path, dir_ / "absent.ppd");
+  EXPECT_EQ(r.out, kHead + kEnterPS + "%!PS\nshowpage\n\x04" + kTrailer);
+}
+
+TEST_F(StreamTest, HookEventsAtTheirLines) {
+  std::string job =
+      "%!PS\n%%BeginProlog\nA\n%%EndProlog\n%%EndProlog\n%%EndProlog\n%%EndSetup\n"
+      "userdict/setpagedevice{pop}bind put\nbp\n%%EndPageSetup\nX\nep\nbp\nendp\nshowpage\n"
+      " ep\nep \n%%EndProlog %comment\n%%EOF";
+  std::string expected =
+      "%!PS\n%%BeginProlog\n<E13:0>A\n<E14:0>%%EndProlog\n%%EndProlog\n%%EndProlog\n<E16:0>%%EndSetup\n"
+      "<E21:0>userdict/setpagedevice{pop}bind put\nbp\n<E23:0>%%EndPageSetup\n<E24:0>X\n<E27:1>ep\nbp\n"
+      "<E23:1><E28:2>endp\nshowpage\n ep\nep \n%%EndProlog %comment\n%%EOF\x04";
+  EXPECT_EQ(Copy(job), expected);
+}
+
+TEST_F(StreamTest, LineEndsAndOddBytesPassUnchanged) {
+  std::string binary("A\0B\xff\x1b\x04\n\0\0ep\0\n", 14);
+  struct {
+    const char* name;
+    std::string job, out;
+  } cases[] = {
+      {"CR LF", "bp\r\nep\r\n", "bp\r<E23:0>\n<E27:1>ep\r\n\x04"},
+      {"CR alone", "bp\rep\r", "bp\r<E23:0><E27:1>ep\r\x04"},
+      {"no final line end", "X\nep", "X\nep\x04"},
+      {"binary and NUL", binary, binary + "\x04"},
+      {"empty job", "", "\x04"},
+      {"ends with 0x04", "X\n\x04", "X\n\x04\x04"},
+      {"20000-byte line, marker in its last piece", std::string(16130, 'x') + "ep\n",
+       std::string(16130, 'x') + "<E27:1>ep\n\x04"},
+      {"line of exactly the limit", std::string(8065, 'x') + "\nep\n",
+       std::string(8065, 'x') + "\n<E27:1>ep\n\x04"},
+      {"marker text across a piece boundary", std::string(8064, 'x') + "ep\n",
+       std::string(8064, 'x') + "ep\n\x04"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Copy(c.job), c.out) << c.name;
+}
+
+// The same line rules, byte at a time, as a plain model.
+std::string Reference(const std::string& job) {
+  std::string out, buf;
+  int page = 0;
+  bool prolog = false;
+  auto ev = [&](int e) { out += "<E" + std::to_string(e) + ":" + std::to_string(page) + ">"; };
+  auto line = [&](char end) {
+    std::string whole = buf + end;
+    if (buf == "ep" || buf == "endp") {
+      ++page;
+      ev(buf == "ep" ? 27 : 28);
+      out += whole;
+    } else if (buf == "bp") {
+      out += whole;
+      ev(23);
+    } else if (buf == "%%EndSetup") {
+      ev(16);
+      out += whole;
+    } else if (buf == "userdict/setpagedevice{pop}bind put") {
+      ev(21);
+      out += whole;
+    } else if (buf == "%%EndPageSetup") {
+      out += whole;
+      ev(24);
+    } else if (buf == "%%BeginProlog") {
+      out += whole;
+      ev(13);
+    } else if (buf == "%%EndProlog") {
+      if (!prolog) ev(14);
+      prolog = true;
+      out += whole;
+    } else {
+      out += whole;
+    }
+  };
+  for (char c : job) {
+    if (c == '\r' || c == '\n') {
+      line(c);
+      buf.clear();
+    } else {
+      buf += c;
+      if (buf.size() == 8065) {
+        out += buf;
+        buf.clear();
+      }
+    }
+  }
+  return out + buf + "\x04";
+}
+
+// Megabytes of mixed lines, markers, long lines and binary runs: the copy,
+// which works on large reads, must agree with the line-at-a-time model,
+// also where lines and pieces cross read boundaries.
+TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
+  std::mt19937 rng(12345);
+  const char* markers[] = {"ep", "endp", "bp", "showpage", "%%EndSetup", "%%EndPageSetup", "%%BeginProlog",
+                           "%%EndProlog", "userdict/setpagedevice{pop}bind put"};
+  const char* ends[] = {"\n", "\r", "\r\n"};
+  std::string job;
+  while (job.size() < 3u * 1024 * 1024) {
+    int kind = static_cast<int>(rng() % 10);
+    if (kind < 4) {
+      job += markers[rng() % 9];
+    } else if (kind < 8) {
+      size_t n = rng() % 80;
+      for (size_t i = 0; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
+    } else {
+      size_t n = 7000 + rng() % 13000;
+      for (size_t i = 0; i < n; ++i) {
+        char c = static_cast<char>(rng() % 256);
+        job += (c == '\r' || c == '\n') ? 'z' : c;
+      }
+      if (rng() % 2) job += markers[rng() % 9];  // a marker in a long line's last piece
+    }
+    job += ends[rng() % 3];
+  }
+  EXPECT_EQ(Copy(job), Reference(job));
+}
+
+TEST_F(StreamTest, PageLinesOnModernSystems) {
+  std::string job = "bp\nep\nbp\nendp\nbp\nep\nbp\nep\n";
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  testing::internal::CaptureStderr();
+  Copy(job);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\nPAGE:3 1\nPAGE:4 1\n");
+
+  zor::osversion::SetKernelReleaseForTesting("11.4.2");  // 10.7
+  zor::osversion::ResetVersionCacheForTesting();
+  testing::internal::CaptureStderr();
+  Copy("ep\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\n");
+
+  zor::osversion::SetKernelReleaseForTesting("10.8.0");  // 10.6: none
+  zor::osversion::ResetVersionCacheForTesting();
+  testing::internal::CaptureStderr();
+  Copy(job);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(StreamTest, DecompositionMode) {
+  TempDir tmp;
+  setenv("TMPDIR", tmp.path().c_str(), 1);
+  std::string ppd = fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n*ColorDevice: False\n", "decomp.ppd");
+  std::string job =
+      "%!PS\n"
+      "%%BeginFeature: *ZRBrightness Dark2\n"
+      "%%EndFeature\n"
+      "%%BeginFeature: *ZROutputMode 1200x1200\n"
+      "%%BeginFeature: *ZROutputMode 600x600\n"
+      "%%BeginFeature: *ZRHalftone Gradation\n"
+      "%%BeginFeature: *ZRTonerSaver\n"
+      "x TSCR 12 GSCR 34 ISCR 5 TTRC 78 GTRC 90 ITRC 11\r\n"
+      "%%BeginProlog\nbp\nep\n";
+  std::string path = dir_ / "job.ps";
+  fftest::WriteFile(path, job);
+  fftest::RunResult r = fftest::RunInProcess(kMarked, path, ppd);
+  unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, 0);
+  std::string pjl =
+      "@PJL SET JOBATTR=\"@PSBR=-2\"\n"
+      "@PJL SET RESOLUTION=1200\n@PJL SET BITSPERPIXEL=1\n@PJL SET JOBATTR=\"@DRDM=RASTER\"\n"
+      "@PJL SET JOBATTR=\"@TTRC=66\"\n@PJL SET JOBATTR=\"@GTRC=66\"\n@PJL SET JOBATTR=\"@ITRC=66\"\n"
+      "@PJL SET JOBATTR=\"@TSCR=66\"\n@PJL SET JOBATTR=\"@GSCR=66\"\n@PJL SET JOBATTR=\"@ISCR=66\"\n"
+      "@PJL SET JOBATTR=\"@TSCR=12\"\n@PJL SET JOBATTR=\"@GSCR=34\"\n@PJL SET JOBATTR=\"@ISCR=5\"\n"
+      "@PJL SET JOBATTR=\"@TTRC=78\"\n@PJL SET JOBATTR=\"@GTRC=90\"\n@PJL SET JOBATTR=\"@ITRC=11\"\n";
+  std::string body =
+      "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n%%BeginFeature: *ZROutputMode 1200x1200\n"
+      "%%BeginFeature: *ZROutputMode 600x600\n%%BeginFeature: *ZRHalftone Gradation\n"
+      "%%BeginFeature: *ZRTonerSaver\nx TSCR 12 GSCR 34 ISCR 5 TTRC 78 GTRC 90 ITRC 11\r\n"
+      "%%BeginProlog\n<E13:0>bp\n<E23:0><E27:1>ep\n\x04";
+  EXPECT_EQ(r.out, kHead + pjl + kEnterPS + body + kTrailer);
+  // The staging file is gone.
+  EXPECT_TRUE(fftest::ListDir(tmp.path()).empty());
+
+  // A job that already ends in 0x04 gets no second one in this mode.
+  fftest::WriteFile(path, "X\n\x04");
+  r = fftest::RunInProcess(kPlain, path, ppd);
+  EXPECT_EQ(r.out, kHead + kEnterPS + "X\n\x04" + kTrailer);
+}
+
+TEST(FeatureTable, Lookup) {
+  SetCurrentEdition(kEditionK15);
+  EXPECT_STREQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZRBrightness", "Dark2"),
+               "@PJL SET JOBATTR=\"@PSBR=-2\"\n");
+  EXPECT_STREQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZRColorDensityBlackHigh", "+3"),
+               "@PJL SET JOBATTR=\"@AJKH=6\"\n");
+  EXPECT_EQ(GetThePJLCommandfromKeywordsandMarkedValue("ZRBrightness", "Dark2"), nullptr);
+  EXPECT_EQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZROutputMode", "1200x1200"), nullptr);
+  char* s = GetSubString("%%BeginFeature:", 2, 6);
+  EXPECT_STREQ(s, "Begin");
+  free(s);
+}
+
+}  // namespace
