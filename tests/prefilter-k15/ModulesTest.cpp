@@ -1,0 +1,637 @@
+// Edge cases of the k15 feature modules: the option readers, the finishing
+// rows the goldens do not show, perfect-binding arithmetic, watermark
+// geometry, the job-information decision table, special-page records and
+// the bounds that keep every line whole.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CommonSource/FilterFrame/FeaturePS.h"
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FinishingPJL.h"
+#include "CommonSource/FilterFrame/JobInfo.h"
+#include "CommonSource/FilterFrame/JobTicketXML.h"
+#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/PerfectBinding.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+#include "K15TestUtil.h"
+
+namespace {
+
+using namespace k15test;
+
+const std::string P = "com.zor.qam.printsettings.";
+
+// Reads every ticket table from an options text, as the program does.
+void ReadTickets(const std::string& options) {
+  SetCurrentEdition(kEditionK15);
+  ResetFilterGlobals();
+  ResetOptionRecords();
+  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", "1", options};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  GetTicketFromPDE(6, argv.data());
+}
+
+// Captures what a writer sends to the printer stream.
+template <typename F>
+std::string Capture(F write) {
+  FILE* out = tmpfile();
+  SetFilterOut(out);
+  write(out);
+  SetFilterOut(nullptr);
+  fflush(out);
+  long size = ftell(out);
+  std::string s(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  rewind(out);
+  if (size > 0 && fread(&s[0], 1, s.size(), out) != s.size()) s.clear();
+  fclose(out);
+  return s;
+}
+
+// PPDs made for one test: the minimal fixture plus some lines, removed when
+// the program ends.
+std::vector<std::string>& TempPPDs() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
+class RemoveTempPPDs : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const std::string& p : TempPPDs()) unlink(p.c_str());
+  }
+};
+const ::testing::Environment* const kRemoveTempPPDs =
+    ::testing::AddGlobalTestEnvironment(new RemoveTempPPDs);
+
+std::string TempPPD(const std::string& name, const std::string& extra) {
+  std::string path = "/tmp/zor-k15-" + std::to_string(getpid()) + "-" + name + ".ppd";
+  WriteFile(path, ReadFile(Fixtures() + "/minimal/printer.ppd") + extra);
+  TempPPDs().push_back(path);
+  return path;
+}
+
+void UsePPD(const std::string& path) {
+  CloseFilterPPD();
+  if (path.empty())
+    unsetenv("PPD");
+  else
+    setenv("PPD", path.c_str(), 1);
+}
+
+// ---- Readers --------------------------------------------------------------------
+
+TEST(Readers, AbsentKeysReadAsTheirDefaults) {
+  ReadTickets("");
+  EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, -1);
+  EXPECT_STREQ(vqjlOptionPrintType.PrintTypeUserNameTicketKey, "");
+  EXPECT_EQ(vqjlOptionJBA.JBAManageTypeListTicketKey, -1);
+  EXPECT_EQ(vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 1);
+  EXPECT_EQ(vqjlOptionFeatures.SeparatorPageListTicket, -1);
+  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKColorRTicket, -1.0f);
+  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKvOffsetTicket, -1.0f);
+  EXPECT_EQ(psoptionpbind.noZRPBindImagePosition, -1);
+  EXPECT_EQ(psOptionSpecialPage.VQIFExceptionCountTicket, -1);
+  EXPECT_STREQ(StdNUpInfo, "1");
+  EXPECT_STREQ(psoptioncomment.numberUp, "1");
+  // The comment record is completed after reading.
+  EXPECT_STREQ(psoptioncomment.sides, "one-sided");
+  EXPECT_EQ(psoptioncomment.orientation, 1);
+  EXPECT_EQ(psoptioncomment.layoutDirection, 1);
+  EXPECT_EQ(psoptioncomment.copies, -1);
+}
+
+TEST(Readers, PresentUserIDClearsTheAbsenceFlag) {
+  ReadTickets(P + "JBAUserIDTextEditTicket=bob");
+  EXPECT_EQ(vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 0);
+  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "bob");
+}
+
+TEST(Readers, IntegersTakeTheLeadingNumberAndSaturate) {
+  struct {
+    const char* value;
+    int expected;
+  } cases[] = {{"42", 42},          {"  7x", 7},           {"abc", 0},
+               {"-3", -3},          {"+5", 5},             {"99999999999999999999", INT_MAX},
+               {"-99999999999999", INT_MIN}, {"", 0}};
+  for (const auto& c : cases) {
+    ReadTickets(P + "PrintTypeTicketKey='" + c.value + "'");
+    EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, c.expected) << c.value;
+  }
+}
+
+TEST(Readers, FloatsAreBoundedAndNeverNaN) {
+  struct {
+    const char* value;
+    float expected;
+  } cases[] = {{"0.5", 0.5f}, {"200.25", 200.25f}, {"-12", -12.0f}, {"nan", 0.0f},
+               {"inf", 0.0f}, {"1e300", 1.0f},      {"99999999999", kTicketFloatLimit},
+               {"-99999999999", -kTicketFloatLimit}};
+  for (const auto& c : cases) {
+    ReadTickets(P + "WMARKWidthTicket=" + c.value);
+    EXPECT_FLOAT_EQ(psOptionWatermark.WMARKWidthTicket, c.expected) << c.value;
+  }
+}
+
+TEST(Readers, EscapedTextsAreDecoded) {
+  struct {
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"/97/44/98", "a,b"},  {"abc", "abc"}, {"/0", ""},
+      {"/999", ""},          // 256 and above end the text
+      {"/-3", ""},           // byte 253 alone is no UTF-8: the conversion fails
+      {"/227/129/130", "\x82\xa0"},  // U+3042 in Shift-JIS
+  };
+  for (const auto& c : cases) {
+    ReadTickets(P + "DocumentNameTicketKey=" + c.value);
+    EXPECT_STREQ(vqjlOptionPrintType.DocumentNameTicketKey, c.expected) << c.value;
+  }
+}
+
+TEST(Readers, LongTextsAreCutAtTheirField) {
+  std::string name(300, 'x');
+  ReadTickets(P + "PrintTypeUserNameTicketKey=" + name);
+  EXPECT_EQ(std::strlen(vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
+  // A two-byte character that does not fit whole may leave its first byte;
+  // 36 kana take 72 bytes, the 37th is dropped whole.
+  std::string kana;
+  for (int i = 0; i < 40; ++i) kana += "\xe3\x81\x82";
+  ReadTickets(P + "PrintTypeUserNameTicketKey=" + kana);
+  EXPECT_EQ(std::strlen(vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
+}
+
+TEST(Readers, PJLTextsLoseControlBytesAndQuotes) {
+  // "ab<CR><LF>@PJL x" as an escaped value, and a plain double quote.
+  ReadTickets(P + "JBAUserIDTextEditTicket=/97/98/13/10/64/80/74/76/32/120 " + P +
+              "JBADomainNameTextEditTicket=/99/34/100");
+  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "ab@PJL x");
+  EXPECT_STREQ(vqjlOptionJBA.JBADomainNameTextEditTicket, "cd");
+}
+
+TEST(Readers, NumberUpTexts) {
+  struct {
+    std::string options;
+    const char* nup;
+    const char* comment;
+  } cases[] = {
+      {"", "1", "1"},
+      {"number-up=6", "N6", "6"},
+      {"com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
+       "com.apple.print.PrintSettings.PMLayoutColumns..n.=2",
+       "N4", "4"},
+      {"com.apple.print.PrintSettings.PMLayoutRows..n.=1 "
+       "com.apple.print.PrintSettings.PMLayoutColumns..n.=1",
+       "1", "1"},
+      {"com.apple.print.PrintSettings.PMLayoutRows..n.=3", "N3", "3"},
+      {"com.apple.print.PrintSettings.PMLayoutRows..n.=99999 "
+       "com.apple.print.PrintSettings.PMLayoutColumns..n.=99999",
+       "N21474836", "2147483647"},  // saturated; the 10-byte field keeps 9 bytes
+  };
+  for (const auto& c : cases) {
+    ReadTickets(c.options);
+    EXPECT_STREQ(StdNUpInfo, c.nup) << c.options;
+    EXPECT_STREQ(psoptioncomment.numberUp, c.comment) << c.options;
+  }
+}
+
+// ---- Finishing rows -------------------------------------------------------------
+
+TEST(Finishing, EjectRows) {
+  struct {
+    std::string options;
+    const char* line;  // null: no FACE line
+  } cases[] = {
+      {"EjectOptionsListTicket=3", "@PJL SET JOBATTR=\"@FACE=UP\"\n"},
+      {"EjectOptionsListTicket=4", "@PJL SET JOBATTR=\"@FACE=DOWN_REVERSE\"\n"},
+      {"EjectOptionsListTicket=5", "@PJL SET JOBATTR=\"@FACE=UP_REVERSE\"\n"},
+      // Row 12: no coil punch, face switch on.
+      {"EjectOptionsListTicket=1 CoilPunchFaceTicket=true", "@PJL SET JOBATTR=\"@FACE=OFF\"\n"},
+      // Row 13: face switch off, whatever the punch.
+      {"EjectOptionsListTicket=1 CoilPunchFaceTicket=false", "@PJL SET JOBATTR=\"@FACE=OFF\"\n"},
+      // Rows 19 and 20: coil punch, special-page tab media.
+      {"EjectOptionsListTicket=1 CoilPunchFaceTicket=true featuresMediaTypeTabTicket=false "
+       "whetherMediaTypeTabTicket=1 ZRNumPunchHoles=Coil",
+       "@PJL SET JOBATTR=\"@FACE=UP\"\n"},
+      {"EjectOptionsListTicket=1 CoilPunchFaceTicket=true featuresMediaTypeTabTicket=true "
+       "whetherMediaTypeTabTicket=1 ZRNumPunchHoles=Coil",
+       "@PJL SET JOBATTR=\"@FACE=UP\"\n"},
+      // Coil punch without any tab information: no row holds.
+      {"EjectOptionsListTicket=1 CoilPunchFaceTicket=true ZRNumPunchHoles=Coil", nullptr},
+      {"EjectOptionsListTicket=0", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    // Panel keys get the prefix; ZRNumPunchHoles is a PPD option.
+    std::string options, word;
+    std::istringstream words(c.options);
+    while (words >> word)
+      options += (word.rfind("ZRNumPunchHoles", 0) == 0 ? "" : P) + word + " ";
+    ReadTickets(options);
+    std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(0, nullptr); });
+    EXPECT_EQ(out, c.line ? c.line : "") << c.options;
+  }
+}
+
+TEST(Finishing, EmptyShiftWithItsSwitchOnWritesNoBrokenLine) {
+  ReadTickets(P + "TabMarginSwitchTicket=1");
+  std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(0, nullptr); });
+  EXPECT_EQ(out, "");
+}
+
+// ---- Feature PostScript -----------------------------------------------------------
+
+TEST(FeaturePS, SeparatorSwitchValues) {
+  // 1 (no separator pages) and absent write nothing; 0 and 2 write the block.
+  for (const char* sw : {"1", "-1", "0", "2"}) {
+    std::string options = P + "SeparatorPageTicket=7";
+    if (std::string(sw) != "-1") options += " " + P + "SeparatorPageListTicket=" + sw;
+    ReadTickets(options);
+    std::string out = Capture([](FILE* f) { FeaturesOutputPSCommandFromFilter(kEventEndProlog, 0, f); });
+    bool written = out.find("SeparatorPages[7]") != std::string::npos;
+    EXPECT_EQ(written, std::string(sw) == "0" || std::string(sw) == "2") << sw;
+  }
+}
+
+TEST(FeaturePS, LongestSeparatorListStaysWhole) {
+  // 20 pages of four digits: 99 bytes, the field's limit.
+  std::string pages;
+  for (int i = 0; i < 20; ++i) pages += (i ? " " : "") + std::to_string(9980 + i);
+  pages.resize(99);
+  ReadTickets(P + "SeparatorPageListTicket=2 " + P + "SeparatorPageTicket='" + pages + "'");
+  std::string out = Capture([](FILE* f) { FeaturesOutputSeparatorPages(f); });
+  EXPECT_NE(out.find("1 dict dup/SeparatorPages[" + pages +
+                     "]put/Custom/ProcSet findresource/setcoverseparator get exec\n"),
+            std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 22), "} stopped cleartomark\n");
+}
+
+TEST(FeaturePS, EventsByLayout) {
+  const std::string on = P + "SeparatorPageListTicket=2 " + P + "SeparatorPageTicket=3 " + P +
+                         "BookletMarginSwitchTicket=1 " + P + "BookletMarginMMShiftTicket=4";
+  const std::string rows = "com.apple.print.PrintSettings.PMLayoutRows..n.=";
+  const std::string cols = " com.apple.print.PrintSettings.PMLayoutColumns..n.=";
+  struct {
+    std::string layout;
+    int event;
+    bool separator, autoFit;
+  } cases[] = {
+      {"", kEventEndProlog, true, false},
+      {"", kEventEndSetup, false, true},
+      {"", kEventSetPageDevice, false, false},
+      {rows + "2" + cols + "1", kEventSetPageDevice, true, true},
+      {rows + "2" + cols + "1", kEventEndProlog, false, false},
+      {rows + "2" + cols + "1", kEventEndSetup, false, false},
+      {rows + "-2" + cols + "1", kEventEndProlog, false, false},  // negative: nothing
+  };
+  for (const auto& c : cases) {
+    ReadTickets(on + " " + c.layout);
+    int event = c.event;
+    std::string out = Capture([event](FILE* f) { FeaturesOutputPSCommandFromFilter(event, 0, f); });
+    EXPECT_EQ(out.find("SeparatorPages[3]") != std::string::npos, c.separator) << c.layout << event;
+    EXPECT_EQ(out.find("4.000/Custom") != std::string::npos, c.autoFit) << c.layout << event;
+  }
+}
+
+TEST(FeaturePS, AutoFitNeedsTheBookletMarginSwitch) {
+  ReadTickets(P + "BookletMarginSwitchTicket=0 " + P + "AutoFitSwitchTicket=1");
+  EXPECT_EQ(Capture([](FILE* f) { FeaturesOutputAutoFit(f); }), "");
+  ReadTickets(P + "BookletMarginSwitchTicket=1 " + P + "BookletMarginMMShiftTicket=2");
+  std::string out = Capture([](FILE* f) { FeaturesOutputAutoFit(f); });
+  EXPECT_NE(out.find("2.000/Custom"), std::string::npos);
+  EXPECT_EQ(out.find("setsignatureautoscale"), std::string::npos);  // auto-fit key absent
+}
+
+// ---- Perfect binding -----------------------------------------------------------
+
+TEST(PerfectBinding, PointsBecomeTenthsOfAMillimetre) {
+  EXPECT_EQ(PBindPointsToTenthMM(595.3f), 2100);
+  EXPECT_EQ(PBindPointsToTenthMM(842.0f), 2970);
+  EXPECT_EQ(PBindPointsToTenthMM(0.0f), 0);
+  EXPECT_EQ(PBindPointsToTenthMM(-5.0f), 0);
+}
+
+TEST(PerfectBinding, ValueTable) {
+  EXPECT_EQ(PerfectBindParamNum, 77);
+  char out[32] = "unchanged";
+  EXPECT_EQ(convertPBindPPDValue("B5", out, sizeof out), 1);
+  EXPECT_STREQ(out, "JISB5");
+  EXPECT_EQ(convertPBindPPDValue("PBindInserter", out, sizeof out), 1);
+  EXPECT_STREQ(out, "INTRAY9");
+  EXPECT_EQ(convertPBindPPDValue("b5", out, sizeof out), 0);  // exact match only
+  EXPECT_STREQ(out, "INTRAY9");
+}
+
+std::string BindLines(const std::string& options) {
+  ReadTickets(options);
+  return Capture([](FILE*) { OutputVQJLCommandforPerfectBind(0, nullptr); });
+}
+
+TEST(PerfectBinding, SpecifiedCutSizeCentresTheImage) {
+  UsePPD(TempPPD("b5", "*PaperDimension B5/B5: \"516 729\"\n"
+                       "*PageSize B5/B5: \"<</PageSize[516 729]>>setpagedevice\"\n"));
+  // A4 book, B5 cut: BW 2100, CW 1820, shift 140; no cut positions.
+  std::string out = BindLines(
+      "ZRPBindPosition=BindLeft ZRPBindTrimming=3EdgeSpecifySize ZRPBindPageSize=A4 "
+      "ZRPBindCutPageSize=B5 ZRPBindCutPositionFore=7mm");
+  EXPECT_EQ(out,
+            "@PJL SET JOBATTR=\"@PBRE=LEFT\"\n"
+            "@PJL SET JOBATTR=\"@MSDA=ROTSEFLAND\"\n"
+            "@PJL SET JOBATTR=\"@PBTC=FULLBLEED\"\n"
+            "@PJL SET JOBATTR=\"@PBBP=A4\"\n"
+            "@PJL SET JOBATTR=\"@PBTP=JISB5\"\n"
+            "@PJL SET JOBATTR=\"@PBTW=1820\"\n"
+            "@PJL SET JOBATTR=\"@PBTH=2570\"\n"
+            "@PJL SET JOBATTR=\"@ISXO=-140\"\n"
+            "@PJL SET JOBATTR=\"@ISXT=140\"\n"
+            "@PJL SET JOBATTR=\"@PBCI=OFF\"\n");
+  // Bound on the right: the shift changes sides.
+  out = BindLines("ZRPBindPosition=BindRight ZRPBindTrimming=1EdgeSpecifySize ZRPBindPageSize=A4 "
+                  "ZRPBindCutPageSize=B5");
+  EXPECT_NE(out.find("@PBTC=FACE\"\n"), std::string::npos);
+  EXPECT_NE(out.find("@ISXO=140\"\n@PJL SET JOBATTR=\"@ISXT=-140\"\n"), std::string::npos);
+  UsePPD("");
+}
+
+TEST(PerfectBinding, OneEdgeCutsAndUnknownPositions) {
+  UsePPD(Fixtures() + "/minimal/printer.ppd");
+  // 1EdgeCutMinimum: fore edge 7 mm, no top cut, no image shift lines.
+  std::string out = BindLines("ZRPBindPosition=BindTop ZRPBindTrimming=1EdgeCutMinimum "
+                              "ZRPBindPageSize=A4 ZRPBindCoverAdjustY=3 ZRPBindCoverAdjustX=2");
+  EXPECT_NE(out.find("@PBTW=2030\"\n@PJL SET JOBATTR=\"@PBTH=2970\"\n"), std::string::npos);
+  EXPECT_EQ(out.find("ISXO"), std::string::npos);
+  EXPECT_NE(out.find("@PBAX=2\""), std::string::npos);   // rule 1: negated only for RIGHT
+  EXPECT_NE(out.find("@PBAY=-3\""), std::string::npos);  // rule 2: negated for TOP
+  // A position outside the four names passes through with an empty direction.
+  out = BindLines("ZRPBindPosition=Saddle ZRPBindTrimming=None");
+  EXPECT_EQ(out.find("@PJL SET JOBATTR=\"@PBRE=Saddle\"\n@PJL SET JOBATTR=\"@MSDA=\"\n"), 0u);
+  // None and an empty position write nothing.
+  EXPECT_EQ(BindLines("ZRPBindPosition=None ZRPBindTrimming=None"), "");
+  EXPECT_EQ(BindLines(""), "");
+  // A colour without a tray: no tray line, nothing cut.
+  out = BindLines("ZRPBindPosition=BindLeft ZRPBindTrimming=None ZRPBindCoverMediaColor=Red");
+  EXPECT_NE(out.find("@PBCC=RED\"\n@PJL SET JOBATTR=\"@PBCI=OFF\"\n"), std::string::npos);
+  UsePPD("");
+}
+
+TEST(PerfectBinding, HugeAdjustmentsSaturate) {
+  std::string out = BindLines("ZRPBindPosition=BindRight ZRPBindTrimming=None "
+                              "ZRPBindRotationAdjustFore=-99999999999");
+  // -INT_MIN does not fit an int: the negated value saturates.
+  EXPECT_NE(out.find("@PBAF=2147483647\""), std::string::npos);
+}
+
+// ---- Watermark ------------------------------------------------------------------
+
+void SetWatermark(int angle, int orientation) {
+  ResetOptionRecords();
+  ResetWatermarkState();
+  psOptionWatermark.WMARKAngleTicket = angle;
+  psOptionWatermark.WMARKOrientationTicket = orientation;
+  psOptionWatermark.WMARKPaperWidthTicket = 595;
+  psOptionWatermark.WMARKPaperHeightTicket = 842;
+}
+
+TEST(Watermark, StartPointPerQuadrant) {
+  struct {
+    int angle, orientation;
+    double x, y;
+  } cases[] = {
+      {0, 1, 197.5, 396.0},   {90, 1, 322.5, 321.0},  {180, 1, 397.5, 446.0},
+      {270, 1, 272.5, 521.0}, {360, 1, 197.5, 396.0}, {0, 2, 321.0, 272.5},
+      {45, 9, -53.03, -88.39},  // unknown orientation: centred on 0, 0
+      {-1, 1, 3.0, 4.0},      {361, 1, 3.0, 4.0},     // outside 0..360: the offsets
+  };
+  for (const auto& c : cases) {
+    SetWatermark(c.angle, c.orientation);
+    double x = 0, y = 0;
+    GetWatermarkPostion(&x, &y, 0, 200, 50, c.angle < 0 || c.angle > 360 ? 3 : 0,
+                        c.angle < 0 || c.angle > 360 ? 4 : 0);
+    EXPECT_NEAR(x, c.x, 0.005) << c.angle << "/" << c.orientation;
+    EXPECT_NEAR(y, c.y, 0.005) << c.angle << "/" << c.orientation;
+  }
+}
+
+TEST(Watermark, OnlyTextWatermarksWithANameDraw) {
+  SetWatermark(0, 1);
+  psOptionWatermark.WMARKTypeTicket = 1;  // a picture
+  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "Logo");
+  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); }), "");
+  psOptionWatermark.WMARKTypeTicket = 0;
+  psOptionWatermark.WMARKNameTicket[0] = '\0';
+  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); }), "");
+}
+
+TEST(Watermark, FirstPageOnlyCountsEachEventKind) {
+  SetWatermark(0, 1);
+  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+  psOptionWatermark.WMARKTypeTicket = 0;
+  psOptionWatermark.WMARKOnlyFirstTicket = -1;  // absent: first page only
+  auto blocks = [](int event) {
+    return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 0, f); });
+  };
+  EXPECT_NE(blocks(kEventEp), "");
+  EXPECT_EQ(blocks(kEventEp), "");
+  EXPECT_NE(blocks(kEventEndp).find("pm restore /pm save store gsave\n"), std::string::npos);
+  EXPECT_EQ(blocks(kEventEndp), "");
+  EXPECT_EQ(blocks(kEventBp), "");  // no block for "bp"
+}
+
+TEST(Watermark, ColourDensityAndLongTexts) {
+  SetWatermark(0, 1);
+  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+  psOptionWatermark.WMARKTypeTicket = 0;
+  psOptionWatermark.WMARKColorRTicket = 0.2f;
+  psOptionWatermark.WMARKColorGTicket = 0.4f;
+  psOptionWatermark.WMARKColorBTicket = 1.0f;
+  psOptionWatermark.WMARKDensityTicket = 0;  // density 0: white
+  // The longest text the field holds, and a long font name: the lines stay whole.
+  std::string text = "(" + std::string(253, 'W') + ")";
+  std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "%s", text.c_str());
+  std::string font(255, 'F');
+  std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "%s", font.c_str());
+  psOptionWatermark.WMARKFontSizeTicket = 60;
+  std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); });
+  EXPECT_NE(out.find("1.00 1.00 1.00 setrgbcolor\n"), std::string::npos);
+  EXPECT_NE(out.find("/" + font + " 60 selectfont\n"), std::string::npos);
+  EXPECT_NE(out.find(text + " show\ngrestore\n"), std::string::npos);
+}
+
+// ---- Job information --------------------------------------------------------------
+
+TEST(JobInfo, WrittenOrNotByThePPD) {
+  // A 64-code model list, as the setting allows; the last code matches.
+  std::vector<std::string> codes;
+  for (int i = 0; i < 64; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "ZT%05d", i);
+    codes.push_back(code);
+  }
+  std::vector<const char*> models;
+  for (const std::string& c : codes) models.push_back(c.c_str());
+  models.push_back(nullptr);
+  FilterEdition edition = kEditionK15;
+  edition.modelsWithComment = models.data();
+
+  struct {
+    const char* name;
+    std::string ppd;  // extra PPD lines; "-" for no PPD at all
+    bool written;
+  } cases[] = {
+      {"no-ppd", "-", false},
+      {"neither", "", false},
+      {"sjis", "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n", true},
+      {"utf8", "*YWPrinterLanguageEncoding: \"UTF-8\"\n", false},
+      {"utf8-comment", "*YWPrinterLanguageEncoding: \"UTF-8\"\n*CommentOn: \"True\"\n", true},
+      {"utf8-comment-false", "*YWPrinterLanguageEncoding: \"UTF-8\"\n*CommentOn: \"False\"\n", false},
+      {"model-listed", "*PCFileName: \"ZT00063.PPD\"\n", true},
+      {"model-unlisted", "*PCFileName: \"ZX99999.PPD\"\n", false},
+      {"model-unlisted-comment", "*PCFileName: \"ZX99999.PPD\"\n*CommentOn: \"True\"\n", true},
+      {"comment-without-model", "*CommentOn: \"True\"\n", false},
+  };
+  for (const auto& c : cases) {
+    Job job;
+    job.jobPath = Fixtures() + "/minimal/job.ps";
+    job.ppdPath = c.ppd == "-" ? "" : TempPPD(c.name, c.ppd);
+    std::string out = RunJob(edition, job);
+    EXPECT_EQ(out.find("@PJL COMMENT YWJOBINFO VERSION=1.3.0\n") != std::string::npos, c.written)
+        << c.name;
+    EXPECT_EQ(out.find("@PJL COMMENT YWJOBINFO END\n") != std::string::npos, c.written) << c.name;
+  }
+}
+
+std::string CommentLines(const std::string& options) {
+  UsePPD("");
+  ReadTickets(options);
+  return Capture([](FILE*) {
+    OutputVQJLCommandforCommentBasic(0, nullptr);
+    OutputVQJLCommandOthers(0, nullptr);
+  });
+}
+
+TEST(JobInfo, CopiesDuplexAndLineWeight) {
+  struct {
+    std::string options;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {"collate com.apple.print.PrintSettings.PMCopies..n.=3",
+       {"JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"}, {}},
+      {"nocollate com.apple.print.PrintSettings.PMCopies..n.=3",
+       {"PAGECOPIES=3\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"}, {}},
+      {"com.apple.print.PrintSettings.PMCopies..n.=3", {}, {"COPIES"}},
+      {"collate", {"JOBCOPIES=-1\n"}, {}},  // copies as read
+      {"", {"DUPLEXTYPE=SIMPLEX", "COLORMODE=GRAYSCALE", "RENDERMODE=GRAYSCALE"}, {"LWAD"}},
+      {"sides=two-sided-short-edge", {"DUPLEXTYPE=TUMBLE"}, {}},
+      {"sides=two-sided-long-edge DuplexBindingEdge..n.=0", {"DUPLEXTYPE=SIMPLEX"}, {}},
+      {"sides=one-sided ZRSignature=LeftSig", {"DUPLEXTYPE=TUMBLE", "TYPE[NOBOOKLET]"}, {}},
+      {"ZRSignature=None ZRSigVol=None", {"TYPE[NOBOOKLET]"}, {}},
+      {"ZRSignature=RightSig ZRSigVol=None", {"TYPE[NONEDIVIDE]"}, {}},
+      {"ZRSignature=RightSig ZRSigVol=12", {"TYPE[MANUALDIVIDE]:THRESHOLD[12]"}, {}},
+      {"ZRStaple=SaddleStaple ZRPunch=2Holes", {"STAPLE=OFF", "PUNCH=ON"}, {}},
+      {"ZRLineWeightAdjustment=Normal", {"@LWAD=0\""}, {}},
+      {"ZRLineWeightAdjustment=Weakly3", {"@LWAD=3\""}, {}},
+      {"ZRLineWeightAdjustment=Strongly", {}, {"LWAD"}},   // no digit
+      {"ZRLineWeightAdjustment=Medium2", {}, {"LWAD"}},    // neither word
+      {"ZRColorMode=Sepia", {"COLORMODE=GRAYSCALE", "RENDERMODE=GRAYSCALE"}, {}},  // no PPD option
+  };
+  for (const auto& c : cases) {
+    std::string out = CommentLines(c.options);
+    for (const std::string& p : c.present) EXPECT_NE(out.find(p), std::string::npos) << c.options << " / " << p;
+    for (const std::string& a : c.absent) EXPECT_EQ(out.find(a), std::string::npos) << c.options << " / " << a;
+  }
+}
+
+TEST(JobInfo, BookletDirection) {
+  UsePPD(TempPPD("booklet", "*YWPrinterLanguageEncoding: \"UTF-8\"\n"));
+  struct {
+    std::string options;
+    const char* direction;
+  } cases[] = {
+      {"number-up=2", "LANDSCAPE"},                           // orientation absent reads 1
+      {"number-up=6 orientation-requested=3", "PORTRAIT"},
+      {"number-up=4 orientation-requested=4", "LANDSCAPE"},
+      {"number-up=4 orientation-requested=3", "PORTRAIT"},
+      {"number-up=16 orientation-requested=5", "LANDSCAPE"},
+      {"orientation-requested=4", "LANDSCAPE"},              // n-up text "1"
+  };
+  for (const auto& c : cases) {
+    CloseFilterPPD();
+    ReadTickets(c.options);
+    std::string out = Capture([](FILE*) { OutputVQJLCommandforBooklet(0, nullptr); });
+    EXPECT_EQ(out, std::string("@PJL SET JOBATTR=\"@DIND=") + c.direction + "\"\n") << c.options;
+  }
+  // A Shift-JIS printer gets no booklet lines.
+  UsePPD(TempPPD("booklet-sjis", "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n"));
+  ReadTickets("number-up=2 ZRSignature=LeftSig");
+  EXPECT_EQ(Capture([](FILE*) { OutputVQJLCommandforBooklet(0, nullptr); }), "");
+  UsePPD("");
+}
+
+// ---- Special pages ------------------------------------------------------------------
+
+TEST(SpecialPages, FieldsRunToTheNextCommaAndRepeatTheRest) {
+  char field[kSpecialPageFieldMax + 1];
+  const char* value = "a,,bc";
+  EXPECT_EQ(getOneValue(value, field, sizeof field), 2);
+  EXPECT_STREQ(field, "a");
+  EXPECT_EQ(getOneValue(value + 2, field, sizeof field), 1);
+  EXPECT_STREQ(field, "");
+  EXPECT_EQ(getOneValue(value + 3, field, sizeof field), 0);
+  EXPECT_STREQ(field, "bc");
+  EXPECT_EQ(getOneValue(nullptr, field, sizeof field), -1);
+  std::string longField(80, 'z');
+  EXPECT_EQ(getOneValue((longField + ",x").c_str(), field, sizeof field), 81);
+  EXPECT_EQ(std::string(field), std::string(49, 'z'));
+}
+
+std::string Ticket(const std::string& options) {
+  ReadTickets(options);
+  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", "1", options};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  return Capture([&argv](FILE*) { InjectVQIFCommandSP(6, argv.data()); });
+}
+
+TEST(SpecialPages, CountsDecideTheDocument) {
+  EXPECT_EQ(Ticket(""), "");
+  EXPECT_EQ(Ticket(P + "VQIFCoverCountTicket=0 " + P + "VQIFInsertionCountTicket=-4"), "");
+  // A short record: the last field is read again for the fields after it.
+  std::string out = Ticket(P + "VQIFCoverCountTicket=1 " + P + "VQIFCoverValueTicket_0=1,1,Back");
+  EXPECT_NE(out.find("<cover-type syntax=\"keyword\">Back</cover-type>"), std::string::npos);
+  EXPECT_NE(out.find("<media-type syntax=\"keyword\">Back</media-type>"), std::string::npos);
+  EXPECT_NE(out.find("<y-dimension syntax=\"integer\">Back</y-dimension>"), std::string::npos);
+  // Unknown side: no element; unknown kind: an empty cover element.
+  out = Ticket(P + "VQIFCoverCountTicket=2 " + P + "VQIFCoverValueTicket_0=2,0,X,Y " + P +
+               "VQIFCoverValueTicket_1=0,7,X,Y");
+  EXPECT_NE(out.find("  <job-template-attributes>\n    <cover-front syntax=\"collection\">\n"
+                     "    </cover-front>\n  </job-template-attributes>\n"),
+            std::string::npos);
+}
+
+TEST(SpecialPages, HugeCountsAreBounded) {
+  // Only the records that exist are written; the loop stops at the bound.
+  std::string out = Ticket(P + "VQIFExceptionCountTicket=2147483647 " + P +
+                           "VQIFExceptionValueTicket_998=0,1,1,1,1,one-sided,Plain " + P +
+                           "VQIFExceptionValueTicket_999=0,2,2,2,2,one-sided,Plain");
+  EXPECT_NE(out.find("<sides syntax=\"keyword\">one-sided</sides>"), std::string::npos);
+  EXPECT_EQ(out.find("<lower-bound syntax=\"integer\">2</lower-bound>"), std::string::npos);
+}
+
+TEST(SpecialPages, XMLEscaping) {
+  char out[64] = "";
+  AppendXMLEscaped("a<b>&\"c'\x01", out, sizeof out);
+  EXPECT_STREQ(out, "a&lt;b&gt;&amp;&quot;c&apos;");
+}
+
+}  // namespace
