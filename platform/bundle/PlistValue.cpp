@@ -1,6 +1,8 @@
 #include "platform/bundle/PlistValue.h"
 
 #include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -322,6 +324,48 @@ OSStatus plistToXML(const PlistValue& value, std::string* out) {
   out->assign(xml, len);
   plist_to_xml_free(xml);
   return noErr;
+}
+
+namespace {
+
+OSStatus statusOfErrno(int err) {
+  return (err == EACCES || err == EPERM || err == EROFS) ? kWrPermErr : kIOErr;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+OSStatus writeFileAtomically(const std::string& path, const std::string& bytes, unsigned mode) {
+  if (path.empty()) return kParamErr;
+  std::string tmpl = path + ".XXXXXX";
+  int fd = mkstemp(&tmpl[0]);
+  if (fd < 0) return statusOfErrno(errno);
+  OSStatus status = noErr;
+  if (fchmod(fd, static_cast<mode_t>(mode)) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0)
+    status = statusOfErrno(errno);
+  if (close(fd) != 0 && status == noErr) status = statusOfErrno(errno);
+  if (status == noErr && rename(tmpl.c_str(), path.c_str()) != 0) status = statusOfErrno(errno);
+  if (status != noErr) unlink(tmpl.c_str());
+  return status;
+}
+
+OSStatus writePlistFileAtomically(const std::string& path, const PlistValue& value, unsigned mode) {
+  std::string xml;
+  OSStatus s = plistToXML(value, &xml);
+  if (s != noErr) return s;
+  return writeFileAtomically(path, xml, mode);
 }
 
 }  // namespace zor

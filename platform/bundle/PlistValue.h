@@ -78,4 +78,16 @@ OSStatus parsePlist(const std::string& bytes, PlistValue* out);
 // The XML form of a value. kParamErr for a None value.
 OSStatus plistToXML(const PlistValue& value, std::string* out);
 
+// Writes the XML form of value to path atomically: a fresh temporary file in
+// the same folder (created exclusively, so no link is followed), given mode,
+// flushed to disk, then renamed over path. A symbolic link at path is itself
+// replaced, never written through. On failure path is unchanged and no
+// temporary file is left: kWrPermErr when the folder or file may not be
+// written, kIOErr otherwise, kParamErr for a None value. The folder must exist.
+OSStatus writePlistFileAtomically(const std::string& path, const PlistValue& value,
+                                  unsigned mode = 0644);
+// The same for bytes already made.
+OSStatus writeFileAtomically(const std::string& path, const std::string& bytes,
+                             unsigned mode = 0644);
+
 }  // namespace zor

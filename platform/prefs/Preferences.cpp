@@ -107,35 +107,6 @@ OSStatus makeFolders(const std::string& dir, mode_t mode) {
   return noErr;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Replaces path by bytes: a fresh temporary file (O_EXCL, so no link is ever
-// followed) in the same folder, flushed to disk, then renamed over path. A
-// symbolic link at path is itself replaced. On any failure the temporary file
-// is removed and path is untouched.
-OSStatus writeAtomically(const std::string& path, const std::string& bytes, mode_t mode) {
-  std::string tmpl = path + ".XXXXXX";
-  int fd = mkstemp(&tmpl[0]);
-  if (fd < 0) return statusOfErrno(errno);
-  OSStatus status = noErr;
-  if (fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0) status = statusOfErrno(errno);
-  if (close(fd) != 0 && status == noErr) status = statusOfErrno(errno);
-  if (status == noErr && rename(tmpl.c_str(), path.c_str()) != 0) status = statusOfErrno(errno);
-  if (status != noErr) unlink(tmpl.c_str());
-  return status;
-}
-
 OSStatus stage(const std::string& key, std::optional<PlistValue> value, PrefsUser user) {
   if (key.empty() || !validText(key) || !text::IsValidUTF8(key)) return kParamErr;
   if (value) {
@@ -235,15 +206,12 @@ OSStatus prefsSynchronize(PrefsUser user) {
     else
       entries.erase(key);
   }
-  std::string xml;
-  s = plistToXML(dict, &xml);
-  if (s != noErr) return s;
   const mode_t fileMode = user == PrefsUser::Any ? 0644 : 0600;
   const mode_t dirMode = user == PrefsUser::Any ? 0755 : 0700;
   const std::string dir = path.substr(0, path.rfind('/'));
   s = makeFolders(dir, dirMode);
   if (s != noErr) return s;
-  s = writeAtomically(path, xml, fileMode);
+  s = writePlistFileAtomically(path, dict, fileMode);
   if (s != noErr) return s;
   staged().erase(domain);
   return noErr;

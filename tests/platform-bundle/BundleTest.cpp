@@ -326,6 +326,30 @@ TEST_F(TempBundle, LoadedBundlesAreFoundByIdentifier) {
   EXPECT_EQ(nullptr, loaded);
 }
 
+TEST_F(TempBundle, PropertyListFileWriteRoundTripsAndFailsCleanly) {
+  PlistValue v = PlistValue::dict(
+      {{"texts", PlistValue::stringArray({"a", "b <&>"})},
+       {"nested", PlistValue::array({PlistValue::array({PlistValue::string("x")})})},
+       {"n", PlistValue::integer(-3)},
+       {"r", PlistValue::real(2.5)},
+       {"flag", PlistValue::boolean(true)},
+       {"bytes", PlistValue::data({0, 1, 255})}});
+  const std::string file = base_ + "/out.plist";
+  ASSERT_EQ(noErr, writePlistFileAtomically(file, v, 0600));
+  PlistValue back;
+  ASSERT_EQ(noErr, readPlistFile(file, &back));
+  EXPECT_EQ(v, back);
+  struct stat st;
+  ASSERT_EQ(0, stat(file.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777);
+
+  EXPECT_EQ(kParamErr, writePlistFileAtomically(file, PlistValue(), 0600));
+  EXPECT_EQ(kIOErr, writePlistFileAtomically(base_ + "/no/such/folder.plist", v, 0600));
+  ASSERT_EQ(noErr, readPlistFile(file, &back));
+  EXPECT_EQ(v, back);
+  EXPECT_EQ(kFileNotFound, readPlistFile(base_ + "/absent.plist", &back));
+}
+
 TEST(MainBundle, AnswersWhatTheHostSets) {
   std::string v;
   ASSERT_NE(nullptr, mainBundle());
