@@ -1,0 +1,316 @@
+// pdehost end to end: the test plug-in bundle loaded through dlopen, driven
+// by scripts; output, errors and the options round trip.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/cups/Cups.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string fixture(const std::string& name) { return env("ZOR_FIXTURES") + "/pdehost/" + name; }
+std::string ppd() { return fixture("test.ppd"); }
+std::string bundle() { return env("ZOR_TEST_BUNDLE"); }
+
+// Runs pdehost with the arguments; the script (if any) goes to standard input.
+Result run(std::vector<std::string> args, const std::string& script = std::string()) {
+  std::vector<std::string> full{env("ZOR_PDEHOST")};
+  if (!script.empty()) {
+    full.push_back("--script");
+    full.push_back("-");
+  }
+  full.insert(full.end(), args.begin(), args.end());
+  int in[2], out[2], err[2];
+  if (pipe(in) || pipe(out) || pipe(err)) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    std::vector<char*> argv;
+    for (auto& a : full) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  if (!script.empty()) {
+    ssize_t ignored = write(in[1], script.data(), script.size());
+    (void)ignored;
+  }
+  close(in[1]);
+  Result r;
+  struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  int open = 2;
+  while (open > 0) {
+    if (poll(fds, 2, 20000) <= 0) break;
+    for (auto& f : fds) {
+      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
+      char buf[4096];
+      ssize_t n = read(f.fd, buf, sizeof buf);
+      if (n <= 0) {
+        close(f.fd);
+        f.fd = -1;
+        --open;
+      } else {
+        (f.fd == out[0] ? r.out : r.err).append(buf, static_cast<size_t>(n));
+      }
+    }
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  return r;
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The lines of one [section] of the report.
+std::vector<std::string> section(const std::string& report, const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == "[" + name + "]";
+      continue;
+    }
+    if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::map<std::string, std::string> settings(const std::string& report) {
+  std::map<std::string, std::string> m;
+  for (const auto& l : section(report, "settings")) {
+    size_t eq = l.find('=');
+    // Values escape backslash, newline and carriage return.
+    std::string v, raw = l.substr(eq + 1);
+    for (size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '\\' && i + 1 < raw.size()) {
+        char e = raw[++i];
+        v += e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+      } else {
+        v += raw[i];
+      }
+    }
+    m[l.substr(0, eq)] = v;
+  }
+  return m;
+}
+
+const std::string K = "com.zor.test.printsettings.";
+
+const char* kSetupOk =
+    "modal Setup\n"
+    "  clear 201\n"
+    "  type 201 3\n"
+    "  click 202\n"
+    "end\n";
+
+}  // namespace
+
+TEST(Pdehost, LoadsBundleAndDumpsThePanel) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--dump"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(has(r.out, "result: saved\n")) << r.out;
+  // Strings table texts reached the views; the PPD filled the media list.
+  EXPECT_TRUE(has(r.out, "[view \"Test Panel\"]\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "  statictext tag=100 title=\"Quality:\" value=\"Quality:\" enabled=1 hidden=0\n"))
+      << r.out;
+  EXPECT_TRUE(has(r.out, "popup tag=101 items=[\"Draft\",\"Normal\",\"Best\"] value=\"1\""));
+  EXPECT_TRUE(has(r.out, "popup tag=105 items=[\"Plain Paper\",\"Thick Paper\",\"Recycled Paper\"] value=\"0\""));
+  auto s = settings(r.out);
+  EXPECT_EQ(s[K + "QualityTicket"], "2");
+  EXPECT_EQ(s[K + "CopiesTicket"], "1");
+  EXPECT_EQ(section(r.out, "summary \"Test Panel\""),
+            (std::vector<std::string>{"Quality: Normal", "Name: ", "Copies: 1", "System: 0x10F6",
+                                      "Printer: test"}));
+}
+
+TEST(Pdehost, ScriptSelectsTypesClicksAndAnswersModalOk) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--printer", "Office_1", "--os-release",
+                  "10.8.0"},
+                 std::string("select 101 2\n"
+                             "type 103 \"ab!cdefghij\"\n"
+                             "check 102 on\n"
+                             "choose 105 \"Recycled Paper\"\n") +
+                     kSetupOk + "click 104\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto s = settings(r.out);
+  EXPECT_EQ(s[K + "QualityTicket"], "3");
+  EXPECT_EQ(s[K + "NameTicket"], "abcdefgh");  // "!" and the 9th, 10th keys refused
+  EXPECT_EQ(s[K + "CopiesTicket"], "3");
+  auto marks = section(r.out, "ppd");
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "Staple=True"), marks.end());
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "MediaType=Recycled"), marks.end());
+  EXPECT_EQ(section(r.out, "modal"), std::vector<std::string>{"window=\"Setup\" depth=1 response=OK"});
+  EXPECT_TRUE(has(r.out, "beeps=3\n"));
+  EXPECT_TRUE(has(r.out, "refused line 2: type: 3 of 11 characters refused by the field\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "System: 0x1068\nPrinter: Office_1\n")) << r.out;
+}
+
+TEST(Pdehost, ModalCancelValidationAlertAndUnanswered) {
+  // Cancel drops the edit.
+  Result c = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "modal\n  clear 201\n  type 201 9\n  click 203\nend\nclick 104\n");
+  ASSERT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(settings(c.out)[K + "CopiesTicket"], "1");
+  EXPECT_EQ(section(c.out, "modal"), std::vector<std::string>{"window=\"Setup\" depth=1 response=Cancel"});
+
+  // OK on an empty field keeps the window open with the alert; the second OK ends it.
+  Result v = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "modal\n  clear 201\n  click 202\n  type 201 4\n  click 202\nend\nclick 104\n");
+  ASSERT_EQ(v.status, 0) << v.err;
+  EXPECT_EQ(settings(v.out)[K + "CopiesTicket"], "4");
+  auto alerts = section(v.out, "alerts");
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_TRUE(has(alerts[0], "style=warning icon=\"")) << alerts[0];
+  EXPECT_TRUE(has(alerts[0], "/Resources/AlertIcon.png\" message=\"\" "
+                             "informative=\"Enter the number of copies.\" buttons=[\"OK\"] answer=0 "
+                             "window=\"Setup\""))
+      << alerts[0];
+
+  // Nothing queued: the run ends as Cancel, is reported, and the host goes on.
+  Result u = run({"--ppd", ppd(), "--bundle", bundle()}, "click 104\n");
+  ASSERT_EQ(u.status, 0) << u.err;
+  EXPECT_TRUE(has(u.err, "modal window \"Setup\" had no answer; it ended as Cancel")) << u.err;
+  EXPECT_EQ(section(u.out, "modal"),
+            std::vector<std::string>{"window=\"Setup\" depth=1 response=Cancel unanswered"});
+}
+
+TEST(Pdehost, RefusedPPDChangesKeepTheOldMark) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--refuse", "Staple=True", "--dump"},
+                 "check 102 on\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto marks = section(r.out, "ppd");
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "Staple=False"), marks.end());
+  EXPECT_EQ(section(r.out, "requests"), std::vector<std::string>{"Staple=True refused (listed)"});
+  EXPECT_TRUE(has(r.out, "button tag=102 title=\"Staple\" value=\"0\"")) << r.out;
+
+  // Under the PPD's constraints thick paper cannot be stapled.
+  Result c = run({"--ppd", ppd(), "--bundle", bundle(), "--refuse-conflicts", "--dump"},
+                 "check 102 on\nchoose 105 \"Thick Paper\"\n");
+  ASSERT_EQ(c.status, 0) << c.err;
+  marks = section(c.out, "ppd");
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "MediaType=Plain"), marks.end());
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "Staple=True"), marks.end());
+  EXPECT_EQ(section(c.out, "requests"),
+            (std::vector<std::string>{"Staple=True accepted", "MediaType=Thick refused (conflict)"}));
+  EXPECT_TRUE(has(c.out, "popup tag=105 items=[\"Plain Paper\",\"Thick Paper\",\"Recycled Paper\"] value=\"0\""));
+}
+
+TEST(Pdehost, OptionsStringParsesBackToTheSameSettings) {
+  // Start from settings whose values need quoting.
+  std::string start = "com.zor.other=\"a b, \\\"c\\\" \\\\ d\" " + K + "QualityTicket=3 empty=\"\"";
+  std::string script = std::string("type 103 Zed9\n") + kSetupOk + "click 104\n";
+  Result lines = run({"--ppd", ppd(), "--bundle", bundle(), "--settings", start}, script);
+  Result opts = run({"--ppd", ppd(), "--bundle", bundle(), "--settings", start, "--options"}, script);
+  ASSERT_EQ(lines.status, 0) << lines.err;
+  ASSERT_EQ(opts.status, 0) << opts.err;
+  ASSERT_EQ(opts.out.back(), '\n');
+  ASSERT_EQ(opts.out.find('\n'), opts.out.size() - 1) << "one line only";
+
+  cups_option_t* options = nullptr;
+  int n = cupsParseOptions(opts.out.substr(0, opts.out.size() - 1).c_str(), 0, &options);
+  std::map<std::string, std::string> parsed;
+  for (int i = 0; i < n; ++i) parsed[options[i].name] = options[i].value;
+  cupsFreeOptions(n, options);
+
+  auto expected = settings(lines.out);
+  EXPECT_EQ(parsed, expected);
+  EXPECT_EQ(parsed["com.zor.other"], "a b, \"c\" \\ d");
+  EXPECT_EQ(parsed[K + "QualityTicket"], "3");  // restored from --settings and saved again
+  EXPECT_EQ(parsed[K + "NameTicket"], "Zed9");
+  EXPECT_EQ(parsed["empty"], "");
+
+  Result marks = run({"--ppd", ppd(), "--bundle", bundle(), "--options", "--with-marks"}, "check 102 on\n");
+  ASSERT_EQ(marks.status, 0) << marks.err;
+  EXPECT_TRUE(has(marks.out, "Staple=\"True\"")) << marks.out;
+}
+
+TEST(Pdehost, PrintAsksThePanelsFirst) {
+  Result cancelled = run({"--ppd", ppd(), "--bundle", bundle(), "--print"},
+                         "check 106 on\nmodal\n  click 203\nend\n");
+  EXPECT_EQ(cancelled.status, 3) << cancelled.err;
+  EXPECT_TRUE(has(cancelled.out, "result: print cancelled\n"));
+  EXPECT_EQ(settings(cancelled.out).count(K + "AskTicket"), 0u);  // nothing saved
+
+  Result printed = run({"--ppd", ppd(), "--bundle", bundle(), "--print"},
+                       std::string("check 106 on\n") + kSetupOk);
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  EXPECT_TRUE(has(printed.out, "result: printed\n"));
+  EXPECT_EQ(settings(printed.out)[K + "CopiesTicket"], "3");
+}
+
+TEST(Pdehost, ClearErrorsAndExitCodes) {
+  char dir[] = "/tmp/zor-pdehost-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string empty = std::string(dir) + "/empty.plugin";
+  std::string junk = std::string(dir) + "/junk.plugin";
+  mkdir(empty.c_str(), 0755);
+  mkdir((empty + "/Contents").c_str(), 0755);
+  mkdir(junk.c_str(), 0755);
+  mkdir((junk + "/Contents").c_str(), 0755);
+  mkdir((junk + "/Contents/Linux").c_str(), 0755);
+  std::ofstream(junk + "/Contents/Linux/junk.so") << "not a shared object";
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--ppd", fixture("missing.ppd"), "--bundle", bundle()}, "", 1, "no PPD file at"},
+      {{"--ppd", fixture("broken.ppd"), "--bundle", bundle()}, "", 1, "cannot read PPD"},
+      {{"--ppd", ppd(), "--bundle", std::string(dir) + "/none.plugin"}, "", 1, "cannot load bundle"},
+      {{"--ppd", ppd(), "--bundle", empty}, "", 1, "has no code at"},
+      {{"--ppd", ppd(), "--bundle", junk}, "", 1, "cannot load " + junk},
+      {{"--ppd", ppd(), "--bundle", bundle()}, "click 999\n", 1, "script line 1: no view with tag 999"},
+      {{"--ppd", ppd(), "--bundle", bundle()}, "type 101 x\n", 1, "tag 101 is a popup, not a text field"},
+      {{"--ppd", ppd(), "--bundle", bundle()}, "modal\n  click 777\nend\nclick 104\n", 1,
+       "script line 2: no view with tag 777 in window \"Setup\""},
+      {{"--ppd", ppd(), "--bundle", bundle()}, "click 104\nwiggle 3\n", 2, "bad script: line 2: unknown command"},
+      {{"--ppd", ppd(), "--bundle", bundle()}, "choose 105 Cardboard\n", 1, "has no item \"Cardboard\""},
+      {{"--bundle", bundle()}, "", 2, "no PPD given"},
+      {{"--ppd", ppd()}, "", 2, "no plug-in bundle given"},
+      {{"--ppd", ppd(), "--bundle", bundle(), "--frobnicate"}, "", 2, "unknown argument"},
+      {{"--ppd", ppd(), "--bundle", bundle(), "--refuse", "Staple"}, "", 2, "OPTION=CHOICE"},
+  };
+  for (const Case& c : cases) {
+    Result r = run(c.args, c.script);
+    EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, c.message)) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+  }
+  std::remove((junk + "/Contents/Linux/junk.so").c_str());
+  for (std::string d : {junk + "/Contents/Linux", junk + "/Contents", junk, empty + "/Contents", empty,
+                        std::string(dir)})
+    rmdir(d.c_str());
+}

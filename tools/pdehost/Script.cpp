@@ -1,0 +1,228 @@
+#include "Script.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace pdehost {
+
+bool tokenize(const std::string& line, std::vector<std::string>* words, std::string* error) {
+  words->clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string word;
+    if (c == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\') {
+          if (i >= line.size()) break;
+          char e = line[i++];
+          switch (e) {
+            case '"': word += '"'; break;
+            case '\\': word += '\\'; break;
+            case 'n': word += '\n'; break;
+            case 't': word += '\t'; break;
+            default:
+              *error = std::string("unknown escape \\") + e;
+              return false;
+          }
+          continue;
+        }
+        word += d;
+      }
+      if (!closed) {
+        *error = "unterminated quote";
+        return false;
+      }
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        *error = "text after a closing quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        if (line[i] == '"') {
+          *error = "quote inside a word";
+          return false;
+        }
+        word += line[i++];
+      }
+    }
+    words->push_back(word);
+  }
+  return true;
+}
+
+namespace {
+
+bool isInteger(const std::string& s) {
+  if (s.empty()) return false;
+  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  if (i == s.size() || s.size() - i > 9) return false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  return true;
+}
+
+bool isNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// Argument shapes: t tag, i integer, n number, w any word, and the fixed
+// word sets below. A trailing '?' makes the rest optional.
+struct Shape {
+  const char* args;
+  bool topOnly;
+  bool blockOnly;
+};
+
+const std::map<std::string, Shape>& shapes() {
+  static const std::map<std::string, Shape> s = {
+      {"panel", {"w", true, false}},
+      {"select", {"ti", false, false}},
+      {"choose", {"tw", false, false}},
+      {"check", {"tb", false, false}},
+      {"click", {"t", false, false}},
+      {"type", {"tw", false, false}},
+      {"clear", {"t", false, false}},
+      {"backspace", {"t?i", false, false}},
+      {"commit", {"t", false, false}},
+      {"step", {"td?i", false, false}},
+      {"slide", {"tn", false, false}},
+      {"color", {"tnnn?n", false, false}},
+      {"time", {"tw", false, false}},
+      {"alert", {"i", false, false}},
+      {"alert-title", {"w", false, false}},
+      {"open", {"o?w", false, false}},
+      {"modal", {"?w", false, false}},
+      {"close", {"", false, true}},
+      {"help", {"", true, false}},
+  };
+  return s;
+}
+
+bool checkArgs(const Command& c, const Shape& shape, std::string* why) {
+  const char* p = shape.args;
+  size_t n = 0;
+  bool optional = false;
+  for (; *p; ++p) {
+    if (*p == '?') {
+      optional = true;
+      continue;
+    }
+    if (n >= c.args.size()) {
+      if (optional) return true;
+      *why = "missing argument";
+      return false;
+    }
+    const std::string& a = c.args[n++];
+    switch (*p) {
+      case 't':
+        if (!isInteger(a)) {
+          *why = "\"" + a + "\" is not a view tag";
+          return false;
+        }
+        break;
+      case 'i':
+        if (!isInteger(a)) {
+          *why = "\"" + a + "\" is not a whole number";
+          return false;
+        }
+        break;
+      case 'n':
+        if (!isNumber(a)) {
+          *why = "\"" + a + "\" is not a number";
+          return false;
+        }
+        break;
+      case 'b':
+        if (a != "on" && a != "off" && a != "1" && a != "0") {
+          *why = "\"" + a + "\" is not on, off, 1 or 0";
+          return false;
+        }
+        break;
+      case 'd':
+        if (a != "up" && a != "down") {
+          *why = "\"" + a + "\" is not up or down";
+          return false;
+        }
+        break;
+      case 'o':
+        if (a != "ok" && a != "cancel") {
+          *why = "\"" + a + "\" is not ok or cancel";
+          return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (n < c.args.size()) {
+    *why = "too many arguments";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<Command>* out, std::string* error) {
+  out->clear();
+  // Stack of open blocks: the list commands go to.
+  std::vector<std::vector<Command>*> stack{out};
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    *error = "line " + std::to_string(number) + ": " + what;
+    out->clear();
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<std::string> words;
+    std::string why;
+    if (!tokenize(line, &words, &why)) return fail(why);
+    if (words.empty()) continue;
+    Command c;
+    c.line = number;
+    c.verb = words[0];
+    c.args.assign(words.begin() + 1, words.end());
+    if (c.verb == "end") {
+      if (!c.args.empty()) return fail("\"end\" takes no argument");
+      if (stack.size() == 1) return fail("\"end\" without \"modal\"");
+      stack.pop_back();
+      continue;
+    }
+    auto it = shapes().find(c.verb);
+    if (it == shapes().end()) return fail("unknown command \"" + c.verb + "\"");
+    bool inBlock = stack.size() > 1;
+    if (it->second.topOnly && inBlock) return fail("\"" + c.verb + "\" is not allowed inside \"modal\"");
+    if (it->second.blockOnly && !inBlock) return fail("\"" + c.verb + "\" is only allowed inside \"modal\"");
+    if (!checkArgs(c, it->second, &why)) return fail(c.verb + ": " + why);
+    stack.back()->push_back(c);
+    if (c.verb == "modal") stack.push_back(&stack.back()->back().block);
+  }
+  if (stack.size() > 1) {
+    ++number;
+    return fail("\"modal\" block not closed with \"end\"");
+  }
+  return true;
+}
+
+}  // namespace pdehost
