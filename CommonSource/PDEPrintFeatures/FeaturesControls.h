@@ -1,0 +1,301 @@
+#pragma once
+// The controls of the print-features panel and of its finishing windows.
+//
+// Every control keeps a committed value (what the next save writes) and an
+// on-screen value (what its view shows), counted disable and hide requests
+// from several sources, and the steps the panel broadcasts: preset from the
+// print settings or the PPD, show, read the screen, commit, write the
+// print-settings key or hand a PPD choice to the host, refresh conflicts,
+// summarise.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FeaturesTables.h"
+#include "platform/cups/Cups.h"
+#include "platform/pde/PDEProtocol.h"
+#include "platform/printing/Printing.h"
+#include "platform/views/Views.h"
+
+namespace ZOR_PLUGIN_NS {
+
+class FeaturesPanel;
+class FinishingWindow;
+
+// Per value (row), the tags to disable / hide / update. A row index is the
+// list position - 1 or the check box / radio state.
+struct CnstrTable {
+  std::vector<std::vector<int>> disable;
+  std::vector<std::vector<int>> hide;
+  std::vector<std::vector<int>> update;
+};
+
+class Ctrl {
+ public:
+  virtual ~Ctrl();
+
+  int tag = 0;
+  int page = -1;  // page of the panel it stands on; -1 for none
+  int row = 0;
+  FeaturesPanel* panel = nullptr;
+  FinishingWindow* window = nullptr;
+  std::string keyName;  // print-settings key name, "" for none
+  CnstrTable cnstr;
+
+  // ---- State ----
+  bool isDisabled() const;
+  bool isHidden() const;  // by a constraint (not by the page selector)
+  int disableCount() const;
+  int hideCount() const;
+  void setDisabledBy(const void* source, bool on);
+  void setHiddenBy(const void* source, bool on);
+  void addRuleDisable() { ++ruleDisable_; }
+  void resetStatus() { ruleDisable_ = 0; }
+  void setDirectDisable(bool on) { directDisable_ = on; }
+  void setOnPage(bool on) { onPage_ = on; }
+  virtual void syncView();
+  virtual std::vector<zor::ui::View*> views() { return {}; }
+
+  // ---- Steps ----
+  virtual bool initialize(ppd_file_t* ppd) { (void)ppd; return true; }
+  virtual bool getValueToPreset() { return false; }
+  virtual void setDefaultValue() {}         // committed = default
+  virtual bool showCommitted() { return true; }
+  virtual void replay() { applyConstraints(true); }  // its own constraint tables
+  virtual void readScreen() {}
+  virtual void commitScreen() {}
+  virtual bool writeTicket(zor::PrintSettings* settings) { (void)settings; return true; }
+  virtual int updateConflicts(ppd_file_t* ppd) { (void)ppd; return 0; }
+  virtual void summary(zor::pde::SummaryInfo* info) { (void)info; }
+  // Windows.
+  virtual bool invalidateData() { return true; }
+  virtual bool preInvalidateDataOnCancel() { return true; }
+  virtual bool invalidateDataOnCancel() { return true; }
+  virtual bool showDefault() { return true; }  // SetDefaultValueToUI
+  virtual void update() {}                     // a partner changed
+
+  // The row of the constraint tables for the current on-screen value; -1
+  // for none.
+  virtual int currentRow() const { return -1; }
+  Ctrl* findTag(int tag) const;
+
+ protected:
+  void applyConstraints(bool withUpdate);
+  bool writeKey(zor::PrintSettings* settings, const std::string& text);
+  bool readKey(std::string* out) const;
+  zor::PrintSettings* settings() const;
+
+ private:
+  std::map<const void*, bool> disabledBy_;
+  std::map<const void*, bool> hiddenBy_;
+  int ruleDisable_ = 0;
+  bool directDisable_ = false;
+  bool onPage_ = true;
+};
+
+// A static label (title of a PPD option, or a window label).
+class StaticLabel : public Ctrl {
+ public:
+  explicit StaticLabel(zor::ui::View* view) : view_(view) {}
+  std::vector<zor::ui::View*> views() override { return {view_}; }
+  zor::ui::View* view() const { return view_; }
+
+ private:
+  zor::ui::View* view_;
+};
+
+// One choice of a PPD option as the controls show it.
+struct ChoiceRow {
+  std::string keyword;
+  std::string text;
+  bool conflict = false;
+};
+
+// PFList and its family: a PPD PickOne option as a pop-up with its title.
+class PFList : public Ctrl {
+ public:
+  PFList(const std::string& keyword, zor::ui::View* group, int row, int page, double width);
+  std::vector<zor::ui::View*> views() override;
+
+  bool initialize(ppd_file_t* ppd) override;
+  bool getValueToPreset() override;
+  void setDefaultValue() override;
+  bool showCommitted() override;
+  void readScreen() override;
+  void commitScreen() override;
+  bool writeTicket(zor::PrintSettings* settings) override;
+  int updateConflicts(ppd_file_t* ppd) override;
+  void summary(zor::pde::SummaryInfo* info) override;
+  bool showDefault() override;
+  int currentRow() const override;
+
+  // The user picks item index (0-based).
+  virtual void userSelected(int index);
+
+  const std::string& keyword() const { return keyword_; }
+  zor::ui::PopUpButton* popup() const { return popup_.get(); }
+  const std::vector<ChoiceRow>& choices() const { return choices_; }
+  std::optional<int> committed() const { return committed_; }
+  std::optional<int> onScreen() const { return screen_; }
+  int defaultValue() const { return default_; }
+  bool valueChanged() const { return changed_; }
+  std::string title() const;
+
+ protected:
+  bool choiceToHost(int value);  // asks the host; true when accepted
+  bool restoreRuleActive() const;
+  bool basePPDWrite();
+  void rebuildChoices(ppd_file_t* ppd);
+
+  std::string keyword_;
+  std::shared_ptr<zor::ui::StaticText> title_;
+  std::shared_ptr<zor::ui::PopUpButton> popup_;
+  std::vector<ChoiceRow> choices_;
+  std::optional<int> committed_;
+  std::optional<int> screen_;
+  int default_ = 1;
+  bool changed_ = false;
+};
+
+class PFCoverList : public PFList {
+ public:
+  PFCoverList(const std::string& keyword, zor::ui::View* group, int row, int page, double width,
+              int ctrlTag);
+};
+
+// The separator list (ZRIntSheet): opens the separator-pages window and
+// writes SeparatorPageListTicket when the host took its choice.
+class PFListExt : public PFCoverList {
+ public:
+  PFListExt(zor::ui::View* group, int row, int page);
+  bool writeTicket(zor::PrintSettings* settings) override;
+  void userSelected(int index) override;
+};
+
+// ZRIntSheetMediaType: usable only while a cover or separator list selects
+// its "MSI" choice.
+class PFCoverTypeList : public PFList {
+ public:
+  PFCoverTypeList(zor::ui::View* group, int row, int page);
+  bool isDisabledAndRestoreDefault() const;
+  int updateConflicts(ppd_file_t* ppd) override;
+  bool getValueToPreset() override;
+};
+
+// ZREjectOptions and ZRJog: write their own key first, then the PPD choice.
+class PFEjectOptionsListCtrl : public PFList {
+ public:
+  using PFList::PFList;
+  bool writeTicket(zor::PrintSettings* settings) override;
+};
+
+class PFOffsetStackingListCtrl : public PFList {
+ public:
+  PFOffsetStackingListCtrl(zor::ui::View* group, int row, int page);
+  bool writeTicket(zor::PrintSettings* settings) override;
+  void userSelected(int index) override;
+};
+
+// A PPD Boolean option as a check box.
+class PFCheckBox : public Ctrl {
+ public:
+  PFCheckBox(const std::string& keyword, zor::ui::View* group, int row, int page);
+  std::vector<zor::ui::View*> views() override { return {button_.get()}; }
+
+  bool initialize(ppd_file_t* ppd) override;
+  bool getValueToPreset() override;
+  void setDefaultValue() override;
+  bool showCommitted() override;
+  void readScreen() override;
+  void commitScreen() override;
+  bool writeTicket(zor::PrintSettings* settings) override;
+  int updateConflicts(ppd_file_t* ppd) override;
+  void summary(zor::pde::SummaryInfo* info) override;
+  int currentRow() const override;
+
+  void userClicked();
+  const std::string& keyword() const { return keyword_; }
+  zor::ui::Button* button() const { return button_.get(); }
+  std::optional<int> committed() const { return committed_; }
+  bool valueChanged() const { return changed_; }
+  // Choice index of a value (0/1).
+  int choiceForValue(int value) const;
+  int valueForChoice(int choice) const;
+
+ protected:
+  std::string keyword_;
+  std::shared_ptr<zor::ui::Button> button_;
+  std::vector<ChoiceRow> choices_;
+  std::optional<int> committed_;
+  std::optional<int> screen_;
+  int default_ = 0;
+  bool changed_ = false;
+};
+
+// The tab-margin, number-in-sequence and trimmer switches.
+class PFCheckBoxExt : public PFCheckBox {
+ public:
+  PFCheckBoxExt(const std::string& keyword, const std::string& keyName, zor::ui::View* group,
+                int row, int page, int buttonTag);
+  bool writeTicket(zor::PrintSettings* settings) override;
+};
+
+// The booklet-margin switch: bound to a print-settings key only.
+class PFNonPPDCheckBox : public Ctrl {
+ public:
+  PFNonPPDCheckBox(zor::ui::View* group, int row, int page);
+  std::vector<zor::ui::View*> views() override { return {button_.get()}; }
+  bool initialize(ppd_file_t* ppd) override;
+  bool getValueToPreset() override;
+  void setDefaultValue() override;
+  bool showCommitted() override;
+  void readScreen() override;
+  void commitScreen() override;
+  bool writeTicket(zor::PrintSettings* settings) override;
+  void summary(zor::pde::SummaryInfo* info) override;
+  bool showDefault() override;
+  int currentRow() const override;
+  std::optional<int> committed() const { return committed_; }
+  zor::ui::Button* button() const { return button_.get(); }
+
+ private:
+  zor::ui::View* group_;
+  std::shared_ptr<zor::ui::Button> button_;
+  std::optional<int> committed_;
+  std::optional<int> screen_;
+};
+
+// The page selector.
+class PFGroupList : public Ctrl {
+ public:
+  explicit PFGroupList(zor::ui::PopUpButton* popup) : popup_(popup) {}
+  std::vector<zor::ui::View*> views() override { return {popup_}; }
+  bool initialize(ppd_file_t* ppd) override;
+  void replay() override;  // shows the selected page
+  zor::ui::PopUpButton* popup() const { return popup_; }
+
+ private:
+  zor::ui::PopUpButton* popup_;
+};
+
+// A Setup button on the panel (a nib button) that opens a window.
+class PFSetupButton : public Ctrl {
+ public:
+  enum class Opens { Separator, TabMargin, NumInSeq, Booklet, Offset, Trimmer };
+  PFSetupButton(zor::ui::Button* button, Opens opens, const std::string& titleKey, int row,
+                int page, int ctrlTag);
+  std::vector<zor::ui::View*> views() override { return {button_}; }
+  bool initialize(ppd_file_t* ppd) override;
+  bool clicked();
+  zor::ui::Button* button() const { return button_; }
+
+ private:
+  zor::ui::Button* button_;
+  Opens opens_;
+  std::string titleKey_;
+};
+
+}  // namespace ZOR_PLUGIN_NS

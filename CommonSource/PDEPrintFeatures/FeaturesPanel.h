@@ -1,0 +1,179 @@
+#pragma once
+// The print-features panel (PrintFeaturesZRPDE): built at its first restore
+// from the PPD's groups and options, with fixed pages for covers and
+// separators, booklet layout and the advanced finishing features, and the
+// modal finishing windows.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommonSource/PDEBase/ConstraintHash.h"
+#include "FeaturesControls.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/nib/Nib.h"
+#include "platform/pde/PDEProtocol.h"
+
+namespace ZOR_PLUGIN_NS {
+
+class FinishingWindow;
+class SeparatorWindow;
+class TabMarginWindow;
+class BookletMarginWindow;
+class NumInSeqWindow;
+class OffsetWindow;
+class TrimmerWindow;
+
+// The plug-in's bundle, set once by the first initWithBundle.
+std::shared_ptr<zor::Bundle>& PlugInBundle();
+
+class FeaturesPanel : public zor::pde::Panel, public zor::ui::Object {
+ public:
+  explicit FeaturesPanel(zor::pde::HostCallback* host);
+  ~FeaturesPanel() override;
+
+  // ---- Print dialog side ----
+  zor::ui::View* panelView() override;
+  std::string panelName() override;
+  std::string panelKind() override;
+  std::vector<std::string> supportedPPDOptionKeys() override;
+  // The same with "nil" told apart from an empty claim.
+  std::optional<std::vector<std::string>> supportedKeys();
+  bool willShow() override;
+  bool shouldPrint() override;
+  bool saveValuesAndReturnError(zor::pde::Error* error) override;
+  bool restoreValuesAndReturnError(zor::pde::Error* error) override;
+  zor::pde::SummaryInfo summaryInfo() override;
+  std::string className() const override { return "PrintFeaturesZRPDE"; }
+
+  // ---- Accessors for controls and windows ----
+  zor::pde::HostCallback* host() const { return host_; }
+  ppd_file_t* ppd() const { return host_ ? host_->ppdFile() : nullptr; }
+  zor::PrintSettings* settings() const { return host_ ? host_->printSettings() : nullptr; }
+  zor::Bundle* bundle() const;
+  std::string localized(const std::string& key) const;  // default table
+  const ConstraintMultimap* constraintHash() const { return hash_.get(); }
+  zor::ui::View* GetFeaturesGroupBox() const { return groupBox_; }
+  zor::ui::StaticText* modelTitleField() const { return modelTitle_; }
+
+  bool getPrintTypeMailbox() const { return isPrintTypeSavetoMailbox_; }
+  bool getSpecialPage() const { return isSpecialPage_; }
+  bool getWatermark() const { return isWatermark_; }
+  bool IsJobTypeMailbox() const;
+  bool IsSpecialPage() const;
+  bool IsWatermark() const;
+  void refreshFlags();
+
+  bool IsSeparatorOff() const;
+  bool IsTabMarginShift() const;
+  bool IsTrimmer() const;
+  bool IsBookletMarginShift() const;
+  bool IsNumberInSequence() const;
+  int getOffsetStackingValue() const;
+
+  SeparatorWindow* getSepWnd() const { return sepWnd_; }
+  TabMarginWindow* getTabMarginWnd() const { return tabWnd_; }
+  TrimmerWindow* getTrimmerWnd() const { return trimWnd_; }
+  BookletMarginWindow* getBookletMarginWnd() const { return bookletWnd_; }
+  NumInSeqWindow* getNumInSeqWnd() const { return numWnd_; }
+  OffsetWindow* getOffsetStackingPagesWnd() const { return offPagesWnd_; }
+  OffsetWindow* getOffsetStackingUnitsWnd() const { return offUnitsWnd_; }
+
+  const std::vector<std::unique_ptr<Ctrl>>& controls() const { return controls_; }
+  Ctrl* controlWithTag(int tag) const;
+  PFList* listForKeyword(const std::string& keyword) const;
+  PFCheckBox* checkBoxForKeyword(const std::string& keyword) const;
+  const std::vector<std::string>& groupNames() const { return groupNames_; }
+  const std::vector<std::string>& keywordList() const { return keywords_; }
+  const std::vector<std::unique_ptr<FinishingWindow>>& windows() const { return windows_; }
+  bool isBuilt() const { return !bFirstInitialzePDE_; }
+  int buildResult() const { return buildResult_; }
+  const std::string& productMode() const { return PrintFeaturesMode_; }
+
+  // A control's choice changed on screen: refresh every control's conflicts
+  // and the panel's own rules.
+  void controlChanged(Ctrl* source);
+  // Re-applies the PPD's conflicts to every control (and the rules).
+  void updateConflicts();
+  // Selects a page of the group selector.
+  void selectPage(int page);
+
+ private:
+  bool loadNib();
+  bool SimulationOpenPDE();
+  void CreatePanel();
+  int InitializeUserPane();
+  int AddUserPaneControl();
+  int AddPPDOptionToUserPane(const std::string& title, const std::vector<ppd_option_t*>& options,
+                             const std::vector<std::string>* support,
+                             const std::vector<std::string>* noSupport, int groupNo,
+                             int realCount, bool generalGroup);
+  int GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options,
+                              const std::vector<std::string>& support,
+                              const std::vector<std::string>* noSupport) const;
+  void CreateCoversSepControl(int page);
+  void CreateLayoutControl(int page);
+  void CreateAdvancedFeaturesControl(int page);
+  void addControl(std::unique_ptr<Ctrl> control);
+  void addTitleFor(PFList* list);
+  void writeTickets();
+  void eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn);
+
+  zor::pde::HostCallback* host_;
+  std::unique_ptr<zor::nib::TopLevelObjects> nib_;
+  std::unique_ptr<ConstraintMultimap> hash_;
+  bool hashFromCache_ = false;
+  std::vector<std::unique_ptr<Ctrl>> controls_;
+  std::vector<std::unique_ptr<FinishingWindow>> windows_;
+  std::vector<std::string> groupNames_;
+  std::vector<std::string> keywords_;  // ywPPDKeywordList, one per panel
+  std::optional<std::string> name_;
+
+  // Outlets.
+  zor::ui::View* view_ = nullptr;
+  zor::ui::StaticText* setTitle_ = nullptr;
+  zor::ui::PopUpButton* groupPopup_ = nullptr;
+  zor::ui::Box* groupBox_ = nullptr;
+  zor::ui::StaticText* modelTitle_ = nullptr;
+  zor::ui::Button* sepButton_ = nullptr;
+  zor::ui::Button* tabButton_ = nullptr;
+  zor::ui::Button* trimButton_ = nullptr;
+  zor::ui::Button* bookletButton_ = nullptr;
+  zor::ui::Button* offsetButton_ = nullptr;
+  zor::ui::Button* numButton_ = nullptr;
+  zor::ui::Window* sepWindow_ = nullptr;
+  zor::ui::Window* tabWindow_ = nullptr;
+  zor::ui::Window* trimWindow_ = nullptr;
+  zor::ui::Window* bookletWindow_ = nullptr;
+  zor::ui::Window* numWindow_ = nullptr;
+  zor::ui::Window* offPagesWindow_ = nullptr;
+  zor::ui::Window* offUnitsWindow_ = nullptr;
+
+  PFGroupList* groupList_ = nullptr;
+  PFListExt* separatorList_ = nullptr;
+  PFCheckBoxExt* tabCheck_ = nullptr;
+  PFCheckBoxExt* trimCheck_ = nullptr;
+  PFCheckBoxExt* numCheck_ = nullptr;
+  PFNonPPDCheckBox* bookletCheck_ = nullptr;
+  PFOffsetStackingListCtrl* offsetList_ = nullptr;
+  SeparatorWindow* sepWnd_ = nullptr;
+  TabMarginWindow* tabWnd_ = nullptr;
+  TrimmerWindow* trimWnd_ = nullptr;
+  BookletMarginWindow* bookletWnd_ = nullptr;
+  NumInSeqWindow* numWnd_ = nullptr;
+  OffsetWindow* offPagesWnd_ = nullptr;
+  OffsetWindow* offUnitsWnd_ = nullptr;
+
+  bool isPrintTypeSavetoMailbox_ = false;
+  bool isSpecialPage_ = false;
+  bool isWatermark_ = false;
+  bool isLayoutPanelExist_ = false;
+  std::string PrintFeaturesMode_;
+  std::string currentProductMode_;
+  bool bFirstInitialzePDE_ = true;
+  bool isShouldPrintCalled_ = false;
+  int buildResult_ = 0;
+};
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,162 @@
+#include "PPDSupport.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/osversion/OSVersion.h"
+
+namespace ZOR_PLUGIN_NS {
+
+ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name) {
+  if (!ppd || !name) return nullptr;
+  const size_t n = strlen(name);
+  for (int i = 0; i < ppd->num_attrs; ++i) {
+    ppd_attr_t* a = ppd->attrs[i];
+    if (a && strncmp(a->name, name, n) == 0) return a;
+  }
+  return nullptr;
+}
+
+std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
+  ppd_attr_t* a = FeatFindAttrPrefix(ppd, name);
+  if (found) *found = a != nullptr;
+  return a && a->value ? a->value : "";
+}
+
+ppd_option_t* FeatFindOption(ppd_file_t* ppd, const std::string& keyword) {
+  if (!ppd) return nullptr;
+  return ppdFindOption(ppd, keyword.c_str());
+}
+
+std::string FeatMarkedChoice(ppd_file_t* ppd, const std::string& keyword) {
+  if (!ppd) return "";
+  ppd_choice_t* c = ppdFindMarkedChoice(ppd, keyword.c_str());
+  return c ? c->choice : "";
+}
+
+int FeatChoiceIndex(const ppd_option_t* option, const std::string& choice) {
+  if (!option) return -1;
+  for (int i = 0; i < option->num_choices; ++i)
+    if (choice == option->choices[i].choice) return i;
+  return -1;
+}
+
+int32_t SaturatingAtoi(const char* text) {
+  if (!text) return 0;
+  const char* p = text;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+  bool neg = false;
+  if (*p == '+' || *p == '-') neg = *p++ == '-';
+  int64_t v = 0;
+  while (*p >= '0' && *p <= '9') {
+    v = v * 10 + (*p++ - '0');
+    if (v > static_cast<int64_t>(INT32_MAX) + 1) v = static_cast<int64_t>(INT32_MAX) + 1;
+  }
+  if (neg) v = -v;
+  if (v > INT32_MAX) v = INT32_MAX;
+  if (v < INT32_MIN) v = INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+bool ParseWholeInt(const std::string& text, int32_t* out) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  if (i == text.size()) return false;
+  for (size_t j = i; j < text.size(); ++j)
+    if (!isdigit(static_cast<unsigned char>(text[j]))) return false;
+  if (out) *out = SaturatingAtoi(text);
+  return true;
+}
+
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
+  std::string out;
+  size_t next = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size()) {
+      const char c = text[i + 1];
+      if (c == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+      if (c == '@' || c == 's') {
+        if (next < args.size()) out += args[next];
+        ++next;
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+namespace {
+
+// One line without its line feed; false at the end of the file. Longer lines
+// than the bound are cut (their rest is skipped).
+bool ReadBoundedLine(FILE* f, std::string* line) {
+  constexpr size_t kMaxLine = 1 << 20;
+  line->clear();
+  int c;
+  bool any = false;
+  while ((c = fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() < kMaxLine) line->push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
+bool TakeField(std::string* text, std::string* field) {
+  const size_t at = text->find('@');
+  if (at == std::string::npos) return false;
+  *field = text->substr(0, at);
+  text->erase(0, at + 1);
+  return true;
+}
+
+}  // namespace
+
+int FeatLoadConstraintCache(ppd_file_t* ppd, ConstraintMultimap* hash, const std::string& dialog) {
+  if (!hash) return 1;
+  bool found = false;
+  const std::string path = FeatAttrValue(ppd, "ZRXCDFSetting", &found);
+  if (!found || path.empty() || dialog.size() > 19) return 1;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 1;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return 1;
+  const int version = zor::osversion::VersionCode() & 0xfff0;
+  const std::string section = dialog + (version == 0x1030 ? "Panther" : "Tiger");
+  std::string line;
+  bool matched = false;
+  while (ReadBoundedLine(f, &line)) {
+    if (line == section) {
+      matched = true;
+      break;
+    }
+  }
+  if (matched && ReadBoundedLine(f, &line)) {
+    std::string key, g, o, c;
+    while (!line.empty()) {
+      if (!TakeField(&line, &key) || !TakeField(&line, &g) || !TakeField(&line, &o) ||
+          !TakeField(&line, &c))
+        break;  // an incomplete last entry is dropped
+      if (key.empty()) continue;
+      x_constraints at;
+      at.group = static_cast<uint16_t>(SaturatingAtoi(g));
+      at.option = static_cast<uint16_t>(SaturatingAtoi(o));
+      at.choice = static_cast<uint16_t>(SaturatingAtoi(c));
+      hash->emplace(key, at);
+    }
+  }
+  fclose(f);
+  return 0;
+}
+
+}  // namespace ZOR_PLUGIN_NS
