@@ -1,0 +1,248 @@
+// The test panel in the dialog host: it loads on a fixture PPD, greys the
+// choices the PPD's constraints (or its cache file) forbid, marks the PPD
+// through the host, and writes print settings and remembered values on both
+// sides of the 0x106F version split.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/Preferences.h"
+
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string Fixture(const std::string& name) { return Env("ZOR_FIXTURES") + "/ppd/" + name; }
+
+struct HostRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs pdehost with the test bundle; the environment carries the
+// preferences root.
+HostRun Pdehost(const std::vector<std::string>& extra, const std::string& prefsRoot) {
+  std::vector<std::string> args = {Env("ZOR_PDEHOST"), "--bundle", Env("ZOR_PPD_TEST_BUNDLE"),
+                                   "--printer", "Office_Printer"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  int outPipe[2], errPipe[2];
+  HostRun r;
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("ZOR_PREFS_ROOT", prefsRoot.c_str(), 1);
+    setenv("ZOR_PREFS_SYSTEM_ROOT", (prefsRoot + "/system").c_str(), 1);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  auto drain = [](int fd, std::string* to) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
+    close(fd);
+  };
+  drain(outPipe[0], &r.out);
+  drain(errPipe[0], &r.err);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+// The lines of one report section ("[settings]", "[ppd]", ...).
+std::vector<std::string> Section(const std::string& report, const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == name;
+      continue;
+    }
+    if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  for (const auto& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (const auto& l : lines)
+    if (l.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
+}
+
+class TestPanel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/zortestpanel.XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    prefs = dir + "/prefs";
+    std::filesystem::create_directories(prefs);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // The remembered value under key in the preferences file, "" when absent.
+  std::string Pref(const std::string& key) {
+    setenv("ZOR_PREFS_ROOT", prefs.c_str(), 1);
+    zor::prefsDiscardStagedChanges();
+    std::string v;
+    if (zor::prefsCopyString(key, zor::PrefsUser::Current, &v) != 0) return "";
+    return v;
+  }
+  std::string dir, prefs;
+};
+
+const char* const kUserScript[] = {
+    "-e", "check 104 on",     // booklet: marked through the host
+    "-e", "select 101 1",     // staple Left: forbidden by the booklet now
+    "-e", "select 101 2",     // staple Right: allowed
+    "-e", "select 110 1",     // tray: Lower
+    "-e", "check 111 on",     // sort: disables the tray list
+    "-e", "select 110 0",     // refused: the list is disabled
+    "-e", "type 112 \"a,b\"", // name, escaped when written
+    "-e", "commit 112",
+};
+
+}  // namespace
+
+TEST_F(TestPanel, LoadsGreysMarksAndWritesSettingsAndPreferencesUpTo106) {
+  std::vector<std::string> args = {"--ppd", Fixture("testpanel.ppd"), "--os-release", "10.8.0"};
+  args.insert(args.end(), std::begin(kUserScript), std::end(kUserScript));
+  HostRun r = Pdehost(args, prefs);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+
+  // The default Half fold forbids both punches from the start.
+  auto events = Section(r.out, "[events]");
+  EXPECT_TRUE(HasPrefix(events, "refused line 2: select 1 refused")) << r.out;
+  EXPECT_TRUE(HasPrefix(events, "refused line 6: select 0 refused")) << r.out;
+
+  auto ppd = Section(r.out, "[ppd]");
+  EXPECT_TRUE(Has(ppd, "ZRBooklet=True")) << r.out;
+  EXPECT_TRUE(Has(ppd, "ZRStaple=Right")) << r.out;
+  EXPECT_TRUE(Has(ppd, "ZRFold=Half")) << r.out;
+  auto requests = Section(r.out, "[requests]");
+  EXPECT_TRUE(Has(requests, "ZRBooklet=True accepted")) << r.out;
+  EXPECT_TRUE(Has(requests, "ZRStaple=Right accepted")) << r.out;
+  EXPECT_FALSE(HasPrefix(requests, "ZRStaple=Left")) << r.out;
+
+  auto settings = Section(r.out, "[settings]");
+  EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestTrayTicket=2")) << r.out;
+  EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestSortTicket=1")) << r.out;
+  EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestNameTicket=/97/44/98")) << r.out;
+  // PPD-bound controls write no key; remembered values stay out of the
+  // print settings up to 10.6.
+  EXPECT_EQ(settings.size(), 3u) << r.out;
+
+  EXPECT_EQ(Pref("Office_PrinterTestTrayReference"), "2");
+  EXPECT_EQ(Pref("Office_PrinterTestSortReference"), "1");
+  EXPECT_EQ(Pref("Office_PrinterTestNameReference"), "a,b");
+
+  auto summary = Section(r.out, "[summary \"PPD Test\"]");
+  EXPECT_TRUE(Has(summary, "Staple: Top Right")) << r.out;
+  EXPECT_TRUE(Has(summary, "Booklet: On")) << r.out;
+
+  // The next dialog shows the remembered values again.
+  HostRun again = Pdehost({"--ppd", Fixture("testpanel.ppd"), "--os-release", "10.8.0"}, prefs);
+  ASSERT_EQ(again.status, 0) << again.err;
+  auto s2 = Section(again.out, "[settings]");
+  EXPECT_TRUE(Has(s2, "com.zor.test.printsettings.TestTrayTicket=2")) << again.out;
+  EXPECT_TRUE(Has(s2, "com.zor.test.printsettings.TestNameTicket=/97/44/98")) << again.out;
+}
+
+TEST_F(TestPanel, From107RememberedValuesTravelInThePrintSettings) {
+  std::vector<std::string> args = {"--ppd", Fixture("testpanel.ppd"), "--os-release", "11.4.2"};
+  args.insert(args.end(), std::begin(kUserScript), std::end(kUserScript));
+  HostRun r = Pdehost(args, prefs);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  auto settings = Section(r.out, "[settings]");
+  EXPECT_TRUE(Has(settings, "Office_PrinterTestTrayReference=2")) << r.out;
+  EXPECT_TRUE(Has(settings, "Office_PrinterTestSortReference=1")) << r.out;
+  EXPECT_TRUE(Has(settings, "Office_PrinterTestNameReference=a,b")) << r.out;
+  EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestTrayTicket=2")) << r.out;
+  EXPECT_EQ(Pref("Office_PrinterTestTrayReference"), "");
+  EXPECT_FALSE(std::filesystem::exists(prefs + "/AnyApplication.CurrentHost.plist"));
+
+  // Restored from the print settings they travel in.
+  HostRun again = Pdehost({"--ppd", Fixture("testpanel.ppd"), "--os-release", "11.4.2", "--settings",
+                       "Office_PrinterTestTrayReference=2"},
+                      prefs);
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(Has(Section(again.out, "[settings]"), "com.zor.test.printsettings.TestTrayTicket=2"))
+      << again.out;
+}
+
+TEST_F(TestPanel, RefusedMarkKeepsThePreviousChoice) {
+  HostRun r = Pdehost({"--ppd", Fixture("testpanel.ppd"), "--refuse", "ZRStaple=Dual", "-e", "select 101 3", "-e",
+                   "check 132 off"},
+                  prefs);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  auto requests = Section(r.out, "[requests]");
+  // Dual is greyed by the fold: the user cannot even pick it.
+  EXPECT_FALSE(HasPrefix(requests, "ZRStaple=Dual")) << r.out;
+  auto ppd = Section(r.out, "[ppd]");
+  EXPECT_TRUE(Has(ppd, "ZRStaple=None")) << r.out;
+  // The laid-out cover box asks for False and gets it.
+  EXPECT_TRUE(Has(requests, "ZRCover=False accepted")) << r.out;
+  EXPECT_TRUE(Has(ppd, "ZRCover=False")) << r.out;
+
+  HostRun refused = Pdehost({"--ppd", Fixture("testpanel.ppd"), "--refuse", "ZRStaple=Left", "-e", "select 101 1"},
+                        prefs);
+  ASSERT_EQ(refused.status, 0) << refused.err;
+  EXPECT_TRUE(Has(Section(refused.out, "[requests]"), "ZRStaple=Left refused (listed)")) << refused.out;
+  EXPECT_TRUE(Has(Section(refused.out, "[ppd]"), "ZRStaple=None")) << refused.out;
+  EXPECT_TRUE(Has(Section(refused.out, "[summary \"PPD Test\"]"), "Staple: Off")) << refused.out;
+}
+
+TEST_F(TestPanel, ConstraintsComeFromTheCacheFileTheFixtureNames) {
+  std::ifstream in(Fixture("testpanel-cdf.ppd"), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string ppdText = text.str();
+  const std::string mark = "@CDF_PATH@";
+  ppdText.replace(ppdText.find(mark), mark.size(), std::filesystem::absolute(Fixture("testpanel.cdf")).string());
+  const std::string ppdPath = dir + "/cdf.ppd";
+  std::ofstream(ppdPath, std::ios::binary) << ppdText;
+
+  // The cache says the booklet also forbids the right staple, which the
+  // PPD's own lines do not; and the fold's greying of the punches is not in
+  // it.
+  HostRun r = Pdehost({"--ppd", ppdPath, "-e", "select 102 1", "-e", "check 104 on", "-e", "select 101 2"}, prefs);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  auto events = Section(r.out, "[events]");
+  EXPECT_FALSE(HasPrefix(events, "refused line 1")) << r.out;
+  EXPECT_FALSE(HasPrefix(events, "refused line 2")) << r.out;
+  EXPECT_TRUE(HasPrefix(events, "refused line 3: select 2 refused")) << r.out;
+  auto ppd = Section(r.out, "[ppd]");
+  EXPECT_TRUE(Has(ppd, "ZRPunch=2Hole")) << r.out;
+  EXPECT_TRUE(Has(ppd, "ZRBooklet=True")) << r.out;
+  EXPECT_TRUE(Has(ppd, "ZRStaple=None")) << r.out;
+}
