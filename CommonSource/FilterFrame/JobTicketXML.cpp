@@ -157,6 +157,21 @@ std::string Fill(const char* tmpl, std::initializer_list<const char*> fields) {
 
 void Write(const std::string& block) { YWfwrite(block.data(), 1, block.size(), FilterOut()); }
 
+// Drops a last character whose UTF-8 bytes were cut off.
+void DropTruncatedUTF8Tail(char* text) {
+  size_t len = std::strlen(text);
+  size_t lead = len;
+  while (lead > 0 && len - lead < 4) {
+    --lead;
+    unsigned char c = static_cast<unsigned char>(text[lead]);
+    if ((c & 0xC0) != 0x80) {
+      size_t need = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+      if (lead + need > len) text[lead] = '\0';
+      return;
+    }
+  }
+}
+
 // The fields of one record, read in order.
 class RecordReader {
  public:
@@ -165,6 +180,8 @@ class RecordReader {
     char* field = fields_[used_ < kFields ? used_++ : kFields - 1];
     int step = getOneValue(pos_, field, kSpecialPageFieldMax + 1);
     if (step > 0) pos_ += step;
+    // The 49-byte cut never leaves half a character in the document.
+    DropTruncatedUTF8Tail(field);
     return field;
   }
 
@@ -180,11 +197,11 @@ int Bounded(int count) {
   return count > kMaxSpecialPageRecords ? kMaxSpecialPageRecords : count;
 }
 
-// Reads record <kind><index> with the escape-decoding text reader; false
-// when the key is absent.
+// Reads record <kind><index> with escapes decoded; false when the key is
+// absent. The text stays in UTF-8, the encoding the document declares.
 bool ReadRecord(const char* kind, int index, int n, cups_option_t* o, char (&value)[256]) {
   std::string key = std::string(TicketKeyPrefix()) + kind + std::to_string(index);
-  return GetTicketStringConvertedToPrtLang(key.c_str(), n, o, value, sizeof value) != 0;
+  return GetTicketStringConvertedToPrtLangForUTF8(key.c_str(), n, o, value, sizeof value) != 0;
 }
 
 void WriteCover(const char* value) {

@@ -15,7 +15,9 @@ constexpr int kSpecialPageFieldMax = 49;
 void SpecialPageInializeDescriptionTable();
 
 // Writes the document when the counts (negative ones taken as 0) add up to
-// at least 1; nothing otherwise. Field texts are XML-escaped.
+// at least 1; nothing otherwise. Field texts are kept in UTF-8 (the
+// document's declared encoding), cut on a character boundary and
+// XML-escaped.
 void InjectVQIFCommandSP(int argc, char* argv[]);
 
 // Copies the text from *pos up to the next comma (at most 49 bytes kept)

@@ -628,6 +628,17 @@ TEST(SpecialPages, HugeCountsAreBounded) {
   EXPECT_EQ(out.find("<lower-bound syntax=\"integer\">2</lower-bound>"), std::string::npos);
 }
 
+TEST(SpecialPages, TextsStayUTF8AndAreCutOnACharacterBoundary) {
+  std::string e30;
+  for (int i = 0; i < 30; ++i) e30 += "\xc3\xa9";  // 60 bytes of e-acute
+  std::string out = Ticket(P + "VQIFInsertionCountTicket=1 " + P +
+                           "VQIFInsertionValueTicket_0=0,1,1,Papier\xc3\xa9" + e30);
+  // "Papier" + 21 characters of two bytes: 48 bytes, the 49th would split one.
+  std::string kept = "Papier\xc3\xa9";
+  for (int i = 0; i < 20; ++i) kept += "\xc3\xa9";
+  EXPECT_NE(out.find("<media-type syntax=\"name\">" + kept + "</media-type>"), std::string::npos);
+}
+
 TEST(SpecialPages, XMLEscaping) {
   char out[64] = "";
   AppendXMLEscaped("a<b>&\"c'\x01", out, sizeof out);
