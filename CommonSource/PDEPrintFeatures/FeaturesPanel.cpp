@@ -171,6 +171,9 @@ bool FeaturesPanel::SimulationOpenPDE() {
   bool ok = true;
   const bool first = bFirstInitialzePDE_;
   if (first) {
+    // A host that never asked for the supported keys still gets the
+    // constraints of the cache file the PPD names.
+    if (!hashFromCache_ && FeatFindAttrPrefix(ppd(), "ZRXCDFSetting")) supportedKeys();
     CreatePanel();
     zor::Bundle* b = bundle();
     if (!b || zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey)) != zor::noErr)
@@ -328,6 +331,14 @@ PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const 
 
 void FeaturesPanel::addControl(std::unique_ptr<Ctrl> control) {
   control->panel = this;
+  // Run-time controls carry no tag of their own; their views get one above
+  // 1000 (by creation order) so that scripts and dumps can name them.
+  const int viewTag = 1000 + static_cast<int>(controls_.size());
+  if (auto* list = dynamic_cast<PFList*>(control.get())) {
+    if (list->popup()->tag() == 0) list->popup()->setTag(viewTag);
+  } else if (auto* box = dynamic_cast<PFCheckBox*>(control.get())) {
+    box->button()->setTag(viewTag);
+  }
   controls_.push_back(std::move(control));
 }
 
