@@ -46,12 +46,27 @@ function(zor_add_plugin)
     PREFIX "" OUTPUT_NAME ${P_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${contents}/Linux
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Info.plist and Resources/ are copied whenever one of them changes, not
+  # only when the code is relinked (an edited nib or strings table must reach
+  # the bundle on the next build).
+  set(copied "")
   if(P_INFO_PLIST)
-    add_custom_command(TARGET ${P_NAME} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${P_INFO_PLIST} ${contents}/Info.plist)
+    add_custom_command(OUTPUT ${contents}/Info.plist
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${P_INFO_PLIST} ${contents}/Info.plist
+      DEPENDS ${P_INFO_PLIST})
+    list(APPEND copied ${contents}/Info.plist)
   endif()
   if(P_RESOURCES_DIR)
-    add_custom_command(TARGET ${P_NAME} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RESOURCES_DIR} ${contents}/Resources)
+    file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${P_RESOURCES_DIR}/*)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.resources.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RESOURCES_DIR} ${contents}/Resources
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${resources})
+    list(APPEND copied ${stamp})
+  endif()
+  if(copied)
+    add_custom_target(${P_NAME}_bundle_files DEPENDS ${copied})
+    add_dependencies(${P_NAME} ${P_NAME}_bundle_files)
   endif()
 endfunction()
