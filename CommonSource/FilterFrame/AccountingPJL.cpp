@@ -738,10 +738,20 @@ int PrintTypeInializeDescriptionTableFromFilter() { return 0; }
 int JBAInializeDescriptionTableFromFilter() { return 0; }
 
 void PrintTypeOutputVQJLCommandFromFilter(int argc, char* argv[]) {
-  OutputVQJLCommandFromArray(argc, argv, PrintTypeFmtTable, PrintTypeFmtTableNum);
+  const FmtTableRef& t = CurrentPJLTables().printType;
+  if (t.count > 0) OutputVQJLCommandFromArray(argc, argv, t.rows, t.count);
 }
 
 void JBAOutputVQJLCommandFromFilter(int argc, char* argv[]) {
-  OutputVQJLCommandFromArray(argc, argv, JBAFmtTableAdmin, JBAFmtTableAdminNum);
-  OutputVQJLCommandFromArray(argc, argv, JBAFmtTableCommon, JBAFmtTableCommonNum);
+  const FmtTableRef& admin = CurrentPJLTables().jbaAdmin;
+  const FmtTableRef& common = CurrentPJLTables().jbaCommon;
+  if (admin.count > 0) OutputVQJLCommandFromArray(argc, argv, admin.rows, admin.count);
+  if (common.count > 0) OutputVQJLCommandFromArray(argc, argv, common.rows, common.count);
 }
+
+namespace {
+const EditionPJLTables* gPJLTables = &kPJLTablesK15;
+}
+
+const EditionPJLTables& CurrentPJLTables() { return *gPJLTables; }
+void SetCurrentPJLTables(const EditionPJLTables& tables) { gPJLTables = &tables; }

@@ -24,6 +24,7 @@ extern const int JBAFmtTableCommonNum;   // 30
 int PrintTypeInializeDescriptionTableFromFilter();
 int JBAInializeDescriptionTableFromFilter();
 
-// Write PrintTypeFmtTable; JBAFmtTableAdmin then JBAFmtTableCommon.
+// Write the current edition's print-type table; its administrator-settings
+// then its user-settings accounting table (ModuleTables.h).
 void PrintTypeOutputVQJLCommandFromFilter(int argc, char* argv[]);
 void JBAOutputVQJLCommandFromFilter(int argc, char* argv[]);

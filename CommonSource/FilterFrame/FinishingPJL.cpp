@@ -215,5 +215,6 @@ const int FeaturesFmtTableNum = 20;
 int FeaturesInializeDescriptionTableFromFilter() { return 0; }
 
 void FeaturesOutputVQJLCommandFromFilter(int argc, char* argv[]) {
-  OutputVQJLCommandFromArray(argc, argv, FeaturesFmtTable, FeaturesFmtTableNum);
+  const FmtTableRef& t = CurrentPJLTables().features;
+  if (t.count > 0) OutputVQJLCommandFromArray(argc, argv, t.rows, t.count);
 }

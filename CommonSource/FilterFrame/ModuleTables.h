@@ -22,3 +22,24 @@ template <typename T, size_t N>
 constexpr int RowCount(const T (&)[N]) {
   return static_cast<int>(N);
 }
+
+// A template table and its row count.
+struct FmtTableRef {
+  const FmtTableItem* rows;
+  int count;
+};
+
+// The module template tables of one edition, written in this order after
+// the job-mode line. A table with count 0 is not written.
+struct EditionPJLTables {
+  FmtTableRef printType;  // PrintTypeFmtTable
+  FmtTableRef jbaAdmin;   // JBAFmtTableAdmin
+  FmtTableRef jbaCommon;  // JBAFmtTableCommon
+  FmtTableRef features;   // FeaturesFmtTable
+};
+
+extern const EditionPJLTables kPJLTablesK15;
+
+// The tables the writers use (kPJLTablesK15 unless an edition sets others).
+const EditionPJLTables& CurrentPJLTables();
+void SetCurrentPJLTables(const EditionPJLTables& tables);

@@ -9,9 +9,18 @@
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobTicketXML.h"
+#include "CommonSource/FilterFrame/ModuleTables.h"
 #include "CommonSource/FilterFrame/PerfectBinding.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
+
+// The k15 template tables, in header order.
+const EditionPJLTables kPJLTablesK15 = {
+    {PrintTypeFmtTable, PrintTypeFmtTableNum},
+    {JBAFmtTableAdmin, JBAFmtTableAdminNum},
+    {JBAFmtTableCommon, JBAFmtTableCommonNum},
+    {FeaturesFmtTable, FeaturesFmtTableNum},
+};
 
 namespace {
 
@@ -19,6 +28,7 @@ namespace {
 // data, nothing to fill), special-page counts 0, watermark flags 1.
 int InializeDescriptionTableFromFilterK15() {
   SetCurrentTickets(kTicketsK15);
+  SetCurrentPJLTables(kPJLTablesK15);
   ResetOptionRecords();
   ResetWatermarkState();
   PrintTypeInializeDescriptionTableFromFilter();
