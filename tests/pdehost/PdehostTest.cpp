@@ -268,6 +268,26 @@ TEST(Pdehost, PrintAsksThePanelsFirst) {
   EXPECT_EQ(settings(printed.out)[K + "CopiesTicket"], "3");
 }
 
+TEST(Pdehost, TwoPlugInsWithTheSameClassNamesLoadSideBySide) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--bundle", env("ZOR_TEST_TWIN_BUNDLE")},
+                 "panel 2\nselect 101 0\npanel 1\nselect 101 2\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Both panels answer; each kept its own views.
+  std::vector<std::string> qualities;
+  std::istringstream in(r.out);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Quality: ", 0) == 0) qualities.push_back(line);
+  }
+  EXPECT_EQ(qualities, (std::vector<std::string>{"Quality: Best", "Quality: Draft"}));
+  // The twin saves last.
+  EXPECT_EQ(settings(r.out)[K + "QualityTicket"], "1");
+
+  Result bad = run({"--ppd", ppd(), "--bundle", bundle()}, "panel 3\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_TRUE(has(bad.err, "script line 1: no panel \"3\"")) << bad.err;
+}
+
 TEST(Pdehost, ClearErrorsAndExitCodes) {
   char dir[] = "/tmp/zor-pdehost-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);

@@ -425,6 +425,13 @@ int runHost(const Args& args) {
     osversion::ResetVersionCacheForTesting();
   }
 
+  // The host application's own bundle, for code that asks the main bundle.
+  setMainBundle(Bundle::makeVirtual(PlistValue::dict({
+      {"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")},
+      {"CFBundleName", PlistValue::string("pdehost")},
+      {"CFBundleShortVersionString", PlistValue::string("1.0")},
+  })));
+
   pde::DialogHost host;
   if (host.openPPD(args.ppd, &why) != noErr) {
     std::cerr << "pdehost: " << why << "\n";
