@@ -9,10 +9,14 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 
 #include <fcntl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,7 +32,7 @@
 
 namespace {
 
-constexpr size_t kReadSize = 1 << 18;
+constexpr size_t kReadSize = 1 << 20;
 
 enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog };
 
@@ -84,6 +88,26 @@ struct CopyConfig {
   char** argv = nullptr;
 };
 
+// Bit mask of the CR and LF bytes among the 64 bytes at p.
+inline uint64_t LineEndMask64(const unsigned char* p) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+    mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+  }
+  return mask;
+#else
+  uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k)
+    if (p[k] == '\n' || p[k] == '\r') mask |= uint64_t(1) << k;
+  return mask;
+#endif
+}
+
 class LineCopier {
  public:
   explicit LineCopier(const CopyConfig& c) : c_(c), buf_(kReadSize), carry_(kLineBufferSize) {}
@@ -103,7 +127,9 @@ class LineCopier {
       }
     }
     // What is left is the last line without line end: written as it stands.
-    FlushCarry();
+    if (carryLen_ > 0) Write(carry_.data(), carryLen_);
+    carryLen_ = pieceCarry_ = 0;
+    carryPending_ = false;
     if (c_.writeEot && !(c_.emptyJobNoEot && !any) && !(c_.eotUnlessPresent && any && last == 0x04))
       Write("\x04", 1);
     return true;
@@ -118,29 +144,39 @@ class LineCopier {
       YWfwrite(p, 1, n, c_.out);
   }
 
-  // Writes the pending bytes in front of buf_[x].
+  // Writes the held-back bytes in front of buf_[x]: a finished carry first,
+  // then the span of this read.
   void FlushTo(size_t x) {
     if (carryPending_) {
-      Write(carry_.data(), carryLen_);
       carryPending_ = false;
+      size_t n = carryLen_;
       carryLen_ = 0;
+      Write(carry_.data(), n);
     }
-    if (x > spanStart_) Write(buf_.data() + spanStart_, x - spanStart_);
-    spanStart_ = x;
+    if (x > spanStart_) {
+      size_t from = spanStart_;
+      spanStart_ = x;
+      Write(buf_.data() + from, x - from);
+    }
   }
 
-  void FlushCarry() {
-    if (pieceCarry_ > 0 || carryPending_) Write(carry_.data(), carryLen_);
-    carryLen_ = pieceCarry_ = 0;
-    carryPending_ = false;
+  static void FlushThunk(void* self) {
+    auto* c = static_cast<LineCopier*>(self);
+    c->FlushTo(c->flushLimit_);
   }
 
-  void Event(int code) {
-    if (code != 0 && c_.hooks) OutputPSCommandFromFilter(code, page_, c_.out);
+  // Raises an event. What the hooks write goes in after the bytes before
+  // `limit`; a hook that writes nothing leaves the span uncut.
+  void Event(int code, size_t limit) {
+    if (code == 0 || !c_.hooks) return;
+    flushLimit_ = limit;
+    SetPendingOutput(&LineCopier::FlushThunk, this);
+    OutputPSCommandFromFilter(code, page_, c_.out);
+    SetPendingOutput(nullptr, nullptr);
   }
 
   // Ends the piece that began in the carry: its bytes now come first among
-  // the pending bytes.
+  // the held-back bytes.
   void ClosePiece() {
     if (pieceCarry_ > 0) {
       carryPending_ = true;
@@ -148,44 +184,44 @@ class LineCopier {
     }
   }
 
+  // Passes on full pieces (kLineLimit bytes without line end) before x.
+  void CutPieces(size_t x) {
+    while (pieceCarry_ + (x - pieceBegin_) >= kLineLimit) {
+      pieceBegin_ += kLineLimit - pieceCarry_;
+      ClosePiece();
+    }
+  }
+
+  bool LineEnd(size_t j) {
+    CutPieces(j);
+    size_t len = pieceCarry_ + (j - pieceBegin_);
+    bool ok = true;
+    if (c_.decomposition || (len >= 2 && len <= 35))
+      ok = Line(j, len);
+    else
+      ClosePiece();
+    pieceBegin_ = j + 1;
+    return ok;
+  }
+
   bool Process(size_t n) {
     spanStart_ = 0;
     pieceBegin_ = 0;
-    size_t i = 0;
-    const char* b = buf_.data();
-    const char* nextLF = nullptr;
-    const char* nextCR = nullptr;
-    bool lfDone = false, crDone = false;
-    while (i < n) {
-      size_t room = kLineLimit - (pieceCarry_ + (i - pieceBegin_));
-      size_t searchEnd = i + room < n ? i + room : n;
-      // Next line end: the nearer of the next LF and the next CR.
-      if (!lfDone && (!nextLF || nextLF < b + i)) {
-        nextLF = static_cast<const char*>(memchr(b + i, '\n', n - i));
-        if (!nextLF) lfDone = true;
-      }
-      if (!crDone && (!nextCR || nextCR < b + i)) {
-        nextCR = static_cast<const char*>(memchr(b + i, '\r', n - i));
-        if (!crDone && !nextCR) crDone = true;
-      }
-      const char* e = nullptr;
-      if (!lfDone) e = nextLF;
-      if (!crDone && (!e || nextCR < e)) e = nextCR;
-      if (e && static_cast<size_t>(e - b) < searchEnd) {
-        size_t j = static_cast<size_t>(e - b);
-        if (!Line(j)) return false;
-        i = j + 1;
-        pieceBegin_ = i;
-      } else if (searchEnd < n || searchEnd - i == room) {
-        // A full piece without line end passes unchanged.
-        ClosePiece();
-        i = searchEnd;
-        pieceBegin_ = i;
-      } else {
-        i = n;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(buf_.data());
+    size_t k = 0;
+    for (; k + 64 <= n; k += 64) {
+      uint64_t mask = LineEndMask64(b + k);
+      while (mask) {
+        size_t j = k + static_cast<size_t>(__builtin_ctzll(mask));
+        mask &= mask - 1;
+        if (!LineEnd(j)) return false;
       }
     }
+    for (; k < n; ++k)
+      if ((b[k] == '\n' || b[k] == '\r') && !LineEnd(k)) return false;
+
     // Keep the unfinished piece for the next read.
+    CutPieces(n);
     if (pieceCarry_ > 0) {
       memcpy(carry_.data() + carryLen_, b + pieceBegin_, n - pieceBegin_);
       carryLen_ += n - pieceBegin_;
@@ -200,24 +236,18 @@ class LineCopier {
     return true;
   }
 
-  // Handles the line that ends at buf_[j]; false when the copy stops.
-  bool Line(size_t j) {
+  // Handles the line (len bytes, its last piece) that ends at buf_[j];
+  // false when the copy stops.
+  bool Line(size_t j, size_t len) {
     const char* p = buf_.data() + pieceBegin_;
-    size_t len = j - pieceBegin_;
     if (pieceCarry_ > 0) {
-      // The line began in an earlier read: make it contiguous when it matters.
-      size_t total = pieceCarry_ + len;
-      if (c_.decomposition || total <= 35) {
-        line_.assign(carry_.data(), pieceCarry_);
-        line_.append(p, len);
-        p = line_.data();
-      } else {
-        p = nullptr;
-      }
-      len = total;
+      // The line began in an earlier read: make it contiguous.
+      line_.assign(carry_.data(), pieceCarry_);
+      line_.append(p, j - pieceBegin_);
+      p = line_.data();
     }
-    if (c_.decomposition && p) Decompose(p, len);
-    Marker m = p ? Classify(p, len) : Marker::None;
+    if (c_.decomposition) Decompose(p, len);
+    Marker m = Classify(p, len);
     if (m == Marker::None) {
       ClosePiece();
       return true;
@@ -231,45 +261,40 @@ class LineCopier {
         int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
-        if (code) {
-          Before();
-          Event(code);
-        }
+        Event(code, pieceBegin_);
         if (c_.cancelBeforeLine && CancelJob) {
-          Before();
+          FlushTo(pieceBegin_);
           return false;  // neither the line nor the rest of the job
         }
-        After(j);
+        ClosePiece();
         bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
         if (report && c_.reportPages) OutputPageLogCommand(page_, c_.argv);
-        if (!c_.cancelBeforeLine && CancelJob) stop = true;
+        if (!c_.cancelBeforeLine && CancelJob) {
+          FlushTo(j + 1);
+          stop = true;
+        }
         break;
       }
       case Marker::Bp:
-        After(j);
-        Event(s.evBp);
+        ClosePiece();
+        Event(s.evBp, j + 1);
         break;
       case Marker::EndSetup:
-        Before();
-        Event(s.evEndSetup);
+        Event(s.evEndSetup, pieceBegin_);
         break;
       case Marker::SetPageDevice:
-        Before();
-        Event(s.evSetPageDevice);
+        Event(s.evSetPageDevice, pieceBegin_);
         break;
       case Marker::EndPageSetup:
-        After(j);
-        Event(s.evEndPageSetup);
+        ClosePiece();
+        Event(s.evEndPageSetup, j + 1);
         break;
       case Marker::BeginProlog:
-        After(j);
-        Event(s.evBeginProlog);
+        ClosePiece();
+        Event(s.evBeginProlog, j + 1);
         break;
       case Marker::EndProlog:
-        if (!(s.endPrologFirstOnly && seenEndProlog_)) {
-          Before();
-          Event(s.evEndProlog);
-        }
+        if (!(s.endPrologFirstOnly && seenEndProlog_)) Event(s.evEndProlog, pieceBegin_);
         seenEndProlog_ = true;
         break;
       case Marker::None:
@@ -279,26 +304,17 @@ class LineCopier {
     return !stop;
   }
 
-  // Writes what comes before the current line (its earlier pieces included).
-  void Before() {
-    if (pieceCarry_ == 0) FlushTo(pieceBegin_);
-  }
-  // Writes everything up to and including the line end at buf_[j].
-  void After(size_t j) {
-    ClosePiece();
-    FlushTo(j + 1);
-  }
-
   void Decompose(const char* p, size_t len);
 
   CopyConfig c_;
   std::vector<char> buf_;
   std::vector<char> carry_;
   std::string line_;
-  size_t spanStart_ = 0;
-  size_t pieceBegin_ = 0;
-  size_t carryLen_ = 0;     // bytes held in carry_
-  size_t pieceCarry_ = 0;   // of them, the start of the current piece (0: none)
+  size_t spanStart_ = 0;       // first byte of this read not yet written
+  size_t pieceBegin_ = 0;      // where the current piece's bytes in this read begin
+  size_t flushLimit_ = 0;      // how far a hook's write flushes
+  size_t carryLen_ = 0;        // bytes held in carry_
+  size_t pieceCarry_ = 0;      // of them, the start of the current piece (0: none)
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
@@ -410,7 +426,17 @@ void OutputPSCommandFromFilter(int event, int page, FILE* out) {
 void OutputPageLogCommand(int page, char* argv[]) {
   if (!PageLogAllowed()) return;
   const char* copies = (argv && argv[0] && argv[1] && argv[2] && argv[3] && argv[4]) ? argv[4] : "";
-  fprintf(stderr, "PAGE:%d %s\n", page, copies);
+  char line[96];
+  int n = snprintf(line, sizeof line, "PAGE:%d %s\n", page, copies);
+  if (n < 0) return;
+  if (static_cast<size_t>(n) >= sizeof line) {
+    fprintf(stderr, "PAGE:%d %s\n", page, copies);
+    return;
+  }
+  fflush(stderr);
+  ssize_t w;
+  do w = write(STDERR_FILENO, line, static_cast<size_t>(n));
+  while (w < 0 && errno == EINTR);
 }
 
 const char* GetThePJLCommandfromKeywordsandMarkedValue(const char* keyword, const char* choice) {

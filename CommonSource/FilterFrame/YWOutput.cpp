@@ -18,23 +18,43 @@ static FILE* gFilterOut = nullptr;
 FILE* FilterOut() { return gFilterOut ? gFilterOut : stdout; }
 void SetFilterOut(FILE* out) { gFilterOut = out; }
 
+static void (*gPendingFlush)(void*) = nullptr;
+static void* gPendingCtx = nullptr;
+
+void SetPendingOutput(void (*flush)(void*), void* ctx) {
+  gPendingFlush = flush;
+  gPendingCtx = ctx;
+}
+
+static inline void FlushPending() {
+  if (gPendingFlush) {
+    void (*f)(void*) = gPendingFlush;
+    gPendingFlush = nullptr;  // once: the flush itself writes through here
+    f(gPendingCtx);
+  }
+}
+
 size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream) {
+  FlushPending();
   if (gJobFilefp) fwrite(data, size, count, gJobFilefp);
   return fwrite(data, size, count, stream);
 }
 
 int YWfputs(const char* text, FILE* stream) {
+  FlushPending();
   if (gJobFilefp) fputs(text, gJobFilefp);
   return fputs(text, stream);
 }
 
 int YWfputc(int c, FILE* stream) {
+  FlushPending();
   if (gJobFilefp) fputc(c, gJobFilefp);
   return fputc(c, stream);
 }
 
 int YWfprintf(FILE* stream, const char* text) {
   if (!text) return 0;
+  FlushPending();
   if (!CurrentEdition().ywfprintfCollapsesPercent) {
     size_t n = strlen(text);
     YWfwrite(text, 1, n, stream);

@@ -28,6 +28,13 @@ void CollapsePercent(const char* text, char* out, size_t outSize);
 // through it; the template engine applies it to every "%s" value.
 void PJLSafeText(const char* in, char* out, size_t outSize);
 
+// Bytes held back by the stream copy. The copy passes unchanged job bytes
+// on in large spans and cuts a span only where a hook really writes: every
+// output routine first hands what is held back to the stream (once), so the
+// hook's bytes land exactly at their line. Set only by the copy, while a hook
+// runs.
+void SetPendingOutput(void (*flush)(void* ctx), void* ctx);
+
 // Job copy: opened in main when the switch file exists.
 //   switch file: $ZOR_JOBCOPY_SWITCH, default "/Library/Printers/ZOR/zrjobcopy"
 //   folder:      $ZOR_JOBCOPY_DIR, default "/private/tmp" when it exists,

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Prefilter throughput and memory benchmark.
+
+Generates a 100 MB, 5,000-page DSC job in a temporary folder and copies it
+with `cat`, with prefilter-k15 and with CUPS's pstops, each writing to
+/dev/null, in the same run (best of several runs each). Each program is also
+timed on an empty job: its start-up (loading libcups and its dependencies
+dominates for both filters), which the "copy" figures leave out, so they
+show the speed at which each program moves the job itself. Then measures the
+prefilter's peak resident memory on a 1 MB and a 1 GB job. Every generated
+file is deleted at the end.
+
+Usage: bench_prefilter.py [build-dir]    (default: build)
+Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MB = 1024 * 1024
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PSTOPS = "/usr/lib/cups/filter/pstops"
+RUNS = 5
+
+
+def generate(path, size, pages):
+    """A DSC job of about `size` bytes with `pages` pages."""
+    head = ("%!PS-Adobe-3.0\n%%Creator: zor bench\n%%Title: bench\n"
+            "%%Pages: {}\n%%EndComments\n%%BeginProlog\n"
+            "/bp {{ gsave }} bind def\n/ep {{ grestore showpage }} bind def\n"
+            "%%EndProlog\n%%BeginSetup\n%%EndSetup\n").format(pages)
+    tail = "%%Trailer\n%%EOF\n"
+    per_page = max(200, (size - len(head) - len(tail)) // pages)
+    body = []
+    used = 0
+    y = 0
+    while used < per_page - 120:
+        line = "72 {} moveto (The quick brown fox jumps over the lazy dog) show\n".format(760 - (y % 700))
+        body.append(line)
+        used += len(line)
+        y += 1
+    body = "".join(body)
+    with open(path, "w", buffering=4 * MB) as f:
+        f.write(head)
+        for n in range(1, pages + 1):
+            f.write("%%Page: {0} {0}\n%%BeginPageSetup\nbp\n%%EndPageSetup\n".format(n))
+            f.write(body)
+            f.write("ep\n%%PageTrailer\n")
+        f.write(tail)
+    return os.path.getsize(path)
+
+
+def run(cmd, env):
+    """Wall time and peak RSS (KiB) of one run, output to /dev/null."""
+    with open(os.devnull, "wb") as null:
+        start = time.perf_counter()
+        p = subprocess.Popen(cmd, stdout=null, stderr=null, env=env)
+        _, status, usage = os.wait4(p.pid, 0)
+        elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit("failed: {} (status {})".format(" ".join(cmd), status))
+    return elapsed, usage.ru_maxrss
+
+
+def best(cmd, env, runs=RUNS):
+    times = [run(cmd, env)[0] for _ in range(runs)]
+    return min(times)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build")
+    prefilter = os.path.join(build, "bin", "prefilter-k15")
+    if not os.access(prefilter, os.X_OK):
+        raise SystemExit("not built: " + prefilter)
+    env = dict(os.environ)
+    env["PPD"] = os.path.join(TOP, "samples", "sample-k15.ppd")
+    env["ZOR_JOBCOPY_SWITCH"] = "/nonexistent/zor-bench-no-jobcopy"
+    filter_args = ["1", "bench", "bench", "1", ""]
+
+    tmp = tempfile.mkdtemp(prefix="zor-bench-")
+    try:
+        job = os.path.join(tmp, "job-100mb.ps")
+        size = generate(job, 100 * MB, 5000)
+        print("job: {:.1f} MB, 5000 pages".format(size / MB))
+        for cmd in (["cat", job], [prefilter] + filter_args + [job]):
+            run(cmd, env)  # warm the page cache
+        # Start-up reference: a one-page job (pstops refuses an empty one).
+        empty = os.path.join(tmp, "tiny.ps")
+        with open(empty, "w") as f:
+            f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nbp\nep\n%%EOF\n")
+        rows = [("cat", ["cat"]), ("prefilter-k15", [prefilter] + filter_args)]
+        if os.access(PSTOPS, os.X_OK):
+            rows.append(("pstops", [PSTOPS] + filter_args))
+        speed = {}
+        print("{:<14} {:>10} {:>10} {:>12} {:>12}".format("", "total", "start-up", "MB/s total", "MB/s copy"))
+        for name, cmd in rows:
+            runs = RUNS if name != "pstops" else 3
+            t = best(cmd + [job], env, runs)
+            t0 = best(cmd + [empty], env, RUNS)
+            net = max(t - t0, 1e-6)
+            speed[name] = (size / MB / t, size / MB / net)
+            print("{:<14} {:8.3f} s {:8.3f} s {:12.1f} {:12.1f}".format(name, t, t0, speed[name][0], speed[name][1]))
+        for i, kind in ((1, "copy"), (0, "total")):
+            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed["prefilter-k15"][i] / speed["cat"][i])
+            if "pstops" in speed:
+                line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
+                    kind, speed["prefilter-k15"][i] / speed["pstops"][i])
+            print(line)
+        os.remove(job)
+
+        for label, bytes_, pages in (("1 MB", MB, 50), ("1 GB", 1024 * MB, 50000)):
+            path = os.path.join(tmp, "job.ps")
+            generate(path, bytes_, pages)
+            _, rss = run([prefilter] + filter_args + [path], env)
+            print("peak memory, {} job: {:.1f} MB".format(label, rss / 1024))
+            os.remove(path)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
