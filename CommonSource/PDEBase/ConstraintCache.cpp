@@ -126,17 +126,20 @@ std::istream& operator>>(std::istream& in, CQuickXPPD& reader) {
   if (!ReadBoundedLine(in, line)) return in;
   // Each entry is four fields, each ended by "@". Text after the last "@"
   // (an entry cut short, or the carriage return of a CR LF file) ends the
-  // line; an entry missing any of its four fields is dropped.
-  while (!line.empty()) {
+  // line; an entry missing any of its four fields is dropped. Fields are
+  // taken by position, so a long line is read in one pass.
+  size_t pos = 0;
+  while (pos < line.size()) {
     std::string fields[4];
     bool complete = true;
     for (std::string& f : fields) {
-      const size_t before = line.size();
-      getoneline(line, f, '@');
-      if (line.size() == before && f.empty()) {
+      const size_t at = line.find('@', pos);
+      if (at == std::string::npos) {
         complete = false;
         break;
       }
+      f.assign(line, pos, at - pos);
+      pos = at + 1;
     }
     if (!complete) break;
     reader.add(fields[0], {ParseIndex(fields[1]), ParseIndex(fields[2]), ParseIndex(fields[3])});
