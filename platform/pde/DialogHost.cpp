@@ -60,9 +60,9 @@ bool DialogHost::willChangePPDOptionKeyValue(const std::string& option, const st
   if (!opt) return refuse("unknown option");
   if (!ppdFindChoice(opt, choice.c_str())) return refuse("unknown choice");
   if (policy_ == RefusalPolicy::Listed && refused_.count({option, choice})) return refuse("listed");
+  ppd_choice_t* previous = ppdFindMarkedChoice(ppd_, option.c_str());
+  std::string before = previous ? previous->choice : "";
   if (policy_ == RefusalPolicy::Conflicting) {
-    ppd_choice_t* previous = ppdFindMarkedChoice(ppd_, option.c_str());
-    std::string before = previous ? previous->choice : "";
     ppdMarkOption(ppd_, option.c_str(), choice.c_str());
     ppdConflicts(ppd_);
     bool conflicted = opt->conflicted != 0;
@@ -76,7 +76,10 @@ bool DialogHost::willChangePPDOptionKeyValue(const std::string& option, const st
   }
   request.accepted = true;
   requests_.push_back(request);
-  // Tell the other panels. Copy: a panel may register another one.
+  // Tell the other panels when the mark really changed (a panel re-marking
+  // its current choice, as restoring does, is no news and must not start a
+  // ping-pong between panels). Copy: a panel may register another one.
+  if (markedChoice(option) == before) return true;
   auto panels = panels_;
   for (Panel* p : panels) {
     if (p && p != requesting_) p->PPDOptionKeyValueDidChange(option, choice);

@@ -65,7 +65,8 @@ class DialogHost : public HostCallback {
   std::vector<std::pair<std::string, std::string>> markedChoices() const;
 
   // Panels to tell when a mark changed (PPDOptionKeyValueDidChange is sent to
-  // every registered panel but the one that asked, when known).
+  // every registered panel but the one that asked, when known; only when the
+  // marked choice actually changed).
   void addPanel(Panel* panel) { panels_.push_back(panel); }
   void setRequestingPanel(Panel* panel) { requesting_ = panel; }
 

@@ -55,6 +55,8 @@ TEST(DialogHost, RefusalPolicies) {
   EXPECT_EQ(host.markedChoice("Staple"), "True");
   EXPECT_TRUE(a.changes.empty());
   EXPECT_EQ(b.changes, std::vector<std::string>{"Staple=True"});
+  EXPECT_TRUE(host.willChangePPDOptionKeyValue("Staple", "True"));  // no change: no news
+  EXPECT_EQ(b.changes.size(), 1u);
 
   EXPECT_FALSE(host.willChangePPDOptionKeyValue("Staple", "Maybe"));
   EXPECT_FALSE(host.willChangePPDOptionKeyValue("NoSuch", "True"));
@@ -76,8 +78,8 @@ TEST(DialogHost, RefusalPolicies) {
   auto marks = host.markedChoices();
   ASSERT_FALSE(marks.empty());
   EXPECT_TRUE(std::is_sorted(marks.begin(), marks.end()));
-  const std::vector<std::string> reasons = {"",       "unknown choice", "unknown option", "listed",
-                                            "",       "",               "",               "conflict"};
+  const std::vector<std::string> reasons = {"", "", "unknown choice", "unknown option", "listed",
+                                            "", "", "",               "conflict"};
   ASSERT_EQ(host.markRequests().size(), reasons.size());
   for (size_t i = 0; i < reasons.size(); ++i) EXPECT_EQ(host.markRequests()[i].reason, reasons[i]) << i;
 }

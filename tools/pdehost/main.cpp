@@ -203,7 +203,7 @@ struct PanelEntry {
 // Runs the script's commands against the panels and modal windows.
 class Runner {
  public:
-  Runner(std::vector<PanelEntry>& panels) : panels_(panels) {}
+  Runner(std::vector<PanelEntry>& panels, pde::DialogHost& host) : panels_(panels), host_(host) {}
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
@@ -235,6 +235,8 @@ class Runner {
     for (size_t i = 0; i < panels_.size() && !v; ++i) {
       if (current_ >= 0 && static_cast<int>(i) != current_) continue;
       if (panels_[i].view) v = panels_[i].view->viewWithTag(tag);
+      // PPD changes this event causes come from that panel.
+      if (v) host_.setRequestingPanel(panels_[i].panel);
     }
     if (!v) fail(c, "no view with tag " + c.args[0]);
     return v;
@@ -364,6 +366,7 @@ class Runner {
   }
 
   std::vector<PanelEntry>& panels_;
+  pde::DialogHost& host_;
   int current_ = -1;
   std::string error_;
   std::vector<std::string> refused_;
@@ -500,7 +503,7 @@ int runHost(const Args& args) {
     }
     host.setRequestingPanel(nullptr);
 
-    Runner runner(panels);
+    Runner runner(panels, host);
     runner.runTop(script);
     if (runner.failed()) {
       std::cerr << "pdehost: " << runner.error() << "\n";
