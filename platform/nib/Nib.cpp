@@ -602,9 +602,11 @@ bool Loader::connect() {
       }
       for (auto& p : pending) {
         if (!owner_->setOutlet(p.first, p.second)) {
-          // Keep what the owner may already point at alive.
-          static std::vector<std::shared_ptr<ui::Object>> keepAlive;
-          for (auto& m : made_) keepAlive.push_back(m.object);
+          // The owner may already point at some of these objects: keep them
+          // alive for the rest of the process. Never destroyed, so no
+          // destructor of a plug-in class runs after its code is unloaded.
+          static auto* keepAlive = new std::vector<std::shared_ptr<ui::Object>>();
+          for (auto& m : made_) keepAlive->push_back(m.object);
           return fail("owner", "outlet \"" + p.first + "\" cannot take that object");
         }
       }
