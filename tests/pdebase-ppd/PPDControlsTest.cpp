@@ -17,8 +17,9 @@ const int32_t kTitleTag = 10;
 
 class PPDControls : public ::testing::Test {
  protected:
+  virtual std::string PPDPath() { return ppdtest::FixturePath("testpanel.ppd"); }
   void SetUp() override {
-    ppd = ppdtest::OpenFixture("testpanel.ppd");
+    ppd = ppdtest::OpenPPD(PPDPath());
     ASSERT_TRUE(ppd);
     ppdMarkDefaults(ppd.get());  // as the dialog host does when it opens the PPD
     host = std::make_unique<ppdtest::FakeHost>(ppd.get());
@@ -350,4 +351,40 @@ TEST_F(PPDControls, LaidOutWithoutTitleMakesNoView) {
   check->InitializeCtrl(nullptr, ppd.get());
   EXPECT_EQ(check->GetControlPtr(), nullptr);
   delete check;
+}
+
+// Odd forms the fixture printer does not have: a default no choice names,
+// and a choice text longer than a check box's summary buffer.
+class PPDControlsOdd : public PPDControls {
+ protected:
+  std::string PPDPath() override {
+    const std::string body =
+        "*OpenGroup: G/G\n"
+        "*OpenUI *ZRMode/Mode: PickOne\n*DefaultZRMode: Missing\n"
+        "*ZRMode Fast/Fast: \"\"\n*ZRMode Slow/Slow: \"\"\n*CloseUI: *ZRMode\n"
+        "*OpenUI *ZRLong/Long: Boolean\n*DefaultZRLong: True\n"
+        "*ZRLong False/Off: \"\"\n"
+        "*ZRLong True/Twenty-two ASCII bytes\xE9 and more: \"\"\n*CloseUI: *ZRLong\n"
+        "*CloseGroup: G\n";
+    ppdtest::WriteText(dir.file("odd.ppd"), ppdtest::MiniPPD(body));
+    return dir.file("odd.ppd");
+  }
+  ppdtest::TempDir dir;
+};
+
+TEST_F(PPDControlsOdd, UnnamedDefaultAndLongSummaryText) {
+  ListCtrlIniData ini{0, 7, -1, nullptr};
+  PPDPopupControl* mode = AddPopup(1, "ZRMode", &ini);
+  CheckBoxCtrlIniData longIni{0, 0, -1, nullptr};
+  PPDCheckBox* box = AddCheck(2, "ZRLong", &longIni);
+  panel->InitializeUserPane(nullptr, ppd.get());
+  EXPECT_EQ(ini.defaultValue, 7u);  // the record keeps what it had
+  EXPECT_EQ(Popup(mode)->indexOfSelectedItem(), 0);
+  Build();
+  EXPECT_EQ(Switch(box)->state(), 1);
+  SummaryDictionary dict;
+  SummaryOrder order;
+  box->GetSummaryText(&dict, &order);
+  // 22 bytes fit; the two-byte character after them would not.
+  EXPECT_EQ(dict["Long"], "Twenty-two ASCII bytes");
 }

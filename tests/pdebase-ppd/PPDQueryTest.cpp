@@ -78,3 +78,23 @@ TEST(PPDQuery, ChoiceObjectsInPPDOrder) {
   EXPECT_EQ(list[3]->description(), "");
   EXPECT_TRUE(ArrayFromPPDOption(nullptr).empty());
 }
+
+// The services only the neighbouring panels use.
+#include "CommonSource/PDEBase/PDEServices.h"
+
+TEST(PDEServices, UnitAndScramblerNames) {
+  EXPECT_EQ(UnitsPerInch, 72.0f);
+  EXPECT_FLOAT_EQ(UnitsPerInch / MillimetresPerInch * 25.4f, 72.0f);
+  const unsigned char in[] = {'a', 'b', 'c', 'd', 'e'};
+  unsigned char a[8], b[8];
+  int na = 0, nb = 0;
+  EXPECT_EQ(KbwEncrypt(in, 5, a, &na, 8), KBWEncrypt(in, 5, b, &nb, 8));
+  EXPECT_EQ(std::string(a, a + na), std::string(b, b + nb));
+  char text[16];
+  int nt = 0;
+  ASSERT_EQ(KbwBinToB64(a, na, text, &nt, 16), 0);
+  unsigned char back[8];
+  int nback = 0;
+  ASSERT_EQ(KbwB64ToBin(text, nt, back, &nback, 8), 0);
+  EXPECT_EQ(std::string(back, back + nback), std::string(a, a + na));
+}
