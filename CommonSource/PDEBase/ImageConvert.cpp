@@ -112,9 +112,14 @@ struct Picture {
   std::vector<uint8_t> rgba;
 };
 
+// A picture header may claim any size; the decoded picture is bounded so a
+// crafted file cannot make the dialog allocate gigabytes.
 constexpr uint32_t kMaxSide = 32768;
+constexpr uint64_t kMaxPixels = 1ull << 25;
 
-bool SizeOk(uint32_t w, uint32_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+bool SizeOk(uint32_t w, uint32_t h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && static_cast<uint64_t>(w) * h <= kMaxPixels;
+}
 
 bool ReadFile(const char* path, std::vector<uint8_t>* out) {
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -254,6 +259,10 @@ bool DecodeGIF(const std::vector<uint8_t>& data, Picture* pic) {
   int err = 0;
   GifFileType* gif = DGifOpen(&mem, GifRead, &err);
   if (!gif) return false;
+  if (!SizeOk(static_cast<uint32_t>(gif->SWidth), static_cast<uint32_t>(gif->SHeight))) {
+    DGifCloseFile(gif, &err);
+    return false;
+  }
   bool ok = DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0 && SizeOk(gif->SWidth, gif->SHeight);
   if (ok) {
     const SavedImage& img = gif->SavedImages[0];
