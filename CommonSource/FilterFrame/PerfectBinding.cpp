@@ -103,7 +103,10 @@ bool StartsWith(const char* field, const char* text) {
   return std::strncmp(field, text, std::strlen(text)) == 0;
 }
 void Set(char (&field)[256], const char* text) {
-  std::snprintf(field, sizeof field, "%s", text);
+  if (field == text) return;
+  size_t len = strnlen(text, sizeof field - 1);
+  std::memmove(field, text, len);
+  std::memset(field + len, 0, sizeof field - len);
 }
 void Clear(char (&field)[256]) { std::memset(field, 0, sizeof field); }
 
