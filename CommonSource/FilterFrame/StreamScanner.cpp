@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,14 +111,15 @@ inline uint64_t LineEndMask64(const unsigned char* p) {
 
 class LineCopier {
  public:
-  explicit LineCopier(const CopyConfig& c) : c_(c), buf_(kReadSize), carry_(kLineBufferSize) {}
+  explicit LineCopier(const CopyConfig& c)
+      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {}
 
   // Copies the input; answers false when stopped for a cancellation.
   bool Run(int fd) {
     bool any = false;
     unsigned char last = 0;
     for (;;) {
-      ssize_t n = ReadSome(fd, buf_.data(), buf_.size());
+      ssize_t n = ReadSome(fd, buf_.get(), kReadSize);
       if (n <= 0) break;
       any = true;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
@@ -127,7 +129,7 @@ class LineCopier {
       }
     }
     // What is left is the last line without line end: written as it stands.
-    if (carryLen_ > 0) Write(carry_.data(), carryLen_);
+    if (carryLen_ > 0) Write(carry_.get(), carryLen_);
     carryLen_ = pieceCarry_ = 0;
     carryPending_ = false;
     if (c_.writeEot && !(c_.emptyJobNoEot && !any) && !(c_.eotUnlessPresent && any && last == 0x04))
@@ -151,12 +153,12 @@ class LineCopier {
       carryPending_ = false;
       size_t n = carryLen_;
       carryLen_ = 0;
-      Write(carry_.data(), n);
+      Write(carry_.get(), n);
     }
     if (x > spanStart_) {
       size_t from = spanStart_;
       spanStart_ = x;
-      Write(buf_.data() + from, x - from);
+      Write(buf_.get() + from, x - from);
     }
   }
 
@@ -207,7 +209,7 @@ class LineCopier {
   bool Process(size_t n) {
     spanStart_ = 0;
     pieceBegin_ = 0;
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(buf_.data());
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(buf_.get());
     size_t k = 0;
     for (; k + 64 <= n; k += 64) {
       uint64_t mask = LineEndMask64(b + k);
@@ -223,13 +225,13 @@ class LineCopier {
     // Keep the unfinished piece for the next read.
     CutPieces(n);
     if (pieceCarry_ > 0) {
-      memcpy(carry_.data() + carryLen_, b + pieceBegin_, n - pieceBegin_);
+      memcpy(carry_.get() + carryLen_, b + pieceBegin_, n - pieceBegin_);
       carryLen_ += n - pieceBegin_;
       pieceCarry_ = carryLen_;
     } else {
       FlushTo(pieceBegin_);
       carryLen_ = n - pieceBegin_;
-      memcpy(carry_.data(), b + pieceBegin_, carryLen_);
+      memcpy(carry_.get(), b + pieceBegin_, carryLen_);
       pieceCarry_ = carryLen_;
     }
     spanStart_ = 0;
@@ -239,10 +241,10 @@ class LineCopier {
   // Handles the line (len bytes, its last piece) that ends at buf_[j];
   // false when the copy stops.
   bool Line(size_t j, size_t len) {
-    const char* p = buf_.data() + pieceBegin_;
+    const char* p = buf_.get() + pieceBegin_;
     if (pieceCarry_ > 0) {
       // The line began in an earlier read: make it contiguous.
-      line_.assign(carry_.data(), pieceCarry_);
+      line_.assign(carry_.get(), pieceCarry_);
       line_.append(p, j - pieceBegin_);
       p = line_.data();
     }
@@ -307,8 +309,8 @@ class LineCopier {
   void Decompose(const char* p, size_t len);
 
   CopyConfig c_;
-  std::vector<char> buf_;
-  std::vector<char> carry_;
+  std::unique_ptr<char[]> buf_;    // one read (not zero-filled: a small job touches little of it)
+  std::unique_ptr<char[]> carry_;  // the unfinished piece of the previous read
   std::string line_;
   size_t spanStart_ = 0;       // first byte of this read not yet written
   size_t pieceBegin_ = 0;      // where the current piece's bytes in this read begin
