@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "finishing-off", "finishing-coil-tab", "perfect-binding-a4",
                       "perfect-binding-left", "separator-pages", "separator-pages-nup",
                       "auto-fit", "watermark-angle0", "watermark-angle90", "jobinfo",
-                      "jobinfo-utf8-booklet", "special-pages", "bad-input"),
+                      "jobinfo-utf8-booklet", "jobinfo-model", "special-pages",
+                      "bad-input"),
     [](const ::testing::TestParamInfo<const char*>& info) {
       std::string name = info.param;
       for (char& ch : name)
