@@ -155,7 +155,8 @@ bool NumberField::showDefault() {
 }
 
 void NumberField::readScreen() {
-  if (field_) field_->stringValue();  // runs the formatter on a pending edit
+  // The text on screen (a pending edit goes through the formatter first).
+  if (field_) screen_ = field_->stringValue().substr(0, 255);
 }
 
 void NumberField::commitScreen() { committed_ = screen_; }

@@ -1,0 +1,313 @@
+// The finishing windows: opened from the panel, typed into, OK / Cancel /
+// Default, alerts, and the keys the panel then saves.
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+
+namespace {
+
+using fp::kTagSeparatorButton;
+using zor::ui::Button;
+using zor::ui::TextField;
+
+// Opens the separator window through the panel's list (item 2).
+void ChooseSeparator(Harness& h) { h.choose("ZRIntSheet", 1); }
+
+TEST(SeparatorWindow, ListOpensWindowAndOKCommitsSortedPages) {
+  Harness h;
+  QueueSteps({Type(fp::kSepField, "2, 5 ,9"), Click(fp::kSepOK)});
+  ChooseSeparator(h);
+  ASSERT_EQ(zor::ui::modalRuns().size(), 1u);
+  EXPECT_TRUE(zor::ui::modalRuns()[0].answered);
+  EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "2 5 9");
+  EXPECT_FALSE(h.panel->controlWithTag(kTagSeparatorButton)->isDisabled());
+  h.save();
+  EXPECT_EQ(h.get("SeparatorPageTicket"), "2 5 9");
+  EXPECT_EQ(h.get("SeparatorPageListTicket"), "2");
+  EXPECT_EQ(h.host.markedChoice("ZRIntSheet"), "Tray1");
+  // Shown again in the comma form.
+  std::string shown;
+  QueueSteps({Do([&](zor::ui::Window& w) {
+                shown = dynamic_cast<TextField*>(w.viewWithTag(fp::kSepField))->currentText();
+              }),
+              Click(fp::kSepCancel)});
+  h.panel->getSepWnd()->ActivateWindow();
+  EXPECT_EQ(shown, "2,5,9");
+}
+
+struct PageListCase {
+  const char* text;
+  int result;  // 0 valid, 1 Message22c, 2 Message22d
+  const char* committed;
+};
+class PageList : public ::testing::TestWithParam<PageListCase> {};
+TEST_P(PageList, Rules) {
+  const auto& c = GetParam();
+  EXPECT_EQ(fp::SeparatorField::IsPageInputValid(c.text), c.result) << c.text;
+  if (c.result == 0) {
+    EXPECT_EQ(fp::SeparatorField::CommittedForm(c.text), c.committed);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageList,
+    ::testing::Values(PageListCase{"9,2,5", 0, "2 5 9"}, PageListCase{"007,2", 0, "2 7"},
+                      PageListCase{"5,5", 0, "5 5"}, PageListCase{"2 5", 0, "25"},
+                      PageListCase{"1,5", 1, ""}, PageListCase{"2,10000", 1, ""},
+                      PageListCase{"2,,5", 1, ""}, PageListCase{",2", 1, ""},
+                      PageListCase{"2,", 1, ""}, PageListCase{"   ", 1, ""},
+                      PageListCase{"99999999999999999999", 1, ""},
+                      PageListCase{"2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,1", 2, ""},
+                      PageListCase{"2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21", 0,
+                                   "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"}));
+
+TEST(SeparatorWindow, RefusalsKeepTheWindowOpenWithTheirMessage) {
+  Harness h;
+  QueueSteps({Type(fp::kSepField, "1,5"), Click(fp::kSepOK),
+              Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22c"); }),
+              Type(fp::kSepField, ""), Click(fp::kSepOK),
+              Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22c"); }),
+              Type(fp::kSepField, "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22"),
+              Click(fp::kSepOK),
+              Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22d"); }),
+              Type(fp::kSepField, "3"), Click(fp::kSepOK)});
+  ChooseSeparator(h);
+  EXPECT_EQ(zor::ui::alerts().size(), 3u);
+  EXPECT_EQ(zor::ui::alerts()[0].informativeText, "Enter page numbers from 2 to 9999, separated by commas.");
+  EXPECT_EQ(zor::ui::alerts()[0].buttons, std::vector<std::string>{"OK"});
+  EXPECT_NE(zor::ui::alerts()[0].iconPath.find("AlertIcon.png"), std::string::npos);
+  EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "3");
+}
+
+TEST(SeparatorWindow, CancelBeforeAnyListPutsTheListBackToOff) {
+  Harness h;
+  QueueSteps({Type(fp::kSepField, "4"), Click(fp::kSepCancel)});
+  ChooseSeparator(h);
+  EXPECT_EQ(h.list("ZRIntSheet")->popup()->indexOfSelectedItem(), 0);
+  EXPECT_EQ(h.host.markedChoice("ZRIntSheet"), "None");
+  EXPECT_TRUE(h.panel->controlWithTag(kTagSeparatorButton)->isDisabled());
+  EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "");
+}
+
+TEST(SeparatorWindow, StoredListIsShownWithCommas) {
+  Harness h("finishing-m15.ppd", false);
+  h.set("SeparatorPageTicket", "3 12");
+  h.open();
+  std::string shown;
+  QueueSteps({Do([&](zor::ui::Window& w) {
+                shown = dynamic_cast<TextField*>(w.viewWithTag(fp::kSepField))->currentText();
+              }),
+              Click(fp::kSepCancel)});
+  h.panel->getSepWnd()->ActivateWindow();
+  EXPECT_EQ(shown, "3,12");
+  h.save();
+  EXPECT_EQ(h.get("SeparatorPageTicket"), "3 12");
+}
+
+// ---- Tab margin -------------------------------------------------------------
+
+std::string Text(zor::ui::Window& w, int tag) {
+  return dynamic_cast<TextField*>(w.viewWithTag(tag))->currentText();
+}
+
+TEST(TabMarginWindow, DefaultsAndTwoUnits) {
+  Harness h;
+  std::string mm, inch;
+  int mmStep = 0, inchStep = 0;
+  bool inchHidden = false;
+  QueueSteps({Do([&](zor::ui::Window& w) {
+                mm = Text(w, fp::kTabMMField);
+                inch = Text(w, fp::kTabInchField);
+                inchHidden = w.viewWithTag(fp::kTabInchField)->isHidden();
+              }),
+              Type(fp::kTabMMField, "15"),
+              Do([&](zor::ui::Window& w) {
+                mmStep = dynamic_cast<zor::ui::Stepper*>(w.viewWithTag(fp::kTabMMStepper))->intValue();
+                inchStep = dynamic_cast<zor::ui::Stepper*>(w.viewWithTag(fp::kTabInchStepper))->intValue();
+                inch = Text(w, fp::kTabInchField);
+              }),
+              Click(fp::kTabOK)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(mm, "12.7");
+  EXPECT_TRUE(inchHidden);
+  EXPECT_EQ(mmStep, 150);
+  EXPECT_EQ(inchStep, 59);
+  EXPECT_EQ(inch, "0.59");
+  h.save();
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "150");
+  EXPECT_EQ(h.get("TabMarginInchesShiftTicket"), "59");
+  EXPECT_EQ(h.get("TabMarginMMTextEditTicket"), "15");
+  EXPECT_EQ(h.get("TabMarginInchesTextEditTicket"), "0.59");
+}
+
+struct EntryCase {
+  const char* text;
+  bool ok;
+};
+class TabMMEntry : public ::testing::TestWithParam<EntryCase> {};
+TEST_P(TabMMEntry, OKChecksTheMillimetreText) {
+  Harness h;
+  QueueSteps({Type(fp::kTabMMField, GetParam().text), Click(fp::kTabOK), Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(zor::ui::alerts().empty(), GetParam().ok) << GetParam().text;
+  if (!GetParam().ok) {
+    EXPECT_EQ(LastAlertKey(), "Message22b");
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TabMMEntry,
+                         ::testing::Values(EntryCase{"15", true}, EntryCase{"0", true},
+                                           EntryCase{"12.7", true}, EntryCase{"15.1", false},
+                                           EntryCase{"12.", false}, EntryCase{"1.25", false},
+                                           EntryCase{".5", false}, EntryCase{"", false}));
+
+TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
+  Harness h;
+  QueueSteps({Click(fp::kTabInchRadio), Type(fp::kTabInchField, "0.6"), Click(fp::kTabOK),
+              Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22b2"); }),
+              Type(fp::kTabInchField, ".5"), Click(fp::kTabOK),
+              Type(fp::kTabInchField, "0.5"), Click(fp::kTabOK)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(zor::ui::alerts().size(), 2u);
+  h.save();
+  EXPECT_EQ(h.get("TabMarginInchesShiftTicket"), "50");
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "127");
+  EXPECT_EQ(h.get("TabMarginInchesRadioTicket"), "1");
+  EXPECT_EQ(h.get("TabMarginMMRadioTicket"), "0");
+}
+
+TEST(TabMarginWindow, InvalidFieldBlocksUnitSwitchAndPartnerIsUndone) {
+  Harness h;
+  int inchState = -1, mmState = -1;
+  QueueSteps({Type(fp::kTabMMField, ""), Click(fp::kTabInchRadio),
+              Do([&](zor::ui::Window& w) {
+                inchState = dynamic_cast<Button*>(w.viewWithTag(fp::kTabInchRadio))->state();
+                mmState = dynamic_cast<Button*>(w.viewWithTag(fp::kTabMMRadio))->state();
+              }),
+              Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(LastAlertKey(), "Message22b");
+  EXPECT_EQ(inchState, 0);
+  EXPECT_EQ(mmState, 1);
+}
+
+TEST(TabMarginWindow, StepperBeepsAtTheEndAndCancelCommitsNothing) {
+  Harness h;
+  QueueSteps({Type(fp::kTabMMField, "15"), Step(fp::kTabMMStepper, true), Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(zor::ui::beepCount(), 1);
+  h.save();
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "127");
+  // Default shows the defaults without committing.
+  QueueSteps({Type(fp::kTabMMField, "3"), Click(fp::kTabOK)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  std::string shown;
+  QueueSteps({Click(fp::kTabDefault),
+              Do([&](zor::ui::Window& w) { shown = Text(w, fp::kTabMMField); }),
+              Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(shown, "12.7");
+  h.save();
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "30");
+}
+
+TEST(TabMarginWindow, RestoreReloadsSteppersAndResetsFields) {
+  Harness h("finishing-m15.ppd", false);
+  h.set("TabMarginMMShiftTicket", "100");
+  h.set("TabMarginInchesShiftTicket", "99999999999999");  // saturates, out of range: not taken
+  h.open();
+  h.save();
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "100");
+  EXPECT_EQ(h.get("TabMarginMMTextEditTicket"), "12.7");
+  EXPECT_EQ(h.get("TabMarginInchesShiftTicket"), "50");
+}
+
+// ---- Booklet ------------------------------------------------------------------
+
+TEST(BookletWindow, MillimetresSavedTwiceAndInchesFollow) {
+  Harness h;
+  std::string inch;
+  QueueSteps({Type(fp::kBookMMField, "13"),
+              Do([&](zor::ui::Window& w) { inch = Text(w, fp::kBookInchField); }),
+              Type(fp::kBookMMField, "26"), Click(fp::kBookOK),
+              Type(fp::kBookMMField, "13"), Click(fp::kBookOK)});
+  h.panel->getBookletMarginWnd()->ActivateWindow();
+  EXPECT_EQ(inch, "0.5");
+  EXPECT_EQ(LastAlertKey(), "Message22e");
+  h.save();
+  EXPECT_EQ(h.get("BookletMarginMMShiftTicket"), "26");
+  EXPECT_EQ(h.get("BookletMarginMMTextEditTicket"), "13");
+  EXPECT_EQ(h.get("AutoFitSwitchTicket"), "1");
+}
+
+TEST(BookletWindow, InchEntryAndStoredValue) {
+  Harness h("finishing-m15.ppd", false);
+  h.set("BookletMarginMMShiftTicket", "27");
+  h.open();
+  h.save();
+  EXPECT_EQ(h.get("BookletMarginMMShiftTicket"), "26");  // 13 mm
+  QueueSteps({Click(fp::kBookInchRadio), Type(fp::kBookInchField, "1.1"), Click(fp::kBookOK),
+              Type(fp::kBookInchField, ".5"), Click(fp::kBookOK),
+              Type(fp::kBookInchField, "0.5"), Click(fp::kBookAutoFit), Click(fp::kBookOK)});
+  h.panel->getBookletMarginWnd()->ActivateWindow();
+  EXPECT_EQ(zor::ui::alerts().size(), 2u);
+  EXPECT_EQ(LastAlertKey(), "Message22e2");
+  h.save();
+  EXPECT_EQ(h.get("BookletMarginMMShiftTicket"), "26");
+  EXPECT_EQ(h.get("BookletMarginInchesShiftTicket"), "5");
+  EXPECT_EQ(h.get("AutoFitSwitchTicket"), "0");
+}
+
+// ---- Counts ---------------------------------------------------------------------
+
+TEST(NumInSeqWindow, LimitsAndTypedText) {
+  Harness h;
+  int step = 0;
+  QueueSteps({Type(fp::kNumField, "255"), Click(fp::kNumOK), Type(fp::kNumField, "0"),
+              Click(fp::kNumOK), Type(fp::kNumField, "007"),
+              Do([&](zor::ui::Window& w) {
+                step = dynamic_cast<zor::ui::Stepper*>(w.viewWithTag(fp::kNumStepper))->intValue();
+              }),
+              Click(fp::kNumOK)});
+  h.panel->getNumInSeqWnd()->ActivateWindow();
+  EXPECT_EQ(zor::ui::alerts().size(), 2u);
+  EXPECT_EQ(LastAlertKey(), "Message22k");
+  EXPECT_EQ(step, 7);
+  h.save();
+  EXPECT_EQ(h.get("NumInSequenceTextEditTicket"), "007");
+  EXPECT_EQ(h.get("NumInSequenceLArrowTicket"), "7");
+}
+
+TEST(NumInSeqWindow, StoredOutOfRangeValueIsNotTaken) {
+  Harness h("finishing-m15.ppd", false);
+  h.set("NumInSequenceLArrowTicket", "300");
+  h.open();
+  h.save();
+  EXPECT_EQ(h.get("NumInSequenceLArrowTicket"), "3");
+  EXPECT_EQ(h.get("NumInSequenceTextEditTicket"), "3");
+}
+
+TEST(OffsetWindows, ListOpensTheWindowOfItsChoice) {
+  Harness h;
+  QueueSteps({Type(fp::kOffPagesField, "65001"), Click(fp::kOffPagesOK),
+              Type(fp::kOffPagesField, "65000"), Click(fp::kOffPagesOK)});
+  h.choose("ZRJog", 3);
+  EXPECT_EQ(LastAlertKey(), "Message22l");
+  EXPECT_FALSE(h.panel->controlWithTag(fp::kTagOffsetButton)->isDisabled());
+  // The same item again opens nothing; the Setup button reopens it.
+  h.choose("ZRJog", 3);
+  EXPECT_EQ(zor::ui::modalRuns().size(), 1u);
+  QueueSteps({Type(fp::kOffUnitsField, "1"), Click(fp::kOffUnitsOK),
+              Type(fp::kOffUnitsField, "9999"), Click(fp::kOffUnitsOK)});
+  h.choose("ZRJog", 4);
+  EXPECT_EQ(LastAlertKey(), "Message22m");
+  h.save();
+  EXPECT_EQ(h.get("OffsetStackingListTicket"), "5");
+  EXPECT_EQ(h.get("OffsetStackingPagesLArrowTicket"), "65000");
+  EXPECT_EQ(h.get("OffsetStackingUnitsLArrowTicket"), "9999");
+  EXPECT_EQ(h.host.markedChoice("ZRJog"), "Copies");
+  auto info = h.panel->summaryInfo();
+  EXPECT_EQ(info.values["Offset per Copies"], "9999");
+  EXPECT_EQ(info.values.count("Offset per Pages"), 0u);
+}
+
+}  // namespace
