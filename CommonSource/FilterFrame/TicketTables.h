@@ -97,6 +97,10 @@ struct EditionTickets {
 };
 
 extern const EditionTickets kTicketsK15;
+// kTicketsK15 with the UTF-8 twins of the print-type and accounting tables
+// (user IDs, storage IDs, print-type user name and document name kept in
+// UTF-8), for editions that read UTF-8 printers' texts.
+extern const EditionTickets kTicketsK15ForUTF8;
 
 // The tables the module readers use (kTicketsK15 unless an edition sets others).
 const EditionTickets &CurrentTickets();

@@ -646,3 +646,27 @@ TEST(SpecialPages, XMLEscaping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Readers, UTF8TwinsKeepTheIDsInUTF8) {
+  // U+00E9 has other bytes in Shift-JIS X0213 than in UTF-8: the twin keeps
+  // the UTF-8 bytes of the user ID, the domain name is still converted.
+  const std::string id = "/195/169/97";  // "\xc3\xa9" "a", escaped
+  SetCurrentEdition(kEditionK15);
+  SetCurrentTickets(kTicketsK15ForUTF8);
+  ResetOptionRecords();
+  std::vector<std::string> args = {"p", "1", "u", "t", "1",
+                                   P + "JBAUserIDTextEditTicket=" + id + " " + P +
+                                       "JBADomainNameTextEditTicket=" + id};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  JBAGetTicketFromPDE(6, argv.data());
+  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "\xc3\xa9" "a");
+  EXPECT_STRNE(vqjlOptionJBA.JBADomainNameTextEditTicket, "\xc3\xa9" "a");  // converted
+  SetCurrentTickets(kTicketsK15);
+  EXPECT_EQ(kTicketsK15ForUTF8.jbaCommon.count, 34);
+  EXPECT_EQ(kTicketsK15ForUTF8.printType.count, 8);
+}
+
+}  // namespace
