@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
@@ -667,6 +668,38 @@ TEST(Readers, UTF8TwinsKeepTheIDsInUTF8) {
   SetCurrentTickets(kTicketsK15);
   EXPECT_EQ(kTicketsK15ForUTF8.jbaCommon.count, 34);
   EXPECT_EQ(kTicketsK15ForUTF8.printType.count, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintType, RowsWithoutTheirOptionalValues) {
+  struct {
+    std::string options;
+    std::string lines;
+  } cases[] = {
+      // Mailbox without password or document-name type.
+      {"PrintTypeTicketKey=5 PrintTypeMBNTicketKey=12",
+       "@PJL SET HOLD=BOXSTORE\n@PJL SET BOXNUMBER=12\r\n"},
+      // Mailbox without a number: the number is the template's first value.
+      {"PrintTypeTicketKey=5", "@PJL SET HOLD=BOXSTORE\n"},
+      // No print type at all: the rows for "not normal" still apply.
+      {"PrintTypeUserNameTicketKey=abc DocumentNameTypeTicketKey=2 DocumentNameTicketKey=Doc",
+       "@PJL SET USERNAME=\"abc\"\r\n@PJL SET JOBNAME=\"Doc\"\r\n"},
+      // Secure without user name: nothing is held.
+      {"PrintTypeTicketKey=2 PrintTypePasswordTicketKey=xyz", ""},
+      // Unknown print type: only the rows that exclude the known ones.
+      {"PrintTypeTicketKey=9 PrintTypeUserNameTicketKey=abc", "@PJL SET USERNAME=\"abc\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string options, word;
+    std::istringstream words(c.options);
+    while (words >> word) options += P + word + " ";
+    ReadTickets(options);
+    std::string out = Capture([](FILE*) { PrintTypeOutputVQJLCommandFromFilter(0, nullptr); });
+    EXPECT_EQ(Visible(out), Visible(c.lines)) << c.options;
+  }
 }
 
 }  // namespace
