@@ -703,3 +703,25 @@ TEST(PrintType, RowsWithoutTheirOptionalValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Accounting, LongValuesKeepTheirClosingQuoteAndLineEnd) {
+  // A 254-byte password would push the line past 229 characters: the value
+  // is shortened, the line keeps its quote and CR LF.
+  ReadTickets(P + "JBAManageTypeListTicketKey=2 " + P + "JBAUserSettingRadioBtnTicket=1 " + P +
+              "JBAUserIDListCtrlTicket=2 " + P + "JBAUserIDTextEditTicket=bob " + P +
+              "JBAUserPasswordTextEditTicket=" + std::string(254, 'p'));
+  std::string out = Capture([](FILE*) { JBAOutputVQJLCommandFromFilter(0, nullptr); });
+  const std::string head = "@PJL SET JOBATTR=\"@JOEP=";
+  size_t at = out.find(head);
+  ASSERT_NE(at, std::string::npos);
+  size_t end = out.find("\r\n", at);
+  ASSERT_NE(end, std::string::npos);
+  std::string line = out.substr(at, end + 2 - at);
+  EXPECT_LE(line.size(), 229u);
+  EXPECT_EQ(line.substr(line.size() - 3), "\"\r\n");
+  EXPECT_EQ(line.find_first_not_of('p', head.size()), line.size() - 3);
+}
+
+}  // namespace
