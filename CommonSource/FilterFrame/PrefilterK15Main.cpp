@@ -8,7 +8,8 @@
 #include "CommonSource/FilterFrame/JobFlow.h"
 
 int main(int argc, char* argv[]) {
-  static char outBuffer[1 << 18];
-  setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+  // Standard output keeps the C library's small buffer: the copy hands it
+  // large spans, which then go out in direct writes instead of through the
+  // buffer.
   return RunPrefilter(argc, argv, kEditionK15);
 }

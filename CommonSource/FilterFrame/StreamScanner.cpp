@@ -9,8 +9,8 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 
 #include <fcntl.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 #include <unistd.h>
 
@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr size_t kReadSize = 1 << 20;
+constexpr size_t kReadSize = 1 << 18;  // stays in the processor cache between read and scan
 
 enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog };
 
@@ -89,9 +89,19 @@ struct CopyConfig {
   char** argv = nullptr;
 };
 
-// Bit mask of the CR and LF bytes among the 64 bytes at p.
-inline uint64_t LineEndMask64(const unsigned char* p) {
-#if defined(__SSE2__)
+bool PageLogAllowed();
+
+// Bit masks of the CR and LF bytes among the 64 bytes at p, one per
+// instruction set; the copy picks the widest the processor has.
+inline uint64_t LineEndMaskPortable(const unsigned char* p) {
+  uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k)
+    if (p[k] == '\n' || p[k] == '\r') mask |= uint64_t(1) << k;
+  return mask;
+}
+
+#if defined(__x86_64__)
+inline uint64_t LineEndMaskSSE2(const unsigned char* p) {
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
   uint64_t mask = 0;
@@ -101,18 +111,38 @@ inline uint64_t LineEndMask64(const unsigned char* p) {
     mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
   }
   return mask;
-#else
-  uint64_t mask = 0;
-  for (int k = 0; k < 64; ++k)
-    if (p[k] == '\n' || p[k] == '\r') mask |= uint64_t(1) << k;
-  return mask;
-#endif
 }
+
+__attribute__((target("avx2"))) inline uint64_t LineEndMaskAVX2(const unsigned char* p) {
+  const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i cr = _mm256_set1_epi8('\r');
+  __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  uint32_t lo = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(a, cr))));
+  uint32_t hi = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(b, lf), _mm256_cmpeq_epi8(b, cr))));
+  return (static_cast<uint64_t>(hi) << 32) | lo;
+}
+
+__attribute__((target("avx512bw"))) inline uint64_t LineEndMaskAVX512(const unsigned char* p) {
+  __m512i v = _mm512_loadu_si512(p);
+  return _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
+}
+
+enum class Isa { SSE2, AVX2, AVX512 };
+Isa BestIsa() {
+  static const Isa isa = __builtin_cpu_supports("avx512bw") ? Isa::AVX512
+                         : __builtin_cpu_supports("avx2")   ? Isa::AVX2
+                                                            : Isa::SSE2;
+  return isa;
+}
+#endif
 
 class LineCopier {
  public:
   explicit LineCopier(const CopyConfig& c)
-      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {}
+      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {
+    logPages_ = c_.reportPages && PageLogAllowed();
+  }
 
   // Copies the input; answers false when stopped for a cancellation.
   bool Run(int fd) {
@@ -123,7 +153,9 @@ class LineCopier {
       if (n <= 0) break;
       any = true;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
-      if (!Process(static_cast<size_t>(n))) {
+      bool go = Process(static_cast<size_t>(n));
+      FlushPageLog();  // before waiting for more of the job
+      if (!go) {
         if (c_.writeEot && c_.eotAfterCancel) Write("\x04", 1);
         return false;
       }
@@ -160,6 +192,37 @@ class LineCopier {
       spanStart_ = x;
       Write(buf_.get() + from, x - from);
     }
+  }
+
+  // Page lines of the read being handled; written together (one write of
+  // at most PIPE_BUF bytes, so a page-log reader sees whole lines) when the
+  // read is done, before the copy waits for more input.
+  void LogPage(int page) {
+    if (!logPages_) return;
+    const char* copies = (c_.argv && c_.argv[0] && c_.argv[1] && c_.argv[2] && c_.argv[3] && c_.argv[4])
+                             ? c_.argv[4] : "";
+    char line[128];
+    int n = snprintf(line, sizeof line, "PAGE:%d %s\n", page, copies);
+    if (n < 0) return;
+    if (static_cast<size_t>(n) >= sizeof line) {
+      FlushPageLog();
+      fprintf(stderr, "PAGE:%d %s\n", page, copies);
+      return;
+    }
+    if (pageLogLen_ + static_cast<size_t>(n) > sizeof pageLog_) FlushPageLog();
+    memcpy(pageLog_ + pageLogLen_, line, static_cast<size_t>(n));
+    pageLogLen_ += static_cast<size_t>(n);
+  }
+
+  void FlushPageLog() {
+    size_t off = 0;
+    while (off < pageLogLen_) {
+      ssize_t w = write(STDERR_FILENO, pageLog_ + off, pageLogLen_ - off);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) break;
+      off += static_cast<size_t>(w);
+    }
+    pageLogLen_ = 0;
   }
 
   static void FlushThunk(void* self) {
@@ -206,19 +269,53 @@ class LineCopier {
     return ok;
   }
 
+  // Whole 64-byte blocks from k on; k ends at the first byte not scanned.
+  template <uint64_t (*MaskFn)(const unsigned char*)>
+  inline __attribute__((always_inline)) bool Scan(const unsigned char* b, size_t n, size_t& k) {
+    for (; k + 64 <= n; k += 64) {
+      uint64_t mask = MaskFn(b + k);
+      while (mask) {
+        size_t j = k + static_cast<size_t>(__builtin_ctzll(mask));
+        mask &= mask - 1;
+        if (!LineEnd(j)) {
+          k += 64;
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+#if defined(__x86_64__)
+  __attribute__((target("avx2"))) bool ScanAVX2(const unsigned char* b, size_t n, size_t& k) {
+    return Scan<LineEndMaskAVX2>(b, n, k);
+  }
+  __attribute__((target("avx512bw"))) bool ScanAVX512(const unsigned char* b, size_t n, size_t& k) {
+    return Scan<LineEndMaskAVX512>(b, n, k);
+  }
+#endif
+
   bool Process(size_t n) {
     spanStart_ = 0;
     pieceBegin_ = 0;
     const unsigned char* b = reinterpret_cast<const unsigned char*>(buf_.get());
     size_t k = 0;
-    for (; k + 64 <= n; k += 64) {
-      uint64_t mask = LineEndMask64(b + k);
-      while (mask) {
-        size_t j = k + static_cast<size_t>(__builtin_ctzll(mask));
-        mask &= mask - 1;
-        if (!LineEnd(j)) return false;
-      }
+    bool ok;
+#if defined(__x86_64__)
+    switch (BestIsa()) {
+      case Isa::AVX512:
+        ok = ScanAVX512(b, n, k);
+        break;
+      case Isa::AVX2:
+        ok = ScanAVX2(b, n, k);
+        break;
+      default:
+        ok = Scan<LineEndMaskSSE2>(b, n, k);
+        break;
     }
+#else
+    ok = Scan<LineEndMaskPortable>(b, n, k);
+#endif
+    if (!ok) return false;
     for (; k < n; ++k)
       if ((b[k] == '\n' || b[k] == '\r') && !LineEnd(k)) return false;
 
@@ -270,7 +367,7 @@ class LineCopier {
         }
         ClosePiece();
         bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
-        if (report && c_.reportPages) OutputPageLogCommand(page_, c_.argv);
+        if (report) LogPage(page_);
         if (!c_.cancelBeforeLine && CancelJob) {
           FlushTo(j + 1);
           stop = true;
@@ -320,6 +417,9 @@ class LineCopier {
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
+  bool logPages_ = false;
+  char pageLog_[4096];
+  size_t pageLogLen_ = 0;
 
   // Decomposition state.
   int resolution_ = 0;

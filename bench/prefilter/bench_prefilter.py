@@ -23,7 +23,7 @@ import time
 MB = 1024 * 1024
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PSTOPS = "/usr/lib/cups/filter/pstops"
-RUNS = 5
+RUNS = 10
 
 
 def generate(path, size, pages):
@@ -54,7 +54,8 @@ def generate(path, size, pages):
 
 
 def run(cmd, env):
-    """Wall time and peak RSS (KiB) of one run, output to /dev/null."""
+    """Wall time, CPU time (user + system) and peak RSS (KiB) of one run,
+    output to /dev/null."""
     with open(os.devnull, "wb") as null:
         start = time.perf_counter()
         p = subprocess.Popen(cmd, stdout=null, stderr=null, env=env)
@@ -62,12 +63,13 @@ def run(cmd, env):
         elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit("failed: {} (status {})".format(" ".join(cmd), status))
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def best(cmd, env, runs=RUNS):
-    times = [run(cmd, env)[0] for _ in range(runs)]
-    return min(times)
+    """Best wall time and best CPU time of several runs."""
+    results = [run(cmd, env) for _ in range(runs)]
+    return min(r[0] for r in results), min(r[1] for r in results)
 
 
 def main():
@@ -85,8 +87,7 @@ def main():
         job = os.path.join(tmp, "job-100mb.ps")
         size = generate(job, 100 * MB, 5000)
         print("job: {:.1f} MB, 5000 pages".format(size / MB))
-        for cmd in (["cat", job], [prefilter] + filter_args + [job]):
-            run(cmd, env)  # warm the page cache
+        run(["cat", job], env)  # warm the page cache
         # Start-up reference: a one-page job (pstops refuses an empty one).
         empty = os.path.join(tmp, "tiny.ps")
         with open(empty, "w") as f:
@@ -95,15 +96,19 @@ def main():
         if os.access(PSTOPS, os.X_OK):
             rows.append(("pstops", [PSTOPS] + filter_args))
         speed = {}
-        print("{:<14} {:>10} {:>10} {:>12} {:>12}".format("", "total", "start-up", "MB/s total", "MB/s copy"))
+        print("wall clock (best of {} runs; CPU = user + system time of the same runs):".format(RUNS))
+        print("{:<14} {:>9} {:>9} {:>11} {:>11} {:>11} {:>11}".format(
+            "", "total", "start-up", "MB/s total", "MB/s copy", "CPU copy", "MB/CPU-s"))
         for name, cmd in rows:
-            runs = RUNS if name != "pstops" else 3
-            t = best(cmd + [job], env, runs)
-            t0 = best(cmd + [empty], env, RUNS)
+            runs = RUNS if name != "pstops" else max(3, RUNS // 2)
+            t, c = best(cmd + [job], env, runs)
+            t0, c0 = best(cmd + [empty], env, RUNS)
             net = max(t - t0, 1e-6)
-            speed[name] = (size / MB / t, size / MB / net)
-            print("{:<14} {:8.3f} s {:8.3f} s {:12.1f} {:12.1f}".format(name, t, t0, speed[name][0], speed[name][1]))
-        for i, kind in ((1, "copy"), (0, "total")):
+            cnet = max(c - c0, 1e-6)
+            speed[name] = (size / MB / t, size / MB / net, size / MB / cnet)
+            print("{:<14} {:7.3f} s {:7.3f} s {:11.1f} {:11.1f} {:9.3f} s {:11.1f}".format(
+                name, t, t0, speed[name][0], speed[name][1], cnet, speed[name][2]))
+        for i, kind in ((1, "copy"), (2, "copy, CPU time"), (0, "total")):
             line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed["prefilter-k15"][i] / speed["cat"][i])
             if "pstops" in speed:
                 line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
@@ -113,9 +118,16 @@ def main():
 
         for label, bytes_, pages in (("1 MB", MB, 50), ("1 GB", 1024 * MB, 50000)):
             path = os.path.join(tmp, "job.ps")
-            generate(path, bytes_, pages)
-            _, rss = run([prefilter] + filter_args + [path], env)
+            size = generate(path, bytes_, pages)
+            _, _, rss = run([prefilter] + filter_args + [path], env)
             print("peak memory, {} job: {:.1f} MB".format(label, rss / 1024))
+            if bytes_ > MB:
+                # End to end on the big job, where start-up hardly counts.
+                run(["cat", path], env)
+                tc = min(run(["cat", path], env)[0] for _ in range(2))
+                tp = min(run([prefilter] + filter_args + [path], env)[0] for _ in range(2))
+                print("{} job end to end: cat {:.0f} MB/s, prefilter {:.0f} MB/s, prefilter / cat {:.2f}".format(
+                    label, size / MB / tc, size / MB / tp, tc / tp))
             os.remove(path)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
