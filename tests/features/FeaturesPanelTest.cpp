@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "Harness.h"
+#include "platform/osversion/OSVersion.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -176,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(Values, MailboxFlag,
                          ::testing::Values(MailboxCase{"5", true}, MailboxCase{"05", true},
                                            MailboxCase{"5x", true}, MailboxCase{"15", false},
                                            MailboxCase{"", false}, MailboxCase{"4", false}));
+
+TEST(FeaturesPanel, MailboxFlagFromThePreferencesBefore10_7) {
+  char dir[] = "/tmp/features-prefs-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  setenv("ZOR_PREFS_ROOT", dir, 1);
+  setenv("ZOR_KERNEL_RELEASE", "10.8.0", 1);
+  zor::osversion::ResetVersionCacheForTesting();
+  {
+    Harness h("finishing-m15.ppd", false);
+    h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), "5");
+    EXPECT_FALSE(h.panel->IsJobTypeMailbox());  // 10.6 reads the preferences only
+    zor::prefsSetString("Office" + K("PrintTypeReference"), "5", zor::PrefsUser::Current);
+    EXPECT_TRUE(h.panel->IsJobTypeMailbox());
+  }
+  zor::prefsDiscardStagedChanges();
+  unsetenv("ZOR_KERNEL_RELEASE");
+  unsetenv("ZOR_PREFS_ROOT");
+  zor::osversion::ResetVersionCacheForTesting();
+  rmdir(dir);
+}
 
 TEST(FeaturesPanel, MailboxForcesDefaultsAndDisables) {
   Harness h;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "platform/osversion/OSVersion.h"
 
 namespace {
 
@@ -175,7 +176,14 @@ TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
   EXPECT_EQ(h.get("TabMarginMMRadioTicket"), "0");
 }
 
-TEST(TabMarginWindow, InvalidFieldBlocksUnitSwitchAndPartnerIsUndone) {
+struct UndoCase {
+  const char* release;
+  int mmState;  // the partner after a refused switch
+};
+class UnitSwitchUndo : public ::testing::TestWithParam<UndoCase> {};
+TEST_P(UnitSwitchUndo, InvalidFieldBlocksUnitSwitch) {
+  setenv("ZOR_KERNEL_RELEASE", GetParam().release, 1);
+  zor::osversion::ResetVersionCacheForTesting();
   Harness h;
   int inchState = -1, mmState = -1;
   QueueSteps({Type(fp::kTabMMField, ""), Click(fp::kTabInchRadio),
@@ -185,10 +193,15 @@ TEST(TabMarginWindow, InvalidFieldBlocksUnitSwitchAndPartnerIsUndone) {
               }),
               Click(fp::kTabCancel)});
   h.panel->getTabMarginWnd()->ActivateWindow();
+  unsetenv("ZOR_KERNEL_RELEASE");
+  zor::osversion::ResetVersionCacheForTesting();
   EXPECT_EQ(LastAlertKey(), "Message22b");
   EXPECT_EQ(inchState, 0);
-  EXPECT_EQ(mmState, 1);
+  // From 10.8 on the partner radio is put back too.
+  EXPECT_EQ(mmState, GetParam().mmState);
 }
+INSTANTIATE_TEST_SUITE_P(Releases, UnitSwitchUndo,
+                         ::testing::Values(UndoCase{"12.0.0", 1}, UndoCase{"11.4.0", 0}));
 
 TEST(TabMarginWindow, StepperBeepsAtTheEndAndCancelCommitsNothing) {
   Harness h;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "PPDSupport.h"
 
 namespace {
 
@@ -170,6 +171,20 @@ TEST(TrimmerWindow, CustomPageAndMalformedCodesNeverGoNegative) {
   EXPECT_EQ(w->longSide(), 1191);
   h.save();
   EXPECT_GT(std::stoi(h.get("TrimmerMMCuttingSizeTicket")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TranslatedTexts, AreNeverFormats) {
+  // Only the placeholders are filled; printf conversions stay as text.
+  EXPECT_EQ(fp::FillPlaceholders("from %@ to %@ (%d%n%x) 100%%", {"1.0", "2.0"}),
+            "from 1.0 to 2.0 (%d%n%x) 100%");
+  EXPECT_EQ(fp::FillPlaceholders("%s %s %s", {"a"}), "a  ");
+  EXPECT_EQ(fp::SaturatingAtoi("99999999999"), 2147483647);
+  EXPECT_EQ(fp::SaturatingAtoi("-99999999999"), -2147483647 - 1);
+  EXPECT_EQ(fp::SaturatingAtoi(" 12abc"), 12);
 }
 
 }  // namespace
