@@ -175,3 +175,33 @@ TEST(ConvertImgType, ExtensionsErrorsAndNothingLeftBehind) {
   EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("nodir/o.bmp").c_str(), 1, false), kPDEImageErr);
   EXPECT_EQ(EntriesIn(dir.path()), before + 1);  // only junk.png was added
 }
+
+TEST(ConvertImgType, ReadsPalettedAndTopDownBMPs) {
+  ppdtest::TempDir dir;
+  // 8-bit, two palette entries (red, blue), 2x2 top-down: row 0 = red blue.
+  std::vector<uint8_t> pal8 = BMPHeader(2, -2, 8, 2835, 8, 2);
+  const uint8_t red[4] = {0, 0, 255, 0}, blue[4] = {255, 0, 0, 0};
+  std::memcpy(&pal8[54], red, 4);
+  std::memcpy(&pal8[58], blue, 4);
+  pal8[62] = 0;  // (0,0) red
+  pal8[63] = 1;  // (1,0) blue
+  pal8[66] = 1;  // (0,1) blue
+  pal8[67] = 0;  // (1,1) red
+  // 1-bit, same picture, bottom-up: file row 0 is the picture's last row.
+  std::vector<uint8_t> pal1 = BMPHeader(2, 2, 1, 2835, 8, 2);
+  std::memcpy(&pal1[54], red, 4);
+  std::memcpy(&pal1[58], blue, 4);
+  pal1[62] = 0x80;  // last row: blue red
+  pal1[66] = 0x40;  // first row: red blue
+  for (const auto& input : {pal8, pal1}) {
+    ppdtest::WriteText(dir.file("in.bmp"), std::string(input.begin(), input.end()));
+    ASSERT_EQ(ConvertImgType(dir.file("in.bmp").c_str(), dir.file("out.bmp").c_str(), kPDEImageBMP, false), 0);
+    const std::string got = ppdtest::ReadText(dir.file("out.bmp"));
+    std::vector<uint8_t> g(got.begin(), got.end());
+    ASSERT_GE(g.size(), 54u + 16u);
+    EXPECT_EQ(g[28], 24);
+    // Bottom-up 24-bit rows of 8 bytes: the last row (blue red) comes first.
+    const uint8_t expect[16] = {255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0};
+    EXPECT_EQ(memcmp(&g[54], expect, 16), 0);
+  }
+}
