@@ -128,14 +128,26 @@ __attribute__((target("avx512bw"))) inline uint64_t LineEndMaskAVX512(const unsi
   return _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
 }
 
-enum class Isa { SSE2, AVX2, AVX512 };
-Isa BestIsa() {
-  static const Isa isa = __builtin_cpu_supports("avx512bw") ? Isa::AVX512
-                         : __builtin_cpu_supports("avx2")   ? Isa::AVX2
-                                                            : Isa::SSE2;
-  return isa;
-}
 #endif
+
+enum class Isa { Portable, SSE2, AVX2, AVX512 };
+int gScanWidthLimit = 0;  // tests: 0 = widest available, else 1, 128, 256, 512
+
+Isa BestIsa() {
+#if defined(__x86_64__)
+  static const Isa best = __builtin_cpu_supports("avx512bw") ? Isa::AVX512
+                          : __builtin_cpu_supports("avx2")   ? Isa::AVX2
+                                                             : Isa::SSE2;
+  if (gScanWidthLimit == 0) return best;
+  Isa want = gScanWidthLimit >= 512 ? Isa::AVX512
+             : gScanWidthLimit >= 256 ? Isa::AVX2
+             : gScanWidthLimit >= 128 ? Isa::SSE2
+                                      : Isa::Portable;
+  return want < best ? want : best;
+#else
+  return Isa::Portable;
+#endif
+}
 
 class LineCopier {
  public:
@@ -300,21 +312,22 @@ class LineCopier {
     const unsigned char* b = reinterpret_cast<const unsigned char*>(buf_.get());
     size_t k = 0;
     bool ok;
-#if defined(__x86_64__)
     switch (BestIsa()) {
+#if defined(__x86_64__)
       case Isa::AVX512:
         ok = ScanAVX512(b, n, k);
         break;
       case Isa::AVX2:
         ok = ScanAVX2(b, n, k);
         break;
-      default:
+      case Isa::SSE2:
         ok = Scan<LineEndMaskSSE2>(b, n, k);
         break;
-    }
-#else
-    ok = Scan<LineEndMaskPortable>(b, n, k);
 #endif
+      default:
+        ok = Scan<LineEndMaskPortable>(b, n, k);
+        break;
+    }
     if (!ok) return false;
     for (; k < n; ++k)
       if ((b[k] == '\n' || b[k] == '\r') && !LineEnd(k)) return false;
@@ -517,6 +530,8 @@ bool PageLogAllowed() {
 }
 
 }  // namespace
+
+void SetLineScanWidthForTesting(int bits) { gScanWidthLimit = bits; }
 
 void OutputPSCommandFromFilter(int event, int page, FILE* out) {
   const FilterModules* m = CurrentEdition().modules;

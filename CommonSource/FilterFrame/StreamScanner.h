@@ -47,5 +47,9 @@ void OutputPageLogCommand(int page, char* argv[]);
 // equals `keyword` and whose choice equals `choice`, or null.
 const char* GetThePJLCommandfromKeywordsandMarkedValue(const char* keyword, const char* choice);
 
+// Tests: limit the vector width of the line-end scan (0 = widest the
+// processor has; 512, 256, 128; 1 = byte by byte).
+void SetLineScanWidthForTesting(int bits);
+
 // Newly allocated copy of text[first..last] (inclusive); free() it.
 char* GetSubString(const char* text, int first, int last);

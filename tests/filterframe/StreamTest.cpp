@@ -195,7 +195,12 @@ TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
     }
     job += ends[rng() % 3];
   }
-  EXPECT_EQ(Copy(job), Reference(job));
+  std::string expected = Reference(job);
+  for (int width : {0, 256, 128, 1}) {
+    SetLineScanWidthForTesting(width);
+    EXPECT_EQ(Copy(job), expected) << "scan width " << width;
+  }
+  SetLineScanWidthForTesting(0);
 }
 
 TEST_F(StreamTest, PageLinesOnModernSystems) {
