@@ -27,20 +27,17 @@ std::string Decimal(int v) {
   return buf;
 }
 
-// Option and choice texts in UTF-8 (ISO Latin 1 PPDs are widened).
-std::string PPDText(ppd_file_t* ppd, const char* text) {
+// Option and choice texts: libcups hands them over in UTF-8 already (it
+// converts the PPD's declared encoding); anything else is dropped.
+std::string PPDText(ppd_file_t*, const char* text) {
   if (!text) return "";
-  if (ppd && ppd->lang_encoding && strcmp(ppd->lang_encoding, "ISOLatin1") == 0) {
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-      if (*p < 0x80) {
-        out += static_cast<char>(*p);
-      } else {
-        out += static_cast<char>(0xC0 | (*p >> 6));
-        out += static_cast<char>(0x80 | (*p & 0x3F));
-      }
-    }
-    return out;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    int n = *p < 0x80 ? 0 : (*p >> 5) == 6 ? 1 : (*p >> 4) == 14 ? 2 : (*p >> 3) == 30 ? 3 : -1;
+    if (n < 0) return "";
+    ++p;
+    for (int i = 0; i < n; ++i, ++p)
+      if ((*p & 0xC0) != 0x80) return "";
   }
   return text;
 }

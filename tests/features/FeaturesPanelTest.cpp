@@ -342,6 +342,8 @@ TEST(FeaturesPanel, SummaryListsChoicesAndSetupValues) {
   auto info = h.panel->summaryInfo();
   EXPECT_EQ(info.values["Paper Type"], "Plain");
   EXPECT_EQ(info.values["Smoothing"], "On");
+  // ISO Latin 1 texts of the PPD arrive as UTF-8.
+  EXPECT_EQ(h.list("ZRMediaColor")->popup()->itemTitleAtIndex(1), "Yellow cr\xc3\xa8me");
   EXPECT_EQ(info.values.count("Tab Margin Shift"), 1u);  // the switch (off)
   EXPECT_EQ(info.values["Tab Margin Shift"], "Off");
 }
