@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,5 +72,46 @@ TEST(FeaturesInPdehost, TabMarginSwitchAndWindow) {
   EXPECT_TRUE(Has(out, "com.zor.qet.printsettings.TabMarginInchesTextEditTicket=0.59"));
   EXPECT_TRUE(Has(out, "Tab Margin Shift Width: 15 mm"));
 }
+
+}  // namespace
+
+namespace {
+
+struct WindowCase {
+  const char* name;
+  const char* script;
+  std::vector<const char*> expected;
+};
+class WindowsInPdehost : public ::testing::TestWithParam<WindowCase> {};
+TEST_P(WindowsInPdehost, OpenTypeConfirmAndSave) {
+  const std::string out = RunHost("finishing-m15.ppd", GetParam().script);
+  for (const char* line : GetParam().expected) EXPECT_TRUE(Has(out, line)) << line << "\n" << out;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowsInPdehost,
+    ::testing::Values(
+        WindowCase{"booklet",
+                   "-e 'modal' -e 'clear 313' -e 'type 313 13' -e 'click 321' -e 'end' "
+                   "-e 'select 100 3' -e 'select 1015 1' -e 'check 106 on' -e 'click 107'",
+                   {"BookletMarginMMShiftTicket=26", "BookletMarginInchesShiftTicket=5",
+                    "BookletMarginSwitchTicket=1", "Booklet Margin Width: 13 mm",
+                    "Auto Fit: On"}},
+        WindowCase{"number in sequence",
+                   "-e 'modal' -e 'clear 612' -e 'type 612 255' -e 'click 617' -e 'clear 612' "
+                   "-e 'type 612 254' -e 'click 617' -e 'end' "
+                   "-e 'select 100 8' -e 'check 1037 on' -e 'click 111'",
+                   {"NumInSequenceLArrowTicket=254", "NumInSequenceSwitchTicket=1",
+                    "informative=\"Enter a number from 1 to 254.\"", "Number in Sequence: 254"}},
+        WindowCase{"offset per pages",
+                   "-e 'modal' -e 'clear 602' -e 'type 602 10' -e 'click 604' -e 'end' "
+                   "-e 'select 100 8' -e 'select 1039 3'",
+                   {"OffsetStackingListTicket=4", "OffsetStackingPagesLArrowTicket=10",
+                    "ZRJog=Pages", "Offset per Pages: 10"}},
+        WindowCase{"trimmer",
+                   "-e 'modal' -e 'clear 8008' -e 'type 8008 200' -e 'click 8011' -e 'end' "
+                   "-e 'select 100 3' -e 'select 1015 1' -e 'select 1016 4' "
+                   "-e 'select 100 8' -e 'check 1041 on' -e 'click 112'",
+                   {"TrimmerMMShiftTicket=159", "TrimmerMMCuttingSizeTicket=2000",
+                    "TrimmerSwitchTicket=1", "Trimmer Cutting Size: 200.0 mm"}}));
 
 }  // namespace
