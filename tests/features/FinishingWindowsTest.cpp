@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "platform/help/Help.h"
 #include "platform/osversion/OSVersion.h"
 
 namespace {
@@ -321,6 +322,20 @@ TEST(OffsetWindows, ListOpensTheWindowOfItsChoice) {
   auto info = h.panel->summaryInfo();
   EXPECT_EQ(info.values["Offset per Copies"], "9999");
   EXPECT_EQ(info.values.count("Offset per Pages"), 0u);
+}
+
+TEST(HelpButtons, OpenTheWindowPageOrTheProductOne) {
+  Harness h;
+  QueueSteps({Click(fp::kTabHelp), Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  QueueSteps({Click(fp::kBookHelp), Click(fp::kBookCancel)});
+  h.panel->getBookletMarginWnd()->ActivateWindow();
+  const auto pages = zor::help::PageRequests();
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(pages[pages.size() - 2].page, "Help/TabMarginShift.htm");
+  // No plain booklet page in the bundle: the page of the PPD's layout (A4).
+  EXPECT_EQ(pages.back().page, "Help/Margins_A4.htm");
+  EXPECT_EQ(pages.back().book, "Printer Features Help");
 }
 
 }  // namespace
