@@ -281,19 +281,62 @@ class LineCopier {
     return ok;
   }
 
+  // Ends (of a block's line-end mask) whose line is 2 to 35 bytes long,
+  // counted back to the previous end in the same block: the only lines
+  // besides a block's first that can be markers.
+  static inline uint64_t ShortLineEnds(uint64_t mask) {
+    uint64_t t = mask << 3;  // an end 3 to 36 bytes before
+    t |= t << 1;
+    t |= t << 2;
+    t |= t << 4;
+    t |= t << 8;
+    t |= t << 16;
+    t |= (mask << 35) | (mask << 36);
+    uint64_t tooNear = (mask << 1) | (mask << 2);  // an end 1 or 2 bytes before
+    return mask & t & ~tooNear;
+  }
+
   // Whole 64-byte blocks from k on; k ends at the first byte not scanned.
+  // A block's first line end goes through LineEnd (pieces, carry, lines
+  // from an earlier block); of the others only the short lines can be
+  // markers, and only they are looked at.
   template <uint64_t (*MaskFn)(const unsigned char*)>
   inline __attribute__((always_inline)) bool Scan(const unsigned char* b, size_t n, size_t& k) {
+    const bool everyLine = c_.decomposition;
     for (; k + 64 <= n; k += 64) {
       uint64_t mask = MaskFn(b + k);
-      while (mask) {
-        size_t j = k + static_cast<size_t>(__builtin_ctzll(mask));
-        mask &= mask - 1;
-        if (!LineEnd(j)) {
+      if (!mask) continue;
+      if (everyLine) {
+        while (mask) {
+          size_t j = k + static_cast<size_t>(__builtin_ctzll(mask));
+          mask &= mask - 1;
+          if (!LineEnd(j)) {
+            k += 64;
+            return false;
+          }
+        }
+        continue;
+      }
+      if (!LineEnd(k + static_cast<size_t>(__builtin_ctzll(mask)))) {
+        k += 64;
+        return false;
+      }
+      uint64_t rest = mask & (mask - 1);
+      if (!rest) continue;
+      uint64_t cand = ShortLineEnds(mask) & rest;
+      while (cand) {
+        unsigned bit = static_cast<unsigned>(__builtin_ctzll(cand));
+        cand &= cand - 1;
+        uint64_t before = mask & ((uint64_t(1) << bit) - 1);
+        unsigned prev = 63u - static_cast<unsigned>(__builtin_clzll(before));
+        pieceBegin_ = k + prev + 1;
+        size_t j = k + bit;
+        if (!Line(j, j - pieceBegin_)) {
           k += 64;
           return false;
         }
       }
+      pieceBegin_ = k + (63u - static_cast<unsigned>(__builtin_clzll(mask))) + 1;
     }
     return true;
   }
