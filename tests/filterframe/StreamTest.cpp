@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
@@ -83,6 +84,21 @@ TEST_F(StreamTest, MinimalStreamByteExact) {
   // A missing PPD counts as one without attributes.
   r = fftest::RunInProcess(kPlain, path, dir_ / "absent.ppd");
   EXPECT_EQ(r.out, kHead + kEnterPS + "%!PS\nshowpage\n\x04" + kTrailer);
+}
+
+// The job's user and title as the header's writers see them.
+TEST_F(StreamTest, UserAndTitle) {
+  std::string path = dir_ / "job.ps";
+  fftest::WriteFile(path, "X\n");
+  std::string forty(40, 'u');
+  fftest::RunInProcess(kPlain, path, ppd_, "", forty, "first\nsecond");
+  EXPECT_EQ(std::string(StdUserName), forty);
+  EXPECT_EQ(std::string(StdJBAUserName), forty.substr(0, 32));
+  EXPECT_EQ(std::string(StdDocumentName), "");  // a title with a line end gives no name
+  fftest::RunInProcess(kPlain, path, ppd_, "", "a\tb", "report");
+  EXPECT_EQ(std::string(StdUserName), "UnknownUser");
+  EXPECT_EQ(std::string(StdJBAUserName), "a\tb");  // taken before the validation
+  EXPECT_EQ(std::string(StdDocumentName), "report");
 }
 
 TEST_F(StreamTest, HookEventsAtTheirLines) {
