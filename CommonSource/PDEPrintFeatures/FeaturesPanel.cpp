@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CommonSource/PDEBase/ConstraintCache.h"
 #include "FinishingWindow.h"
 #include "PPDSupport.h"
 #include "Windows.h"
@@ -126,7 +127,7 @@ std::optional<std::vector<std::string>> FeaturesPanel::supportedKeys() {
   if (!hash_) hash_ = std::make_unique<ConstraintMultimap>();
   if (FeatFindAttrPrefix(p, "ZRXCDFSetting") && !hashFromCache_) {
     hashFromCache_ = true;
-    FeatLoadConstraintCache(p, hash_.get(), "PrintFeaturePDE");
+    GetXPPD(p, hash_.get(), "PrintFeaturePDE", "ZRXCDFSetting");
   }
   bool found = false;
   const std::string coil = FeatAttrValue(p, "ZRCoilPunchFace", &found);

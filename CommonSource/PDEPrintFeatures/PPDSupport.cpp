@@ -1,13 +1,10 @@
 #include "PPDSupport.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/osversion/OSVersion.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -93,70 +90,6 @@ std::string FillPlaceholders(const std::string& text, const std::vector<std::str
     out += text[i];
   }
   return out;
-}
-
-namespace {
-
-// One line without its line feed; false at the end of the file. Longer lines
-// than the bound are cut (their rest is skipped).
-bool ReadBoundedLine(FILE* f, std::string* line) {
-  constexpr size_t kMaxLine = 1 << 20;
-  line->clear();
-  int c;
-  bool any = false;
-  while ((c = fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') return true;
-    if (line->size() < kMaxLine) line->push_back(static_cast<char>(c));
-  }
-  return any;
-}
-
-bool TakeField(std::string* text, std::string* field) {
-  const size_t at = text->find('@');
-  if (at == std::string::npos) return false;
-  *field = text->substr(0, at);
-  text->erase(0, at + 1);
-  return true;
-}
-
-}  // namespace
-
-int FeatLoadConstraintCache(ppd_file_t* ppd, ConstraintMultimap* hash, const std::string& dialog) {
-  if (!hash) return 1;
-  bool found = false;
-  const std::string path = FeatAttrValue(ppd, "ZRXCDFSetting", &found);
-  if (!found || path.empty() || dialog.size() > 19) return 1;
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 1;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return 1;
-  const int version = zor::osversion::VersionCode() & 0xfff0;
-  const std::string section = dialog + (version == 0x1030 ? "Panther" : "Tiger");
-  std::string line;
-  bool matched = false;
-  while (ReadBoundedLine(f, &line)) {
-    if (line == section) {
-      matched = true;
-      break;
-    }
-  }
-  if (matched && ReadBoundedLine(f, &line)) {
-    std::string key, g, o, c;
-    while (!line.empty()) {
-      if (!TakeField(&line, &key) || !TakeField(&line, &g) || !TakeField(&line, &o) ||
-          !TakeField(&line, &c))
-        break;  // an incomplete last entry is dropped
-      if (key.empty()) continue;
-      x_constraints at;
-      at.group = static_cast<uint16_t>(SaturatingAtoi(g));
-      at.option = static_cast<uint16_t>(SaturatingAtoi(o));
-      at.choice = static_cast<uint16_t>(SaturatingAtoi(c));
-      hash->emplace(key, at);
-    }
-  }
-  fclose(f);
-  return 0;
 }
 
 }  // namespace ZOR_PLUGIN_NS

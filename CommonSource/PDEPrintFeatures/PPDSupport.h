@@ -32,10 +32,4 @@ bool ParseWholeInt(const std::string& text, int32_t* out);
 // order; "%%" stands for "%") with args. The text is never handed to printf.
 std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args);
 
-// Loads the section "<dialog>Tiger" (or "...Panther" on 10.3) of the
-// constraint cache file the PPD names under ZRXCDFSetting into hash. Answers
-// 0 when the file was opened, 1 when not. The path must name a regular file;
-// lines are read up to a bound.
-int FeatLoadConstraintCache(ppd_file_t* ppd, ConstraintMultimap* hash, const std::string& dialog);
-
 }  // namespace ZOR_PLUGIN_NS

@@ -140,13 +140,15 @@ TEST(FeaturesPanel, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {
     Harness h(path, false);
     h.panel->supportedKeys();
     const size_t loaded = h.panel->constraintHash()->size();
-    EXPECT_EQ(loaded, 3u);  // the first Tiger section, empty key dropped
+    // The first Tiger section; the entry with an empty key and the one
+    // locating no choice of this PPD are dropped.
+    EXPECT_EQ(loaded, 2u);
     h.panel->supportedKeys();
     h.open();
     EXPECT_EQ(h.panel->constraintHash()->size(), loaded);
     // The cache file decides: the PPD's A3 line is not used, the cached
     // Tabbed-paper entry for one staple is.
-    EXPECT_EQ(h.panel->constraintHash()->count("ZRStaple:2Staples"), 1u);  // out of range entry only
+    EXPECT_EQ(h.panel->constraintHash()->count("ZRStaple:2Staples"), 0u);
     h.choose("MediaType", 1);
     EXPECT_FALSE(h.list("ZRStaple")->popup()->itemAtIndex(1)->enabled);
     EXPECT_TRUE(h.list("ZRStaple")->popup()->itemAtIndex(2)->enabled);
