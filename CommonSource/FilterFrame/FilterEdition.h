@@ -40,8 +40,9 @@ struct FilterModules {
 
   // Stream hooks (events of StreamScanner.h). The watermark writer answers
   // first, then the features writer; both write to `out` through the YW
-  // routines (out is standard output, or the staging file in decomposition
-  // mode).
+  // routines only (out is standard output, or the staging file in
+  // decomposition mode): the copy holds the job's bytes back in spans and
+  // the YW routines put them out first, so a hook's bytes land at its line.
   void (*WatermarkOutputPSCommandFromFilter)(int event, int page, FILE* out);
   void (*FeaturesOutputPSCommandFromFilter)(int event, int page, FILE* out);
 };

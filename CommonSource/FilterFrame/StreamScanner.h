@@ -41,6 +41,9 @@ void OutputPSCommandFromFilter(int event, int page, FILE* out);
 
 // "PAGE:%d %s\n" with the page number and the copies argument (argument 4)
 // on standard error, when the edition's profile says so for this system.
+// (The copy itself collects the page lines of one read of the job and
+// writes them together, whole lines in one write, as soon as that read is
+// handled and before it waits for more input.)
 void OutputPageLogCommand(int page, char* argv[]);
 
 // The PJL line of the first feature-table row whose "*"-prefixed keyword
