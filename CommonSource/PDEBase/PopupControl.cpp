@@ -164,6 +164,17 @@ int PopupControl::DoControlConstrain() {
   return 0;
 }
 
+bool PopupControl::SimulationUIEventHandler() {
+  BaseControl::SimulationUIEventHandler();
+  // Without disable lists nothing else records the value the replay acted
+  // on: the block would keep -1 after the first replay, and the next user
+  // event would apply the new item's hide lists without showing again what
+  // the shown item's lists hid.
+  if (!HasConstraintTable(kConstrainDisable) && ctrlUIDataBlkPtr && GetPopUpButton())
+    ctrlUIDataBlkPtr->setIntValue(ShownValue());
+  return true;
+}
+
 int PopupControl::DoBaseControlUpdateConstrain() { return BaseControl::DoControlUpdateConstrain(); }
 
 bool PopupControl::GetValueToPreset() {

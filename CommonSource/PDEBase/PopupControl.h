@@ -34,6 +34,10 @@ class PopupControl : public BaseControl {
   int DoControlUpdateConstrain() override;
   int DoControlHideConstrain() override;
   int DoControlConstrain() override;
+  // The base simulated event; then, for a list without disable lists (whose
+  // constrain step would have stored it), the on-screen block takes the
+  // shown value, so the next event undoes what this one applied.
+  bool SimulationUIEventHandler() override;
   virtual int DoBaseControlUpdateConstrain();
   bool GetValueToPreset() override;
 

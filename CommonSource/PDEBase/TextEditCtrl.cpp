@@ -153,9 +153,11 @@ UIDataBlk *TextEditCtrl::GetValueFromUI() {
   if (field && ctrlDataBlkPtr && ctrlUIDataBlkPtr && ctrlDataAccessInfoPtr) {
     std::string text = field->stringValue();
     ctrlUIDataBlkPtr->clear();
+    // The width is that of the whole text on screen, so that validation
+    // refuses a text too wide for the field instead of passing its cut form.
+    int width = GetStringLength(text.c_str());
     // At most 255 bytes are kept, cut before a character that would not fit.
     text.resize(zor::text::UTF8PrefixLength(text, kTextBlockSize - 1));
-    int width = GetStringLength(text.c_str());
     if (width > 0) ctrlUIDataBlkPtr->setText(text);
     ctrlDataSize = width;
   }

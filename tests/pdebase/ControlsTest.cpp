@@ -143,6 +143,28 @@ TEST_F(ControlsTest, PopupWithoutSelectionBeforeTheEventUndoesNothing) {
   EXPECT_TRUE(Enabled(a));
 }
 
+TEST_F(ControlsTest, PopupWithOnlyHideListsShowsAgainAfterTheFirstReplay) {
+  static const char *items[] = {"Item A", "Item B", nullptr};
+  static pt::ListCtrlIniData ini = {0, 1, -1, items};
+  auto *a = Target(201);
+  pt::ConstrainArray constrain = {{nullptr, ids_.Table({ids_.Make({201}), nullptr}), nullptr, nullptr}};
+  auto *button = AddPopup(101);
+  auto *popup = new pt::PopupControl();
+  popup->CreateControl(button, &ini, &constrain, nullptr, nullptr);
+  panel_->RunTimeAddNewControl(popup);
+  FirstPass();
+  EXPECT_TRUE(Hidden(a));  // item 1's hide list
+  EXPECT_EQ(1, popup->GetValueFromUIDataBlk()->intValue());
+
+  ASSERT_TRUE(button->userSelectItem(1));
+  EXPECT_FALSE(Hidden(a));
+  EXPECT_EQ(0, a->GetHideCount());
+  ASSERT_TRUE(button->userSelectItem(0));
+  ASSERT_TRUE(button->userSelectItem(1));
+  EXPECT_FALSE(Hidden(a));
+  EXPECT_EQ(0, a->GetHideCount());
+}
+
 TEST_F(ControlsTest, PopupPresetWriteAndFallback) {
   static pt::ListCtrlIniData ini = {0, 2, -1, kItems};
   pt::AccessInfo access = {0, 0, "com.zor.PopupTicket", nullptr};
@@ -543,14 +565,28 @@ TEST_F(TextTest, TextReadFromTheFieldIsCutOnACharacterBoundary) {
   text->GetValueFromUI();
   std::string kept = text->GetValueFromUIDataBlk()->textValue();
   EXPECT_EQ(std::string(254, '1'), kept);
-  EXPECT_EQ(254, text->GetDataBlkSize());
+  EXPECT_EQ(256, text->GetDataBlkSize());  // the width of the text on screen
 
   std::string kanji;
   for (int i = 0; i < 90; ++i) kanji += "\xE6\xBC\xA2";  // 270 bytes
   field->setStringValue(kanji);
   text->GetValueFromUI();
   EXPECT_EQ(255u, text->GetValueFromUIDataBlk()->textValue().size());  // 85 whole characters
-  EXPECT_EQ(170, text->GetDataBlkSize());
+  EXPECT_EQ(180, text->GetDataBlkSize());
+}
+
+TEST_F(TextTest, TextTooWideForTheFieldFailsValidationEvenWhenItsKeptPartFits) {
+  // 300 digits on screen: 255 bytes are kept, but the field holds a text
+  // wider than its maximum and must not pass as if it had been cut.
+  Build(1, 255);
+  field->setStringValue(std::string(300, '1'));
+  text->GetValueFromUI();
+  EXPECT_EQ(300, text->GetDataBlkSize());
+  EXPECT_FALSE(text->InvalidateData());
+  EXPECT_EQ(1u, zor::ui::alerts().size());
+  field->setStringValue(std::string(255, '1'));
+  text->GetValueFromUI();
+  EXPECT_TRUE(text->InvalidateData());
 }
 
 TEST_F(TextTest, RememberedTextAndBadValues) {

@@ -134,9 +134,18 @@ TEST(NumStrToChar, DecodesEscapedTexts) {
   for (const auto &c : cases) EXPECT_EQ(c.out, decode(c.in)) << c.in;
 }
 
-TEST(NumStrToChar, HugeNumbersSaturate) {
-  EXPECT_EQ("", decode("/99999999999999999999999"));
-  EXPECT_EQ(std::string("\x01"), decode("/-255"));
+TEST(NumStrToChar, NumbersAreReadAsSignedLongs) {
+  // The low byte of the number read as a signed long; beyond its range the
+  // number is held at the nearest end (whose low byte is 0xFF or 0x00).
+  struct Case { const char *in; std::string out; } cases[] = {
+      {"/99999999999999999999999", ""},
+      {"/-255", "\x01"},
+      {"/-9999999999", "\x01"},              // -0x2540BE3FF
+      {"/-4294967041", "\xFF"},              // -(2^32 - 255)
+      {"/-9223372036854775808/65", ""},      // the smallest long: byte 0
+      {"/-99999999999999999999999/65", ""},  // held at the smallest long
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.out, decode(c.in)) << c.in;
 }
 
 }  // namespace
