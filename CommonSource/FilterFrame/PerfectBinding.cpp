@@ -2,7 +2,6 @@
 #include "CommonSource/FilterFrame/PerfectBinding.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -160,7 +159,10 @@ int convertPBindPPDValue(const char* ppdValue, char* out, size_t size) {
   if (!ppdValue || !out || size == 0) return 0;
   for (const PBindParamRow* row = PerfectBindParam; row->ppdValue; ++row) {
     if (std::strcmp(row->ppdValue, ppdValue) == 0) {
-      std::snprintf(out, size, "%s", row->pjlValue);
+      // A bounded copy: the printer keyword is cut at the room given.
+      size_t len = strnlen(row->pjlValue, size - 1);
+      std::memmove(out, row->pjlValue, len);
+      out[len] = '\0';
       return 1;
     }
   }

@@ -16,10 +16,16 @@
 
 namespace {
 
-// Looks the key up exactly; panel keys get the edition's prefix first.
+// Looks the key up exactly and case-sensitively (GetTicketFromArray has
+// already put the edition's prefix in front of a panel key). Not
+// cupsGetOption, which ignores case and would take "Number-Up" for
+// "number-up".
 const char* FindOption(const char* key, int n, cups_option_t* o) {
   if (!key || n <= 0 || !o) return nullptr;
-  return cupsGetOption(key, n, o);
+  for (int i = 0; i < n; ++i) {
+    if (o[i].name && std::strcmp(o[i].name, key) == 0) return o[i].value ? o[i].value : "";
+  }
+  return nullptr;
 }
 
 // Copies at most kTicketValueLimit bytes of a value into a work buffer.

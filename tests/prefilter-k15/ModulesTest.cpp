@@ -119,6 +119,17 @@ TEST(Readers, PresentUserIDClearsTheAbsenceFlag) {
   EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "bob");
 }
 
+TEST(Readers, KeysMatchOnlyInTheirOwnCase) {
+  ReadTickets("Number-Up=4 SIDES=two-sided-long-edge zrstaple=1Staple " + P +
+              "printTypeTicketKey=2 " + P + "WMARKHOffsetTicket=5");
+  EXPECT_STREQ(StdNUpInfo, "1");
+  EXPECT_STREQ(psoptioncomment.numberUp, "1");
+  EXPECT_STREQ(psoptioncomment.sides, "one-sided");  // completed: the key was absent
+  EXPECT_STREQ(psoptioncomment.ZRStaple, "");
+  EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, -1);
+  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKhOffsetTicket, -1.0f);
+}
+
 TEST(Readers, IntegersTakeTheLeadingNumberAndSaturate) {
   struct {
     const char* value;
@@ -332,6 +343,9 @@ TEST(PerfectBinding, ValueTable) {
   EXPECT_STREQ(out, "INTRAY9");
   EXPECT_EQ(convertPBindPPDValue("b5", out, sizeof out), 0);  // exact match only
   EXPECT_STREQ(out, "INTRAY9");
+  char small[4] = "";
+  EXPECT_EQ(convertPBindPPDValue("PBindInserter", small, sizeof small), 1);
+  EXPECT_STREQ(small, "INT");  // cut at the room given
 }
 
 std::string BindLines(const std::string& options) {
