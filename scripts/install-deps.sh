@@ -4,7 +4,7 @@
 set -eu
 
 PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
-libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev \
+libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev \
 cups cups-client cups-filters"
 
 missing=""

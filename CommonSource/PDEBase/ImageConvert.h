@@ -30,13 +30,13 @@ constexpr size_t kBMPHeaderSize = 54;   // file header + BITMAPINFOHEADER
 // null above 5.
 const char* PDEImageTypeExtension(int type);
 
-// Reads the picture (PNG, JPEG, TIFF, GIF or BMP, recognised by content) and
-// writes it in the type's format, atomically. With addExtension, the type's
-// extension is appended when the destination's differs (ignoring case); the
-// path written is stored in *writtenPath when given. 0; -50 for a missing
-// path or a type above 5; 1001 when the picture cannot be read, converted
-// (JPEG 2000 output is not available) or written. Nothing is left behind on
-// failure.
+// Reads the picture (PNG, JPEG, TIFF, GIF, BMP or JPEG 2000, recognised by
+// content) and writes it in the type's format, atomically. With
+// addExtension, the type's extension is appended when the destination's
+// differs (ignoring case); the path written is stored in *writtenPath when
+// given. JPEG 2000 is written losslessly as a JP2 file. 0; -50 for a missing path or a type above 5;
+// 1001 when the picture cannot be read, converted or written. Nothing is
+// left behind on failure.
 int ConvertImgType(const char* sourcePath, const char* destinationPath, int type, bool addExtension,
                    std::string* writtenPath = nullptr);
 

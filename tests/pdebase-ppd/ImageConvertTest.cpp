@@ -1,7 +1,9 @@
-// BMP normalisation and picture conversion between the five formats.
+// BMP normalisation and picture conversion between the six formats.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include <png.h>
 
 #include <cstring>
 
@@ -127,6 +129,7 @@ TEST(ConvertImgType, RoundTripsThroughEveryFormat) {
     const char* name;
     int tolerance;  // GIF quantises colours, JPEG is lossy
   } cases[] = {{kPDEImagePNG, "a.png", 0},
+               {kPDEImageJPEG2000, "a.jp2", 0},
                {kPDEImageTIFF, "a.tiff", 0},
                {kPDEImageGIF, "a.gif", 8},
                {kPDEImageJPEG, "a.jpg", 40},
@@ -171,7 +174,6 @@ TEST(ConvertImgType, ExtensionsErrorsAndNothingLeftBehind) {
   ppdtest::WriteText(dir.file("junk.png"), "\x89PNG\r\n\x1a\n not really");
   EXPECT_EQ(ConvertImgType(dir.file("junk.png").c_str(), dir.file("o.bmp").c_str(), 1, false), kPDEImageErr);
   EXPECT_EQ(ConvertImgType(dir.file("none").c_str(), dir.file("o.bmp").c_str(), 1, false), kPDEImageErr);
-  EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("o.jp2").c_str(), kPDEImageJPEG2000, false), kPDEImageErr);
   EXPECT_EQ(ConvertImgType(src.c_str(), dir.file("nodir/o.bmp").c_str(), 1, false), kPDEImageErr);
   EXPECT_EQ(EntriesIn(dir.path()), before + 1);  // only junk.png was added
 }
@@ -204,4 +206,78 @@ TEST(ConvertImgType, ReadsPalettedAndTopDownBMPs) {
     const uint8_t expect[16] = {255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0};
     EXPECT_EQ(memcmp(&g[54], expect, 16), 0);
   }
+}
+
+namespace {
+
+// An RGBA PNG written with libpng itself, read back the same way.
+bool WritePNG(const std::string& path, uint32_t w, uint32_t h, const std::vector<uint8_t>& rgba) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = w;
+  image.height = h;
+  image.format = PNG_FORMAT_RGBA;
+  return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+}
+
+bool ReadPNG(const std::string& path, uint32_t* w, uint32_t* h, std::vector<uint8_t>* rgba) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  rgba->assign(PNG_IMAGE_SIZE(image), 0);
+  *w = image.width;
+  *h = image.height;
+  return png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr) != 0;
+}
+
+}  // namespace
+
+TEST(ConvertImgType, JPEG2000IsALosslessJP2FileWithItsAlpha) {
+  ppdtest::TempDir dir;
+  // 7x3 so that the sides are neither equal nor powers of two; every pixel
+  // differs, some are partly transparent.
+  const uint32_t w = 7, h = 3;
+  std::vector<uint8_t> rgba(w * h * 4);
+  for (uint32_t i = 0; i < w * h; ++i) {
+    rgba[4 * i] = static_cast<uint8_t>(11 * i);
+    rgba[4 * i + 1] = static_cast<uint8_t>(255 - 7 * i);
+    rgba[4 * i + 2] = static_cast<uint8_t>(3 * i * i);
+    rgba[4 * i + 3] = static_cast<uint8_t>(i % 3 == 0 ? 255 : 40 * i);
+  }
+  ASSERT_TRUE(WritePNG(dir.file("src.png"), w, h, rgba));
+
+  std::string written;
+  ASSERT_EQ(ConvertImgType(dir.file("src.png").c_str(), dir.file("pic").c_str(), kPDEImageJPEG2000, true,
+                           &written),
+            0);
+  EXPECT_EQ(written, dir.file("pic.jp2"));
+  const std::string jp2 = ppdtest::ReadText(written);
+  ASSERT_GE(jp2.size(), 12u);
+  EXPECT_EQ(jp2.substr(0, 12), std::string("\0\0\0\x0CjP  \r\n\x87\n", 12));  // JP2 signature box
+
+  ASSERT_EQ(ConvertImgType(written.c_str(), dir.file("back.png").c_str(), kPDEImagePNG, false), 0);
+  uint32_t bw = 0, bh = 0;
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadPNG(dir.file("back.png"), &bw, &bh, &back));
+  EXPECT_EQ(bw, w);
+  EXPECT_EQ(bh, h);
+  EXPECT_EQ(back, rgba);
+
+  // A one-pixel picture has a single resolution level.
+  const std::vector<uint8_t> one = {9, 8, 7, 255};
+  ASSERT_TRUE(WritePNG(dir.file("one.png"), 1, 1, one));
+  ASSERT_EQ(ConvertImgType(dir.file("one.png").c_str(), dir.file("one.jp2").c_str(), kPDEImageJPEG2000, false), 0);
+  ASSERT_EQ(ConvertImgType(dir.file("one.jp2").c_str(), dir.file("one-back.png").c_str(), kPDEImagePNG, false), 0);
+  ASSERT_TRUE(ReadPNG(dir.file("one-back.png"), &bw, &bh, &back));
+  EXPECT_EQ(back, one);
+
+  // A JP2 cut short cannot be read, and leaves nothing behind.
+  ppdtest::WriteText(dir.file("cut.jp2"), jp2.substr(0, jp2.size() / 2));
+  const int before = EntriesIn(dir.path());
+  EXPECT_EQ(ConvertImgType(dir.file("cut.jp2").c_str(), dir.file("cut.png").c_str(), kPDEImagePNG, false),
+            kPDEImageErr);
+  EXPECT_EQ(EntriesIn(dir.path()), before);
 }
