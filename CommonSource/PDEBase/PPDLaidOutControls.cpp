@@ -221,13 +221,25 @@ bool PPDCheckBoxExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
 
 int PPDCheckBoxExt::UpdateConflictsPanelControlFromPPD(ppd_file_t *ppd) {
   BuildRows(ppd);
+  ApplyConflictGreying();
+  return 0;
+}
+
+void PPDCheckBoxExt::ApplyConflictGreying() {
   zor::ui::Button *button = GetButton();
-  if (!button || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return 0;
+  if (!button || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return;
   const int32_t shown = button->state();
   const int target = ChoiceIndexOfState(shown ? 0 : 1);
   const bool forbidden = target >= 0 && static_cast<size_t>(target) < ctrlPPDInfoArrayRef->size() &&
                          (*ctrlPPDInfoArrayRef)[target][kRowConflict] == kConflictTrue;
   button->setEnabled(!forbidden);
+}
+
+int PPDCheckBoxExt::Open() {
+  PPDCheckBox::Open();
+  // Open updates the conflicts before it loads the marked choice; the greying
+  // depends on the state shown, so it follows the state shown now.
+  if (PanelPPD()) ApplyConflictGreying();
   return 0;
 }
 

@@ -107,6 +107,8 @@ class PPDCheckBoxExt : public PPDCheckBox {
   // Greys the box while the choice it would switch to is forbidden by a
   // marked choice (not a counted request).
   int UpdateConflictsPanelControlFromPPD(ppd_file_t *ppd) override;
+  // As the PPD check box's Open; the greying then follows the loaded state.
+  int Open() override;
   bool SetControlValueToDefault() override;
   void ResetStatus() override;
 
@@ -114,6 +116,9 @@ class PPDCheckBoxExt : public PPDCheckBox {
   int32_t GetPPDDefaultValue() const { return defaultValue; }
 
  protected:
+  // Enabled unless the choice the box would switch to is forbidden now, by
+  // the rows as last built.
+  void ApplyConflictGreying();
   zor::ui::Rect CheckBoxCtrlBounds;
   int indexInPanel = 0;
   int32_t defaultValue = 0;

@@ -333,6 +333,25 @@ TEST_F(PPDControls, LaidOutCheckBoxGreysWhenItsOtherChoiceIsForbidden) {
   ppdMarkOption(ppd.get(), "ZRStaple", "Left");  // forbids Booklet True
   panel->UpdateConflictsPanelControlFromPPD(ppd.get());
   EXPECT_FALSE(check->GetControlPtr()->isEnabled());
+
+  // Open loads the marked choice after its conflict update: the greying must
+  // follow the state it ends up showing, not the one shown before.
+  struct Case {
+    int shownBefore;
+    const char* marked;
+    int shownAfter;
+    bool enabled;  // greyed only while switching would pick Booklet True
+  };
+  const Case cases[] = {{1, "False", 0, false}, {0, "True", 1, true}};
+  for (const Case& c : cases) {
+    ppdMarkOption(ppd.get(), "ZRBooklet", c.marked);
+    ppdMarkOption(ppd.get(), "ZRStaple", "Left");
+    Switch(check)->setState(c.shownBefore);
+    check->GetControlPtr()->setEnabled(true);
+    check->Open();
+    EXPECT_EQ(Switch(check)->state(), c.shownAfter) << c.marked;
+    EXPECT_EQ(check->GetControlPtr()->isEnabled(), c.enabled) << c.marked;
+  }
 }
 
 TEST_F(PPDControls, LaidOutWithoutTitleMakesNoView) {
