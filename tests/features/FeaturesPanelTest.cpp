@@ -81,6 +81,18 @@ TEST(FeaturesPanel, PagesSplitAtSixAndFixedPagesFollow) {
   EXPECT_FALSE(h.list("ZRIntSheet")->popup()->isHidden());
 }
 
+TEST(FeaturesPanel, OnlyFixedPageOptionsAnswerNoQualifyingOption) {
+  Harness h("finishing-fixedonly.ppd");
+  EXPECT_EQ(h.panel->buildResult(), -9530);
+  const std::vector<std::string> expected = {"Covers/Separators", "Advanced Finishing"};
+  EXPECT_EQ(h.panel->groupNames(), expected);
+  // The fixed pages stay but are never initialised; saving still works.
+  EXPECT_TRUE(h.panel->shouldPrint());
+  h.save();
+  EXPECT_EQ(h.get("featuresMediaTypeTabTicket"), "false");
+  EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "80");
+}
+
 TEST(FeaturesPanel, LayoutPageOnlyForDefault00Layouts) {
   Harness h("finishing-prefix.ppd");
   const auto& names = h.panel->groupNames();
