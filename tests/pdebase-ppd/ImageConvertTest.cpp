@@ -266,6 +266,14 @@ TEST(ConvertImgType, JPEG2000IsALosslessJP2FileWithItsAlpha) {
   EXPECT_EQ(bh, h);
   EXPECT_EQ(back, rgba);
 
+  // The bare codestream inside the file (its "jp2c" box) is read as well.
+  const size_t box = jp2.find("jp2c");
+  ASSERT_NE(box, std::string::npos);
+  ppdtest::WriteText(dir.file("pic.j2k"), jp2.substr(box + 4));
+  ASSERT_EQ(ConvertImgType(dir.file("pic.j2k").c_str(), dir.file("cs.png").c_str(), kPDEImagePNG, false), 0);
+  ASSERT_TRUE(ReadPNG(dir.file("cs.png"), &bw, &bh, &back));
+  EXPECT_EQ(back, rgba);
+
   // A one-pixel picture has a single resolution level.
   const std::vector<uint8_t> one = {9, 8, 7, 255};
   ASSERT_TRUE(WritePNG(dir.file("one.png"), 1, 1, one));
