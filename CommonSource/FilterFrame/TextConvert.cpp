@@ -1,5 +1,6 @@
 // Text encoding conversion and name validation.
 #include "CommonSource/FilterFrame/TextConvert.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
 
 #include <climits>
 #include <cstring>
@@ -153,7 +154,7 @@ void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
   cups_option_t* options = nullptr;
   int count = cupsParseOptions(argv[5], 0, &options);
   std::string key = std::string(e.keyPrefix) + "PrintTypeProductTypeTicketKey";
-  const char* value = cupsGetOption(key.c_str(), count, options);
+  const char* value = FindOption(key.c_str(), count, options);
   if (!value) {
     cupsFreeOptions(count, options);
     return;  // no product type: no print-type document name

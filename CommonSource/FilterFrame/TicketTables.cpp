@@ -16,18 +16,6 @@
 
 namespace {
 
-// Looks the key up exactly and case-sensitively (GetTicketFromArray has
-// already put the edition's prefix in front of a panel key). Not
-// cupsGetOption, which ignores case and would take "Number-Up" for
-// "number-up".
-const char* FindOption(const char* key, int n, cups_option_t* o) {
-  if (!key || n <= 0 || !o) return nullptr;
-  for (int i = 0; i < n; ++i) {
-    if (o[i].name && std::strcmp(o[i].name, key) == 0) return o[i].value ? o[i].value : "";
-  }
-  return nullptr;
-}
-
 // Copies at most kTicketValueLimit bytes of a value into a work buffer.
 std::string BoundedValue(const char* value) {
   size_t len = strnlen(value, kTicketValueLimit);
@@ -91,6 +79,19 @@ bool IsTextReader(TicketReader r) {
 }
 
 }  // namespace
+
+// Looks the key up exactly and case-sensitively (GetTicketFromArray has
+// already put the edition's prefix in front of a panel key). Not
+// cupsGetOption, which ignores case and would take "Number-Up" for
+// "number-up".
+const char* FindOption(const char* key, int n, cups_option_t* o) {
+  if (!key || n <= 0 || !o) return nullptr;
+  for (int i = 0; i < n; ++i) {
+    if (o[i].name && std::strcmp(o[i].name, key) == 0) return o[i].value ? o[i].value : "";
+  }
+  return nullptr;
+}
+
 
 int ParseLeadingInt(const char* text) {
   if (!text) return 0;

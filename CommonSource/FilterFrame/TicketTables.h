@@ -35,6 +35,10 @@ struct TicketDataItem {
 
 // Integer: the value's leading decimal number (blanks and a sign allowed),
 // saturating at INT_MIN/INT_MAX; 0 when there is no number; -1 when absent.
+// The value of the job option named exactly key (case-sensitive, unlike
+// cupsGetOption, which would take "Number-Up" for "number-up"); null when absent.
+const char *FindOption(const char *key, int n, cups_option_t *o);
+
 int GetTicketInteger(const char *key, int n, cups_option_t *o, void *dest, int size);
 // Float: the value as a decimal fraction, limited to +-kTicketFloatLimit;
 // 0.0 when it is no finite number; -1.0 when absent.

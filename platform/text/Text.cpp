@@ -422,8 +422,9 @@ bool GraphemeBoundariesUTF8(std::string_view utf8, std::vector<size_t>* out) {
       continue;
     }
     if (byte >= utf8.size()) break;
-    char32_t cp;
+    char32_t cp = 0;
     size_t n = DecodeOne(utf8, byte, &cp);
+    if (n == 0) break;  // cannot happen: the text converted to UTF-16 above
     byte += n;
     unit += cp >= 0x10000 ? 2 : 1;
   }
