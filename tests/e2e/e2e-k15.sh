@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# One job through a private CUPS server to a file device: the printer file
-# must equal what prefilter-k15 writes when run directly with the arguments
-# cupsd gave it, and must carry the PJL lines of the chosen finishing.
+# A finishing choice from the dialog to the printer: the features-k15 panel,
+# driven in pdehost (separator pages 2 5 9, one staple, a 5 mm tab margin),
+# gives the job's options; one job goes with them through a private CUPS
+# server to a file device. The printer file must equal what prefilter-k15
+# writes when run directly with the arguments cupsd gave it, must carry the
+# PJL lines of the chosen finishing, and must differ from the stream of a
+# job whose panel was left alone.
 #
 #   e2e-k15.sh <build-dir> <source-dir>
-# Options: the panel's options string from $E2E_OPTIONS_FILE (default: the
-# fixture k15-options.txt, the keys the features panel writes for separator
-# pages 2 5 9, a staple choice and a 5 mm tab margin).
 set -euo pipefail
 build=$1 src=$2
 fixtures=$src/tests/fixtures/e2e
@@ -18,13 +19,26 @@ fi
 command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
 
 . "$src/tests/e2e/cupsd-harness.sh"
-trap e2e_stop EXIT
 
-options=$(tr '\n' ' ' < "${E2E_OPTIONS_FILE:-$fixtures/k15-options.txt}" | sed 's/ *$//')
 job=$fixtures/e2e-job.ps
+work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
+trap 'e2e_stop; rm -rf "$work"' EXIT
+
+# The printer: the finishing product line's PPD, with a filter line that
+# hands PostScript straight to our prefilter (else cupsd puts pstops first).
+ppd=$work/e2e-k15.ppd
+sed '/^\*ZRXFeaturesSettings/i *cupsFilter2: "application/postscript application/vnd.cups-postscript 0 prefilter-k15"' \
+    "$src/tests/fixtures/features/finishing-m15.ppd" > "$ppd"
+
+panel() {
+    "$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/features-k15.plugin" \
+        --print --options --with-marks "$@"
+}
+options=$(panel --script "$fixtures/k15-panel.script")
+untouched=$(panel)
 
 e2e_start "$build/bin/prefilter-k15" "$build/lib"
-e2e_add_queue e2e "$fixtures/e2e-k15.ppd" 2>/dev/null
+e2e_add_queue e2e "$ppd" 2>/dev/null
 id=$(e2e_print e2e "$job" "$options")
 printed=$E2E_DIR/out/e2e.prn
 [ -s "$printed" ] || { echo "printer file is empty" >&2; exit 1; }
@@ -57,5 +71,12 @@ while IFS= read -r line; do
     fi
 done < "$fixtures/k15-expected.txt"
 [ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; exit 1; }
+
+# The same job with the panel left alone: the finishing lines must be absent.
+PPD=$ppd "$build/bin/prefilter-k15" 1 user title 1 "$untouched" "$job" > "$work/untouched.prn" 2>/dev/null
+if grep -qF '@TABS=' "$work/untouched.prn" || grep -qF 'SeparatorPages[' "$work/untouched.prn"; then
+    echo "FAIL: finishing lines without the panel's choices" >&2
+    exit 1
+fi
 
 echo "e2e: job $id printed $(wc -c < "$printed") bytes, equal to the direct run"
