@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A finishing choice from the dialog to the printer: the features-k15 panel,
-# driven in pdehost (separator pages 2 5 9, one staple, a 5 mm tab margin),
+# driven in pdehost on the sample printer (samples/sample-panel.script:
+# separator pages 2 5 9, one staple, a 5 mm tab margin),
 # gives the job's options; one job goes with them through a private CUPS
 # server to a file device. The printer file must equal what prefilter-k15
 # writes when run directly with the arguments cupsd gave it, must carry the
@@ -20,21 +21,16 @@ command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
 
 . "$src/tests/e2e/cupsd-harness.sh"
 
-job=$fixtures/e2e-job.ps
+job=$src/samples/sample.ps
+ppd=$src/samples/sample-k15.ppd
 work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
 trap 'e2e_stop; rm -rf "$work"' EXIT
-
-# The printer: the finishing product line's PPD, with a filter line that
-# hands PostScript straight to our prefilter (else cupsd puts pstops first).
-ppd=$work/e2e-k15.ppd
-sed '/^\*ZRXFeaturesSettings/i *cupsFilter2: "application/postscript application/vnd.cups-postscript 0 prefilter-k15"' \
-    "$src/tests/fixtures/features/finishing-m15.ppd" > "$ppd"
 
 panel() {
     "$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/features-k15.plugin" \
         --print --options --with-marks "$@"
 }
-options=$(panel --script "$fixtures/k15-panel.script")
+options=$(panel --script "$src/samples/sample-panel.script")
 untouched=$(panel)
 
 e2e_start "$build/bin/prefilter-k15" "$build/lib"
