@@ -21,11 +21,6 @@ using zor::ui::StaticText;
 using zor::ui::View;
 using zor::ui::Window;
 
-std::shared_ptr<zor::Bundle>& PlugInBundle() {
-  static std::shared_ptr<zor::Bundle> bundle;
-  return bundle;
-}
-
 namespace {
 
 constexpr const char* kNibName = "ZRPrintFeature";
@@ -42,6 +37,7 @@ bool HasOption(ppd_file_t* ppd, const std::string& kw) { return FeatFindOption(p
 }  // namespace
 
 FeaturesPanel::FeaturesPanel(zor::pde::HostCallback* host) : host_(host) {
+  initWithCallback(host);
   declareOutlet<View>("PrintFeaturesView", &view_);
   declareOutlet<StaticText>("FeaturesSetSText", &setTitle_);
   declareOutlet<PopUpButton>("printFeatureGroupList", &groupPopup_);
@@ -63,13 +59,24 @@ FeaturesPanel::FeaturesPanel(zor::pde::HostCallback* host) : host_(host) {
 }
 
 FeaturesPanel::~FeaturesPanel() {
-  windows_.clear();
+  // Windows first, then the panel's controls; the nib's views outlive both.
+  if (fWindowGroupArray) {
+    for (BasePrintPanel* w : *fWindowGroupArray) delete w;
+    fWindowGroupArray->clear();
+  }
   controls_.clear();
+}
+
+std::vector<FinishingWindow*> FeaturesPanel::windows() const {
+  std::vector<FinishingWindow*> out;
+  if (fWindowGroupArray)
+    for (BasePrintPanel* w : *fWindowGroupArray) out.push_back(static_cast<FinishingWindow*>(w));
+  return out;
 }
 
 zor::Bundle* FeaturesPanel::bundle() const {
   if (auto b = zor::bundleWithIdentifier(features_edition::kBundleIdentifier)) return b.get();
-  return PlugInBundle().get();
+  return pluginBundle.get();
 }
 
 std::string FeaturesPanel::localized(const std::string& key) const {
@@ -83,12 +90,12 @@ std::string FeaturesPanel::localized(const std::string& key) const {
 // Print dialog side
 
 bool FeaturesPanel::loadNib() {
-  if (nib_) return view_ != nullptr;
+  if (topLevelObjs) return view_ != nullptr;
   zor::Bundle* b = bundle();
   if (!b) return false;
   static const zor::nib::ClassRegistry registry;
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &nib_, &registry, &error) != zor::noErr) {
+  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
     zor::logging::SystemLogLine("PrintFeaturesPDE : cannot load the nib: " + error);
     return false;
   }
@@ -99,7 +106,7 @@ View* FeaturesPanel::panelView() {
   if (!view_) {
     loadNib();
     zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
-                            nib_ ? static_cast<int>(nib_->count()) : 0);
+                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   return view_;
 }
@@ -158,7 +165,7 @@ bool FeaturesPanel::willShow() {
 
 void FeaturesPanel::eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn) {
   for (auto& c : controls_) fn(*c);
-  for (auto& w : windows_)
+  for (FinishingWindow* w : windows())
     for (auto& c : w->controls()) fn(*c);
 }
 
@@ -167,7 +174,7 @@ bool FeaturesPanel::SimulationOpenPDE() {
   if (!view_) {
     loadNib();
     zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
-                            nib_ ? static_cast<int>(nib_->count()) : 0);
+                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   bool ok = true;
   const bool first = bFirstInitialzePDE_;
@@ -175,17 +182,17 @@ bool FeaturesPanel::SimulationOpenPDE() {
     // A host that never asked for the supported keys still gets the
     // constraints of the cache file the PPD names.
     if (!hashFromCache_ && FeatFindAttrPrefix(ppd(), "ZRXCDFSetting")) supportedKeys();
-    CreatePanel();
+    CreatePanel(nullptr);
     zor::Bundle* b = bundle();
     if (!b || zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey)) != zor::noErr)
       ok = false;
-    buildResult_ = InitializeUserPane();
+    buildResult_ = InitializeUserPane(b, ppd());
   }
   // Presets: every control from the print settings or the PPD, else its
   // default; then every control shows its value and replays its steps.
   for (auto& c : controls_)
     if (!c->getValueToPreset()) c->setDefaultValue();
-  for (auto& w : windows_) w->restore();
+  for (FinishingWindow* w : windows()) w->restore();
   for (auto& c : controls_) c->showCommitted();
   for (auto& c : controls_) c->replay();
   if (!first) updateConflicts();
@@ -232,14 +239,14 @@ void FeaturesPanel::writeTickets() {
   zor::PrintSettings* s = settings();
   if (!s) return;
   for (auto& c : controls_) c->writeTicket(s);
-  for (auto& w : windows_) w->writeTickets(s);
+  for (FinishingWindow* w : windows()) w->writeTickets(s);
 }
 
 zor::pde::SummaryInfo FeaturesPanel::summaryInfo() {
   zor::pde::SummaryInfo info;
   refreshFlags();
   for (auto& c : controls_) c->summary(&info);
-  for (auto& w : windows_) w->summary(&info);
+  for (FinishingWindow* w : windows()) w->summary(&info);
   return info;
 }
 
@@ -360,7 +367,11 @@ void FeaturesPanel::selectPage(int page) {
 // ---------------------------------------------------------------------------
 // Building
 
-void FeaturesPanel::CreatePanel() {
+void FeaturesPanel::CreatePanel(Window* window) {
+  BasePrintPanel::CreatePanel(window);
+  SetCurrentPDECallbackObj(host_);
+  SetCurrentPPD(ppd());
+  SetCurrentPMPrintSettings(settings());
   if (setTitle_) {
     auto title = std::make_unique<StaticLabel>(setTitle_);
     addControl(std::move(title));
@@ -375,11 +386,10 @@ void FeaturesPanel::CreatePanel() {
   isPrintTypeSavetoMailbox_ = isSpecialPage_ = isWatermark_ = false;
 }
 
-int FeaturesPanel::InitializeUserPane() {
-  ppd_file_t* p = ppd();
+int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
+  pdeBundleRef = b;
   bool found = false;
   PrintFeaturesMode_ = FeatAttrValue(p, "ZRXFeaturesSettings", &found);
-  zor::Bundle* b = bundle();
   if (!found || !b || !b->infoValue(PrintFeaturesMode_)) return 1;
   struct {
     const char* option;
@@ -395,7 +405,7 @@ int FeaturesPanel::InitializeUserPane() {
   const int r = AddUserPaneControl();
   if (r != 0) return r;
   for (auto& c : controls_) c->initialize(p);
-  for (auto& w : windows_) w->initialize(p);
+  for (FinishingWindow* w : windows()) w->initialize(p);
   if (groupList_) groupList_->replay();
   updateConflicts();
   for (auto& c : controls_) c->replay();
@@ -547,7 +557,7 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
         auto w = std::make_unique<SeparatorWindow>(this, sepWindow_, "Separator Window Title String");
         sepWnd_ = w.get();
         w->create();
-        windows_.push_back(std::move(w));
+        RunTimeAddNewWindow(w.release());
       }
     } else if (kw == "ZRIntSheetMediaType") {
       addControl(std::make_unique<PFCoverTypeList>(groupBox_, row, page));
@@ -588,7 +598,7 @@ void FeaturesPanel::CreateLayoutControl(int page) {
                                                    "Booklet Margin Window Title String");
     bookletWnd_ = w.get();
     w->create();
-    windows_.push_back(std::move(w));
+    RunTimeAddNewWindow(w.release());
   }
 }
 
@@ -607,7 +617,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
       auto w = std::make_unique<TabMarginWindow>(this, tabWindow_, "Tab Margin Window Title String");
       tabWnd_ = w.get();
       w->create();
-      windows_.push_back(std::move(w));
+      RunTimeAddNewWindow(w.release());
     }
     ++row;
   }
@@ -625,7 +635,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
                                                 "Number In Sequence Window Title String");
       numWnd_ = w.get();
       w->create();
-      windows_.push_back(std::move(w));
+      RunTimeAddNewWindow(w.release());
     }
     ++row;
   }
@@ -642,14 +652,14 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
                                               "Offset Per Page Window Title String", false);
       offPagesWnd_ = w.get();
       w->create();
-      windows_.push_back(std::move(w));
+      RunTimeAddNewWindow(w.release());
     }
     if (offUnitsWindow_) {
       auto w = std::make_unique<OffsetWindow>(this, offUnitsWindow_,
                                               "Offset Per Copy Window Title String", true);
       offUnitsWnd_ = w.get();
       w->create();
-      windows_.push_back(std::move(w));
+      RunTimeAddNewWindow(w.release());
     }
     ++row;
   }
@@ -665,7 +675,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
       auto w = std::make_unique<TrimmerWindow>(this, trimWindow_, "Trimmer Window Title String");
       trimWnd_ = w.get();
       w->create();
-      windows_.push_back(std::move(w));
+      RunTimeAddNewWindow(w.release());
     }
     ++row;
   }

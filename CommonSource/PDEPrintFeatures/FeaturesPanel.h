@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "FeaturesControls.h"
 #include "platform/bundle/Bundle.h"
@@ -25,10 +26,7 @@ class NumInSeqWindow;
 class OffsetWindow;
 class TrimmerWindow;
 
-// The plug-in's bundle, set once by the first initWithBundle.
-std::shared_ptr<zor::Bundle>& PlugInBundle();
-
-class FeaturesPanel : public zor::pde::Panel, public zor::ui::Object {
+class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
  public:
   explicit FeaturesPanel(zor::pde::HostCallback* host);
   ~FeaturesPanel() override;
@@ -86,7 +84,8 @@ class FeaturesPanel : public zor::pde::Panel, public zor::ui::Object {
   PFCheckBox* checkBoxForKeyword(const std::string& keyword) const;
   const std::vector<std::string>& groupNames() const { return groupNames_; }
   const std::vector<std::string>& keywordList() const { return keywords_; }
-  const std::vector<std::unique_ptr<FinishingWindow>>& windows() const { return windows_; }
+  // The finishing windows, in the order they were added.
+  std::vector<FinishingWindow*> windows() const;
   bool isBuilt() const { return !bFirstInitialzePDE_; }
   int buildResult() const { return buildResult_; }
   const std::string& productMode() const { return PrintFeaturesMode_; }
@@ -102,8 +101,8 @@ class FeaturesPanel : public zor::pde::Panel, public zor::ui::Object {
  private:
   bool loadNib();
   bool SimulationOpenPDE();
-  void CreatePanel();
-  int InitializeUserPane();
+  void CreatePanel(zor::ui::Window* window) override;
+  int InitializeUserPane(zor::Bundle* bundle, ppd_file_t* ppd) override;
   int AddUserPaneControl();
   int AddPPDOptionToUserPane(const std::string& title, const std::vector<ppd_option_t*>& options,
                              const std::vector<std::string>* support,
@@ -121,11 +120,9 @@ class FeaturesPanel : public zor::pde::Panel, public zor::ui::Object {
   void eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn);
 
   zor::pde::HostCallback* host_;
-  std::unique_ptr<zor::nib::TopLevelObjects> nib_;
   std::unique_ptr<ConstraintMultimap> hash_;
   bool hashFromCache_ = false;
   std::vector<std::unique_ptr<Ctrl>> controls_;
-  std::vector<std::unique_ptr<FinishingWindow>> windows_;
   std::vector<std::string> groupNames_;
   std::vector<std::string> keywords_;  // ywPPDKeywordList, one per panel
   std::optional<std::string> name_;

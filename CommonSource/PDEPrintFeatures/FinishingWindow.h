@@ -8,30 +8,32 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "FeaturesControls.h"
 #include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
 
-class FinishingWindow {
+class FinishingWindow : public PopupWinInPanel {
  public:
   FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window, const std::string& titleKey);
-  virtual ~FinishingWindow();
+  ~FinishingWindow() override;
+  std::string className() const override { return "FinishingWindow"; }
 
   // Makes the window's controls (in window order) and wires its buttons.
   virtual void create() = 0;
   // Initialises every control against the PPD (after the panel's build).
   virtual void initialize(ppd_file_t* ppd);
   // Shows the committed values and runs the window modally; 0.
-  virtual int ActivateWindow();
+  int ActivateWindow() override;
   // Every control shows its committed value, then replays its steps.
-  void SetCurrentValueToUI();
+  int SetCurrentValueToUI() override;
   // Every control shows its default, then replays its steps.
-  virtual bool SetDefaultValueToUI();
+  int SetDefaultValueToUI() override;
   // The window's buttons.
   virtual bool okClicked();
   virtual bool cancelClicked();
-  bool defaultClicked() { return SetDefaultValueToUI(); }
+  bool defaultClicked() { return SetDefaultValueToUI() != 0; }
   // Restore: presets from the print settings (or defaults).
   virtual void restore();
   void writeTickets(zor::PrintSettings* settings);
@@ -39,7 +41,7 @@ class FinishingWindow {
 
   Ctrl* controlWithTag(int tag) const;
   const std::vector<std::unique_ptr<Ctrl>>& controls() const { return controls_; }
-  zor::ui::Window* window() const { return window_; }
+  zor::ui::Window* window() const { return windowRef; }
   FeaturesPanel* panel() const { return panel_; }
   // Tags of panel controls that Cancel puts back to their defaults when a
   // control refuses the cancel.
@@ -53,8 +55,6 @@ class FinishingWindow {
   void setCancelDefaultValueToUI();
 
   FeaturesPanel* panel_;
-  zor::ui::Window* window_;
-  std::string titleKey_;
   std::string helpPage_;
   std::vector<std::unique_ptr<Ctrl>> controls_;
 };

@@ -10,7 +10,7 @@ namespace ZOR_PLUGIN_NS {
 class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
-    if (!PlugInBundle()) PlugInBundle() = bundle;
+    if (!pluginBundle) pluginBundle = bundle;
     return true;
   }
 
@@ -23,7 +23,7 @@ class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
     if (!found || mode == "Disabled") return std::nullopt;
     std::shared_ptr<zor::Bundle> bundle =
         zor::bundleWithIdentifier(features_edition::kBundleIdentifier);
-    if (!bundle) bundle = PlugInBundle();
+    if (!bundle) bundle = pluginBundle;
     if (!bundle) return std::nullopt;
     for (const char* page : {"SpecifyPosition", "TabMarginShift"})
       if (!bundle->hasResource(page, "htm", "Help")) return std::nullopt;

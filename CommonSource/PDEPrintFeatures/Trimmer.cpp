@@ -431,58 +431,58 @@ void TrimmerWindow::ReInitializeCtrl() {
 void TrimmerWindow::create() {
   GetTrimmerPaperSize();
   UpdateTrimmerIniDate();
-  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(window_, kTrimMMRange), false, this,
+  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(windowRef, kTrimMMRange), false, this,
                                        "Trimmer MM Static Text"));
-  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(window_, kTrimInchRange), true, this,
+  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(windowRef, kTrimInchRange), true, this,
                                        "Trimmer Inch Static Text"));
   for (auto [t, key] : {std::pair<int, const char*>{kTrimMMSide, "Trimmer MM Side Static Text"},
                         {kTrimInchSide, "Trimmer Inches Side Static Text"}}) {
-    if (auto* v = ViewAs<View>(window_, t)) {
+    if (auto* v = ViewAs<View>(windowRef, t)) {
       v->setTitle(panel_->localized(key));
       auto l = std::make_unique<StaticLabel>(v);
       l->tag = t;
       add(std::move(l));
     }
   }
-  auto mm = std::make_unique<TrimField>(ViewAs<TextField>(window_, kTrimMMField),
+  auto mm = std::make_unique<TrimField>(ViewAs<TextField>(windowRef, kTrimMMField),
                                         FeatTextIni{"0.0", "80", 1, 5}, false, this);
   mm->keyName = "TrimmerMMTextEditTicket";
   mm->stepperTag = kTrimMMStepper;
   mm->otherFieldTag = kTrimInchField;
   mm->cnstr.update = {{kTrimMMStepper, kTrimInchField}};
   add(std::move(mm));
-  auto inch = std::make_unique<TrimField>(ViewAs<TextField>(window_, kTrimInchField),
+  auto inch = std::make_unique<TrimField>(ViewAs<TextField>(windowRef, kTrimInchField),
                                           FeatTextIni{"0.00", "31", 1, 4}, true, this);
   inch->keyName = "TrimmerInchesTextEditTicket";
   inch->stepperTag = kTrimInchStepper;
   inch->otherFieldTag = kTrimMMField;
   inch->cnstr.update = {{kTrimInchStepper, kTrimMMField}};
   add(std::move(inch));
-  auto sm = std::make_unique<TrimStepper>(ViewAs<Stepper>(window_, kTrimMMStepper),
+  auto sm = std::make_unique<TrimStepper>(ViewAs<Stepper>(windowRef, kTrimMMStepper),
                                           FeatStepperIni{80, 0, mmMin_, mmMax_, 1},
                                           std::vector<int>{kTrimMMField}, false, this);
   sm->keyName = "TrimmerMMShiftTicket";
   sm->fieldTag = kTrimMMField;
   add(std::move(sm));
-  auto si = std::make_unique<TrimStepper>(ViewAs<Stepper>(window_, kTrimInchStepper),
+  auto si = std::make_unique<TrimStepper>(ViewAs<Stepper>(windowRef, kTrimInchStepper),
                                           FeatStepperIni{31, 0, inchMin_, inchMax_, 1},
                                           std::vector<int>{kTrimInchField}, true, this);
   si->keyName = "TrimmerInchesShiftTicket";
   si->fieldTag = kTrimInchField;
   add(std::move(si));
   auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kTrimInchRadio), 0, std::vector<int>{kTrimMMField},
+      ViewAs<Button>(windowRef, kTrimInchRadio), 0, std::vector<int>{kTrimMMField},
       std::vector<int>{kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide}, kTrimMMRadio);
   ri->keyName = "TrimmerInchesRadioTicket";
   add(std::move(ri));
   auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kTrimMMRadio), 1, std::vector<int>{kTrimInchField},
+      ViewAs<Button>(windowRef, kTrimMMRadio), 1, std::vector<int>{kTrimInchField},
       std::vector<int>{kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide}, kTrimInchRadio);
   rm->keyName = "TrimmerMMRadioTicket";
   add(std::move(rm));
-  if (auto* b = ViewAs<Button>(window_, kTrimInchRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kTrimInchRadio))
     b->setTitle(panel_->localized("Trimmer Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(window_, kTrimMMRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kTrimMMRadio))
     b->setTitle(panel_->localized("Trimmer MM Radio Button Title"));
   wireButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");
 }
@@ -490,7 +490,7 @@ void TrimmerWindow::create() {
 void TrimmerWindow::restore() { FinishingWindow::restore(); }
 
 int TrimmerWindow::ActivateWindow() {
-  if (!window_) return 0;
+  if (!windowRef) return 0;
   GetTrimmerPaperSize();
   UpdateTrimmerIniDate();
   ReInitializeCtrl();
@@ -499,15 +499,15 @@ int TrimmerWindow::ActivateWindow() {
     if (auto* s = dynamic_cast<TrimStepper*>(controlWithTag(t))) s->keepCancelCopy();
   for (int t : {kTrimMMField, kTrimInchField})
     if (auto* f = dynamic_cast<TrimField*>(controlWithTag(t))) f->keepCancelCopy();
-  zor::ui::runModalForWindow(*window_);
+  zor::ui::runModalForWindow(*windowRef);
   return 0;
 }
 
-bool TrimmerWindow::SetDefaultValueToUI() {
+int TrimmerWindow::SetDefaultValueToUI() {
   FinishingWindow::SetDefaultValueToUI();
   for (int t : {kTrimMMField, kTrimInchField})
     if (Ctrl* c = controlWithTag(t)) c->showDefault();
-  return true;
+  return 1;
 }
 
 bool TrimmerWindow::cancelClicked() {

@@ -165,8 +165,9 @@ const char* const kPointDigits = ".0123456789";
 
 FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window,
                                  const std::string& titleKey)
-    : panel_(panel), window_(window), titleKey_(titleKey) {
-  if (window_ && panel_) window_->setTitle(panel_->localized(titleKey));
+    : panel_(panel) {
+  CreateWindow(window, titleKey.c_str());
+  if (windowRef && panel_) windowRef->setTitle(panel_->localized(titleKey));
 }
 
 FinishingWindow::~FinishingWindow() = default;
@@ -189,27 +190,28 @@ void FinishingWindow::initialize(ppd_file_t* ppd) {
   for (auto& c : controls_) c->initialize(ppd);
 }
 
-void FinishingWindow::SetCurrentValueToUI() {
+int FinishingWindow::SetCurrentValueToUI() {
   for (auto& c : controls_) c->showCommitted();
   for (auto& c : controls_) c->replay();
+  return 0;
 }
 
-bool FinishingWindow::SetDefaultValueToUI() {
+int FinishingWindow::SetDefaultValueToUI() {
   for (auto& c : controls_) c->showDefault();
   for (auto& c : controls_) c->replay();
-  return true;
+  return 1;
 }
 
 int FinishingWindow::ActivateWindow() {
-  if (!window_) return 0;
+  if (!windowRef) return 0;
   SetCurrentValueToUI();
-  zor::ui::runModalForWindow(*window_);
+  zor::ui::runModalForWindow(*windowRef);
   return 0;
 }
 
 void FinishingWindow::closeWindow() {
-  if (zor::ui::modalWindow() == window_) zor::ui::stopModal();
-  if (window_) window_->orderOut();
+  if (zor::ui::modalWindow() == windowRef) zor::ui::stopModal();
+  if (windowRef) windowRef->orderOut();
 }
 
 bool FinishingWindow::okClicked() {
@@ -260,20 +262,20 @@ void FinishingWindow::summary(zor::pde::SummaryInfo* info) {
 
 void FinishingWindow::wireButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
                                   const std::string& helpPage) {
-  if (auto* b = ViewAs<Button>(window_, okTag)) {
+  if (auto* b = ViewAs<Button>(windowRef, okTag)) {
     b->setTitle(panel_->localized("OK Button Title"));
     b->setAction([this](View&) { okClicked(); });
   }
-  if (auto* b = ViewAs<Button>(window_, cancelTag)) {
+  if (auto* b = ViewAs<Button>(windowRef, cancelTag)) {
     b->setTitle(panel_->localized("Cancel Button Title"));
     b->setAction([this](View&) { cancelClicked(); });
   }
-  if (auto* b = ViewAs<Button>(window_, defaultTag)) {
+  if (auto* b = ViewAs<Button>(windowRef, defaultTag)) {
     b->setTitle(panel_->localized("Default Button Title"));
     b->setAction([this](View&) { defaultClicked(); });
   }
   helpPage_ = helpPage;
-  if (auto* b = ViewAs<Button>(window_, helpTag)) {
+  if (auto* b = ViewAs<Button>(windowRef, helpTag)) {
     b->setAction([this](View&) {
       zor::Bundle* bundle = panel_->bundle();
       if (!bundle || helpPage_.empty()) return;
@@ -295,14 +297,14 @@ void FinishingWindow::wireButtons(int okTag, int cancelTag, int defaultTag, int 
 // Windows
 
 void SeparatorWindow::create() {
-  if (auto* v = ViewAs<View>(window_, kSepLabel)) {
+  if (auto* v = ViewAs<View>(windowRef, kSepLabel)) {
     v->setTitle(panel_->localized("Separator Page Statics Text"));
     add(std::make_unique<StaticLabel>(v));
   }
-  auto f = std::make_unique<SeparatorField>(ViewAs<TextField>(window_, kSepField));
+  auto f = std::make_unique<SeparatorField>(ViewAs<TextField>(windowRef, kSepField));
   field_ = f.get();
   add(std::move(f));
-  if (auto* v = ViewAs<View>(window_, kSepSideLabel)) {
+  if (auto* v = ViewAs<View>(windowRef, kSepSideLabel)) {
     v->setTitle(panel_->localized("Separator Location Side Title"));
     add(std::make_unique<StaticLabel>(v));
   }
@@ -348,13 +350,13 @@ void TabMarginWindow::create() {
   inchSideKey_ = "Tab Margin Inch Side Static Text";
   mmSideKey_ = "Tab Margin MM Side Static Text";
   std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, window_, kTabMMLabel, panel_, "Tab Margin MM Static Text", &labels);
-  AddLabel(this, window_, kTabInchLabel, panel_, "Tab Margin Inch Static Text", &labels);
-  AddLabel(this, window_, kTabMMSide, panel_, "Tab Margin MM Side Static Text", &labels);
-  AddLabel(this, window_, kTabInchSide, panel_, "Tab Margin Inch Side Static Text", &labels);
+  AddLabel(this, windowRef, kTabMMLabel, panel_, "Tab Margin MM Static Text", &labels);
+  AddLabel(this, windowRef, kTabInchLabel, panel_, "Tab Margin Inch Static Text", &labels);
+  AddLabel(this, windowRef, kTabMMSide, panel_, "Tab Margin MM Side Static Text", &labels);
+  AddLabel(this, windowRef, kTabInchSide, panel_, "Tab Margin Inch Side Static Text", &labels);
   for (auto& l : labels) add(std::move(l));
 
-  auto mm = std::make_unique<TabMMField>(ViewAs<TextField>(window_, kTabMMField),
+  auto mm = std::make_unique<TabMMField>(ViewAs<TextField>(windowRef, kTabMMField),
                                          FeatTextIni{"0.0", "12.7", 1, 4},
                                          FeatRange{0, 150}, kPointDigits, "Message22b",
                                          "Tab Margin Text", this);
@@ -363,7 +365,7 @@ void TabMarginWindow::create() {
   mm->otherFieldTag = kTabInchField;
   mm->cnstr.update = {{kTabMMStepper, kTabInchField}};
   add(std::move(mm));
-  auto inch = std::make_unique<TabInchField>(ViewAs<TextField>(window_, kTabInchField),
+  auto inch = std::make_unique<TabInchField>(ViewAs<TextField>(windowRef, kTabInchField),
                                              FeatTextIni{"0.00", "0.50", 1, 4},
                                              FeatRange{0, 59}, kPointDigits, "Message22b2",
                                              "Tab Margin Text", this);
@@ -372,32 +374,32 @@ void TabMarginWindow::create() {
   inch->otherFieldTag = kTabMMField;
   inch->cnstr.update = {{kTabInchStepper, kTabMMField}};
   add(std::move(inch));
-  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, kTabMMStepper),
+  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kTabMMStepper),
                                             FeatStepperIni{127, 0, 0, 150, 1},
                                             std::vector<int>{kTabMMField});
   sm->keyName = "TabMarginMMShiftTicket";
   sm->fieldTag = kTabMMField;
   sm->writeAlways = true;
   add(std::move(sm));
-  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, kTabInchStepper),
+  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kTabInchStepper),
                                             FeatStepperIni{50, 0, 0, 59, 1},
                                             std::vector<int>{kTabInchField});
   si->keyName = "TabMarginInchesShiftTicket";
   si->fieldTag = kTabInchField;
   add(std::move(si));
   auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kTabInchRadio), 0, std::vector<int>{kTabMMField},
+      ViewAs<Button>(windowRef, kTabInchRadio), 0, std::vector<int>{kTabMMField},
       std::vector<int>{kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide}, kTabMMRadio);
   ri->keyName = "TabMarginInchesRadioTicket";
   add(std::move(ri));
   auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kTabMMRadio), 1, std::vector<int>{kTabInchField},
+      ViewAs<Button>(windowRef, kTabMMRadio), 1, std::vector<int>{kTabInchField},
       std::vector<int>{kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide}, kTabInchRadio);
   rm->keyName = "TabMarginMMRadioTicket";
   add(std::move(rm));
-  if (auto* b = ViewAs<Button>(window_, kTabInchRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kTabInchRadio))
     b->setTitle(panel_->localized("Tab Margin Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(window_, kTabMMRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kTabMMRadio))
     b->setTitle(panel_->localized("Tab Margin MM Radio Button Title"));
   wireButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
 }
@@ -408,14 +410,14 @@ void BookletMarginWindow::create() {
   inchSideKey_ = "Booklet Margin Inch Side Static Text";
   mmSideKey_ = "Booklet Margin MM Side Static Text";
   std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, window_, kBookMMLabel, panel_, "Booklet Margin MM Static Text", &labels);
-  AddLabel(this, window_, kBookInchLabel, panel_, "Booklet Margin Inch Static Text", &labels);
-  AddLabel(this, window_, kBookMMSide, panel_, "Booklet Margin MM Side Static Text", &labels);
-  AddLabel(this, window_, kBookInchSide, panel_, "Booklet Margin Inch Side Static Text", &labels);
+  AddLabel(this, windowRef, kBookMMLabel, panel_, "Booklet Margin MM Static Text", &labels);
+  AddLabel(this, windowRef, kBookInchLabel, panel_, "Booklet Margin Inch Static Text", &labels);
+  AddLabel(this, windowRef, kBookMMSide, panel_, "Booklet Margin MM Side Static Text", &labels);
+  AddLabel(this, windowRef, kBookInchSide, panel_, "Booklet Margin Inch Side Static Text", &labels);
   for (auto& l : labels) add(std::move(l));
-  add(std::make_unique<AutoFitCheckBox>(ViewAs<Button>(window_, kBookAutoFit)));
+  add(std::make_unique<AutoFitCheckBox>(ViewAs<Button>(windowRef, kBookAutoFit)));
 
-  auto mm = std::make_unique<BookletMMField>(ViewAs<TextField>(window_, kBookMMField),
+  auto mm = std::make_unique<BookletMMField>(ViewAs<TextField>(windowRef, kBookMMField),
                                              FeatTextIni{"0", "0", 1, 2},
                                              FeatRange{0, 25}, kDigits, "Message22e",
                                              "Booklet Margin Text", this);
@@ -424,7 +426,7 @@ void BookletMarginWindow::create() {
   mm->otherFieldTag = kBookInchField;
   mm->cnstr.update = {{kBookMMStepper, kBookInchField}};
   add(std::move(mm));
-  auto inch = std::make_unique<BookletInchField>(ViewAs<TextField>(window_, kBookInchField),
+  auto inch = std::make_unique<BookletInchField>(ViewAs<TextField>(windowRef, kBookInchField),
                                                  FeatTextIni{"0.0", "0.0", 1, 3},
                                                  FeatRange{0, 10}, kPointDigits,
                                                  "Message22e2", "Booklet Margin Text", this);
@@ -433,7 +435,7 @@ void BookletMarginWindow::create() {
   inch->otherFieldTag = kBookMMField;
   inch->cnstr.update = {{kBookInchStepper, kBookMMField}};
   add(std::move(inch));
-  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, kBookMMStepper),
+  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kBookMMStepper),
                                             FeatStepperIni{0, 0, 0, 25, 1},
                                             std::vector<int>{kBookMMField});
   sm->keyName = "BookletMarginMMShiftTicket";
@@ -441,35 +443,35 @@ void BookletMarginWindow::create() {
   sm->writeAlways = true;
   sm->storeFactor = 2;
   add(std::move(sm));
-  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, kBookInchStepper),
+  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kBookInchStepper),
                                             FeatStepperIni{0, 0, 0, 10, 1},
                                             std::vector<int>{kBookInchField});
   si->keyName = "BookletMarginInchesShiftTicket";
   si->fieldTag = kBookInchField;
   add(std::move(si));
   auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kBookInchRadio), 0, std::vector<int>{kBookMMField},
+      ViewAs<Button>(windowRef, kBookInchRadio), 0, std::vector<int>{kBookMMField},
       std::vector<int>{kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide},
       kBookMMRadio);
   ri->keyName = "BookletMarginInchesRadioTicket";
   add(std::move(ri));
   auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(window_, kBookMMRadio), 1, std::vector<int>{kBookInchField},
+      ViewAs<Button>(windowRef, kBookMMRadio), 1, std::vector<int>{kBookInchField},
       std::vector<int>{kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide}, kBookInchRadio);
   rm->keyName = "BookletMarginMMRadioTicket";
   add(std::move(rm));
-  if (auto* b = ViewAs<Button>(window_, kBookInchRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kBookInchRadio))
     b->setTitle(panel_->localized("Booklet Margin Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(window_, kBookMMRadio))
+  if (auto* b = ViewAs<Button>(windowRef, kBookMMRadio))
     b->setTitle(panel_->localized("Booklet Margin MM Radio Button Title"));
   wireButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
 }
 
 void NumInSeqWindow::create() {
   std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, window_, kNumLabel, panel_, "Number In Sequence Static Text", &labels);
+  AddLabel(this, windowRef, kNumLabel, panel_, "Number In Sequence Static Text", &labels);
   for (auto& l : labels) add(std::move(l));
-  auto f = std::make_unique<CountField>(ViewAs<TextField>(window_, kNumField),
+  auto f = std::make_unique<CountField>(ViewAs<TextField>(windowRef, kNumField),
                                         FeatTextIni{"3", "3", 1, 3}, FeatRange{1, 254},
                                         "Message22k", "Number In Sequence Text",
                                         CountField::Feature::NumInSeq);
@@ -477,7 +479,7 @@ void NumInSeqWindow::create() {
   f->stepperTag = kNumStepper;
   f->cnstr.update = {{kNumStepper}};
   add(std::move(f));
-  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, kNumStepper),
+  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kNumStepper),
                                            FeatStepperIni{3, 0, 1, 254, 1},
                                            std::vector<int>{kNumField});
   s->keyName = "NumInSequenceLArrowTicket";
@@ -489,13 +491,13 @@ void NumInSeqWindow::create() {
 void OffsetWindow::create() {
   const int base = perCopies_ ? 700 : 600;
   std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, window_, base + 1, panel_,
+  AddLabel(this, windowRef, base + 1, panel_,
            perCopies_ ? "Offset Stacking Copies Static Text" : "Offset Stacking Pages Static Text",
            &labels);
   for (auto& l : labels) add(std::move(l));
   const int32_t max = perCopies_ ? 9999 : 65000;
   auto f = std::make_unique<CountField>(
-      ViewAs<TextField>(window_, base + 2),
+      ViewAs<TextField>(windowRef, base + 2),
       FeatTextIni{"2", "2", 1, perCopies_ ? 4 : 5}, FeatRange{2, max},
       perCopies_ ? "Message22m" : "Message22l",
       perCopies_ ? "Offset Stacking Copies Text" : "Offset Stacking Pages Text",
@@ -504,7 +506,7 @@ void OffsetWindow::create() {
   f->stepperTag = base + 3;
   f->cnstr.update = {{base + 3}};
   add(std::move(f));
-  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(window_, base + 3),
+  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, base + 3),
                                            FeatStepperIni{2, 0, 2, max, 1},
                                            std::vector<int>{base + 2});
   s->keyName = perCopies_ ? "OffsetStackingUnitsLArrowTicket" : "OffsetStackingPagesLArrowTicket";

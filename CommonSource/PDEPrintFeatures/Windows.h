@@ -71,7 +71,7 @@ class TrimmerWindow : public FinishingWindow {
   using FinishingWindow::FinishingWindow;
   void create() override;
   int ActivateWindow() override;
-  bool SetDefaultValueToUI() override;
+  int SetDefaultValueToUI() override;
   bool cancelClicked() override;
   void restore() override;
 
