@@ -212,6 +212,7 @@ PFList::PFList(const std::string& keyword, View* group, int r, int p, double wid
     group->addSubview(popup_);
   }
   popup_->setAction([this](View&) { userSelected(popup_->indexOfSelectedItem()); });
+  SetControlPtr(popup_.get());
 }
 
 std::vector<View*> PFList::views() { return {title_.get(), popup_.get()}; }
@@ -478,6 +479,7 @@ PFCheckBox::PFCheckBox(const std::string& keyword, View* group, int r, int p) : 
   button_->setFrame(Rect{kTitleHoffset, static_cast<double>(RowY(r)), 240, kControlHeight});
   if (group) group->addSubview(button_);
   button_->setAction([this](View&) { userClicked(); });
+  SetControlPtr(button_.get());
 }
 
 int PFCheckBox::choiceForValue(int value) const {
@@ -629,10 +631,12 @@ PFNonPPDCheckBox::PFNonPPDCheckBox(View* group, int r, int p) : group_(group) {
   tag = kTagBookletCheckBox;
   keyName = "BookletMarginSwitchTicket";
   cnstr.disable = {{kTagBookletButton}};
+  SetControlPtr(button_.get());
 }
 
 bool PFNonPPDCheckBox::initialize(ppd_file_t*) {
   button_ = std::make_shared<Button>(ButtonType::Switch);
+  SetControlPtr(button_.get());
   button_->setFrame(Rect{kTitleHoffset, static_cast<double>(RowY(row)), 250, kControlHeight});
   button_->setTag(tag);
   if (panel) button_->setTitle(panel->localized("Booklet Margin Title"));
@@ -724,6 +728,7 @@ PFSetupButton::PFSetupButton(Button* button, Opens opens, const std::string& tit
   row = r;
   page = p;
   tag = ctrlTag;
+  SetControlPtr(button_);
 }
 
 bool PFSetupButton::initialize(ppd_file_t*) {

@@ -14,6 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/PPDCheckBox.h"
+#include "CommonSource/PDEBase/PPDPopupControl.h"
+#include "CommonSource/PDEBase/PopupControl.h"
+#include "CommonSource/PDEBase/PopupWinInPanel.h"
+#include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "FeaturesTables.h"
 #include "platform/cups/Cups.h"
 #include "platform/pde/PDEProtocol.h"
@@ -33,9 +40,16 @@ struct CnstrTable {
   std::vector<std::vector<int>> update;
 };
 
+// The panel's side of a control: where it stands (page, row), the requests
+// several sources make to grey or hide it, its constraint rows and its
+// print-settings key. Every control is also a library control (Control<>),
+// which the panel and the windows hold and drive through the library's
+// template steps.
 class Ctrl {
  public:
   virtual ~Ctrl();
+  // The library control this is.
+  virtual BaseControl* control() = 0;
 
   int tag = 0;
   int page = -1;  // page of the panel it stands on; -1 for none
@@ -96,10 +110,55 @@ class Ctrl {
   bool onPage_ = true;
 };
 
-// A static label (title of a PPD option, or a window label).
-class StaticLabel : public Ctrl {
+// A library control class with the panel's side: the library's template
+// steps run the panel's steps.
+template <class Base>
+class Control : public Base, public Ctrl {
  public:
-  explicit StaticLabel(zor::ui::View* view) : view_(view) {}
+  BaseControl* control() override { return this; }
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override {
+    (void)bundle;
+    return initialize(ppd);
+  }
+  bool GetValueToPreset() override { return getValueToPreset(); }
+  bool SetControlValueToDefault() override {
+    setDefaultValue();
+    return true;
+  }
+  bool SetControlValueToUI() override { return showCommitted(); }
+  int DoControlConstrain() override {
+    replay();
+    return 0;
+  }
+  UIDataBlk* GetValueFromUI() override {
+    readScreen();
+    return nullptr;
+  }
+  void SetValueFromUIToControl() override { commitScreen(); }
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override {
+    (void)lock;
+    return writeTicket(settings);
+  }
+  using Base::SetValueToTicket;
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override { return updateConflicts(ppd); }
+  bool InvalidateData() override { return invalidateData(); }
+  bool PreInvalidateDataOnCancel() override { return preInvalidateDataOnCancel(); }
+  bool InvalidateDataOnCancel() override { return invalidateDataOnCancel(); }
+  bool SetDefaultValueToUI() override { return showDefault(); }
+  int Update() override {
+    update();
+    return 0;
+  }
+  int GetCurrentControlArrayNumber() override { return currentRow(); }
+};
+
+// The panel side of a library control.
+inline Ctrl* PanelSide(BaseControl* c) { return dynamic_cast<Ctrl*>(c); }
+
+// A static label (title of a PPD option, or a window label).
+class StaticLabel : public Control<StaticTextEditControl> {
+ public:
+  explicit StaticLabel(zor::ui::View* view) : view_(view) { SetControlPtr(view); }
   std::vector<zor::ui::View*> views() override { return {view_}; }
   zor::ui::View* view() const { return view_; }
 
@@ -115,7 +174,7 @@ struct ChoiceRow {
 };
 
 // PFList and its family: a PPD PickOne option as a pop-up with its title.
-class PFList : public Ctrl {
+class PFList : public Control<PPDPopupControl> {
  public:
   PFList(const std::string& keyword, zor::ui::View* group, int row, int page, double width);
   std::vector<zor::ui::View*> views() override;
@@ -200,7 +259,7 @@ class PFOffsetStackingListCtrl : public PFList {
 };
 
 // A PPD Boolean option as a check box.
-class PFCheckBox : public Ctrl {
+class PFCheckBox : public Control<PPDCheckBox> {
  public:
   PFCheckBox(const std::string& keyword, zor::ui::View* group, int row, int page);
   std::vector<zor::ui::View*> views() override { return {button_.get()}; }
@@ -244,7 +303,7 @@ class PFCheckBoxExt : public PFCheckBox {
 };
 
 // The booklet-margin switch: bound to a print-settings key only.
-class PFNonPPDCheckBox : public Ctrl {
+class PFNonPPDCheckBox : public Control<CheckBox> {
  public:
   PFNonPPDCheckBox(zor::ui::View* group, int row, int page);
   std::vector<zor::ui::View*> views() override { return {button_.get()}; }
@@ -269,9 +328,9 @@ class PFNonPPDCheckBox : public Ctrl {
 };
 
 // The page selector.
-class PFGroupList : public Ctrl {
+class PFGroupList : public Control<PopupControl> {
  public:
-  explicit PFGroupList(zor::ui::PopUpButton* popup) : popup_(popup) {}
+  explicit PFGroupList(zor::ui::PopUpButton* popup) : popup_(popup) { SetControlPtr(popup); }
   std::vector<zor::ui::View*> views() override { return {popup_}; }
   bool initialize(ppd_file_t* ppd) override;
   void replay() override;  // shows the selected page
@@ -282,7 +341,7 @@ class PFGroupList : public Ctrl {
 };
 
 // A Setup button on the panel (a nib button) that opens a window.
-class PFSetupButton : public Ctrl {
+class PFSetupButton : public Control<BaseButton> {
  public:
   enum class Opens { Separator, TabMargin, NumInSeq, Booklet, Offset, Trimmer };
   PFSetupButton(zor::ui::Button* button, Opens opens, const std::string& titleKey, int row,

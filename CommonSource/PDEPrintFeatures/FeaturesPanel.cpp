@@ -64,7 +64,20 @@ FeaturesPanel::~FeaturesPanel() {
     for (BasePrintPanel* w : *fWindowGroupArray) delete w;
     fWindowGroupArray->clear();
   }
-  controls_.clear();
+  if (fCtrlGroupArray) {
+    for (BaseControl* c : *fCtrlGroupArray) delete c;
+    fCtrlGroupArray->clear();
+  }
+}
+
+std::vector<BaseControl*> FeaturesPanel::libraryControls() const {
+  return fCtrlGroupArray ? *fCtrlGroupArray : std::vector<BaseControl*>();
+}
+
+std::vector<Ctrl*> FeaturesPanel::controls() const {
+  std::vector<Ctrl*> out;
+  for (BaseControl* c : libraryControls()) out.push_back(PanelSide(c));
+  return out;
 }
 
 std::vector<FinishingWindow*> FeaturesPanel::windows() const {
@@ -164,9 +177,9 @@ bool FeaturesPanel::willShow() {
 }
 
 void FeaturesPanel::eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn) {
-  for (auto& c : controls_) fn(*c);
+  for (Ctrl* c : controls()) fn(*c);
   for (FinishingWindow* w : windows())
-    for (auto& c : w->controls()) fn(*c);
+    for (Ctrl* c : w->controls()) fn(*c);
 }
 
 bool FeaturesPanel::SimulationOpenPDE() {
@@ -190,11 +203,11 @@ bool FeaturesPanel::SimulationOpenPDE() {
   }
   // Presets: every control from the print settings or the PPD, else its
   // default; then every control shows its value and replays its steps.
-  for (auto& c : controls_)
-    if (!c->getValueToPreset()) c->setDefaultValue();
+  for (BaseControl* c : libraryControls())
+    if (!c->GetValueToPreset()) c->SetControlValueToDefault();
   for (FinishingWindow* w : windows()) w->restore();
-  for (auto& c : controls_) c->showCommitted();
-  for (auto& c : controls_) c->replay();
+  for (BaseControl* c : libraryControls()) c->SetControlValueToUI();
+  for (BaseControl* c : libraryControls()) c->DoControlConstrain();
   if (!first) updateConflicts();
   bFirstInitialzePDE_ = false;
   return ok;
@@ -204,9 +217,9 @@ bool FeaturesPanel::shouldPrint() {
   if (bFirstInitialzePDE_) SimulationOpenPDE();
   if (view_) {
     refreshFlags();
-    for (auto& c : controls_) {
-      c->readScreen();
-      c->commitScreen();
+    for (BaseControl* c : libraryControls()) {
+      c->GetValueFromUI();
+      c->SetValueFromUIToControl();
     }
   }
   writeTickets();
@@ -223,9 +236,9 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
   }
   if (view_) {
     refreshFlags();
-    for (auto& c : controls_) {
-      c->readScreen();
-      c->commitScreen();
+    for (BaseControl* c : libraryControls()) {
+      c->GetValueFromUI();
+      c->SetValueFromUIToControl();
     }
   }
   if (!isShouldPrintCalled_) writeTickets();
@@ -238,14 +251,14 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
 void FeaturesPanel::writeTickets() {
   zor::PrintSettings* s = settings();
   if (!s) return;
-  for (auto& c : controls_) c->writeTicket(s);
+  for (BaseControl* c : libraryControls()) c->SetValueToTicket(s, false);
   for (FinishingWindow* w : windows()) w->writeTickets(s);
 }
 
 zor::pde::SummaryInfo FeaturesPanel::summaryInfo() {
   zor::pde::SummaryInfo info;
   refreshFlags();
-  for (auto& c : controls_) c->summary(&info);
+  for (Ctrl* c : controls()) c->summary(&info);
   for (FinishingWindow* w : windows()) w->summary(&info);
   return info;
 }
@@ -318,21 +331,21 @@ int FeaturesPanel::getOffsetStackingValue() const {
 
 Ctrl* FeaturesPanel::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
-  for (const auto& c : controls_)
-    if (c->tag == tag) return c.get();
+  for (Ctrl* c : controls())
+    if (c->tag == tag) return c;
   return nullptr;
 }
 
 PFList* FeaturesPanel::listForKeyword(const std::string& keyword) const {
-  for (const auto& c : controls_)
-    if (auto* l = dynamic_cast<PFList*>(c.get()))
+  for (BaseControl* c : libraryControls())
+    if (auto* l = dynamic_cast<PFList*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
 }
 
 PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const {
-  for (const auto& c : controls_)
-    if (auto* l = dynamic_cast<PFCheckBox*>(c.get()))
+  for (BaseControl* c : libraryControls())
+    if (auto* l = dynamic_cast<PFCheckBox*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
 }
@@ -341,13 +354,17 @@ void FeaturesPanel::addControl(std::unique_ptr<Ctrl> control) {
   control->panel = this;
   // Run-time controls carry no tag of their own; their views get one above
   // 1000 (by creation order) so that scripts and dumps can name them.
-  const int viewTag = 1000 + static_cast<int>(controls_.size());
+  const int viewTag = 1000 + static_cast<int>(fCtrlGroupArray->size());
   if (auto* list = dynamic_cast<PFList*>(control.get())) {
     if (list->popup()->tag() == 0) list->popup()->setTag(viewTag);
   } else if (auto* box = dynamic_cast<PFCheckBox*>(control.get())) {
     box->button()->setTag(viewTag);
   }
-  controls_.push_back(std::move(control));
+  // The panel's library control list owns it, with or without a view.
+  BaseControl* c = control.release()->control();
+  c->SetParenetPanel(this);
+  fCtrlGroupArray->push_back(c);
+  ++_control_num_item;
 }
 
 void FeaturesPanel::controlChanged(Ctrl*) { updateConflicts(); }
@@ -355,7 +372,7 @@ void FeaturesPanel::controlChanged(Ctrl*) { updateConflicts(); }
 void FeaturesPanel::updateConflicts() {
   ppd_file_t* p = ppd();
   if (!p || buildResult_ != 0) return;
-  for (auto& c : controls_) c->updateConflicts(p);
+  for (BaseControl* c : libraryControls()) c->UpdateConflictsPanelControlFromPPD(p);
 }
 
 void FeaturesPanel::selectPage(int page) {
@@ -404,11 +421,11 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   if (found && layout.substr(0, layout.find('-')) == "Default00") isLayoutPanelExist_ = true;
   const int r = AddUserPaneControl();
   if (r != 0) return r;
-  for (auto& c : controls_) c->initialize(p);
-  for (FinishingWindow* w : windows()) w->initialize(p);
+  InitializeUserPaneControl(b, p);
+  for (FinishingWindow* w : windows()) w->InitializeUserPaneControl(b, p);
   if (groupList_) groupList_->replay();
   updateConflicts();
-  for (auto& c : controls_) c->replay();
+  for (BaseControl* c : libraryControls()) c->DoControlConstrain();
   return 0;
 }
 

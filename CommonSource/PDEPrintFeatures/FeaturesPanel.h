@@ -78,7 +78,9 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   OffsetWindow* getOffsetStackingPagesWnd() const { return offPagesWnd_; }
   OffsetWindow* getOffsetStackingUnitsWnd() const { return offUnitsWnd_; }
 
-  const std::vector<std::unique_ptr<Ctrl>>& controls() const { return controls_; }
+  // The panel's controls in the order added (the panel owns them).
+  std::vector<Ctrl*> controls() const;
+  std::vector<BaseControl*> libraryControls() const;
   Ctrl* controlWithTag(int tag) const;
   PFList* listForKeyword(const std::string& keyword) const;
   PFCheckBox* checkBoxForKeyword(const std::string& keyword) const;
@@ -122,7 +124,6 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   zor::pde::HostCallback* host_;
   std::unique_ptr<ConstraintMultimap> hash_;
   bool hashFromCache_ = false;
-  std::vector<std::unique_ptr<Ctrl>> controls_;
   std::vector<std::string> groupNames_;
   std::vector<std::string> keywords_;  // ywPPDKeywordList, one per panel
   std::optional<std::string> name_;

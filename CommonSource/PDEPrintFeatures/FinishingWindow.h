@@ -22,8 +22,6 @@ class FinishingWindow : public PopupWinInPanel {
 
   // Makes the window's controls (in window order) and wires its buttons.
   virtual void create() = 0;
-  // Initialises every control against the PPD (after the panel's build).
-  virtual void initialize(ppd_file_t* ppd);
   // Shows the committed values and runs the window modally; 0.
   int ActivateWindow() override;
   // Every control shows its committed value, then replays its steps.
@@ -40,7 +38,8 @@ class FinishingWindow : public PopupWinInPanel {
   void summary(zor::pde::SummaryInfo* info);
 
   Ctrl* controlWithTag(int tag) const;
-  const std::vector<std::unique_ptr<Ctrl>>& controls() const { return controls_; }
+  // The window's controls in window order (the window owns them).
+  std::vector<Ctrl*> controls() const;
   zor::ui::Window* window() const { return windowRef; }
   FeaturesPanel* panel() const { return panel_; }
   // Tags of panel controls that Cancel puts back to their defaults when a
@@ -56,7 +55,6 @@ class FinishingWindow : public PopupWinInPanel {
 
   FeaturesPanel* panel_;
   std::string helpPage_;
-  std::vector<std::unique_ptr<Ctrl>> controls_;
 };
 
 }  // namespace ZOR_PLUGIN_NS

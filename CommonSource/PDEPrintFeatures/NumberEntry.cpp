@@ -113,6 +113,7 @@ NumberField::NumberField(zor::ui::TextField* field, const FeatTextIni& ini,
   ini_.defaultText = defaultTextCopy_.c_str();
   ini_.initial = initialTextCopy_.c_str();
   if (field_) tag = field_->tag();
+  SetControlPtr(field_);
 }
 
 bool NumberField::bytesAllowed(const std::string& text) const {
@@ -221,6 +222,7 @@ NumberStepper::NumberStepper(zor::ui::Stepper* stepper, const FeatStepperIni& in
     : stepper_(stepper), ini_(ini), validate_(std::move(validateTags)) {
   if (stepper_) tag = stepper_->tag();
   committed_ = ini.defaultValue;
+  SetControlPtr(stepper_);
 }
 
 void NumberStepper::setIni(const FeatStepperIni& ini) {
@@ -329,6 +331,7 @@ UnitRadio::UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int>
   cnstr.hide = {hideTags};
   cnstr.update = {{partnerTag}};
   committed_ = default_;
+  SetControlPtr(button_);
 }
 
 bool UnitRadio::initialize(ppd_file_t*) {
@@ -410,6 +413,7 @@ void UnitRadio::clicked() {
 AutoFitCheckBox::AutoFitCheckBox(zor::ui::Button* button) : button_(button) {
   if (button_) tag = button_->tag();
   keyName = "AutoFitSwitchTicket";
+  SetControlPtr(button_);
 }
 
 bool AutoFitCheckBox::initialize(ppd_file_t*) {
@@ -479,6 +483,7 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 SeparatorField::SeparatorField(zor::ui::TextField* field) : field_(field) {
   if (field_) tag = field_->tag();
   keyName = "SeparatorPageTicket";
+  SetControlPtr(field_);
 }
 
 bool SeparatorField::initialize(ppd_file_t*) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/LittleArray.h"
+#include "CommonSource/PDEBase/RadioButton.h"
+#include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "FeaturesControls.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -41,7 +45,7 @@ struct FeatStepperIni {
 class NumberStepper;
 
 // PFInchMMTextEditCtrl and its per-entry subclasses.
-class NumberField : public Ctrl {
+class NumberField : public Control<TextEditCtrl> {
  public:
   NumberField(zor::ui::TextField* field, const FeatTextIni& ini, FeatRange range,
               const std::string& allowed, const std::string& messageKey,
@@ -111,7 +115,7 @@ class NumberField : public Ctrl {
 };
 
 // PFInchMMLittleArrowControl.
-class NumberStepper : public Ctrl {
+class NumberStepper : public Control<LittleArray> {
  public:
   NumberStepper(zor::ui::Stepper* stepper, const FeatStepperIni& ini,
                 std::vector<int> validateTags);
@@ -154,7 +158,7 @@ class NumberStepper : public Ctrl {
 };
 
 // PFInchMMRadioButton.
-class UnitRadio : public Ctrl {
+class UnitRadio : public Control<RadioButton> {
  public:
   UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int> validateTags,
             std::vector<int> hideTags, int partnerTag);
@@ -182,7 +186,7 @@ class UnitRadio : public Ctrl {
 };
 
 // PFStaticCheckBox (Auto Fit).
-class AutoFitCheckBox : public Ctrl {
+class AutoFitCheckBox : public Control<CheckBox> {
  public:
   explicit AutoFitCheckBox(zor::ui::Button* button);
   std::vector<zor::ui::View*> views() override { return {button_}; }
@@ -204,7 +208,7 @@ class AutoFitCheckBox : public Ctrl {
 };
 
 // PFSepTextEditCtrl.
-class SeparatorField : public Ctrl {
+class SeparatorField : public Control<TextEditCtrl> {
  public:
   explicit SeparatorField(zor::ui::TextField* field);
   std::vector<zor::ui::View*> views() override { return {field_}; }

@@ -506,14 +506,14 @@ int TrimmerWindow::ActivateWindow() {
 int TrimmerWindow::SetDefaultValueToUI() {
   FinishingWindow::SetDefaultValueToUI();
   for (int t : {kTrimMMField, kTrimInchField})
-    if (Ctrl* c = controlWithTag(t)) c->showDefault();
+    if (Ctrl* c = controlWithTag(t)) c->control()->SetDefaultValueToUI();
   return 1;
 }
 
 bool TrimmerWindow::cancelClicked() {
   bool ok = true;
-  for (auto& c : controls_)
-    if (!c->preInvalidateDataOnCancel() || !c->invalidateDataOnCancel()) {
+  for (BaseControl* c : *fCtrlGroupArray)
+    if (!c->PreInvalidateDataOnCancel() || !c->InvalidateDataOnCancel()) {
       ok = false;
       setCancelDefaultValueToUI();
       break;

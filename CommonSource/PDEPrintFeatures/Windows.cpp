@@ -173,32 +173,40 @@ FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window,
 FinishingWindow::~FinishingWindow() = default;
 
 Ctrl* FinishingWindow::add(std::unique_ptr<Ctrl> control) {
-  control->panel = panel_;
-  control->window = this;
-  controls_.push_back(std::move(control));
-  return controls_.back().get();
+  Ctrl* c = control.release();
+  c->panel = panel_;
+  c->window = this;
+  // Held by the window's library control list (which owns it) even without a
+  // view, so the window keeps every control it made.
+  c->control()->SetParenetPanel(this);
+  fCtrlGroupArray->push_back(c->control());
+  ++_control_num_item;
+  return c;
+}
+
+std::vector<Ctrl*> FinishingWindow::controls() const {
+  std::vector<Ctrl*> out;
+  if (fCtrlGroupArray)
+    for (BaseControl* c : *fCtrlGroupArray) out.push_back(PanelSide(c));
+  return out;
 }
 
 Ctrl* FinishingWindow::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
-  for (const auto& c : controls_)
-    if (c->tag == tag) return c.get();
+  for (Ctrl* c : controls())
+    if (c->tag == tag) return c;
   return nullptr;
 }
 
-void FinishingWindow::initialize(ppd_file_t* ppd) {
-  for (auto& c : controls_) c->initialize(ppd);
-}
-
 int FinishingWindow::SetCurrentValueToUI() {
-  for (auto& c : controls_) c->showCommitted();
-  for (auto& c : controls_) c->replay();
+  for (BaseControl* c : *fCtrlGroupArray) c->SetControlValueToUI();
+  for (BaseControl* c : *fCtrlGroupArray) c->DoControlConstrain();
   return 0;
 }
 
 int FinishingWindow::SetDefaultValueToUI() {
-  for (auto& c : controls_) c->showDefault();
-  for (auto& c : controls_) c->replay();
+  for (BaseControl* c : *fCtrlGroupArray) c->SetDefaultValueToUI();
+  for (BaseControl* c : *fCtrlGroupArray) c->DoControlConstrain();
   return 1;
 }
 
@@ -215,10 +223,10 @@ void FinishingWindow::closeWindow() {
 }
 
 bool FinishingWindow::okClicked() {
-  for (auto& c : controls_) c->readScreen();
-  for (auto& c : controls_)
-    if (!c->invalidateData()) return false;  // stays open, nothing committed
-  for (auto& c : controls_) c->commitScreen();
+  for (BaseControl* c : *fCtrlGroupArray) c->GetValueFromUI();
+  for (BaseControl* c : *fCtrlGroupArray)
+    if (!c->InvalidateData()) return false;  // stays open, nothing committed
+  for (BaseControl* c : *fCtrlGroupArray) c->SetValueFromUIToControl();
   closeWindow();
   return true;
 }
@@ -228,15 +236,15 @@ void FinishingWindow::setCancelDefaultValueToUI() {
   for (int t : cancelDefaultTags) {
     Ctrl* c = panel_->controlWithTag(t);
     if (!c) continue;
-    if (!c->showDefault()) break;
-    c->replay();
+    if (!c->control()->SetDefaultValueToUI()) break;
+    c->control()->DoControlConstrain();
     panel_->controlChanged(c);
   }
 }
 
 bool FinishingWindow::cancelClicked() {
-  for (auto& c : controls_) {
-    if (!c->preInvalidateDataOnCancel() || !c->invalidateDataOnCancel()) {
+  for (BaseControl* c : *fCtrlGroupArray) {
+    if (!c->PreInvalidateDataOnCancel() || !c->InvalidateDataOnCancel()) {
       setCancelDefaultValueToUI();
       closeWindow();
       return false;
@@ -247,17 +255,17 @@ bool FinishingWindow::cancelClicked() {
 }
 
 void FinishingWindow::restore() {
-  for (auto& c : controls_)
-    if (!c->getValueToPreset()) c->setDefaultValue();
+  for (BaseControl* c : *fCtrlGroupArray)
+    if (!c->GetValueToPreset()) c->SetControlValueToDefault();
   SetCurrentValueToUI();
 }
 
 void FinishingWindow::writeTickets(zor::PrintSettings* settings) {
-  for (auto& c : controls_) c->writeTicket(settings);
+  for (BaseControl* c : *fCtrlGroupArray) c->SetValueToTicket(settings, false);
 }
 
 void FinishingWindow::summary(zor::pde::SummaryInfo* info) {
-  for (auto& c : controls_) c->summary(info);
+  for (Ctrl* c : controls()) c->summary(info);
 }
 
 void FinishingWindow::wireButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
