@@ -63,9 +63,10 @@ void ShowFieldAlert(FeaturesPanel* panel, const std::string& messageKey, const s
 }
 
 // ---------------------------------------------------------------------------
-// Formatter of a number field (PFInchMMTextEditFormatter and its kin).
+// Formatter of a number field (PFInchMMTextEditFormatter and its kin): the
+// library formatter with the field's own character and width checks.
 
-class EntryFormatter : public zor::ui::Formatter {
+class EntryFormatter : public TextEditFormatter {
  public:
   explicit EntryFormatter(NumberField* field) : field_(field) {}
   bool getObjectValue(std::string* object, const std::string& string, std::string*) override {
@@ -488,7 +489,7 @@ SeparatorField::SeparatorField(zor::ui::TextField* field) : field_(field) {
 
 bool SeparatorField::initialize(ppd_file_t*) {
   if (!field_) return false;
-  class SepFormatter : public zor::ui::Formatter {
+  class SepFormatter : public TextEditFormatter {
    public:
     bool isPartialStringValid(const std::string& partial, std::string*, std::string* error) override {
       bool ok = partial.size() <= 99;
