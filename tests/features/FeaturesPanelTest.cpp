@@ -15,7 +15,8 @@ namespace {
 
 using zor::pde::PlugInBundle;
 
-std::optional<zor::pde::PanelList> Offer(const std::string& ppd, const std::string& edition = "m15") {
+// Whether the plug-in offers a panel for the PPD (a value when it does).
+std::optional<bool> Offer(const std::string& ppd, const std::string& edition = "m15") {
   std::unique_ptr<PlugInBundle> bundle;
   std::string why;
   EXPECT_EQ(PlugInBundle::load(BundlePath(edition), &bundle, &why), zor::noErr) << why;
@@ -25,7 +26,7 @@ std::optional<zor::pde::PanelList> Offer(const std::string& ppd, const std::stri
   const bool offered = panels.has_value();
   panels.reset();  // panels die before their bundle
   if (!offered) return std::nullopt;
-  return zor::pde::PanelList{};
+  return true;
 }
 
 TEST(FeaturesPlugIn, OffersThePanelOnlyForQualifyingPrinters) {
