@@ -22,9 +22,9 @@ std::optional<bool> Offer(const std::string& ppd, const std::string& edition = "
   EXPECT_EQ(PlugInBundle::load(BundlePath(edition), &bundle, &why), zor::noErr) << why;
   zor::pde::DialogHost host;
   host.openPPD(Fixture(ppd), &why);
-  auto panels = bundle->plugIn()->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
-  const bool offered = panels.has_value();
-  panels.reset();  // panels die before their bundle
+  // The offered panels (a temporary) die before their bundle.
+  const bool offered =
+      bundle->plugIn()->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host).has_value();
   if (!offered) return std::nullopt;
   return true;
 }
