@@ -157,7 +157,7 @@ Ctrl* Ctrl::findTag(int t) const {
 }
 
 void Ctrl::applyConstraints(bool withUpdate) {
-  const int row = currentRow();
+  const int row = control()->GetCurrentControlArrayNumber();
   if (row < 0) return;
   auto apply = [&](const std::vector<std::vector<int>>& table, bool hide) {
     for (size_t r = 0; r < table.size(); ++r)
@@ -178,7 +178,7 @@ void Ctrl::applyConstraints(bool withUpdate) {
   apply(cnstr.hide, true);
   if (withUpdate && static_cast<size_t>(row) < cnstr.update.size())
     for (int t : cnstr.update[row])
-      if (Ctrl* c = findTag(t)) c->update();
+      if (Ctrl* c = findTag(t)) c->control()->Update();
 }
 
 zor::PrintSettings* Ctrl::settings() const { return panel ? panel->settings() : nullptr; }
@@ -223,7 +223,7 @@ void PFList::rebuildChoices(ppd_file_t* ppd) {
   choices_ = ChoiceRows(ppd, panel ? panel->constraintHash() : nullptr, keyword_);
 }
 
-bool PFList::initialize(ppd_file_t* ppd) {
+bool PFList::InitializeCtrl(zor::Bundle*, ppd_file_t* ppd) {
   ppd_option_t* option = FeatFindOption(ppd, keyword_);
   if (!option) return false;
   title_->setStringValue(PPDText(ppd, option->text));
@@ -243,7 +243,7 @@ bool PFList::initialize(ppd_file_t* ppd) {
   const int def = FeatChoiceIndex(option, option->defchoice);
   default_ = def >= 0 ? def + 1 : 1;
   committed_ = default_;
-  showCommitted();
+  SetControlValueToUI();
   return true;
 }
 
@@ -263,7 +263,7 @@ bool PFList::choiceToHost(int value) {
   return panel->host()->willChangePPDOptionKeyValue(keyword_, choices_[value - 1].keyword);
 }
 
-bool PFList::getValueToPreset() {
+bool PFList::GetValueToPreset() {
   if (!panel) return false;
   ppd_option_t* option = FeatFindOption(panel->ppd(), keyword_);
   const int idx = FeatChoiceIndex(option, FeatMarkedChoice(panel->ppd(), keyword_));
@@ -275,16 +275,19 @@ bool PFList::getValueToPreset() {
   return true;
 }
 
-void PFList::setDefaultValue() { committed_ = default_; }
+bool PFList::SetControlValueToDefault() {
+  committed_ = default_;
+  return true;
+}
 
-bool PFList::showCommitted() {
+bool PFList::SetControlValueToUI() {
   if (!committed_) return false;
   popup_->selectItemAtIndex(*committed_ - 1);
   screen_ = committed_;
   return true;
 }
 
-bool PFList::showDefault() {
+bool PFList::SetDefaultValueToUI() {
   popup_->selectItemAtIndex(default_ - 1);
   if (screen_ && *screen_ != default_) changed_ = true;
   screen_ = default_;
@@ -292,12 +295,13 @@ bool PFList::showDefault() {
   return true;
 }
 
-void PFList::readScreen() {
+UIDataBlk* PFList::GetValueFromUI() {
   const int idx = popup_->indexOfSelectedItem();
   if (idx >= 0) screen_ = idx + 1;
+  return nullptr;
 }
 
-void PFList::commitScreen() {
+void PFList::SetValueFromUIToControl() {
   if (!panel) return;
   if (panel->getPrintTypeMailbox() &&
       KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword_)) {
@@ -312,7 +316,7 @@ void PFList::commitScreen() {
   if (screen_) committed_ = screen_;
 }
 
-int PFList::currentRow() const { return screen_ ? *screen_ - 1 : -1; }
+int PFList::GetCurrentControlArrayNumber() { return screen_ ? *screen_ - 1 : -1; }
 
 bool PFList::basePPDWrite() {
   if (!committed_ || !panel || choices_.empty() || !changed_) return false;
@@ -323,9 +327,9 @@ bool PFList::basePPDWrite() {
   return true;
 }
 
-bool PFList::writeTicket(zor::PrintSettings*) { return basePPDWrite(); }
+bool PFList::SetValueToTicket(zor::PrintSettings*, bool) { return basePPDWrite(); }
 
-int PFList::updateConflicts(ppd_file_t* ppd) {
+int PFList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   rebuildChoices(ppd);
   for (int i = 0; i < popup_->numberOfItems() && i < static_cast<int>(choices_.size()); ++i)
     popup_->setItemEnabled(i, !choices_[i].conflict);
@@ -366,7 +370,7 @@ void PFList::userSelected(int index) {
   }
   screen_ = v;
   if (v != prev) changed_ = true;
-  replay();
+  DoControlConstrain();
   if (panel) panel->controlChanged(this);
 }
 
@@ -385,7 +389,7 @@ PFListExt::PFListExt(View* group, int r, int p)
   cnstr.disable = {{kTagSeparatorButton}};
 }
 
-bool PFListExt::writeTicket(zor::PrintSettings* s) {
+bool PFListExt::SetValueToTicket(zor::PrintSettings* s, bool) {
   if (!basePPDWrite()) return false;
   return writeKey(s, Decimal(*committed_));
 }
@@ -414,8 +418,8 @@ bool PFCoverTypeList::isDisabledAndRestoreDefault() const {
   return true;
 }
 
-int PFCoverTypeList::updateConflicts(ppd_file_t* ppd) {
-  const int r = PFList::updateConflicts(ppd);
+int PFCoverTypeList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
+  const int r = PFList::UpdateConflictsPanelControlFromPPD(ppd);
   if (r != 0) return r;
   if (!isDisabledAndRestoreDefault()) {
     setDisabledBy(this, false);
@@ -429,7 +433,7 @@ int PFCoverTypeList::updateConflicts(ppd_file_t* ppd) {
   return 0;
 }
 
-bool PFCoverTypeList::getValueToPreset() {
+bool PFCoverTypeList::GetValueToPreset() {
   if (!panel) return false;
   ppd_option_t* option = FeatFindOption(panel->ppd(), keyword_);
   if (!option) return false;
@@ -443,7 +447,7 @@ bool PFCoverTypeList::getValueToPreset() {
   return true;
 }
 
-bool PFEjectOptionsListCtrl::writeTicket(zor::PrintSettings* s) {
+bool PFEjectOptionsListCtrl::SetValueToTicket(zor::PrintSettings* s, bool) {
   if (!committed_ || !writeKey(s, Decimal(*committed_))) return false;
   return basePPDWrite();
 }
@@ -454,7 +458,7 @@ PFOffsetStackingListCtrl::PFOffsetStackingListCtrl(View* group, int r, int p)
   cnstr.disable = {{kTagOffsetButton}, {kTagOffsetButton}, {kTagOffsetButton}};
 }
 
-bool PFOffsetStackingListCtrl::writeTicket(zor::PrintSettings* s) {
+bool PFOffsetStackingListCtrl::SetValueToTicket(zor::PrintSettings* s, bool) {
   if (!committed_ || !writeKey(s, Decimal(*committed_))) return false;
   return basePPDWrite();
 }
@@ -490,7 +494,7 @@ int PFCheckBox::choiceForValue(int value) const {
 }
 int PFCheckBox::valueForChoice(int choice) const { return choiceForValue(choice); }
 
-bool PFCheckBox::initialize(ppd_file_t* ppd) {
+bool PFCheckBox::InitializeCtrl(zor::Bundle*, ppd_file_t* ppd) {
   ppd_option_t* option = FeatFindOption(ppd, keyword_);
   if (!option) return false;
   button_->setTitle(PPDText(ppd, option->text));
@@ -498,11 +502,11 @@ bool PFCheckBox::initialize(ppd_file_t* ppd) {
   const int def = FeatChoiceIndex(option, option->defchoice);
   default_ = def >= 0 && def <= 1 ? valueForChoice(def) : 0;
   committed_ = default_;
-  showCommitted();
+  SetControlValueToUI();
   return true;
 }
 
-bool PFCheckBox::getValueToPreset() {
+bool PFCheckBox::GetValueToPreset() {
   if (!panel || choices_.size() < 2) return false;
   ppd_option_t* option = FeatFindOption(panel->ppd(), keyword_);
   const int idx = FeatChoiceIndex(option, FeatMarkedChoice(panel->ppd(), keyword_));
@@ -520,18 +524,24 @@ bool PFCheckBox::getValueToPreset() {
   return true;
 }
 
-void PFCheckBox::setDefaultValue() { committed_ = default_; }
+bool PFCheckBox::SetControlValueToDefault() {
+  committed_ = default_;
+  return true;
+}
 
-bool PFCheckBox::showCommitted() {
+bool PFCheckBox::SetControlValueToUI() {
   if (!committed_) return false;
   button_->setState(*committed_);
   screen_ = committed_;
   return true;
 }
 
-void PFCheckBox::readScreen() { screen_ = button_->state(); }
+UIDataBlk* PFCheckBox::GetValueFromUI() {
+  screen_ = button_->state();
+  return nullptr;
+}
 
-void PFCheckBox::commitScreen() {
+void PFCheckBox::SetValueFromUIToControl() {
   if (!panel) return;
   if (panel->getPrintTypeMailbox() &&
       KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword_)) {
@@ -548,9 +558,9 @@ void PFCheckBox::commitScreen() {
   if (screen_) committed_ = screen_;
 }
 
-int PFCheckBox::currentRow() const { return screen_ ? *screen_ : -1; }
+int PFCheckBox::GetCurrentControlArrayNumber() { return screen_ ? *screen_ : -1; }
 
-bool PFCheckBox::writeTicket(zor::PrintSettings*) {
+bool PFCheckBox::SetValueToTicket(zor::PrintSettings*, bool) {
   if (!committed_ || !panel || choices_.size() < 2 || !changed_) return false;
   const int c = choiceForValue(*committed_ ? 1 : 0);
   if (c < 0 || c > 1) return false;
@@ -560,7 +570,7 @@ bool PFCheckBox::writeTicket(zor::PrintSettings*) {
   return true;
 }
 
-int PFCheckBox::updateConflicts(ppd_file_t* ppd) {
+int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   choices_ = ChoiceRows(ppd, panel ? panel->constraintHash() : nullptr, keyword_);
   for (size_t i = 0; i < choices_.size(); ++i) {
     if (choices_[i].conflict) {
@@ -606,7 +616,7 @@ void PFCheckBox::userClicked() {
   }
   screen_ = state;
   if (state != prev) changed_ = true;
-  replay();
+  DoControlConstrain();
   panel->controlChanged(this);
 }
 
@@ -617,8 +627,8 @@ PFCheckBoxExt::PFCheckBoxExt(const std::string& keyword, const std::string& key,
   cnstr.disable = {{buttonTag}};
 }
 
-bool PFCheckBoxExt::writeTicket(zor::PrintSettings* s) {
-  if (!PFCheckBox::writeTicket(s)) return false;
+bool PFCheckBoxExt::SetValueToTicket(zor::PrintSettings* s, bool) {
+  if (!PFCheckBox::SetValueToTicket(s, false)) return false;
   return writeKey(s, Decimal(*committed_));
 }
 
@@ -634,7 +644,7 @@ PFNonPPDCheckBox::PFNonPPDCheckBox(View* group, int r, int p) : group_(group) {
   SetControlPtr(button_.get());
 }
 
-bool PFNonPPDCheckBox::initialize(ppd_file_t*) {
+bool PFNonPPDCheckBox::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   button_ = std::make_shared<Button>(ButtonType::Switch);
   SetControlPtr(button_.get());
   button_->setFrame(Rect{kTitleHoffset, static_cast<double>(RowY(row)), 250, kControlHeight});
@@ -643,47 +653,51 @@ bool PFNonPPDCheckBox::initialize(ppd_file_t*) {
   if (group_) group_->addSubview(button_);
   button_->setAction([this](View&) {
     screen_ = button_->state();
-    replay();
+    DoControlConstrain();
     if (panel) panel->controlChanged(this);
   });
   committed_ = 0;
-  showCommitted();
+  SetControlValueToUI();
   return true;
 }
 
-bool PFNonPPDCheckBox::getValueToPreset() {
+bool PFNonPPDCheckBox::GetValueToPreset() {
   std::string text;
   if (!readKey(&text)) return false;
   committed_ = SaturatingAtoi(text) ? 1 : 0;
-  showCommitted();
+  SetControlValueToUI();
   return true;
 }
 
-void PFNonPPDCheckBox::setDefaultValue() { committed_ = 0; }
+bool PFNonPPDCheckBox::SetControlValueToDefault() {
+  committed_ = 0;
+  return true;
+}
 
-bool PFNonPPDCheckBox::showCommitted() {
+bool PFNonPPDCheckBox::SetControlValueToUI() {
   if (!committed_ || !button_) return false;
   button_->setState(*committed_);
   screen_ = committed_;
   return true;
 }
 
-bool PFNonPPDCheckBox::showDefault() {
+bool PFNonPPDCheckBox::SetDefaultValueToUI() {
   if (!button_) return false;
   button_->setState(0);
   screen_ = 0;
   return true;
 }
 
-void PFNonPPDCheckBox::readScreen() {
+UIDataBlk* PFNonPPDCheckBox::GetValueFromUI() {
   if (button_) screen_ = button_->state();
+  return nullptr;
 }
-void PFNonPPDCheckBox::commitScreen() {
+void PFNonPPDCheckBox::SetValueFromUIToControl() {
   if (screen_) committed_ = screen_;
 }
-int PFNonPPDCheckBox::currentRow() const { return screen_ ? *screen_ : -1; }
+int PFNonPPDCheckBox::GetCurrentControlArrayNumber() { return screen_ ? *screen_ : -1; }
 
-bool PFNonPPDCheckBox::writeTicket(zor::PrintSettings* s) {
+bool PFNonPPDCheckBox::SetValueToTicket(zor::PrintSettings* s, bool) {
   if (!committed_) return false;
   if (disableCount() > 0) committed_ = 0;  // disabled by the booklet list: off
   return writeKey(s, Decimal(*committed_));
@@ -698,7 +712,7 @@ void PFNonPPDCheckBox::summary(zor::pde::SummaryInfo* info) {
 
 // ---------------------------------------------------------------------------
 
-bool PFGroupList::initialize(ppd_file_t*) {
+bool PFGroupList::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!popup_ || !panel) return false;
   popup_->removeAllItems();
   for (const auto& name : panel->groupNames()) {
@@ -706,18 +720,19 @@ bool PFGroupList::initialize(ppd_file_t*) {
     popup_->itemAtIndex(popup_->numberOfItems() - 1)->representedObject = name;
   }
   popup_->selectItemAtIndex(popup_->numberOfItems() > 0 ? 0 : -1);
-  popup_->setAction([this](zor::ui::View&) { replay(); });
+  popup_->setAction([this](zor::ui::View&) { DoControlConstrain(); });
   return true;
 }
 
-void PFGroupList::replay() {
-  if (!panel || !popup_) return;
+int PFGroupList::DoControlConstrain() {
+  if (!panel || !popup_) return 0;
   const int selected = popup_->indexOfSelectedItem();
   for (const auto& c : panel->controls()) {
     if (c->page < 0) continue;
     c->setOnPage(c->page == selected);
     c->syncView();
   }
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -731,7 +746,7 @@ PFSetupButton::PFSetupButton(Button* button, Opens opens, const std::string& tit
   SetControlPtr(button_);
 }
 
-bool PFSetupButton::initialize(ppd_file_t*) {
+bool PFSetupButton::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!button_) return false;
   button_->setFrame(Rect{kTitleHoffset + 240, static_cast<double>(RowY(row)), 100, kControlHeight});
   if (tag) button_->setTag(tag);

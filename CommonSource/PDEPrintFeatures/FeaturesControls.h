@@ -1,12 +1,16 @@
 #pragma once
 // The controls of the print-features panel and of its finishing windows.
 //
-// Every control keeps a committed value (what the next save writes) and an
-// on-screen value (what its view shows), counted disable and hide requests
-// from several sources, and the steps the panel broadcasts: preset from the
-// print settings or the PPD, show, read the screen, commit, write the
-// print-settings key or hand a PPD choice to the host, refresh conflicts,
-// summarise.
+// Every control is a control of the dialog library and takes part in the
+// library's template steps, which the panel and its windows broadcast:
+// preset from the print settings or the PPD (GetValueToPreset, else
+// SetControlValueToDefault), show (SetControlValueToUI), read the screen
+// (GetValueFromUI), commit (SetValueFromUIToControl), write the print-settings
+// key or hand a PPD choice to the host (SetValueToTicket), refresh conflicts
+// (UpdateConflictsPanelControlFromPPD), apply its constraint rows
+// (DoControlConstrain). It keeps a committed value (what the next save
+// writes) and an on-screen value (what its view shows), and counted disable
+// and hide requests from several sources.
 
 #include <map>
 #include <memory>
@@ -73,27 +77,7 @@ class Ctrl {
   virtual void syncView();
   virtual std::vector<zor::ui::View*> views() { return {}; }
 
-  // ---- Steps ----
-  virtual bool initialize(ppd_file_t* ppd) { (void)ppd; return true; }
-  virtual bool getValueToPreset() { return false; }
-  virtual void setDefaultValue() {}         // committed = default
-  virtual bool showCommitted() { return true; }
-  virtual void replay() { applyConstraints(true); }  // its own constraint tables
-  virtual void readScreen() {}
-  virtual void commitScreen() {}
-  virtual bool writeTicket(zor::PrintSettings* settings) { (void)settings; return true; }
-  virtual int updateConflicts(ppd_file_t* ppd) { (void)ppd; return 0; }
   virtual void summary(zor::pde::SummaryInfo* info) { (void)info; }
-  // Windows.
-  virtual bool invalidateData() { return true; }
-  virtual bool preInvalidateDataOnCancel() { return true; }
-  virtual bool invalidateDataOnCancel() { return true; }
-  virtual bool showDefault() { return true; }  // SetDefaultValueToUI
-  virtual void update() {}                     // a partner changed
-
-  // The row of the constraint tables for the current on-screen value; -1
-  // for none.
-  virtual int currentRow() const { return -1; }
   Ctrl* findTag(int tag) const;
 
  protected:
@@ -110,46 +94,46 @@ class Ctrl {
   bool onPage_ = true;
 };
 
-// A library control class with the panel's side: the library's template
-// steps run the panel's steps.
+// A library control class with the panel's side. The concrete controls
+// override the library's template steps they take part in; the others do
+// nothing here (the panel's controls keep their values themselves), except
+// the constrain step, which applies the control's constraint rows.
 template <class Base>
 class Control : public Base, public Ctrl {
  public:
   BaseControl* control() override { return this; }
   bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override {
     (void)bundle;
-    return initialize(ppd);
-  }
-  bool GetValueToPreset() override { return getValueToPreset(); }
-  bool SetControlValueToDefault() override {
-    setDefaultValue();
+    (void)ppd;
     return true;
   }
-  bool SetControlValueToUI() override { return showCommitted(); }
+  bool GetValueToPreset() override { return false; }
+  bool SetControlValueToDefault() override { return true; }
+  bool SetControlValueToUI() override { return true; }
   int DoControlConstrain() override {
-    replay();
+    applyConstraints(true);
     return 0;
   }
-  UIDataBlk* GetValueFromUI() override {
-    readScreen();
-    return nullptr;
-  }
-  void SetValueFromUIToControl() override { commitScreen(); }
+  UIDataBlk* GetValueFromUI() override { return nullptr; }
+  void SetValueFromUIToControl() override {}
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override {
+    (void)settings;
     (void)lock;
-    return writeTicket(settings);
+    return true;
   }
   using Base::SetValueToTicket;
-  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override { return updateConflicts(ppd); }
-  bool InvalidateData() override { return invalidateData(); }
-  bool PreInvalidateDataOnCancel() override { return preInvalidateDataOnCancel(); }
-  bool InvalidateDataOnCancel() override { return invalidateDataOnCancel(); }
-  bool SetDefaultValueToUI() override { return showDefault(); }
-  int Update() override {
-    update();
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override {
+    (void)ppd;
     return 0;
   }
-  int GetCurrentControlArrayNumber() override { return currentRow(); }
+  bool InvalidateData() override { return true; }
+  bool PreInvalidateDataOnCancel() override { return true; }
+  bool InvalidateDataOnCancel() override { return true; }
+  bool SetDefaultValueToUI() override { return true; }
+  // A partner changed.
+  int Update() override { return 0; }
+  // The row of the constraint tables for the value on screen; -1 for none.
+  int GetCurrentControlArrayNumber() override { return -1; }
 };
 
 // The panel side of a library control.
@@ -179,17 +163,17 @@ class PFList : public Control<PPDPopupControl> {
   PFList(const std::string& keyword, zor::ui::View* group, int row, int page, double width);
   std::vector<zor::ui::View*> views() override;
 
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override;
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  int updateConflicts(ppd_file_t* ppd) override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override;
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
   void summary(zor::pde::SummaryInfo* info) override;
-  bool showDefault() override;
-  int currentRow() const override;
+  bool SetDefaultValueToUI() override;
+  int GetCurrentControlArrayNumber() override;
 
   // The user picks item index (0-based).
   virtual void userSelected(int index);
@@ -230,7 +214,7 @@ class PFCoverList : public PFList {
 class PFListExt : public PFCoverList {
  public:
   PFListExt(zor::ui::View* group, int row, int page);
-  bool writeTicket(zor::PrintSettings* settings) override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   void userSelected(int index) override;
 };
 
@@ -240,21 +224,21 @@ class PFCoverTypeList : public PFList {
  public:
   PFCoverTypeList(zor::ui::View* group, int row, int page);
   bool isDisabledAndRestoreDefault() const;
-  int updateConflicts(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
 };
 
 // ZREjectOptions and ZRJog: write their own key first, then the PPD choice.
 class PFEjectOptionsListCtrl : public PFList {
  public:
   using PFList::PFList;
-  bool writeTicket(zor::PrintSettings* settings) override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
 };
 
 class PFOffsetStackingListCtrl : public PFList {
  public:
   PFOffsetStackingListCtrl(zor::ui::View* group, int row, int page);
-  bool writeTicket(zor::PrintSettings* settings) override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   void userSelected(int index) override;
 };
 
@@ -264,16 +248,16 @@ class PFCheckBox : public Control<PPDCheckBox> {
   PFCheckBox(const std::string& keyword, zor::ui::View* group, int row, int page);
   std::vector<zor::ui::View*> views() override { return {button_.get()}; }
 
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override;
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  int updateConflicts(ppd_file_t* ppd) override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override;
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
   void summary(zor::pde::SummaryInfo* info) override;
-  int currentRow() const override;
+  int GetCurrentControlArrayNumber() override;
 
   void userClicked();
   const std::string& keyword() const { return keyword_; }
@@ -299,7 +283,7 @@ class PFCheckBoxExt : public PFCheckBox {
  public:
   PFCheckBoxExt(const std::string& keyword, const std::string& keyName, zor::ui::View* group,
                 int row, int page, int buttonTag);
-  bool writeTicket(zor::PrintSettings* settings) override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
 };
 
 // The booklet-margin switch: bound to a print-settings key only.
@@ -307,16 +291,16 @@ class PFNonPPDCheckBox : public Control<CheckBox> {
  public:
   PFNonPPDCheckBox(zor::ui::View* group, int row, int page);
   std::vector<zor::ui::View*> views() override { return {button_.get()}; }
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override;
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override;
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   void summary(zor::pde::SummaryInfo* info) override;
-  bool showDefault() override;
-  int currentRow() const override;
+  bool SetDefaultValueToUI() override;
+  int GetCurrentControlArrayNumber() override;
   std::optional<int> committed() const { return committed_; }
   zor::ui::Button* button() const { return button_.get(); }
 
@@ -332,8 +316,8 @@ class PFGroupList : public Control<PopupControl> {
  public:
   explicit PFGroupList(zor::ui::PopUpButton* popup) : popup_(popup) { SetControlPtr(popup); }
   std::vector<zor::ui::View*> views() override { return {popup_}; }
-  bool initialize(ppd_file_t* ppd) override;
-  void replay() override;  // shows the selected page
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  int DoControlConstrain() override;  // shows the selected page
   zor::ui::PopUpButton* popup() const { return popup_; }
 
  private:
@@ -347,7 +331,7 @@ class PFSetupButton : public Control<BaseButton> {
   PFSetupButton(zor::ui::Button* button, Opens opens, const std::string& titleKey, int row,
                 int page, int ctrlTag);
   std::vector<zor::ui::View*> views() override { return {button_}; }
-  bool initialize(ppd_file_t* ppd) override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   bool clicked();
   zor::ui::Button* button() const { return button_; }
 

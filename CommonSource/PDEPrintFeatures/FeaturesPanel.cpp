@@ -171,7 +171,7 @@ bool FeaturesPanel::willShow() {
   refreshFlags();
   if (isBuilt()) {
     updateConflicts();
-    if (groupList_) groupList_->replay();
+    if (groupList_) groupList_->DoControlConstrain();
   }
   return true;
 }
@@ -378,7 +378,7 @@ void FeaturesPanel::updateConflicts() {
 void FeaturesPanel::selectPage(int page) {
   if (!groupList_) return;
   groupList_->popup()->selectItemAtIndex(page);
-  groupList_->replay();
+  groupList_->DoControlConstrain();
 }
 
 // ---------------------------------------------------------------------------
@@ -423,7 +423,7 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   if (r != 0) return r;
   InitializeUserPaneControl(b, p);
   for (FinishingWindow* w : windows()) w->InitializeUserPaneControl(b, p);
-  if (groupList_) groupList_->replay();
+  if (groupList_) groupList_->DoControlConstrain();
   updateConflicts();
   for (BaseControl* c : libraryControls()) c->DoControlConstrain();
   return 0;

@@ -132,38 +132,42 @@ bool NumberField::formatterValid(const std::string& text) const {
   return !text.empty() && v >= range_.min && v <= range_.max;
 }
 
-bool NumberField::initialize(ppd_file_t*) {
+bool NumberField::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!field_) return false;
   field_->setFormatter(std::make_shared<EntryFormatter>(this));
-  field_->setAction([this](View&) { readScreen(); });
+  field_->setAction([this](View&) { GetValueFromUI(); });
   committed_ = ini_.defaultText;
   return true;
 }
 
-void NumberField::setDefaultValue() { committed_ = ini_.defaultText; }
+bool NumberField::SetControlValueToDefault() {
+  committed_ = ini_.defaultText;
+  return true;
+}
 
 void NumberField::setText(const std::string& text) {
   if (field_) field_->setStringValue(text);
 }
 
-bool NumberField::showCommitted() {
+bool NumberField::SetControlValueToUI() {
   setText(committed_);
   return true;
 }
 
-bool NumberField::showDefault() {
+bool NumberField::SetDefaultValueToUI() {
   setText(ini_.defaultText);
   return true;
 }
 
-void NumberField::readScreen() {
+UIDataBlk* NumberField::GetValueFromUI() {
   // The text on screen (a pending edit goes through the formatter first).
   if (field_) screen_ = field_->stringValue().substr(0, 255);
+  return nullptr;
 }
 
-void NumberField::commitScreen() { committed_ = screen_; }
+void NumberField::SetValueFromUIToControl() { committed_ = screen_; }
 
-bool NumberField::writeTicket(zor::PrintSettings* s) { return writeKey(s, committed_); }
+bool NumberField::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_); }
 
 NumberStepper* NumberField::stepper() const {
   return dynamic_cast<NumberStepper*>(findTag(stepperTag));
@@ -173,20 +177,21 @@ NumberField* NumberField::other() const { return dynamic_cast<NumberField*>(find
 void NumberField::onRawKeyUp(const std::string& text) {
   uiData_ = text.substr(0, 255);
   if (NumberStepper* s = stepper()) s->setExternalValue(toStepper(text));
-  if (NumberField* o = other()) o->update();
+  if (NumberField* o = other()) o->Update();
 }
 
-void NumberField::update() {
-  if (!isHidden() || updating_) return;
+int NumberField::Update() {
+  if (!isHidden() || updating_) return 0;
   struct Guard {
     bool& flag;
     explicit Guard(bool& f) : flag(f) { flag = true; }
     ~Guard() { flag = false; }
   } guard(updating_);
   NumberField* o = other();
-  if (!o || o->scratch().empty()) return;
+  if (!o || o->scratch().empty()) return 0;
   const std::string t = fromOther(o->scratch());
   if (!t.empty()) setText(t);
+  return 0;
 }
 
 void NumberField::showErrMsg() {
@@ -195,7 +200,7 @@ void NumberField::showErrMsg() {
   if (field_ && field_->window()) field_->window()->makeFirstResponder(field_);
 }
 
-bool NumberField::invalidateData() {
+bool NumberField::InvalidateData() {
   if (!field_) return true;
   const std::string text = field_->stringValue();
   if (isHidden() || isDisabled()) return true;  // the hidden unit is never checked
@@ -235,7 +240,7 @@ void NumberStepper::setIni(const FeatStepperIni& ini) {
   }
 }
 
-bool NumberStepper::initialize(ppd_file_t*) {
+bool NumberStepper::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!stepper_) return false;
   setIni(ini_);
   stepper_->setAction([this](View&) { clicked(); });
@@ -246,7 +251,7 @@ bool NumberStepper::initialize(ppd_file_t*) {
 
 NumberField* NumberStepper::field() const { return dynamic_cast<NumberField*>(findTag(fieldTag)); }
 
-bool NumberStepper::getValueToPreset() {
+bool NumberStepper::GetValueToPreset() {
   std::string text;
   if (!readKey(&text)) return false;
   int32_t v = 0;
@@ -260,7 +265,7 @@ bool NumberStepper::getValueToPreset() {
   return true;
 }
 
-bool NumberStepper::showCommitted() {
+bool NumberStepper::SetControlValueToUI() {
   if (!stepper_) return false;
   stepper_->setIntValue(committed_);
   screen_ = committed_;
@@ -269,17 +274,18 @@ bool NumberStepper::showCommitted() {
   return true;
 }
 
-bool NumberStepper::showDefault() {
+bool NumberStepper::SetDefaultValueToUI() {
   lastValue_ = ini_.defaultValue;
   return true;
 }
 
-void NumberStepper::readScreen() {
+UIDataBlk* NumberStepper::GetValueFromUI() {
   if (stepper_) screen_ = stepper_->intValue();
+  return nullptr;
 }
-void NumberStepper::commitScreen() { committed_ = screen_; }
+void NumberStepper::SetValueFromUIToControl() { committed_ = screen_; }
 
-bool NumberStepper::writeTicket(zor::PrintSettings* s) {
+bool NumberStepper::SetValueToTicket(zor::PrintSettings* s, bool) {
   if (!writeAlways && (committed_ < ini_.min || committed_ > ini_.max)) return false;
   std::string text = std::to_string(static_cast<int64_t>(committed_) * storeFactor);
   if (writeAlways && text.size() > 4) text.resize(4);
@@ -302,14 +308,17 @@ void NumberStepper::doUpdate(int32_t v) {
   }
 }
 
-void NumberStepper::replay() { doUpdate(screen_); }
+int NumberStepper::DoControlConstrain() {
+  doUpdate(screen_);
+  return 0;
+}
 
 void NumberStepper::clicked() {
   if (!stepper_) return;
   const int32_t v = stepper_->intValue();
   for (int t : validate_) {
     Ctrl* c = findTag(t);
-    if (c && !c->invalidateData()) {
+    if (c && !c->control()->InvalidateData()) {
       stepper_->setIntValue(lastValue_);
       return;
     }
@@ -335,14 +344,14 @@ UnitRadio::UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int>
   SetControlPtr(button_);
 }
 
-bool UnitRadio::initialize(ppd_file_t*) {
+bool UnitRadio::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!button_) return false;
   button_->setAction([this](View&) { clicked(); });
   committed_ = default_;
   return true;
 }
 
-bool UnitRadio::getValueToPreset() {
+bool UnitRadio::GetValueToPreset() {
   std::string text;
   if (!readKey(&text)) return false;
   int32_t v = 0;
@@ -351,30 +360,31 @@ bool UnitRadio::getValueToPreset() {
   return true;
 }
 
-bool UnitRadio::showCommitted() {
+bool UnitRadio::SetControlValueToUI() {
   if (!button_) return false;
   button_->setState(committed_);
   screen_ = committed_;
   return true;
 }
 
-bool UnitRadio::showDefault() {
+bool UnitRadio::SetDefaultValueToUI() {
   if (!button_) return false;
   button_->setState(default_);
   screen_ = default_;
   return true;
 }
 
-void UnitRadio::readScreen() {
+UIDataBlk* UnitRadio::GetValueFromUI() {
   if (button_) screen_ = button_->state();
+  return nullptr;
 }
-void UnitRadio::commitScreen() { committed_ = screen_; }
+void UnitRadio::SetValueFromUIToControl() { committed_ = screen_; }
 
-bool UnitRadio::writeTicket(zor::PrintSettings* s) { return writeKey(s, committed_ ? "1" : "0"); }
+bool UnitRadio::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_ ? "1" : "0"); }
 
-void UnitRadio::update() {
+int UnitRadio::Update() {
   // The partner turned on: this unit goes off and hides its controls.
-  if (!button_) return;
+  if (!button_) return 0;
   const bool partnerOn = [&] {
     for (int t : cnstr.update[0])
       if (auto* r = dynamic_cast<UnitRadio*>(findTag(t))) return r->state() == 1;
@@ -385,6 +395,7 @@ void UnitRadio::update() {
     screen_ = 0;
   }
   applyConstraints(false);
+  return 0;
 }
 
 void UnitRadio::clicked() {
@@ -393,7 +404,7 @@ void UnitRadio::clicked() {
   if (state == screen_) return;
   for (int t : validate_) {
     Ctrl* c = findTag(t);
-    if (c && !c->invalidateData()) {
+    if (c && !c->control()->InvalidateData()) {
       button_->setState(screen_);
       if (zor::osversion::VersionCode() >= 0x1080)
         for (int p : cnstr.update[0])
@@ -405,7 +416,7 @@ void UnitRadio::clicked() {
     }
   }
   screen_ = state;
-  Ctrl::replay();
+  Control<RadioButton>::DoControlConstrain();
 }
 
 // ---------------------------------------------------------------------------
@@ -417,39 +428,40 @@ AutoFitCheckBox::AutoFitCheckBox(zor::ui::Button* button) : button_(button) {
   SetControlPtr(button_);
 }
 
-bool AutoFitCheckBox::initialize(ppd_file_t*) {
+bool AutoFitCheckBox::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!button_) return false;
   if (panel) button_->setTitle(panel->localized("Booklet Margin Auto Fit Text"));
-  button_->setAction([this](View&) { readScreen(); });
+  button_->setAction([this](View&) { GetValueFromUI(); });
   return true;
 }
 
-bool AutoFitCheckBox::getValueToPreset() {
+bool AutoFitCheckBox::GetValueToPreset() {
   std::string text;
   if (!readKey(&text)) return false;
   committed_ = SaturatingAtoi(text) ? 1 : 0;
   return true;
 }
 
-bool AutoFitCheckBox::showCommitted() {
+bool AutoFitCheckBox::SetControlValueToUI() {
   if (!button_) return false;
   button_->setState(committed_);
   screen_ = committed_;
   return true;
 }
 
-bool AutoFitCheckBox::showDefault() {
+bool AutoFitCheckBox::SetDefaultValueToUI() {
   if (!button_) return false;
   button_->setState(1);
   screen_ = 1;
   return true;
 }
 
-void AutoFitCheckBox::readScreen() {
+UIDataBlk* AutoFitCheckBox::GetValueFromUI() {
   if (button_) screen_ = button_->state();
+  return nullptr;
 }
 
-bool AutoFitCheckBox::writeTicket(zor::PrintSettings* s) {
+bool AutoFitCheckBox::SetValueToTicket(zor::PrintSettings* s, bool) {
   return writeKey(s, committed_ ? "1" : "0");
 }
 
@@ -487,7 +499,7 @@ SeparatorField::SeparatorField(zor::ui::TextField* field) : field_(field) {
   SetControlPtr(field_);
 }
 
-bool SeparatorField::initialize(ppd_file_t*) {
+bool SeparatorField::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
   if (!field_) return false;
   class SepFormatter : public TextEditFormatter {
    public:
@@ -536,7 +548,7 @@ std::string SeparatorField::CommittedForm(const std::string& screenText) {
   return out;
 }
 
-bool SeparatorField::getValueToPreset() {
+bool SeparatorField::GetValueToPreset() {
   std::string text;
   if (!readKey(&text)) return false;
   if (text.size() > 255) text.resize(255);
@@ -545,7 +557,7 @@ bool SeparatorField::getValueToPreset() {
   return true;
 }
 
-bool SeparatorField::showCommitted() {
+bool SeparatorField::SetControlValueToUI() {
   if (!field_) return false;
   std::string shown;
   for (const auto& part : Split(committed_, ' ')) {
@@ -559,22 +571,23 @@ bool SeparatorField::showCommitted() {
   return true;
 }
 
-bool SeparatorField::showDefault() {
+bool SeparatorField::SetDefaultValueToUI() {
   if (!field_) return false;
   field_->setStringValue("");
   screen_.clear();
   return true;
 }
 
-void SeparatorField::readScreen() {
+UIDataBlk* SeparatorField::GetValueFromUI() {
   if (field_) screen_ = field_->stringValue();
+  return nullptr;
 }
 
-void SeparatorField::commitScreen() {
+void SeparatorField::SetValueFromUIToControl() {
   committed_ = screen_.empty() ? std::string() : CommittedForm(screen_);
 }
 
-bool SeparatorField::writeTicket(zor::PrintSettings* s) { return writeKey(s, committed_); }
+bool SeparatorField::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_); }
 
 void SeparatorField::showErrMsg(int kind) {
   if (!panel) return;
@@ -583,8 +596,8 @@ void SeparatorField::showErrMsg(int kind) {
   if (field_ && field_->window()) field_->window()->makeFirstResponder(field_);
 }
 
-bool SeparatorField::invalidateData() {
-  readScreen();
+bool SeparatorField::InvalidateData() {
+  GetValueFromUI();
   if (isHidden() || isDisabled()) return true;
   const int w = static_cast<int>(screen_.size());
   bool pre = w >= 1 && w <= 99;

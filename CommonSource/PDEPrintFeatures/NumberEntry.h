@@ -52,15 +52,15 @@ class NumberField : public Control<TextEditCtrl> {
               const std::string& summaryKey);
   std::vector<zor::ui::View*> views() override { return {field_}; }
 
-  bool initialize(ppd_file_t* ppd) override;
-  void setDefaultValue() override;  // committed text = default text
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  bool invalidateData() override;
-  bool showDefault() override;
-  int currentRow() const override { return 0; }
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool SetControlValueToDefault() override;  // committed text = default text
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool InvalidateData() override;
+  bool SetDefaultValueToUI() override;
+  int GetCurrentControlArrayNumber() override { return 0; }
   void summary(zor::pde::SummaryInfo* info) override;
 
   // The field check (with the byte test) and the formatter's check.
@@ -78,7 +78,7 @@ class NumberField : public Control<TextEditCtrl> {
 
   // An accepted text (from the formatter).
   virtual void onRawKeyUp(const std::string& text);
-  void update() override;
+  int Update() override;
   // Sets the text as the program does (runs the formatter).
   void setText(const std::string& text);
   void showErrMsg();
@@ -120,16 +120,19 @@ class NumberStepper : public Control<LittleArray> {
   NumberStepper(zor::ui::Stepper* stepper, const FeatStepperIni& ini,
                 std::vector<int> validateTags);
   std::vector<zor::ui::View*> views() override { return {stepper_}; }
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override { committed_ = ini_.defaultValue; }
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  bool showDefault() override;
-  void replay() override;  // writes its value into its field
-  int currentRow() const override { return 0; }
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override {
+    committed_ = ini_.defaultValue;
+    return true;
+  }
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool SetDefaultValueToUI() override;
+  int DoControlConstrain() override;  // writes its value into its field
+  int GetCurrentControlArrayNumber() override { return 0; }
 
   virtual void clicked();
   // The stepper shows v and takes it as its last value.
@@ -163,16 +166,19 @@ class UnitRadio : public Control<RadioButton> {
   UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int> validateTags,
             std::vector<int> hideTags, int partnerTag);
   std::vector<zor::ui::View*> views() override { return {button_}; }
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override { committed_ = default_; }
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  bool showDefault() override;
-  int currentRow() const override { return screen_; }
-  void update() override;  // the partner turned on: switch off
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override {
+    committed_ = default_;
+    return true;
+  }
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool SetDefaultValueToUI() override;
+  int GetCurrentControlArrayNumber() override { return screen_; }
+  int Update() override;  // the partner turned on: switch off
   void clicked();
   int state() const { return button_ ? button_->state() : 0; }
   int committed() const { return committed_; }
@@ -190,14 +196,17 @@ class AutoFitCheckBox : public Control<CheckBox> {
  public:
   explicit AutoFitCheckBox(zor::ui::Button* button);
   std::vector<zor::ui::View*> views() override { return {button_}; }
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override { committed_ = 1; }
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override { committed_ = screen_; }
-  bool writeTicket(zor::PrintSettings* settings) override;
-  bool showDefault() override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override {
+    committed_ = 1;
+    return true;
+  }
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override { committed_ = screen_; }
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool SetDefaultValueToUI() override;
   void summary(zor::pde::SummaryInfo* info) override;
   int committed() const { return committed_; }
 
@@ -212,16 +221,19 @@ class SeparatorField : public Control<TextEditCtrl> {
  public:
   explicit SeparatorField(zor::ui::TextField* field);
   std::vector<zor::ui::View*> views() override { return {field_}; }
-  bool initialize(ppd_file_t* ppd) override;
-  bool getValueToPreset() override;
-  void setDefaultValue() override { committed_.clear(); }
-  bool showCommitted() override;
-  void readScreen() override;
-  void commitScreen() override;
-  bool writeTicket(zor::PrintSettings* settings) override;
-  bool invalidateData() override;
-  bool preInvalidateDataOnCancel() override { return !committed_.empty(); }
-  bool showDefault() override;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueToPreset() override;
+  bool SetControlValueToDefault() override {
+    committed_.clear();
+    return true;
+  }
+  bool SetControlValueToUI() override;
+  UIDataBlk* GetValueFromUI() override;
+  void SetValueFromUIToControl() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool InvalidateData() override;
+  bool PreInvalidateDataOnCancel() override { return !committed_.empty(); }
+  bool SetDefaultValueToUI() override;
   void summary(zor::pde::SummaryInfo* info) override;
   // 0 valid, 1 not a valid list, 2 more than 20 numbers.
   static int IsPageInputValid(const std::string& text, int maxPages = 20);

@@ -86,7 +86,7 @@ class TrimField : public NumberField {
   }
   int32_t toStepper(const std::string& t) const override { return scaled(t); }
   std::string fromStepper(int32_t v) const override { return show(v); }
-  bool showCommitted() override {
+  bool SetControlValueToUI() override {
     if (committed_.empty()) {
       setText("");
       return true;
@@ -94,22 +94,22 @@ class TrimField : public NumberField {
     setText(show(half() - SaturatingAtoi(committed_)));
     return true;
   }
-  void commitScreen() override {
+  void SetValueFromUIToControl() override {
     if (screen_.empty())
       committed_.clear();
     else
       committed_ = std::to_string(half() - scaled(screen_));
   }
-  bool showDefault() override {
+  bool SetDefaultValueToUI() override {
     setText(inches_ ? Hundredths(trim_->defaultInch())
                     : Tenths(trim_->halfMM() - SaturatingAtoi(ini_.defaultText)));
     return true;
   }
   void setCuttingSize(int32_t shift) { committed_ = std::to_string(shift); }
-  void update() override {
-    if (!isHidden() || updating_) return;
+  int Update() override {
+    if (!isHidden() || updating_) return 0;
     NumberField* o = other();
-    if (!o || o->scratch().empty()) return;
+    if (!o || o->scratch().empty()) return 0;
     updating_ = true;
     const double n = atof(o->scratch().c_str());
     int32_t result;
@@ -135,9 +135,10 @@ class TrimField : public NumberField {
       setText(Hundredths(result));
     }
     updating_ = false;
+    return 0;
   }
   void onRawKeyUp(const std::string& text) override { NumberField::onRawKeyUp(text); }
-  bool invalidateData() override {
+  bool InvalidateData() override {
     if (!field_) return true;
     const std::string text = field_->stringValue();
     if (isHidden() || isDisabled()) return true;
@@ -180,7 +181,7 @@ class TrimStepper : public NumberStepper {
               TrimmerWindow* w)
       : NumberStepper(s, ini, std::move(validate)), inches_(inches), trim_(w) {}
   int32_t half() const { return inches_ ? trim_->halfInch() : trim_->halfMM(); }
-  bool showCommitted() override {
+  bool SetControlValueToUI() override {
     if (!stepper_) return false;
     int32_t v = half() - committed_;
     if (v < ini_.min) v = ini_.min;
@@ -191,8 +192,8 @@ class TrimStepper : public NumberStepper {
     doUpdate(v);
     return true;
   }
-  void commitScreen() override { committed_ = half() - screen_; }
-  bool showDefault() override {
+  void SetValueFromUIToControl() override { committed_ = half() - screen_; }
+  bool SetDefaultValueToUI() override {
     setExternalValue(inches_ ? trim_->defaultInch() : trim_->halfMM() - ini_.defaultValue);
     return true;
   }
@@ -212,8 +213,8 @@ class TrimStepper : public NumberStepper {
     if (auto* s = dynamic_cast<TrimStepper*>(findTag(kTrimInchStepper))) s->setCommitted(in);
     if (auto* f = dynamic_cast<TrimField*>(findTag(kTrimInchField))) f->setCuttingSize(in);
   }
-  bool getValueToPreset() override {
-    if (inches_) return NumberStepper::getValueToPreset();
+  bool GetValueToPreset() override {
+    if (inches_) return NumberStepper::GetValueToPreset();
     std::string text;
     if (!readKey(&text)) return false;
     int32_t shift = 0;
@@ -225,8 +226,8 @@ class TrimStepper : public NumberStepper {
     updatePresetCuttingSize(shift);
     return true;
   }
-  bool writeTicket(zor::PrintSettings* s) override {
-    if (inches_) return NumberStepper::writeTicket(s);
+  bool SetValueToTicket(zor::PrintSettings* s, bool) override {
+    if (inches_) return NumberStepper::SetValueToTicket(s, false);
     int32_t shift = committed_;
     auto* mmRadio = dynamic_cast<UnitRadio*>(findTag(kTrimMMRadio));
     auto* inchField = dynamic_cast<TrimField*>(findTag(kTrimInchField));
@@ -258,7 +259,7 @@ class TrimRangeLabel : public StaticLabel {
       : StaticLabel(v), inches_(inches), trim_(w), key_(key) {
     if (v) tag = v->tag();
   }
-  bool initialize(ppd_file_t*) override {
+  bool InitializeCtrl(zor::Bundle*, ppd_file_t*) override {
     if (!view() || !panel) return false;
     view()->setTitle(FillPlaceholders(panel->localized(key_), {trim_->rangeText(inches_)}));
     return true;
@@ -417,8 +418,8 @@ void TrimmerWindow::UpdateTrimmerIniDate() {
 }
 
 void TrimmerWindow::ReInitializeCtrl() {
-  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimMMRange))) l->initialize(nullptr);
-  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimInchRange))) l->initialize(nullptr);
+  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimMMRange))) l->InitializeCtrl(nullptr, nullptr);
+  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimInchRange))) l->InitializeCtrl(nullptr, nullptr);
   if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimMMField))) f->setRange({mmMin_, mmMax_});
   if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimInchField)))
     f->setRange({inchMin_, inchMax_});

@@ -139,7 +139,7 @@ class CountField : public NumberField {
       : NumberField(f, ini, r, "0123456789", msg, summaryKey), feature_(feature) {}
   int32_t toStepper(const std::string& t) const override { return SaturatingAtoi(t); }
   std::string fromStepper(int32_t v) const override { return std::to_string(v); }
-  void update() override {}
+  int Update() override { return 0; }
   bool summaryUsesScreen() const override { return true; }
   bool toGetSummaryText() const override {
     if (!panel) return false;
