@@ -351,13 +351,14 @@ int PFList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   return 0;
 }
 
-void PFList::summary(zor::pde::SummaryInfo* info) {
-  if (!info || choices_.empty() || !committed_) return;
+int PFList::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || choices_.empty() || !committed_) return 0;
   const int v = restoreRuleActive() ? default_ : *committed_;
-  if (v < 1 || v > static_cast<int>(choices_.size())) return;
+  if (v < 1 || v > static_cast<int>(choices_.size())) return 0;
   const std::string t = title();
-  info->values[t] = choices_[v - 1].text;
-  info->displayOrder.push_back(t);
+  (*dict)[t] = choices_[v - 1].text;
+  order->push_back(t);
+  return 0;
 }
 
 void PFList::userSelected(int index) {
@@ -589,8 +590,8 @@ int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   return 0;
 }
 
-void PFCheckBox::summary(zor::pde::SummaryInfo* info) {
-  if (!info || choices_.size() < 2 || !committed_ || !panel) return;
+int PFCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || choices_.size() < 2 || !committed_ || !panel) return 0;
   int v = *committed_;
   if ((panel->getPrintTypeMailbox() &&
        KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword_)) ||
@@ -601,8 +602,9 @@ void PFCheckBox::summary(zor::pde::SummaryInfo* info) {
   const int c = choiceForValue(v ? 1 : 0);
   std::string text = choices_[c].text;
   if (text.size() > 23) text.clear();  // the 24-byte buffer of the summary line
-  info->values[button_->title()] = text;
-  info->displayOrder.push_back(button_->title());
+  (*dict)[button_->title()] = text;
+  order->push_back(button_->title());
+  return 0;
 }
 
 void PFCheckBox::userClicked() {
@@ -703,11 +705,12 @@ bool PFNonPPDCheckBox::SetValueToTicket(zor::PrintSettings* s, bool) {
   return writeKey(s, Decimal(*committed_));
 }
 
-void PFNonPPDCheckBox::summary(zor::pde::SummaryInfo* info) {
-  if (!info || !panel || !committed_ || isHidden() || isDisabled()) return;
+int PFNonPPDCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || !panel || !committed_ || isHidden() || isDisabled()) return 0;
   const std::string t = panel->localized("Booklet Margin Title");
-  info->values[t] = panel->localized(*committed_ ? "On" : "Off");
-  info->displayOrder.push_back(t);
+  (*dict)[t] = panel->localized(*committed_ ? "On" : "Off");
+  order->push_back(t);
+  return 0;
 }
 
 // ---------------------------------------------------------------------------

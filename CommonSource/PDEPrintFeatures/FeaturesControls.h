@@ -77,7 +77,6 @@ class Ctrl {
   virtual void syncView();
   virtual std::vector<zor::ui::View*> views() { return {}; }
 
-  virtual void summary(zor::pde::SummaryInfo* info) { (void)info; }
   Ctrl* findTag(int tag) const;
 
  protected:
@@ -130,6 +129,11 @@ class Control : public Base, public Ctrl {
   bool PreInvalidateDataOnCancel() override { return true; }
   bool InvalidateDataOnCancel() override { return true; }
   bool SetDefaultValueToUI() override { return true; }
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override {
+    (void)dict;
+    (void)order;
+    return 0;
+  }
   // A partner changed.
   int Update() override { return 0; }
   // The row of the constraint tables for the value on screen; -1 for none.
@@ -171,7 +175,7 @@ class PFList : public Control<PPDPopupControl> {
   void SetValueFromUIToControl() override;
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   bool SetDefaultValueToUI() override;
   int GetCurrentControlArrayNumber() override;
 
@@ -256,7 +260,7 @@ class PFCheckBox : public Control<PPDCheckBox> {
   void SetValueFromUIToControl() override;
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   int GetCurrentControlArrayNumber() override;
 
   void userClicked();
@@ -298,7 +302,7 @@ class PFNonPPDCheckBox : public Control<CheckBox> {
   UIDataBlk* GetValueFromUI() override;
   void SetValueFromUIToControl() override;
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   bool SetDefaultValueToUI() override;
   int GetCurrentControlArrayNumber() override;
   std::optional<int> committed() const { return committed_; }

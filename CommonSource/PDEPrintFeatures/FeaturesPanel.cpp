@@ -258,8 +258,8 @@ void FeaturesPanel::writeTickets() {
 zor::pde::SummaryInfo FeaturesPanel::summaryInfo() {
   zor::pde::SummaryInfo info;
   refreshFlags();
-  for (Ctrl* c : controls()) c->summary(&info);
-  for (FinishingWindow* w : windows()) w->summary(&info);
+  // Every control of the panel, then every window's.
+  GetSummaryText(&info.values, &info.displayOrder);
   return info;
 }
 

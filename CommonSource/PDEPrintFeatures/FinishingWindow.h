@@ -35,7 +35,6 @@ class FinishingWindow : public PopupWinInPanel {
   // Restore: presets from the print settings (or defaults).
   virtual void restore();
   void writeTickets(zor::PrintSettings* settings);
-  void summary(zor::pde::SummaryInfo* info);
 
   Ctrl* controlWithTag(int tag) const;
   // The window's controls in window order (the window owns them).

@@ -210,14 +210,15 @@ bool NumberField::InvalidateData() {
   return false;
 }
 
-void NumberField::summary(zor::pde::SummaryInfo* info) {
-  if (!info || !panel || !toGetSummaryText() || isHidden()) return;
+int NumberField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || !panel || !toGetSummaryText() || isHidden()) return 0;
   const std::string title = panel->localized(summaryKey_);
   std::string value = summaryUsesScreen() ? (field_ ? field_->currentText() : "") : committed_;
   const std::string unit = unitLabel();
   if (!unit.empty()) value += " " + unit;
-  info->values[title] = value;
-  info->displayOrder.push_back(title);
+  (*dict)[title] = value;
+  order->push_back(title);
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -465,11 +466,12 @@ bool AutoFitCheckBox::SetValueToTicket(zor::PrintSettings* s, bool) {
   return writeKey(s, committed_ ? "1" : "0");
 }
 
-void AutoFitCheckBox::summary(zor::pde::SummaryInfo* info) {
-  if (!info || !panel || !panel->IsBookletMarginShift()) return;
+int AutoFitCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || !panel || !panel->IsBookletMarginShift()) return 0;
   const std::string title = panel->localized("Booklet Margin Auto Fit Text");
-  info->values[title] = panel->localized(committed_ ? "On" : "Off");
-  info->displayOrder.push_back(title);
+  (*dict)[title] = panel->localized(committed_ ? "On" : "Off");
+  order->push_back(title);
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -614,11 +616,12 @@ bool SeparatorField::InvalidateData() {
   return true;
 }
 
-void SeparatorField::summary(zor::pde::SummaryInfo* info) {
-  if (!info || !panel || panel->IsSeparatorOff()) return;
+int SeparatorField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (!dict || !order || !panel || panel->IsSeparatorOff()) return 0;
   const std::string title = panel->localized("Separator Location Title");
-  info->values[title] = committed_;
-  info->displayOrder.push_back(title);
+  (*dict)[title] = committed_;
+  order->push_back(title);
+  return 0;
 }
 
 }  // namespace ZOR_PLUGIN_NS

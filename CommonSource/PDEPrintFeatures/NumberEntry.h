@@ -61,7 +61,7 @@ class NumberField : public Control<TextEditCtrl> {
   bool InvalidateData() override;
   bool SetDefaultValueToUI() override;
   int GetCurrentControlArrayNumber() override { return 0; }
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
 
   // The field check (with the byte test) and the formatter's check.
   virtual bool isNumberValid(const std::string& text) const;
@@ -207,7 +207,7 @@ class AutoFitCheckBox : public Control<CheckBox> {
   void SetValueFromUIToControl() override { committed_ = screen_; }
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
   bool SetDefaultValueToUI() override;
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   int committed() const { return committed_; }
 
  private:
@@ -234,7 +234,7 @@ class SeparatorField : public Control<TextEditCtrl> {
   bool InvalidateData() override;
   bool PreInvalidateDataOnCancel() override { return !committed_.empty(); }
   bool SetDefaultValueToUI() override;
-  void summary(zor::pde::SummaryInfo* info) override;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   // 0 valid, 1 not a valid list, 2 more than 20 numbers.
   static int IsPageInputValid(const std::string& text, int maxPages = 20);
   // "2, 5 ,9" -> "2 5 9".

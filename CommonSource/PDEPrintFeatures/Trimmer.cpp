@@ -152,8 +152,8 @@ class TrimField : public NumberField {
     return false;
   }
   bool toGetSummaryText() const override { return panel && panel->IsTrimmer(); }
-  void summary(zor::pde::SummaryInfo* info) override {
-    if (!info || !panel || !toGetSummaryText() || isHidden()) return;
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override {
+    if (!dict || !order || !panel || !toGetSummaryText() || isHidden()) return 0;
     const std::string title = panel->localized("Trimmer Text");
     std::string value =
         committed_.empty() ? std::string() : show(half() - Rint(atof(committed_.c_str())));
@@ -161,8 +161,9 @@ class TrimField : public NumberField {
     const int style = trim_->getTrimmerShiftValueDisplayStyle();
     if (style == 0) value += panel->localized("Trimmer Inches Side Static Text");
     if (style == 1) value += panel->localized("Trimmer MM Side Static Text");
-    info->values[title] = value;
-    info->displayOrder.push_back(title);
+    (*dict)[title] = value;
+    order->push_back(title);
+    return 0;
   }
   void keepCancelCopy() { cancelCopy_ = committed_; }
   void restoreCancelCopy() {

@@ -264,10 +264,6 @@ void FinishingWindow::writeTickets(zor::PrintSettings* settings) {
   for (BaseControl* c : *fCtrlGroupArray) c->SetValueToTicket(settings, false);
 }
 
-void FinishingWindow::summary(zor::pde::SummaryInfo* info) {
-  for (Ctrl* c : controls()) c->summary(info);
-}
-
 void FinishingWindow::wireButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
                                   const std::string& helpPage) {
   if (auto* b = ViewAs<Button>(windowRef, okTag)) {
