@@ -200,7 +200,7 @@ bool Ctrl::readKey(std::string* out) const {
 PFList::PFList(const std::string& keyword, View* group, int r, int p, double width)
     : keyword_(keyword) {
   row = r;
-  page = p;
+  SetCtrlInWhichGroup(p);
   title_ = std::make_shared<StaticText>();
   popup_ = std::make_shared<PopUpButton>();
   popup_->setMenu("");
@@ -479,7 +479,7 @@ void PFOffsetStackingListCtrl::userSelected(int index) {
 
 PFCheckBox::PFCheckBox(const std::string& keyword, View* group, int r, int p) : keyword_(keyword) {
   row = r;
-  page = p;
+  SetCtrlInWhichGroup(p);
   button_ = std::make_shared<Button>(ButtonType::Switch);
   button_->setFrame(Rect{kTitleHoffset, static_cast<double>(RowY(r)), 240, kControlHeight});
   if (group) group->addSubview(button_);
@@ -639,7 +639,7 @@ bool PFCheckBoxExt::SetValueToTicket(zor::PrintSettings* s, bool) {
 
 PFNonPPDCheckBox::PFNonPPDCheckBox(View* group, int r, int p) : group_(group) {
   row = r;
-  page = p;
+  SetCtrlInWhichGroup(p);
   tag = kTagBookletCheckBox;
   keyName = "BookletMarginSwitchTicket";
   cnstr.disable = {{kTagBookletButton}};
@@ -731,8 +731,10 @@ int PFGroupList::DoControlConstrain() {
   if (!panel || !popup_) return 0;
   const int selected = popup_->indexOfSelectedItem();
   for (const auto& c : panel->controls()) {
-    if (c->page < 0) continue;
-    c->setOnPage(c->page == selected);
+    // A control's group is the page it stands on (-1: on every page).
+    const int page = c->control()->GetCtrlInWhichGroup();
+    if (page < 0) continue;
+    c->setOnPage(page == selected);
     c->syncView();
   }
   return 0;
@@ -744,7 +746,7 @@ PFSetupButton::PFSetupButton(Button* button, Opens opens, const std::string& tit
                              int p, int ctrlTag)
     : button_(button), opens_(opens), titleKey_(titleKey) {
   row = r;
-  page = p;
+  SetCtrlInWhichGroup(p);
   tag = ctrlTag;
   SetControlPtr(button_);
 }

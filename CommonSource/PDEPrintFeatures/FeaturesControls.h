@@ -56,7 +56,6 @@ class Ctrl {
   virtual BaseControl* control() = 0;
 
   int tag = 0;
-  int page = -1;  // page of the panel it stands on; -1 for none
   int row = 0;
   FeaturesPanel* panel = nullptr;
   FinishingWindow* window = nullptr;

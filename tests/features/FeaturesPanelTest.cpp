@@ -65,13 +65,13 @@ TEST(FeaturesPanel, PagesSplitAtSixAndFixedPagesFollow) {
       "Finishing 2", "Quality", "Advanced", "Advanced Finishing"};
   EXPECT_EQ(h.panel->groupNames(), expected);
   // Finishing has 7 options: the second page holds the seventh only.
-  EXPECT_EQ(h.list("ZRLineWeightAdjustment")->page, 5);
+  EXPECT_EQ(h.list("ZRLineWeightAdjustment")->GetCtrlInWhichGroup(), 5);
   EXPECT_EQ(h.list("ZRLineWeightAdjustment")->row, 0);
   // The PickMany option keeps an empty row: Toner Saver is the third row of General 2.
-  EXPECT_EQ(h.box("ZRTonerSaver")->page, 1);
+  EXPECT_EQ(h.box("ZRTonerSaver")->GetCtrlInWhichGroup(), 1);
   EXPECT_EQ(h.box("ZRTonerSaver")->row, 2);
   // Covers only on their fixed page; the eject list has its own class.
-  EXPECT_EQ(h.list("ZRIntCoverSheet")->page, 2);
+  EXPECT_EQ(h.list("ZRIntCoverSheet")->GetCtrlInWhichGroup(), 2);
   EXPECT_EQ(h.list("ZRIntCoverSheet")->tag, 103);
   EXPECT_NE(dynamic_cast<fp::PFEjectOptionsListCtrl*>(h.list("ZREjectOptions")), nullptr);
   // The group selector shows one page at a time.
@@ -338,7 +338,7 @@ TEST(FeaturesPanel, BookletMarginSwitchSavedOffWhileBookletIsOff) {
   EXPECT_EQ(h.get("BookletMarginSwitchTicket"), "0");
   h.choose("ZRSignature", 1);
   EXPECT_FALSE(check->isDisabled());
-  h.panel->selectPage(check->page);
+  h.panel->selectPage(check->GetCtrlInWhichGroup());
   check->button()->userSetState(1);
   h.save();
   EXPECT_EQ(h.get("BookletMarginSwitchTicket"), "1");

@@ -70,11 +70,11 @@ struct Harness {
   fp::PFCheckBox* box(const std::string& kw) const { return panel->checkBoxForKeyword(kw); }
   // User events reach only the controls of the page shown.
   bool choose(const std::string& kw, int index) {
-    panel->selectPage(list(kw)->page);
+    panel->selectPage(list(kw)->GetCtrlInWhichGroup());
     return list(kw)->popup()->userSelectItem(index);
   }
   bool click(const std::string& kw) {
-    panel->selectPage(box(kw)->page);
+    panel->selectPage(box(kw)->GetCtrlInWhichGroup());
     return box(kw)->button()->userClick();
   }
   template <class T>
