@@ -150,7 +150,9 @@ void Ctrl::syncView() {
 }
 
 Ctrl* Ctrl::findTag(int t) const {
-  if (window) {
+  // A window's control looks in its own window first.
+  BaseControl* self = const_cast<Ctrl*>(this)->control();
+  if (auto* window = dynamic_cast<FinishingWindow*>(self->GetParentPanel())) {
     if (Ctrl* c = window->controlWithTag(t)) return c;
   }
   return panel ? panel->controlWithTag(t) : nullptr;

@@ -58,7 +58,6 @@ class Ctrl {
   int tag = 0;
   int row = 0;
   FeaturesPanel* panel = nullptr;
-  FinishingWindow* window = nullptr;
   std::string keyName;  // print-settings key name, "" for none
   CnstrTable cnstr;
 

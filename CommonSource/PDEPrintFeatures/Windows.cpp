@@ -175,7 +175,6 @@ FinishingWindow::~FinishingWindow() = default;
 Ctrl* FinishingWindow::add(std::unique_ptr<Ctrl> control) {
   Ctrl* c = control.release();
   c->panel = panel_;
-  c->window = this;
   // Held by the window's library control list (which owns it) even without a
   // view, so the window keeps every control it made.
   c->control()->SetParenetPanel(this);
