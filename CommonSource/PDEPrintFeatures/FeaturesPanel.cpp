@@ -108,7 +108,8 @@ bool FeaturesPanel::loadNib() {
   if (!b) return false;
   static const zor::nib::ClassRegistry registry;
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
+  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) !=
+      zor::noErr) {
     zor::logging::SystemLogLine("PrintFeaturesPDE : cannot load the nib: " + error);
     return false;
   }

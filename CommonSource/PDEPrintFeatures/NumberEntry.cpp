@@ -381,7 +381,9 @@ UIDataBlk* UnitRadio::GetValueFromUI() {
 }
 void UnitRadio::SetValueFromUIToControl() { committed_ = screen_; }
 
-bool UnitRadio::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_ ? "1" : "0"); }
+bool UnitRadio::SetValueToTicket(zor::PrintSettings* s, bool) {
+  return writeKey(s, committed_ ? "1" : "0");
+}
 
 int UnitRadio::Update() {
   // The partner turned on: this unit goes off and hides its controls.
@@ -589,7 +591,9 @@ void SeparatorField::SetValueFromUIToControl() {
   committed_ = screen_.empty() ? std::string() : CommittedForm(screen_);
 }
 
-bool SeparatorField::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_); }
+bool SeparatorField::SetValueToTicket(zor::PrintSettings* s, bool) {
+  return writeKey(s, committed_);
+}
 
 void SeparatorField::showErrMsg(int kind) {
   if (!panel) return;

@@ -419,8 +419,8 @@ void TrimmerWindow::UpdateTrimmerIniDate() {
 }
 
 void TrimmerWindow::ReInitializeCtrl() {
-  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimMMRange))) l->InitializeCtrl(nullptr, nullptr);
-  if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(kTrimInchRange))) l->InitializeCtrl(nullptr, nullptr);
+  for (int t : {kTrimMMRange, kTrimInchRange})
+    if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t))) l->InitializeCtrl(nullptr, nullptr);
   if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimMMField))) f->setRange({mmMin_, mmMax_});
   if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimInchField)))
     f->setRange({inchMin_, inchMax_});
