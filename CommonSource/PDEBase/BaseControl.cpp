@@ -333,6 +333,46 @@ int BaseControl::DoControlUpdateConstrain() {
   return 0;
 }
 
+bool BaseControl::IntBlockToPreferenceString(char *buffer) {
+  if (!buffer || !ctrlDataBlkPtr) return false;
+  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
+  return true;
+}
+
+bool BaseControl::IntBlockFromPreferenceString(const char *text) {
+  int32_t v = 0;
+  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
+  ctrlDataBlkPtr->clear();
+  ctrlDataBlkPtr->setIntValue(v);
+  return true;
+}
+
+int BaseControl::DoStateUpdateConstrain(int32_t shownState) {
+  if (!HasConstraintTable(kConstrainUpdate) || !ctrlUIDataBlkPtr) return 0;
+  if (StateSlot(shownState) != StateSlot(ctrlUIDataBlkPtr->intValue())) BaseControl::DoControlUpdateConstrain();
+  return 0;
+}
+
+int BaseControl::DoStateHideConstrain(int32_t shownState) {
+  if (!HasConstraintTable(kConstrainHide) || !ctrlUIDataBlkPtr) return 0;
+  int newSlot = StateSlot(shownState);
+  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
+  if (newSlot == oldSlot) return 0;
+  HideControlConstrains(ConstraintList(kConstrainHide, newSlot, 2));
+  if (oldSlot >= 0) ShowControlConstrains(ConstraintList(kConstrainHide, oldSlot, 2));
+  return 0;
+}
+
+int BaseControl::DoStateDisableConstrain(int32_t shownState) {
+  if (!HasConstraintTable(kConstrainDisable) || !ctrlUIDataBlkPtr) return 0;
+  int newSlot = StateSlot(shownState);
+  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
+  if (newSlot == oldSlot) return 0;
+  DisableControlConstrains(ConstraintList(kConstrainDisable, newSlot, 2));
+  if (oldSlot >= 0) EnableControlConstrains(ConstraintList(kConstrainDisable, oldSlot, 2));
+  return 0;
+}
+
 void BaseControl::ResetStatus() {
   ctrlConstrainCount = 0;
   ctrlHideCount = 0;

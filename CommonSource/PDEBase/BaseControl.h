@@ -146,6 +146,20 @@ class BaseControl {
   bool IsPasswordControl() const;
 
  protected:
+  // Integer value blocks (item numbers, states, stepper values) are kept in
+  // the preferences as decimal text; a text that is not a whole 32-bit
+  // number is refused and leaves the block as it was.
+  bool IntBlockToPreferenceString(char *buffer);
+  bool IntBlockFromPreferenceString(const char *text);
+
+  // The two-state controls (check box, radio button) index their update,
+  // hide and disable lists by state slot; each step runs only when the
+  // shown state's slot differs from the one last read from the screen, and
+  // takes away (disable, hide) before it gives back (enable, show).
+  int DoStateUpdateConstrain(int32_t shownState);
+  int DoStateHideConstrain(int32_t shownState);
+  int DoStateDisableConstrain(int32_t shownState);
+
   // Allocates both value blocks of the given size, cleared.
   void AllocateDataBlocks(size_t size);
   // The list in table `which` at `index`; null when the table, the slot or
@@ -181,6 +195,11 @@ class BaseControl {
   // Lets the view's action find out whether the control still exists.
   std::shared_ptr<BaseControl *> self_;
 };
+
+// Table slot of a two-state value: 0 or 1, -1 for "none" (negative). A
+// value above 1 counts as on, so a state read from elsewhere never indexes
+// past the two slots.
+inline int StateSlot(int32_t state) { return state < 0 ? -1 : (state == 0 ? 0 : 1); }
 
 // Parses a whole decimal integer (optional white space and sign around the
 // digits, nothing else). False for anything else or a value outside int32.

@@ -84,19 +84,9 @@ bool CheckBox::GetValueToPreset() {
   return true;
 }
 
-bool CheckBox::ConvertFromPreferenceString(const char *text) {
-  int32_t v = 0;
-  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
-  return true;
-}
+bool CheckBox::ConvertFromPreferenceString(const char *text) { return IntBlockFromPreferenceString(text); }
 
-bool CheckBox::ConvertToPreferenceString(char *buffer) {
-  if (!buffer || !ctrlDataBlkPtr) return false;
-  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
-  return true;
-}
+bool CheckBox::ConvertToPreferenceString(char *buffer) { return IntBlockToPreferenceString(buffer); }
 
 const void *CheckBox::GetDefaultDataBlk() {
   return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->defaultState : nullptr;
@@ -109,31 +99,17 @@ int CheckBox::GetIniDataSize() { return checkboxctrlIniDataPtr ? static_cast<int
 
 int CheckBox::DoControlUpdateConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainUpdate) || !ctrlUIDataBlkPtr || !button) return 0;
-  if (StateSlot(button->state()) != StateSlot(ctrlUIDataBlkPtr->intValue())) BaseControl::DoControlUpdateConstrain();
-  return 0;
+  return button ? DoStateUpdateConstrain(button->state()) : 0;
 }
 
 int CheckBox::DoControlHideConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainHide) || !ctrlUIDataBlkPtr || !button) return 0;
-  int newSlot = StateSlot(button->state());
-  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
-  if (newSlot == oldSlot) return 0;
-  HideControlConstrains(ConstraintList(kConstrainHide, newSlot, 2));
-  if (oldSlot >= 0) ShowControlConstrains(ConstraintList(kConstrainHide, oldSlot, 2));
-  return 0;
+  return button ? DoStateHideConstrain(button->state()) : 0;
 }
 
 int CheckBox::DoControlConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainDisable) || !ctrlUIDataBlkPtr || !button) return 0;
-  int newSlot = StateSlot(button->state());
-  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
-  if (newSlot == oldSlot) return 0;
-  DisableControlConstrains(ConstraintList(kConstrainDisable, newSlot, 2));
-  if (oldSlot >= 0) EnableControlConstrains(ConstraintList(kConstrainDisable, oldSlot, 2));
-  return 0;
+  return button ? DoStateDisableConstrain(button->state()) : 0;
 }
 
 bool CheckBox::SimulationUIEventHandler() {

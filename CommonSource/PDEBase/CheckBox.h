@@ -42,9 +42,4 @@ class CheckBox : public BaseControl {
   CheckBoxCtrlIniData *checkboxctrlIniDataPtr = nullptr;
 };
 
-// Table slot of a two-state value: 0 or 1, -1 for "none" (negative). A
-// value above 1 counts as on, so a state read from elsewhere never indexes
-// past the two slots.
-inline int StateSlot(int32_t state) { return state < 0 ? -1 : (state == 0 ? 0 : 1); }
-
 }  // namespace ZOR_PLUGIN_NS

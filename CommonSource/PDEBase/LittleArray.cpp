@@ -85,19 +85,9 @@ int LittleArray::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
   return 0;
 }
 
-bool LittleArray::ConvertFromPreferenceString(const char *text) {
-  int32_t v = 0;
-  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
-  return true;
-}
+bool LittleArray::ConvertFromPreferenceString(const char *text) { return IntBlockFromPreferenceString(text); }
 
-bool LittleArray::ConvertToPreferenceString(char *buffer) {
-  if (!buffer || !ctrlDataBlkPtr) return false;
-  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
-  return true;
-}
+bool LittleArray::ConvertToPreferenceString(char *buffer) { return IntBlockToPreferenceString(buffer); }
 
 bool LittleArray::ConvertToTickectData(char *buffer) {
   if (!buffer || !ctrlDataBlkPtr) return false;

@@ -50,19 +50,9 @@ bool PopupControl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   return true;
 }
 
-bool PopupControl::ConvertToPreferenceString(char *buffer) {
-  if (!buffer || !ctrlDataBlkPtr) return false;
-  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
-  return true;
-}
+bool PopupControl::ConvertToPreferenceString(char *buffer) { return IntBlockToPreferenceString(buffer); }
 
-bool PopupControl::ConvertFromPreferenceString(const char *text) {
-  int32_t v = 0;
-  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
-  return true;
-}
+bool PopupControl::ConvertFromPreferenceString(const char *text) { return IntBlockFromPreferenceString(text); }
 
 bool PopupControl::ConvertToTickectData(char *buffer) {
   if (!buffer || !ctrlDataBlkPtr) return false;

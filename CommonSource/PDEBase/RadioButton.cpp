@@ -89,19 +89,9 @@ bool RadioButton::ConvertToTickectData(char *buffer) {
   return true;
 }
 
-bool RadioButton::ConvertFromPreferenceString(const char *text) {
-  int32_t v = 0;
-  if (!text || !ctrlDataBlkPtr || !ParseStrictInt32(text, &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
-  return true;
-}
+bool RadioButton::ConvertFromPreferenceString(const char *text) { return IntBlockFromPreferenceString(text); }
 
-bool RadioButton::ConvertToPreferenceString(char *buffer) {
-  if (!buffer || !ctrlDataBlkPtr) return false;
-  std::snprintf(buffer, kPreferenceBufferSize, "%d", ctrlDataBlkPtr->intValue());
-  return true;
-}
+bool RadioButton::ConvertToPreferenceString(char *buffer) { return IntBlockToPreferenceString(buffer); }
 
 const void *RadioButton::GetDefaultDataBlk() {
   return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->defaultState : nullptr;
@@ -128,31 +118,17 @@ bool RadioButton::SimulationUIEventHandler() {
 
 int RadioButton::DoControlUpdateConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainUpdate) || !ctrlUIDataBlkPtr || !button) return 0;
-  if (StateSlot(button->state()) != StateSlot(ctrlUIDataBlkPtr->intValue())) BaseControl::DoControlUpdateConstrain();
-  return 0;
+  return button ? DoStateUpdateConstrain(button->state()) : 0;
 }
 
 int RadioButton::DoControlHideConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainHide) || !ctrlUIDataBlkPtr || !button) return 0;
-  int newSlot = StateSlot(button->state());
-  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
-  if (newSlot == oldSlot) return 0;
-  HideControlConstrains(ConstraintList(kConstrainHide, newSlot, 2));
-  if (oldSlot >= 0) ShowControlConstrains(ConstraintList(kConstrainHide, oldSlot, 2));
-  return 0;
+  return button ? DoStateHideConstrain(button->state()) : 0;
 }
 
 int RadioButton::DoControlConstrain() {
   zor::ui::Button *button = GetButton();
-  if (!HasConstraintTable(kConstrainDisable) || !ctrlUIDataBlkPtr || !button) return 0;
-  int newSlot = StateSlot(button->state());
-  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
-  if (newSlot == oldSlot) return 0;
-  DisableControlConstrains(ConstraintList(kConstrainDisable, newSlot, 2));
-  if (oldSlot >= 0) EnableControlConstrains(ConstraintList(kConstrainDisable, oldSlot, 2));
-  return 0;
+  return button ? DoStateDisableConstrain(button->state()) : 0;
 }
 
 bool RadioButton::GetValueToPreset() {
