@@ -6,6 +6,7 @@
 // macOS keys and PPD option keywords, read as they stand.
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
@@ -319,125 +320,35 @@ const TicketDataItem SpecialPageTicketData[] = {
 };
 const int SpecialPageTicketDataNum = 3;
 
-// PrintTypeticketDataForUTF8 (8 rows): the rows of PrintTypeticketData; the user IDs, storage IDs, the
-// print-type user name and the document name stay in UTF-8.
-const TicketDataItem PrintTypeticketDataForUTF8[] = {
-    /*  1 */ {kPanelKey, "PrintTypeTicketKey",
-            &vqjlOptionPrintType.PrintTypeTicketKey, 4, GetTicketInteger},
-    /*  2 */ {kPanelKey, "PrintTypeUserNameTicketKey",
-            vqjlOptionPrintType.PrintTypeUserNameTicketKey, 73, GetTicketStringConvertedToPrtLangForUTF8},
-    /*  3 */ {kPanelKey, "PrintTypePasswordTicketKey",
-            vqjlOptionPrintType.PrintTypePasswordTicketKey, 17, GetTicketStringConvertedToPrtLang},
-    /*  4 */ {kPanelKey, "DocumentNameTypeTicketKey",
-            &vqjlOptionPrintType.DocumentNameTypeTicketKey, 4, GetTicketInteger},
-    /*  5 */ {kPanelKey, "DocumentNameTicketKey",
-            vqjlOptionPrintType.DocumentNameTicketKey, 193, GetTicketStringConvertedToPrtLangForUTF8},
-    /*  6 */ {kPanelKey, "DelayPrintTicketKey",
-            vqjlOptionPrintType.DelayPrintTicketKey, 17, GetTicketStringConvertedToPrtLang},
-    /*  7 */ {kPanelKey, "PrintTypeMBNTicketKey",
-            vqjlOptionPrintType.PrintTypeMBNTicketKey, 5, GetTicketStringConvertedToPrtLang},
-    /*  8 */ {kPanelKey, "PrintTypeMBNPasswordTicketKey",
-            vqjlOptionPrintType.PrintTypeMBNPasswordTicketKey, 30, GetTicketStringConvertedToPrtLang},
-};
-const int PrintTypeticketDataForUTF8Num = 8;
+// The UTF-8 twins of the print-type and accounting tables: the same rows,
+// keys and sizes, except that the texts of the user IDs, the storage IDs,
+// the print-type user name and the document name are read in UTF-8.
+namespace {
 
-// JBAticketDataCommonForUTF8 (34 rows): the rows of JBAticketDataCommon; the user IDs, storage IDs, the
-// print-type user name and the document name stay in UTF-8.
-const TicketDataItem JBAticketDataCommonForUTF8[] = {
-    /*  1 */ {kPanelKey, "JBAMacHostNameStringTicket",
-            vqjlOptionJBA.JBAMacHostNameStringTicket, 33, GetTicketStringConvertedToPrtLang},
-    /*  2 */ {kPanelKey, "JBAIPAddressStringTicket",
-            vqjlOptionJBA.JBAIPAddressStringTicket, 46, GetTicketStringConvertedToPrtLang},
-    /*  3 */ {kJobKey, "number-up",
-            StdNUpInfo, 10, GetNumberUpTicketString},
-    /*  4 */ {kJobKey, "number-up",
-            StdLayoutInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  5 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutDirection..n.",
-            StdLayoutDirectionInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  6 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutRows..n.",
-            StdLayoutRowInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  7 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutColumns..n.",
-            StdLayoutColumnInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  8 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.1..n.",
-            StdPaperInfoRectOriginXKey, 20, GetTicketStringConvertedToPrtLang},
-    /*  9 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.0..n.",
-            StdPaperInfoRectOriginYKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 10 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.2..n.",
-            StdPaperInfoRectHeightKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 11 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.3..n.",
-            StdPaperInfoRectWidthKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 12 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.1..n.",
-            StdAdobePaperInfoRectOriginXKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 13 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.0..n.",
-            StdAdobePaperInfoRectOriginYKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 14 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.2..n.",
-            StdAdobePaperInfoRectHeightKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 15 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.3..n.",
-            StdAdobePaperInfoRectWidthKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 16 */ {kPanelKey, "JBAManageTypeListTicketKey",
-            &vqjlOptionJBA.JBAManageTypeListTicketKey, 4, GetTicketInteger},
-    /* 17 */ {kPanelKey, "JBAUserSettingRadioBtnTicket",
-            &vqjlOptionJBA.JBAUserSettingRadioBtnTicket, 4, GetTicketInteger},
-    /* 18 */ {kPanelKey, "JBAUserIDListCtrlTicket",
-            &vqjlOptionJBA.JBAUserIDListCtrlTicket, 4, GetTicketInteger},
-    /* 19 */ {kPanelKey, "JBAUserIDTextEditTicket",
-            &vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 4, CheckTicketKey},
-    /* 20 */ {kPanelKey, "JBAUserIDTextEditTicket",
-            vqjlOptionJBA.JBAUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLangForUTF8},
-    /* 21 */ {kPanelKey, "JBAUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /* 22 */ {kPanelKey, "JBADomainNameTextEditTicket",
-            vqjlOptionJBA.JBADomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /* 23 */ {kPanelKey, "JBAInputDomainNameTextEditTicket",
-            vqjlOptionJBA.JBAInputDomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /* 24 */ {kPanelKey, "JBAAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
-    /* 25 */ {kPanelKey, "JBAStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLangForUTF8},
-    /* 26 */ {kPanelKey, "JBAStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /* 27 */ {kPanelKey, "JBAUserInputRadioBtnTicket",
-            &vqjlOptionJBA.JBAUserInputRadioBtnTicket, 4, GetTicketInteger},
-    /* 28 */ {kPanelKey, "JBAInputAuthRadioBtnTicketKey",
-            &vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, 4, GetTicketInteger},
-    /* 29 */ {kPanelKey, "JBAInputStrgRadioBtnTicketKey",
-            &vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, 4, GetTicketInteger},
-    /* 30 */ {kPanelKey, "JBAInputStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAInputStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLangForUTF8},
-    /* 31 */ {kPanelKey, "JBAInputStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /* 32 */ {kPanelKey, "JBAInputUserIDTextEditTicket",
-            vqjlOptionJBA.JBAInputUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLangForUTF8},
-    /* 33 */ {kPanelKey, "JBAInputUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAInputUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /* 34 */ {kPanelKey, "JBAInputAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAInputAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
+const char* const kKeysKeptInUTF8[] = {
+    "JBAUserIDTextEditTicket",      "JBAInputUserIDTextEditTicket",    "JBAAdminUserIDTextEditTicket",
+    "JBAStorageIDTextEditTicket",   "JBAInputStorageIDTextEditTicket", "JBAAdminStorageIDTextEditTicket",
+    "PrintTypeUserNameTicketKey",   "DocumentNameTicketKey",
 };
-const int JBAticketDataCommonForUTF8Num = 34;
 
-// JBAticketDataAdminForUTF8 (9 rows): the rows of JBAticketDataAdmin; the user IDs, storage IDs, the
-// print-type user name and the document name stay in UTF-8.
-const TicketDataItem JBAticketDataAdminForUTF8[] = {
-    /*  1 */ {kPanelKey, "JBAAdminUserSettingRadioBtnTicket",
-            &vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, 4, GetTicketInteger},
-    /*  2 */ {kPanelKey, "JBAAdminUserIDListCtrlTicket",
-            &vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, 4, GetTicketInteger},
-    /*  3 */ {kPanelKey, "JBAAdminUserIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLangForUTF8},
-    /*  4 */ {kPanelKey, "JBAAdminDomainNameTextEditTicket",
-            vqjlOptionJBA.JBAAdminDomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /*  5 */ {kPanelKey, "JBAAdminUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /*  6 */ {kPanelKey, "JBAAdminAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
-    /*  7 */ {kPanelKey, "JBAAdminStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLangForUTF8},
-    /*  8 */ {kPanelKey, "JBAAdminStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAAdminStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /*  9 */ {kPanelKey, "JBAAdminUserInputRadioBtnTicket",
-            &vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, 4, GetTicketInteger},
-};
-const int JBAticketDataAdminForUTF8Num = 9;
+std::vector<TicketDataItem> UTF8Twin(const TicketDataItem* rows, int count) {
+  std::vector<TicketDataItem> twin(rows, rows + count);
+  for (TicketDataItem& row : twin) {
+    if (row.reader != GetTicketStringConvertedToPrtLang) continue;  // presence flags stay as they are
+    for (const char* key : kKeysKeptInUTF8) {
+      if (std::strcmp(row.key, key) == 0) row.reader = GetTicketStringConvertedToPrtLangForUTF8;
+    }
+  }
+  return twin;
+}
+
+const std::vector<TicketDataItem> PrintTypeticketDataForUTF8 = UTF8Twin(PrintTypeticketData, PrintTypeticketDataNum);
+const std::vector<TicketDataItem> JBAticketDataCommonForUTF8 = UTF8Twin(JBAticketDataCommon, JBAticketDataCommonNum);
+const std::vector<TicketDataItem> JBAticketDataAdminForUTF8 = UTF8Twin(JBAticketDataAdmin, JBAticketDataAdminNum);
+
+TicketTableRef Ref(const std::vector<TicketDataItem>& rows) { return {rows.data(), static_cast<int>(rows.size())}; }
+
+}  // namespace
 
 // Every row's size is the size of the field it fills.
 static_assert(sizeof(StdAdobePaperInfoRectHeightKey) >= 20, "StdAdobePaperInfoRectHeightKey");
@@ -585,9 +496,9 @@ const EditionTickets kTicketsK15 = {
 // accounting tables, for printers whose texts are UTF-8. Edition k15 does
 // not use them.
 const EditionTickets kTicketsK15ForUTF8 = {
-    {PrintTypeticketDataForUTF8, PrintTypeticketDataForUTF8Num},
-    {JBAticketDataCommonForUTF8, JBAticketDataCommonForUTF8Num},
-    {JBAticketDataAdminForUTF8, JBAticketDataAdminForUTF8Num},
+    Ref(PrintTypeticketDataForUTF8),
+    Ref(JBAticketDataCommonForUTF8),
+    Ref(JBAticketDataAdminForUTF8),
     {FeaturesticketData, FeaturesticketDataNum},
     {WatermarkticketData, WatermarkticketDataNum},
     {PBindticketData, PBindticketDataNum},
