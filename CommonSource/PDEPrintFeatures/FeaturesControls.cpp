@@ -127,19 +127,20 @@ void ApplyKeywordRules(FeaturesPanel* panel, const std::string& keyword, Ctrl* c
 Ctrl::~Ctrl() = default;
 
 int Ctrl::disableCount() const {
-  int n = ruleDisable_;
-  for (const auto& d : disabledBy_) n += d.second ? 1 : 0;
-  return n;
+  return ruleDisable_ + const_cast<Ctrl*>(this)->control()->GetConstrainCount();
 }
-int Ctrl::hideCount() const {
-  int n = 0;
-  for (const auto& h : hiddenBy_) n += h.second ? 1 : 0;
-  return n;
-}
+int Ctrl::hideCount() const { return const_cast<Ctrl*>(this)->control()->GetHideCount(); }
 bool Ctrl::isDisabled() const { return directDisable_ || disableCount() > 0; }
 bool Ctrl::isHidden() const { return hideCount() > 0; }
-void Ctrl::setDisabledBy(const void* source, bool on) { disabledBy_[source] = on; }
-void Ctrl::setHiddenBy(const void* source, bool on) { hiddenBy_[source] = on; }
+
+void Ctrl::setSelfDisabled(bool on) {
+  if (on == selfDisabled_) return;
+  selfDisabled_ = on;
+  if (on)
+    control()->Disable();
+  else
+    control()->Enable();
+}
 
 void Ctrl::syncView() {
   for (View* v : views()) {
@@ -161,23 +162,29 @@ Ctrl* Ctrl::findTag(int t) const {
 void Ctrl::applyConstraints(bool withUpdate) {
   const int row = control()->GetCurrentControlArrayNumber();
   if (row < 0) return;
-  auto apply = [&](const std::vector<std::vector<int>>& table, bool hide) {
-    for (size_t r = 0; r < table.size(); ++r)
-      for (int t : table[r]) {
-        bool inRow = false;
-        if (static_cast<size_t>(row) < table.size())
-          for (int u : table[row]) inRow = inRow || u == t;
-        if (Ctrl* c = findTag(t)) {
-          if (hide)
-            c->setHiddenBy(this, inRow);
-          else
-            c->setDisabledBy(this, inRow);
-          c->syncView();
+  auto apply = [&](const std::vector<std::vector<int>>& table, std::set<int>& held, bool hide) {
+    std::set<int> now;
+    if (static_cast<size_t>(row) < table.size()) now.insert(table[row].begin(), table[row].end());
+    for (const auto& tags : table)
+      for (int t : tags) {
+        Ctrl* c = findTag(t);
+        if (!c) continue;
+        const bool want = now.count(t) > 0;
+        if (want != (held.count(t) > 0)) {
+          BaseControl* target = c->control();
+          if (want) {
+            held.insert(t);
+            hide ? target->Hide() : target->Disable();
+          } else {
+            held.erase(t);
+            hide ? target->Show() : target->Enable();
+          }
         }
+        c->syncView();
       }
   };
-  apply(cnstr.disable, false);
-  apply(cnstr.hide, true);
+  apply(cnstr.disable, disabling_, false);
+  apply(cnstr.hide, hiding_, true);
   if (withUpdate && static_cast<size_t>(row) < cnstr.update.size())
     for (int t : cnstr.update[row])
       if (Ctrl* c = findTag(t)) c->control()->Update();
@@ -425,11 +432,11 @@ int PFCoverTypeList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   const int r = PFList::UpdateConflictsPanelControlFromPPD(ppd);
   if (r != 0) return r;
   if (!isDisabledAndRestoreDefault()) {
-    setDisabledBy(this, false);
+    setSelfDisabled(false);
   } else {
     popup_->selectItemAtIndex(default_ - 1);
     screen_ = default_;
-    setDisabledBy(this, true);
+    setSelfDisabled(true);
     choiceToHost(default_);
   }
   syncView();

@@ -9,12 +9,13 @@
 // key or hand a PPD choice to the host (SetValueToTicket), refresh conflicts
 // (UpdateConflictsPanelControlFromPPD), apply its constraint rows
 // (DoControlConstrain). It keeps a committed value (what the next save
-// writes) and an on-screen value (what its view shows), and counted disable
-// and hide requests from several sources.
+// writes) and an on-screen value (what its view shows). Disable and hide
+// requests from constraint rows are counted by the library control
+// (Disable/Enable, Hide/Show); each source sends one request per target.
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,8 @@ struct CnstrTable {
   std::vector<std::vector<int>> update;
 };
 
-// The panel's side of a control: where it stands (page, row), the requests
-// several sources make to grey or hide it, its constraint rows and its
-// print-settings key. Every control is also a library control (Control<>),
+// The panel's side of a control: where it stands (page, row), its constraint
+// rows, the targets they currently grey or hide, and its print-settings key. Every control is also a library control (Control<>),
 // which the panel and the windows hold and drive through the library's
 // template steps.
 class Ctrl {
@@ -66,8 +66,9 @@ class Ctrl {
   bool isHidden() const;  // by a constraint (not by the page selector)
   int disableCount() const;
   int hideCount() const;
-  void setDisabledBy(const void* source, bool on);
-  void setHiddenBy(const void* source, bool on);
+  // Greys (or gives back) this control on its own behalf: one counted
+  // library request while on.
+  void setSelfDisabled(bool on);
   void addRuleDisable() { ++ruleDisable_; }
   void resetStatus() { ruleDisable_ = 0; }
   void setDirectDisable(bool on) { directDisable_ = on; }
@@ -84,8 +85,12 @@ class Ctrl {
   zor::PrintSettings* settings() const;
 
  private:
-  std::map<const void*, bool> disabledBy_;
-  std::map<const void*, bool> hiddenBy_;
+  // Tags this control's constraint rows currently grey / hide: a target is
+  // sent Disable/Hide when it enters the set and Enable/Show when it leaves,
+  // so re-applying the same row sends nothing.
+  std::set<int> disabling_;
+  std::set<int> hiding_;
+  bool selfDisabled_ = false;
   int ruleDisable_ = 0;
   bool directDisable_ = false;
   bool onPage_ = true;
