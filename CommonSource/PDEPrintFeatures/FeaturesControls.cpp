@@ -126,8 +126,15 @@ void ApplyKeywordRules(FeaturesPanel* panel, const std::string& keyword, Ctrl* c
 
 Ctrl::~Ctrl() = default;
 
-int Ctrl::disableCount() const {
-  return ruleDisable_ + const_cast<Ctrl*>(this)->control()->GetConstrainCount();
+int Ctrl::disableCount() const { return const_cast<Ctrl*>(this)->control()->GetConstrainCount(); }
+
+void Ctrl::addRuleDisable() {
+  ++ruleDisable_;
+  control()->Disable();
+}
+
+void Ctrl::resetStatus() {
+  for (; ruleDisable_ > 0; --ruleDisable_) control()->Enable();
 }
 int Ctrl::hideCount() const { return const_cast<Ctrl*>(this)->control()->GetHideCount(); }
 bool Ctrl::isDisabled() const { return directDisable_ || disableCount() > 0; }

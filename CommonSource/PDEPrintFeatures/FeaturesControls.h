@@ -69,8 +69,11 @@ class Ctrl {
   // Greys (or gives back) this control on its own behalf: one counted
   // library request while on.
   void setSelfDisabled(bool on);
-  void addRuleDisable() { ++ruleDisable_; }
-  void resetStatus() { ruleDisable_ = 0; }
+  // The cross-feature keyword rules grey a control with counted library
+  // requests too; resetStatus gives back all of them before the rules run
+  // again.
+  void addRuleDisable();
+  void resetStatus();
   void setDirectDisable(bool on) { directDisable_ = on; }
   void setOnPage(bool on) { onPage_ = on; }
   virtual void syncView();
