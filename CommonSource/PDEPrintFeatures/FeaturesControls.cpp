@@ -137,7 +137,7 @@ void Ctrl::resetStatus() {
   for (; ruleDisable_ > 0; --ruleDisable_) control()->Enable();
 }
 int Ctrl::hideCount() const { return const_cast<Ctrl*>(this)->control()->GetHideCount(); }
-bool Ctrl::isDisabled() const { return directDisable_ || disableCount() > 0; }
+bool Ctrl::isDisabled() const { return disableCount() > 0; }
 bool Ctrl::isHidden() const { return hideCount() > 0; }
 
 void Ctrl::setSelfDisabled(bool on) {
@@ -591,14 +591,14 @@ int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   choices_ = ChoiceRows(ppd, panel ? panel->constraintHash() : nullptr, keyword_);
   for (size_t i = 0; i < choices_.size(); ++i) {
     if (choices_[i].conflict) {
-      setDirectDisable(true);
+      setSelfDisabled(true);
       continue;
     }
-    setDirectDisable(false);
+    setSelfDisabled(false);
     resetStatus();
     if (panel) {
       if (i + 1 == choices_.size() && ArrayConflict(panel, keyword_ + ":True"))
-        setDirectDisable(true);
+        setSelfDisabled(true);
       ApplyKeywordRules(panel, keyword_, this);
     }
   }

@@ -74,7 +74,6 @@ class Ctrl {
   // again.
   void addRuleDisable();
   void resetStatus();
-  void setDirectDisable(bool on) { directDisable_ = on; }
   void setOnPage(bool on) { onPage_ = on; }
   virtual void syncView();
   virtual std::vector<zor::ui::View*> views() { return {}; }
@@ -95,7 +94,6 @@ class Ctrl {
   std::set<int> hiding_;
   bool selfDisabled_ = false;
   int ruleDisable_ = 0;
-  bool directDisable_ = false;
   bool onPage_ = true;
 };
 
