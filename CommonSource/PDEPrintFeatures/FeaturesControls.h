@@ -46,9 +46,10 @@ struct CnstrTable {
 };
 
 // The panel's side of a control: where it stands (page, row), its constraint
-// rows, the targets they currently grey or hide, and its print-settings key. Every control is also a library control (Control<>),
-// which the panel and the windows hold and drive through the library's
-// template steps.
+// rows, the targets they currently grey or hide, and its print-settings key.
+// Every control is also a library control (Control<>), which the panel and
+// the windows hold and drive through the library's template steps; the
+// library control counts the disable and hide requests.
 class Ctrl {
  public:
   virtual ~Ctrl();
