@@ -161,9 +161,9 @@ Ctrl* Ctrl::findTag(int t) const {
   // A window's control looks in its own window first.
   BaseControl* self = const_cast<Ctrl*>(this)->control();
   if (auto* window = dynamic_cast<FinishingWindow*>(self->GetParentPanel())) {
-    if (Ctrl* c = window->controlWithTag(t)) return c;
+    if (BaseControl* c = window->controlWithTag(t)) return PanelSide(c);
   }
-  return panel ? panel->controlWithTag(t) : nullptr;
+  return panel ? PanelSide(panel->controlWithTag(t)) : nullptr;
 }
 
 void Ctrl::applyConstraints(bool withUpdate) {
@@ -746,10 +746,11 @@ bool PFGroupList::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
 int PFGroupList::DoControlConstrain() {
   if (!panel || !popup_) return 0;
   const int selected = popup_->indexOfSelectedItem();
-  for (const auto& c : panel->controls()) {
+  for (BaseControl* control : panel->controls()) {
     // A control's group is the page it stands on (-1: on every page).
-    const int page = c->control()->GetCtrlInWhichGroup();
+    const int page = control->GetCtrlInWhichGroup();
     if (page < 0) continue;
+    Ctrl* c = PanelSide(control);
     c->setOnPage(page == selected);
     c->syncView();
   }

@@ -70,14 +70,8 @@ FeaturesPanel::~FeaturesPanel() {
   }
 }
 
-std::vector<BaseControl*> FeaturesPanel::libraryControls() const {
+std::vector<BaseControl*> FeaturesPanel::controls() const {
   return fCtrlGroupArray ? *fCtrlGroupArray : std::vector<BaseControl*>();
-}
-
-std::vector<Ctrl*> FeaturesPanel::controls() const {
-  std::vector<Ctrl*> out;
-  for (BaseControl* c : libraryControls()) out.push_back(PanelSide(c));
-  return out;
 }
 
 std::vector<FinishingWindow*> FeaturesPanel::windows() const {
@@ -177,12 +171,6 @@ bool FeaturesPanel::willShow() {
   return true;
 }
 
-void FeaturesPanel::eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn) {
-  for (Ctrl* c : controls()) fn(*c);
-  for (FinishingWindow* w : windows())
-    for (Ctrl* c : w->controls()) fn(*c);
-}
-
 bool FeaturesPanel::SimulationOpenPDE() {
   if (!ppd()) return true;
   if (!view_) {
@@ -204,11 +192,11 @@ bool FeaturesPanel::SimulationOpenPDE() {
   }
   // Presets: every control from the print settings or the PPD, else its
   // default; then every control shows its value and replays its steps.
-  for (BaseControl* c : libraryControls())
+  for (BaseControl* c : controls())
     if (!c->GetValueToPreset()) c->SetControlValueToDefault();
   for (FinishingWindow* w : windows()) w->restore();
-  for (BaseControl* c : libraryControls()) c->SetControlValueToUI();
-  for (BaseControl* c : libraryControls()) c->DoControlConstrain();
+  for (BaseControl* c : controls()) c->SetControlValueToUI();
+  for (BaseControl* c : controls()) c->DoControlConstrain();
   if (!first) updateConflicts();
   bFirstInitialzePDE_ = false;
   return ok;
@@ -218,7 +206,7 @@ bool FeaturesPanel::shouldPrint() {
   if (bFirstInitialzePDE_) SimulationOpenPDE();
   if (view_) {
     refreshFlags();
-    for (BaseControl* c : libraryControls()) {
+    for (BaseControl* c : controls()) {
       c->GetValueFromUI();
       c->SetValueFromUIToControl();
     }
@@ -237,7 +225,7 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
   }
   if (view_) {
     refreshFlags();
-    for (BaseControl* c : libraryControls()) {
+    for (BaseControl* c : controls()) {
       c->GetValueFromUI();
       c->SetValueFromUIToControl();
     }
@@ -252,7 +240,7 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
 void FeaturesPanel::writeTickets() {
   zor::PrintSettings* s = settings();
   if (!s) return;
-  for (BaseControl* c : libraryControls()) c->SetValueToTicket(s, false);
+  for (BaseControl* c : controls()) c->SetValueToTicket(s, false);
   for (FinishingWindow* w : windows()) w->writeTickets(s);
 }
 
@@ -330,22 +318,22 @@ int FeaturesPanel::getOffsetStackingValue() const {
 // ---------------------------------------------------------------------------
 // Controls
 
-Ctrl* FeaturesPanel::controlWithTag(int tag) const {
+BaseControl* FeaturesPanel::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
-  for (Ctrl* c : controls())
-    if (c->tag == tag) return c;
+  for (BaseControl* c : controls())
+    if (PanelSide(c)->tag == tag) return c;
   return nullptr;
 }
 
 PFList* FeaturesPanel::listForKeyword(const std::string& keyword) const {
-  for (BaseControl* c : libraryControls())
+  for (BaseControl* c : controls())
     if (auto* l = dynamic_cast<PFList*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
 }
 
 PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const {
-  for (BaseControl* c : libraryControls())
+  for (BaseControl* c : controls())
     if (auto* l = dynamic_cast<PFCheckBox*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
@@ -368,12 +356,12 @@ void FeaturesPanel::addControl(std::unique_ptr<Ctrl> control) {
   ++_control_num_item;
 }
 
-void FeaturesPanel::controlChanged(Ctrl*) { updateConflicts(); }
+void FeaturesPanel::controlChanged(BaseControl*) { updateConflicts(); }
 
 void FeaturesPanel::updateConflicts() {
   ppd_file_t* p = ppd();
   if (!p || buildResult_ != 0) return;
-  for (BaseControl* c : libraryControls()) c->UpdateConflictsPanelControlFromPPD(p);
+  for (BaseControl* c : controls()) c->UpdateConflictsPanelControlFromPPD(p);
 }
 
 void FeaturesPanel::selectPage(int page) {
@@ -426,7 +414,7 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   for (FinishingWindow* w : windows()) w->InitializeUserPaneControl(b, p);
   if (groupList_) groupList_->DoControlConstrain();
   updateConflicts();
-  for (BaseControl* c : libraryControls()) c->DoControlConstrain();
+  for (BaseControl* c : controls()) c->DoControlConstrain();
   return 0;
 }
 

@@ -79,9 +79,9 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   OffsetWindow* getOffsetStackingUnitsWnd() const { return offUnitsWnd_; }
 
   // The panel's controls in the order added (the panel owns them).
-  std::vector<Ctrl*> controls() const;
-  std::vector<BaseControl*> libraryControls() const;
-  Ctrl* controlWithTag(int tag) const;
+  std::vector<BaseControl*> controls() const;
+  // The panel's own control whose view has the tag; nullptr for none.
+  BaseControl* controlWithTag(int tag) const;
   PFList* listForKeyword(const std::string& keyword) const;
   PFCheckBox* checkBoxForKeyword(const std::string& keyword) const;
   const std::vector<std::string>& groupNames() const { return groupNames_; }
@@ -94,7 +94,7 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
 
   // A control's choice changed on screen: refresh every control's conflicts
   // and the panel's own rules.
-  void controlChanged(Ctrl* source);
+  void controlChanged(BaseControl* source);
   // Re-applies the PPD's conflicts to every control (and the rules).
   void updateConflicts();
   // Selects a page of the group selector.
@@ -119,7 +119,6 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   void addControl(std::unique_ptr<Ctrl> control);
   void addTitleFor(PFList* list);
   void writeTickets();
-  void eachControlAndWindowControl(const std::function<void(Ctrl&)>& fn);
 
   zor::pde::HostCallback* host_;
   std::unique_ptr<ConstraintMultimap> hash_;

@@ -36,9 +36,9 @@ class FinishingWindow : public PopupWinInPanel {
   virtual void restore();
   void writeTickets(zor::PrintSettings* settings);
 
-  Ctrl* controlWithTag(int tag) const;
+  BaseControl* controlWithTag(int tag) const;
   // The window's controls in window order (the window owns them).
-  std::vector<Ctrl*> controls() const;
+  std::vector<BaseControl*> controls() const;
   zor::ui::Window* window() const { return windowRef; }
   FeaturesPanel* panel() const { return panel_; }
   // Tags of panel controls that Cancel puts back to their defaults when a

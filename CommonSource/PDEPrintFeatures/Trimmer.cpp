@@ -508,7 +508,7 @@ int TrimmerWindow::ActivateWindow() {
 int TrimmerWindow::SetDefaultValueToUI() {
   FinishingWindow::SetDefaultValueToUI();
   for (int t : {kTrimMMField, kTrimInchField})
-    if (Ctrl* c = controlWithTag(t)) c->control()->SetDefaultValueToUI();
+    if (BaseControl* c = controlWithTag(t)) c->SetDefaultValueToUI();
   return 1;
 }
 

@@ -183,17 +183,14 @@ Ctrl* FinishingWindow::add(std::unique_ptr<Ctrl> control) {
   return c;
 }
 
-std::vector<Ctrl*> FinishingWindow::controls() const {
-  std::vector<Ctrl*> out;
-  if (fCtrlGroupArray)
-    for (BaseControl* c : *fCtrlGroupArray) out.push_back(PanelSide(c));
-  return out;
+std::vector<BaseControl*> FinishingWindow::controls() const {
+  return fCtrlGroupArray ? *fCtrlGroupArray : std::vector<BaseControl*>();
 }
 
-Ctrl* FinishingWindow::controlWithTag(int tag) const {
+BaseControl* FinishingWindow::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
-  for (Ctrl* c : controls())
-    if (c->tag == tag) return c;
+  for (BaseControl* c : controls())
+    if (PanelSide(c)->tag == tag) return c;
   return nullptr;
 }
 
@@ -233,10 +230,10 @@ bool FinishingWindow::okClicked() {
 void FinishingWindow::setCancelDefaultValueToUI() {
   if (!panel_) return;
   for (int t : cancelDefaultTags) {
-    Ctrl* c = panel_->controlWithTag(t);
+    BaseControl* c = panel_->controlWithTag(t);
     if (!c) continue;
-    if (!c->control()->SetDefaultValueToUI()) break;
-    c->control()->DoControlConstrain();
+    if (!c->SetDefaultValueToUI()) break;
+    c->DoControlConstrain();
     panel_->controlChanged(c);
   }
 }

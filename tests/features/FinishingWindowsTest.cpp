@@ -23,7 +23,7 @@ TEST(SeparatorWindow, ListOpensWindowAndOKCommitsSortedPages) {
   ASSERT_EQ(zor::ui::modalRuns().size(), 1u);
   EXPECT_TRUE(zor::ui::modalRuns()[0].answered);
   EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "2 5 9");
-  EXPECT_FALSE(h.panel->controlWithTag(kTagSeparatorButton)->isDisabled());
+  EXPECT_FALSE(Disabled(h.panel->controlWithTag(kTagSeparatorButton)));
   h.save();
   EXPECT_EQ(h.get("SeparatorPageTicket"), "2 5 9");
   EXPECT_EQ(h.get("SeparatorPageListTicket"), "2");
@@ -87,7 +87,7 @@ TEST(SeparatorWindow, CancelBeforeAnyListPutsTheListBackToOff) {
   ChooseSeparator(h);
   EXPECT_EQ(h.list("ZRIntSheet")->popup()->indexOfSelectedItem(), 0);
   EXPECT_EQ(h.host.markedChoice("ZRIntSheet"), "None");
-  EXPECT_TRUE(h.panel->controlWithTag(kTagSeparatorButton)->isDisabled());
+  EXPECT_TRUE(Disabled(h.panel->controlWithTag(kTagSeparatorButton)));
   EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "");
 }
 
@@ -306,7 +306,7 @@ TEST(OffsetWindows, ListOpensTheWindowOfItsChoice) {
               Type(fp::kOffPagesField, "65000"), Click(fp::kOffPagesOK)});
   h.choose("ZRJog", 3);
   EXPECT_EQ(LastAlertKey(), "Message22l");
-  EXPECT_FALSE(h.panel->controlWithTag(fp::kTagOffsetButton)->isDisabled());
+  EXPECT_FALSE(Disabled(h.panel->controlWithTag(fp::kTagOffsetButton)));
   // The same item again opens nothing; the Setup button reopens it.
   h.choose("ZRJog", 3);
   EXPECT_EQ(zor::ui::modalRuns().size(), 1u);

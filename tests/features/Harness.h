@@ -83,6 +83,9 @@ struct Harness {
   }
 };
 
+// A control greyed by counted disable requests.
+inline bool Disabled(fp::BaseControl* c) { return c && c->GetConstrainCount() > 0; }
+
 // One modal run's steps.
 inline void QueueSteps(std::vector<zor::ui::ModalStep> steps) {
   zor::ui::ModalScript s;
