@@ -1,5 +1,7 @@
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
@@ -39,16 +41,24 @@ void PPDCheckBox::RememberPPDDefault(int32_t value) {
   if (checkboxctrlIniDataPtr) checkboxctrlIniDataPtr->defaultState = static_cast<uint32_t>(value);
 }
 
+bool PPDCheckBox::FirstChoiceIsOff() const {
+  // Boolean options spell their off choice "False" or "Off"; state 1 is
+  // always the other one.
+  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return false;
+  const char *first = (*ctrlPPDInfoArrayRef)[0][kRowChoice].c_str();
+  return strcasecmp(first, "False") == 0 || strcasecmp(first, "Off") == 0;
+}
+
 int PPDCheckBox::ChoiceIndexOfState(int32_t state) const {
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return -1;
-  const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
+  const bool falseFirst = FirstChoiceIsOff();
   const bool on = state != 0;
   return falseFirst ? (on ? 1 : 0) : (on ? 0 : 1);
 }
 
 int32_t PPDCheckBox::StateOfChoiceIndex(int index) const {
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return 0;
-  const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
+  const bool falseFirst = FirstChoiceIsOff();
   return falseFirst ? (index == 1 ? 1 : 0) : (index == 0 ? 1 : 0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // PPDCheckBox: a check box bound to a two-choice option of the PPD. State and
-// choice are tied by the first choice: when it is "False", state 0 is choice
-// 0 and state 1 choice 1; otherwise state 0 is choice 1 and state 1 choice 0.
+// choice are tied by the first choice: when it is the off one ("False" or
+// "Off", any letter case), state 0 is choice 0 and state 1 choice 1;
+// otherwise state 0 is choice 1 and state 1 choice 0.
 // Changes are asked of the host; a refused change restores the previous
 // state. It writes no print-settings key of its own.
 
@@ -49,6 +50,7 @@ class PPDCheckBox : public CheckBox {
   // Choice index of a state (-1 without rows); the state of a choice index.
   int ChoiceIndexOfState(int32_t state) const;
   int32_t StateOfChoiceIndex(int index) const;
+  bool FirstChoiceIsOff() const;
 
   const char *GetPPDMainKey() const { return kPPDMainKey; }
   const PPDChoiceRows *GetPPDInfoArray() const { return ctrlPPDInfoArrayRef.get(); }

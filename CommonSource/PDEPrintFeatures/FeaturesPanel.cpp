@@ -166,7 +166,7 @@ bool FeaturesPanel::willShow() {
   refreshFlags();
   if (isBuilt()) {
     updateConflicts();
-    if (groupList_) groupList_->DoControlConstrain();
+    if (groupList_) groupList_->DoControlHideConstrain();
   }
   return true;
 }
@@ -188,15 +188,19 @@ bool FeaturesPanel::SimulationOpenPDE() {
     zor::Bundle* b = bundle();
     if (!b || zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey)) != zor::noErr)
       ok = false;
+    if (!hash_) hash_ = std::make_unique<ConstraintMultimap>();
+    SetxppdPtr(hash_.get());
     buildResult_ = InitializeUserPane(b, ppd());
   }
+  SetCurrentPrintSettings(settings(), ppd(), host_, host_->printSession());
+  if (first) SetUIDataToIniData();
   // Presets: every control from the print settings or the PPD, else its
   // default; then every control shows its value and replays its steps.
   for (BaseControl* c : controls())
     if (!c->GetValueToPreset()) c->SetControlValueToDefault();
   for (FinishingWindow* w : windows()) w->restore();
   for (BaseControl* c : controls()) c->SetControlValueToUI();
-  for (BaseControl* c : controls()) c->DoControlConstrain();
+  for (BaseControl* c : controls()) c->SimulationUIEventHandler();
   if (!first) updateConflicts();
   bFirstInitialzePDE_ = false;
   return ok;
@@ -205,11 +209,7 @@ bool FeaturesPanel::SimulationOpenPDE() {
 bool FeaturesPanel::shouldPrint() {
   if (bFirstInitialzePDE_) SimulationOpenPDE();
   if (view_) {
-    refreshFlags();
-    for (BaseControl* c : controls()) {
-      c->GetValueFromUI();
-      c->SetValueFromUIToControl();
-    }
+    SetValueFromUIToControl();
   }
   writeTickets();
   isShouldPrintCalled_ = true;
@@ -223,13 +223,7 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
     if (marked.find("Tabbed") != std::string::npos || marked.find("Coating") != std::string::npos)
       tab = true;
   }
-  if (view_) {
-    refreshFlags();
-    for (BaseControl* c : controls()) {
-      c->GetValueFromUI();
-      c->SetValueFromUIToControl();
-    }
-  }
+  if (view_) SetValueFromUIToControl();
   if (!isShouldPrintCalled_) writeTickets();
   isShouldPrintCalled_ = false;
   if (settings())
@@ -294,21 +288,24 @@ void FeaturesPanel::refreshFlags() {
   isWatermark_ = IsWatermark();
 }
 
-bool FeaturesPanel::IsSeparatorOff() const {
-  if (!separatorList_) return false;
-  return !separatorList_->committed() || *separatorList_->committed() == 1;
+namespace {
+// Off for a missing control; on without a committed value or at value 1.
+bool CommittedOne(BaseControl* control) {
+  if (!control) return false;
+  DataBlk* committed = control->GetControlBlkPtr();
+  return !committed || committed->intValue() == 1;
 }
-bool FeaturesPanel::IsTabMarginShift() const {
-  return tabCheck_ && (!tabCheck_->committed() || *tabCheck_->committed() == 1);
-}
-bool FeaturesPanel::IsTrimmer() const {
-  return trimCheck_ && (!trimCheck_->committed() || *trimCheck_->committed() == 1);
-}
-bool FeaturesPanel::IsBookletMarginShift() const {
-  return bookletCheck_ && (!bookletCheck_->committed() || *bookletCheck_->committed() == 1);
-}
-bool FeaturesPanel::IsNumberInSequence() const {
-  return numCheck_ && (!numCheck_->committed() || *numCheck_->committed() == 1);
+}  // namespace
+
+bool FeaturesPanel::IsSeparatorOff() const { return CommittedOne(separatorList_); }
+bool FeaturesPanel::IsTabMarginShift() const { return CommittedOne(tabCheck_); }
+bool FeaturesPanel::IsTrimmer() const { return CommittedOne(trimCheck_); }
+bool FeaturesPanel::IsBookletMarginShift() const { return CommittedOne(bookletCheck_); }
+bool FeaturesPanel::IsNumberInSequence() const { return CommittedOne(numCheck_); }
+
+int FeaturesPanel::SetValueFromUIToControl() {
+  refreshFlags();
+  return BasePrintPanel::SetValueFromUIToControl();
 }
 int FeaturesPanel::getOffsetStackingValue() const {
   if (!offsetList_ || offsetList_->popup()->indexOfSelectedItem() < 0) return 0;
@@ -321,7 +318,7 @@ int FeaturesPanel::getOffsetStackingValue() const {
 BaseControl* FeaturesPanel::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
   for (BaseControl* c : controls())
-    if (PanelSide(c)->tag == tag) return c;
+    if (c->GetControlPtr() && c->GetControlPtr()->tag() == tag) return c;
   return nullptr;
 }
 
@@ -339,35 +336,85 @@ PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const 
   return nullptr;
 }
 
-void FeaturesPanel::addControl(std::unique_ptr<Ctrl> control) {
-  control->panel = this;
-  // Run-time controls carry no tag of their own; their views get one above
-  // 1000 (by creation order) so that scripts and dumps can name them.
-  const int viewTag = 1000 + static_cast<int>(fCtrlGroupArray->size());
-  if (auto* list = dynamic_cast<PFList*>(control.get())) {
-    if (list->popup()->tag() == 0) list->popup()->setTag(viewTag);
-  } else if (auto* box = dynamic_cast<PFCheckBox*>(control.get())) {
-    box->button()->setTag(viewTag);
+int FeaturesPanel::RunTimeAddNewControl(BaseControl* control) {
+  if (!control) return _control_num_item;
+  if (!fCtrlGroupArray) {
+    delete control;
+    return 0;
   }
-  // The panel's library control list owns it, with or without a view.
-  BaseControl* c = control.release()->control();
-  c->SetParenetPanel(this);
-  fCtrlGroupArray->push_back(c);
-  ++_control_num_item;
+  control->SetParenetPanel(this);
+  fCtrlGroupArray->push_back(control);
+  return _control_num_item++;
+}
+
+template <class T>
+T* FeaturesPanel::addControl(std::unique_ptr<T> control, bool runtimeTag) {
+  T* c = control.get();
+  if (runtimeTag) runtimeTags_.emplace_back(c, 1000 + addedCount_);
+  ++addedCount_;
+  RunTimeAddNewControl(control.release());
+  return c;
+}
+
+void FeaturesPanel::giveRuntimeTags() {
+  for (const auto& [control, tag] : runtimeTags_)
+    if (View* v = control->GetControlPtr())
+      if (v->tag() == 0) v->setTag(tag);
+}
+
+template <class List>
+List* FeaturesPanel::addList(const std::string& keyword, int row, int page, double width,
+                             const ConstrainArray* constrain, const AccessInfo* access) {
+  ppd_option_t* option = FeatFindOption(ppd(), keyword);
+  const std::string text = option && option->text[0] ? option->text : keyword;
+  // The title is as wide as its text plus 15; the pop-up keeps at least 40.
+  int titleWidth = static_cast<int>(GetListTitleLength(text, modelTitle_));
+  if (titleWidth > width - 40) titleWidth = static_cast<int>(width - 40);
+  auto title = std::make_unique<PPDStaticTextCtrlExt>();
+  title->CreateControl(modelTitle_, option ? option->keyword : keyword.c_str(), nullptr, nullptr,
+                       nullptr, nullptr, titleWidth, row, page, groupBox_, &pfCtrlPositionData);
+  PPDStaticTextCtrlExt* t = addControl(std::move(title));
+  --addedCount_;  // titles take no run-time tag number
+  auto list = std::make_unique<List>();
+  list->CreateControl(option ? option->keyword : keyword.c_str(), &PFListIniData, constrain, access,
+                      kPreferencesCurrentUser, static_cast<int>(width), titleWidth, t, row, page,
+                      groupBox_, &pfCtrlPositionData);
+  return addControl(std::move(list), true);
+}
+
+template <class Box>
+Box* FeaturesPanel::addCheckBox(const std::string& keyword, int row, int page,
+                                CheckBoxCtrlIniData* iniData, const ConstrainArray* constrain,
+                                const AccessInfo* access) {
+  ppd_option_t* option = FeatFindOption(ppd(), keyword);
+  auto box = std::make_unique<Box>();
+  box->CreateControl(option ? option->keyword : keyword.c_str(), iniData, constrain, access,
+                     kPreferencesCurrentUser, row, page, groupBox_, &pfCtrlPositionData);
+  return addControl(std::move(box), true);
+}
+
+void FeaturesPanel::addButton(Button* button, const char* titleKey, int row, int page,
+                              PFSetupButton::Opens opens, int32_t tag) {
+  auto b = std::make_unique<PFSetupButton>();
+  b->CreateControl(button, titleKey, row, page, opens, tag);
+  addControl(std::move(b));
 }
 
 void FeaturesPanel::controlChanged(BaseControl*) { updateConflicts(); }
 
 void FeaturesPanel::updateConflicts() {
-  ppd_file_t* p = ppd();
-  if (!p || buildResult_ != 0) return;
-  for (BaseControl* c : controls()) c->UpdateConflictsPanelControlFromPPD(p);
+  if (ppd_file_t* p = ppd()) UpdateConflictsPanelControlFromPPD(p);
+}
+
+int FeaturesPanel::UpdateConflictsPanelControlFromPPD(ppd_file_t* p) {
+  if (!p || buildResult_ != 0) return 0;
+  return BasePrintPanel::UpdateConflictsPanelControlFromPPD(p);
 }
 
 void FeaturesPanel::selectPage(int page) {
   if (!groupList_) return;
-  groupList_->popup()->selectItemAtIndex(page);
-  groupList_->DoControlConstrain();
+  if (zor::ui::PopUpButton* menu = groupList_->GetPopUpButton()) menu->selectItemAtIndex(page);
+  groupList_->DoControlHideConstrain();
 }
 
 // ---------------------------------------------------------------------------
@@ -379,13 +426,15 @@ void FeaturesPanel::CreatePanel(Window* window) {
   SetCurrentPPD(ppd());
   SetCurrentPMPrintSettings(settings());
   if (setTitle_) {
-    auto title = std::make_unique<StaticLabel>(setTitle_);
+    auto title = std::make_unique<StaticTextEditControl>();
+    title->CreateControl(setTitle_, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         "GroupUI List Control Title");
     addControl(std::move(title));
   }
   if (groupPopup_) {
-    auto list = std::make_unique<PFGroupList>(groupPopup_);
-    groupList_ = list.get();
-    addControl(std::move(list));
+    auto list = std::make_unique<PFGroupList>();
+    list->CreateControl(groupPopup_, nullptr, nullptr, nullptr, kPreferencesCurrentUser);
+    groupList_ = addControl(std::move(list));
   }
   PrintFeaturesMode_.clear();
   isLayoutPanelExist_ = false;
@@ -411,11 +460,11 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   const int r = AddUserPaneControl();
   if (r != 0) return r;
   InitializeUserPaneControl(b, p);
+  giveRuntimeTags();
+  SetControlEventHandler();
   for (FinishingWindow* w : windows()) w->InitializeUserPaneControl(b, p);
-  if (groupList_) groupList_->DoControlConstrain();
   updateConflicts();
-  for (BaseControl* c : controls()) c->DoControlConstrain();
-  return 0;
+  return ConstrainPanelControlFromPPD(p);
 }
 
 int FeaturesPanel::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options,
@@ -467,7 +516,7 @@ int FeaturesPanel::AddUserPaneControl() {
     bool any = false;
     for (const auto& k : KYWCoverSepGroupKeyArray) any = any || HasOption(p, k);
     if (any) {
-      groupNames_.push_back(localized("Covers Separator Ttitle String"));
+      AllGroupNameStrArray->push_back(localized("Covers Separator Ttitle String"));
       CreateCoversSepControl(next++);
     }
   }
@@ -475,7 +524,7 @@ int FeaturesPanel::AddUserPaneControl() {
     bool any = false;
     for (const auto& k : KYWLayoutGroupKeyArray) any = any || HasOption(p, k);
     if (any) {
-      groupNames_.push_back(localized("Layout Ttitle String"));
+      AllGroupNameStrArray->push_back(localized("Layout Ttitle String"));
       CreateLayoutControl(next++);
     }
   }
@@ -491,13 +540,14 @@ int FeaturesPanel::AddUserPaneControl() {
   }
   if (HasOption(p, "ZRTabMarginShiftEx") || HasOption(p, "ZRTabNumberInSequence") ||
       HasOption(p, "ZRJog") || HasOption(p, "ZRTrimming")) {
-    groupNames_.push_back(localized("Adavaned Features Title"));
+    AllGroupNameStrArray->push_back(localized("Adavaned Features Title"));
     CreateAdvancedFeaturesControl(next++);
   }
   if (!FeatFindAttrPrefix(p, "ZRXCDFSetting")) {
     if (!hash_) hash_ = std::make_unique<ConstraintMultimap>();
     hash_->clear();
     BuildConstraintHashFromPPD(p, hash_.get(), keywords_);
+    SetxppdPtr(hash_.get());
   }
   return anyQualifying ? 0 : -9530;
 }
@@ -509,7 +559,7 @@ int FeaturesPanel::AddPPDOptionToUserPane(const std::string& title,
                                           int realCount, bool generalGroup) {
   int page = groupNo;
   int pageNumber = 1;
-  groupNames_.push_back(generalGroup || realCount > kMaxControlInPanel ? title + " 1" : title);
+  AllGroupNameStrArray->push_back(generalGroup || realCount > kMaxControlInPanel ? title + " 1" : title);
   int placed = 0;
   int rowIndex = 0;
   for (ppd_option_t* o : options) {
@@ -519,21 +569,19 @@ int FeaturesPanel::AddPPDOptionToUserPane(const std::string& title,
     if (placed > 0 && placed % kMaxControlInPanel == 0) {
       ++page;
       ++pageNumber;
-      groupNames_.push_back(title + " " + std::to_string(pageNumber));
+      AllGroupNameStrArray->push_back(title + " " + std::to_string(pageNumber));
       rowIndex = 0;
     }
     const std::string kw = o->keyword;
     if (o->ui == PPD_UI_BOOLEAN) {
-      addControl(std::make_unique<PFCheckBox>(kw, groupBox_, rowIndex, page));
+      addCheckBox<PFCheckBox>(kw, rowIndex, page, nullptr, nullptr, nullptr);
       keywords_.push_back(kw);
     } else if (o->ui == PPD_UI_PICKONE) {
-      if (kw == "ZREjectOptions") {
-        auto list = std::make_unique<PFEjectOptionsListCtrl>(kw, groupBox_, rowIndex, page, 340);
-        list->keyName = "EjectOptionsListTicket";
-        addControl(std::move(list));
-      } else {
-        addControl(std::make_unique<PFList>(kw, groupBox_, rowIndex, page, 340));
-      }
+      if (kw == "ZREjectOptions")
+        addList<PFEjectOptionsListCtrl>(kw, rowIndex, page, 340, nullptr,
+                                        EjectOptionsListAccessInfo());
+      else
+        addList<PFList>(kw, rowIndex, page, 340);
       keywords_.push_back(kw);
     }
     ++rowIndex;
@@ -549,16 +597,14 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
     ppd_option_t* o = FeatFindOption(p, kw);
     if (!o) continue;
     if (kw == "ZRIntCoverSheet") {
-      addControl(std::make_unique<PFCoverList>(kw, groupBox_, row, page, 340, kTagFrontCoverList));
+      addList<PFCoverList>(kw, row, page, 340)->setControlTag(kTagFrontCoverList);
     } else if (kw == "ZRIntBackCoverSheet") {
-      addControl(std::make_unique<PFCoverList>(kw, groupBox_, row, page, 340, kTagBackCoverList));
+      addList<PFCoverList>(kw, row, page, 340)->setControlTag(kTagBackCoverList);
     } else if (kw == "ZRIntSheet") {
-      auto list = std::make_unique<PFListExt>(groupBox_, row, page);
-      separatorList_ = list.get();
-      addControl(std::move(list));
-      addControl(std::make_unique<PFSetupButton>(sepButton_, PFSetupButton::Opens::Separator,
-                                                 "Setup Button Text", row, page,
-                                                 kTagSeparatorButton));
+      separatorList_ = addList<PFListExt>(kw, row, page, 220, SeparatorListCtrlCnstrnInfoPtr,
+                                          separatorPageListAccessInfo());
+      separatorList_->setControlTag(kTagSeparatorList);
+      addButton(sepButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Separator, 0);
       if (sepWindow_) {
         auto w = std::make_unique<SeparatorWindow>(this, sepWindow_, "Separator Window Title String");
         sepWnd_ = w.get();
@@ -566,7 +612,8 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
         RunTimeAddNewWindow(w.release());
       }
     } else if (kw == "ZRIntSheetMediaType") {
-      addControl(std::make_unique<PFCoverTypeList>(groupBox_, row, page));
+      addList<PFCoverTypeList>(kw, row, page, 340)
+          ->setBringConsArray({kTagFrontCoverList, kTagBackCoverList, kTagSeparatorList});
     }
     keywords_.push_back(kw);
     ++row;
@@ -581,24 +628,25 @@ void FeaturesPanel::CreateLayoutControl(int page) {
     ppd_option_t* o = FeatFindOption(p, kw);
     if (!o || o->ui != PPD_UI_PICKONE) continue;
     any = true;
-    auto list = std::make_unique<PFList>(kw, groupBox_, row++, page, 340);
-    if (kw == "ZRSignature") list->cnstr.disable = {{kTagBookletCheckBox, kTagBookletButton}};
-    addControl(std::move(list));
+    addList<PFList>(kw, row++, page, 340,
+                    kw == "ZRSignature" ? BookletSelectionListCnstrnInfoPtr : nullptr);
     keywords_.push_back(kw);
   }
   for (const auto& kw : KYWLayoutGroupKeyArray) {
     ppd_option_t* o = FeatFindOption(p, kw);
     if (!o || o->ui != PPD_UI_BOOLEAN) continue;
     any = true;
-    addControl(std::make_unique<PFCheckBox>(kw, groupBox_, row++, page));
+    addCheckBox<PFCheckBox>(kw, row++, page, nullptr, nullptr, nullptr);
     keywords_.push_back(kw);
   }
   if (!any) return;
-  auto check = std::make_unique<PFNonPPDCheckBox>(groupBox_, row, page);
-  bookletCheck_ = check.get();
-  addControl(std::move(check));
-  addControl(std::make_unique<PFSetupButton>(bookletButton_, PFSetupButton::Opens::Booklet,
-                                             "Setup Button Text", row, page, kTagBookletButton));
+  auto check = std::make_unique<PFNonPPDCheckBox>();
+  check->CreateControl(&BookletMarginCheckboxIniData, BookletMarginShiftListCnstrnInfoPtr,
+                       BookletMarginCheckBoxCtrlAccessInfo(), kPreferencesCurrentUser, row, page,
+                       groupBox_, &pfCtrlPositionData, kTagBookletCheckBox);
+  bookletCheck_ = addControl(std::move(check));
+  addButton(bookletButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Booklet,
+            kTagBookletButton);
   if (bookletWindow_) {
     auto w = std::make_unique<BookletMarginWindow>(this, bookletWindow_,
                                                    "Booklet Margin Window Title String");
@@ -612,13 +660,12 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
   ppd_file_t* p = ppd();
   int row = 0;
   if (HasOption(p, "ZRTabMarginShiftEx")) {
-    auto c = std::make_unique<PFCheckBoxExt>("ZRTabMarginShiftEx", "TabMarginSwitchTicket",
-                                             groupBox_, row, page, kTagTabMarginButton);
-    tabCheck_ = c.get();
-    addControl(std::move(c));
+    tabCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabMarginShiftEx", row, page,
+                                           &TabMarginCheckboxIniData,
+                                           TabMarginShiftListCnstrnInfoPtr,
+                                           TabMarginCheckBoxCtrlAccessInfo());
     keywords_.push_back("ZRTabMarginShiftEx");
-    addControl(std::make_unique<PFSetupButton>(tabButton_, PFSetupButton::Opens::TabMargin,
-                                               "Shift Button Text", row, page, kTagTabMarginButton));
+    addButton(tabButton_, "Shift Button Text", row, page, PFSetupButton::Opens::TabMargin, 0);
     if (tabWindow_) {
       auto w = std::make_unique<TabMarginWindow>(this, tabWindow_, "Tab Margin Window Title String");
       tabWnd_ = w.get();
@@ -628,14 +675,13 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     ++row;
   }
   if (HasOption(p, "ZRTabNumberInSequence")) {
-    auto c = std::make_unique<PFCheckBoxExt>("ZRTabNumberInSequence", "NumInSequenceSwitchTicket",
-                                             groupBox_, row, page, kTagNumInSeqButton);
-    numCheck_ = c.get();
-    addControl(std::move(c));
+    numCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabNumberInSequence", row, page,
+                                           &NumInSequenceCheckboxIniData,
+                                           NumInSequenceCnstrnInfoPtr,
+                                           NumInSequenceCheckBoxCtrlAccessInfo());
     keywords_.push_back("ZRTabNumberInSequence");
-    addControl(std::make_unique<PFSetupButton>(numButton_, PFSetupButton::Opens::NumInSeq,
-                                               "Num In Sequence Button Text", row, page,
-                                               kTagNumInSeqButton));
+    addButton(numButton_, "Num In Sequence Button Text", row, page, PFSetupButton::Opens::NumInSeq,
+              0);
     if (numWindow_) {
       auto w = std::make_unique<NumInSeqWindow>(this, numWindow_,
                                                 "Number In Sequence Window Title String");
@@ -646,13 +692,12 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     ++row;
   }
   if (HasOption(p, "ZRJog")) {
-    auto list = std::make_unique<PFOffsetStackingListCtrl>(groupBox_, row, page);
-    offsetList_ = list.get();
-    addControl(std::move(list));
+    offsetList_ = addList<PFOffsetStackingListCtrl>("ZRJog", row, page, 245,
+                                                    OffsetStackingListCtrlCnstrnInfoPtr,
+                                                    OffsetStackingListAccessInfo());
     keywords_.push_back("ZRJog");
-    addControl(std::make_unique<PFSetupButton>(offsetButton_, PFSetupButton::Opens::Offset,
-                                               "Offset Stacking Button Text", row, page,
-                                               kTagOffsetButton));
+    addButton(offsetButton_, "Offset Stacking Button Text", row, page, PFSetupButton::Opens::Offset,
+              kTagOffsetButton);
     if (offPagesWindow_) {
       auto w = std::make_unique<OffsetWindow>(this, offPagesWindow_,
                                               "Offset Per Page Window Title String", false);
@@ -670,13 +715,10 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     ++row;
   }
   if (HasOption(p, "ZRTrimming")) {
-    auto c = std::make_unique<PFCheckBoxExt>("ZRTrimming", "TrimmerSwitchTicket", groupBox_, row,
-                                             page, kTagTrimmerButton);
-    trimCheck_ = c.get();
-    addControl(std::move(c));
+    trimCheck_ = addCheckBox<PFCheckBoxExt>("ZRTrimming", row, page, &TrimmerCheckboxIniData,
+                                            TrimmerCnstrnInfoPtr, TrimmerCheckBoxCtrlAccessInfo());
     keywords_.push_back("ZRTrimming");
-    addControl(std::make_unique<PFSetupButton>(trimButton_, PFSetupButton::Opens::Trimmer,
-                                               "Shift Button Text", row, page, kTagTrimmerButton));
+    addButton(trimButton_, "Shift Button Text", row, page, PFSetupButton::Opens::Trimmer, 0);
     if (trimWindow_) {
       auto w = std::make_unique<TrimmerWindow>(this, trimWindow_, "Trimmer Window Title String");
       trimWnd_ = w.get();

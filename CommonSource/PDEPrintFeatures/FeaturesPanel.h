@@ -84,7 +84,9 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   BaseControl* controlWithTag(int tag) const;
   PFList* listForKeyword(const std::string& keyword) const;
   PFCheckBox* checkBoxForKeyword(const std::string& keyword) const;
-  const std::vector<std::string>& groupNames() const { return groupNames_; }
+  std::vector<std::string> groupNames() const {
+    return AllGroupNameStrArray ? *AllGroupNameStrArray : std::vector<std::string>();
+  }
   const std::vector<std::string>& keywordList() const { return keywords_; }
   // The finishing windows, in the order they were added.
   std::vector<FinishingWindow*> windows() const;
@@ -95,8 +97,15 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   // A control's choice changed on screen: refresh every control's conflicts
   // and the panel's own rules.
   void controlChanged(BaseControl* source);
-  // Re-applies the PPD's conflicts to every control (and the rules).
+  // Re-applies the PPD's conflicts to every control (and the rules); nothing
+  // while the panel is not built.
   void updateConflicts();
+  int UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) override;
+  // Adds a control even before it has a view: the run-time controls make
+  // theirs when they are initialised.
+  int RunTimeAddNewControl(BaseControl* control) override;
+  // Refreshes the cross-feature flags first: the controls read them.
+  int SetValueFromUIToControl() override;
   // Selects a page of the group selector.
   void selectPage(int page);
 
@@ -116,14 +125,25 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   void CreateCoversSepControl(int page);
   void CreateLayoutControl(int page);
   void CreateAdvancedFeaturesControl(int page);
-  void addControl(std::unique_ptr<Ctrl> control);
-  void addTitleFor(PFList* list);
+  // Adds a control; run-time PPD controls (not their titles) get view tags
+  // from 1000 up by the order they were added, so scripts can name them.
+  template <class T>
+  T* addControl(std::unique_ptr<T> control, bool runtimeTag = false);
+  // A PickOne option's title control and list on a row.
+  template <class List>
+  List* addList(const std::string& keyword, int row, int page, double width,
+                const ConstrainArray* constrain = nullptr, const AccessInfo* access = nullptr);
+  template <class Box>
+  Box* addCheckBox(const std::string& keyword, int row, int page, CheckBoxCtrlIniData* iniData,
+                   const ConstrainArray* constrain, const AccessInfo* access);
+  void addButton(zor::ui::Button* button, const char* titleKey, int row, int page,
+                 PFSetupButton::Opens opens, int32_t tag);
+  void giveRuntimeTags();
   void writeTickets();
 
   zor::pde::HostCallback* host_;
   std::unique_ptr<ConstraintMultimap> hash_;
   bool hashFromCache_ = false;
-  std::vector<std::string> groupNames_;
   std::vector<std::string> keywords_;  // ywPPDKeywordList, one per panel
   std::optional<std::string> name_;
 
@@ -147,6 +167,8 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   zor::ui::Window* offPagesWindow_ = nullptr;
   zor::ui::Window* offUnitsWindow_ = nullptr;
 
+  std::vector<std::pair<BaseControl*, int>> runtimeTags_;
+  int addedCount_ = 0;
   PFGroupList* groupList_ = nullptr;
   PFListExt* separatorList_ = nullptr;
   PFCheckBoxExt* tabCheck_ = nullptr;

@@ -31,6 +31,9 @@ bool KeywordInList(const std::vector<std::string>& list, const std::string& keyw
 
 // The edition's print-settings key for a name ("SeparatorPageTicket").
 std::string TicketKey(const std::string& name);
+// The same key as text that lives as long as the plug-in, for the binding
+// records of the controls.
+const char* TicketKeyText(const char* name);
 
 // Tags of the fixed controls.
 enum FixedTag {

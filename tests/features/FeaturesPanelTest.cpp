@@ -66,13 +66,13 @@ TEST(FeaturesPanel, PagesSplitAtSixAndFixedPagesFollow) {
   EXPECT_EQ(h.panel->groupNames(), expected);
   // Finishing has 7 options: the second page holds the seventh only.
   EXPECT_EQ(h.list("ZRLineWeightAdjustment")->GetCtrlInWhichGroup(), 5);
-  EXPECT_EQ(h.list("ZRLineWeightAdjustment")->row, 0);
+  EXPECT_EQ(h.list("ZRLineWeightAdjustment")->row(), 0);
   // The PickMany option keeps an empty row: Toner Saver is the third row of General 2.
   EXPECT_EQ(h.box("ZRTonerSaver")->GetCtrlInWhichGroup(), 1);
-  EXPECT_EQ(h.box("ZRTonerSaver")->row, 2);
+  EXPECT_EQ(h.box("ZRTonerSaver")->row(), 2);
   // Covers only on their fixed page; the eject list has its own class.
   EXPECT_EQ(h.list("ZRIntCoverSheet")->GetCtrlInWhichGroup(), 2);
-  EXPECT_EQ(h.list("ZRIntCoverSheet")->tag, 103);
+  EXPECT_EQ(h.list("ZRIntCoverSheet")->popup()->tag(), 103);
   EXPECT_NE(dynamic_cast<fp::PFEjectOptionsListCtrl*>(h.list("ZREjectOptions")), nullptr);
   // The group selector shows one page at a time.
   EXPECT_FALSE(h.list("MediaType")->popup()->isHidden());
@@ -100,7 +100,7 @@ TEST(FeaturesPanel, LayoutPageOnlyForDefault00Layouts) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Booklet"), 1);  // the PPD group, generic
   EXPECT_EQ(h.panel->controlWithTag(fp::kTagBookletCheckBox), nullptr);
   ASSERT_NE(h.list("ZRSignature"), nullptr);
-  EXPECT_TRUE(h.list("ZRSignature")->cnstr.disable.empty());
+  EXPECT_EQ(h.list("ZRSignature")->GetConstrainArray(), nullptr);
 }
 
 TEST(FeaturesPanel, ConflictingChoicesAreGreyed) {
@@ -130,11 +130,11 @@ TEST(FeaturesPanel, PageSizeMediaAndInterposerRules) {
   EXPECT_TRUE(h.list("ZRStaple")->popup()->itemAtIndex(1)->enabled);
   EXPECT_FALSE(h.list("ZRNumPunchHoles")->popup()->itemAtIndex(2)->enabled);  // CoilPunch
   // A check box whose "True" choice is forbidden by a listed page size.
-  EXPECT_TRUE(h.box("ZRTabNumberInSequence")->isDisabled());
+  EXPECT_TRUE(Disabled(h.box("ZRTabNumberInSequence")));
 
   Harness plain;
   EXPECT_TRUE(plain.list("ZRNumPunchHoles")->popup()->itemAtIndex(2)->enabled);
-  EXPECT_FALSE(plain.box("ZRTabNumberInSequence")->isDisabled());
+  EXPECT_FALSE(Disabled(plain.box("ZRTabNumberInSequence")));
 }
 
 TEST(FeaturesPanel, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {
@@ -225,8 +225,8 @@ TEST(FeaturesPanel, MailboxForcesDefaultsAndDisables) {
   h.restore();
   h.panel->willShow();
   EXPECT_EQ(h.list("MediaType")->popup()->indexOfSelectedItem(), 0);
-  EXPECT_TRUE(h.list("MediaType")->isDisabled());
-  EXPECT_TRUE(h.list("ZRJog")->isDisabled());
+  EXPECT_TRUE(Disabled(h.list("MediaType")));
+  EXPECT_TRUE(Disabled(h.list("ZRJog")));
   EXPECT_EQ(h.list("ZRJog")->popup()->indexOfSelectedItem(), 1);
 }
 
@@ -246,21 +246,21 @@ TEST(FeaturesPanel, SpecialPagesAndWatermarkRules) {
   h.restore();
   h.panel->willShow();
   EXPECT_EQ(h.list("ZRSlipSheet")->popup()->indexOfSelectedItem(), 0);
-  EXPECT_TRUE(h.list("ZRSlipSheet")->isDisabled());
+  EXPECT_TRUE(Disabled(h.list("ZRSlipSheet")));
   EXPECT_EQ(h.list("ZRLineWeightAdjustment")->popup()->indexOfSelectedItem(), 0);
-  EXPECT_TRUE(h.list("ZRLineWeightAdjustment")->isDisabled());
+  EXPECT_TRUE(Disabled(h.list("ZRLineWeightAdjustment")));
 }
 
 TEST(FeaturesPanel, CoverMediaTypeOnlyWithMSI) {
   Harness h;
   auto* type = h.list("ZRIntSheetMediaType");
-  EXPECT_TRUE(type->isDisabled());
+  EXPECT_TRUE(Disabled(type));
   h.choose("ZRIntCoverSheet", 2);  // MSI
-  EXPECT_FALSE(type->isDisabled());
+  EXPECT_FALSE(Disabled(type));
   h.choose("ZRIntSheetMediaType", 1);
   EXPECT_EQ(h.host.markedChoice("ZRIntSheetMediaType"), "TabbedPaper");
   h.choose("ZRIntCoverSheet", 1);  // Tray 1
-  EXPECT_TRUE(type->isDisabled());
+  EXPECT_TRUE(Disabled(type));
   EXPECT_EQ(h.host.markedChoice("ZRIntSheetMediaType"), "Plain");
 }
 
@@ -333,11 +333,11 @@ TEST(FeaturesPanel, BookletMarginSwitchSavedOffWhileBookletIsOff) {
   auto* check = dynamic_cast<fp::PFNonPPDCheckBox*>(h.panel->controlWithTag(fp::kTagBookletCheckBox));
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->button()->state(), 1);
-  EXPECT_TRUE(check->isDisabled());  // the booklet list is on its first item
+  EXPECT_TRUE(Disabled(check));  // the booklet list is on its first item
   h.save();
   EXPECT_EQ(h.get("BookletMarginSwitchTicket"), "0");
   h.choose("ZRSignature", 1);
-  EXPECT_FALSE(check->isDisabled());
+  EXPECT_FALSE(Disabled(check));
   h.panel->selectPage(check->GetCtrlInWhichGroup());
   check->button()->userSetState(1);
   h.save();
