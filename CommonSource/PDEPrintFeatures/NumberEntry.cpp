@@ -74,10 +74,14 @@ bool PointRuleHolds(const std::string& t, PointRule rule) {
   if (p == std::string::npos) return true;
   if (t.find('.', p + 1) != std::string::npos) return false;
   switch (rule) {
-    case PointRule::None: return true;
-    case PointRule::OneDecimal: return p + 2 == t.size();
-    case PointRule::MinThreeChars: return t.size() >= 3;
-    case PointRule::OneDigitBefore: return p == 1 && t.size() > 2;
+    case PointRule::None:
+      return true;
+    case PointRule::OneDecimal:
+      return p + 2 == t.size();
+    case PointRule::MinThreeChars:
+      return t.size() >= 3;
+    case PointRule::OneDigitBefore:
+      return p == 1 && t.size() > 2;
   }
   return false;
 }
@@ -91,12 +95,16 @@ std::string Printed(const char* format, int a, int b, int c = 0) {
 }  // namespace
 
 const UnitForm kTabMMUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 254, 100};
-const UnitForm kTabInchUnit = {2, PointRule::MinThreeChars, Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
+const UnitForm kTabInchUnit = {
+    2, PointRule::MinThreeChars, Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
 const UnitForm kBookletMMUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 254, 100};
-const UnitForm kBookletInchUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 100, 254};
+const UnitForm kBookletInchUnit = {
+    1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 100, 254};
 // The trimmer's fields follow each other by their own rules (Trimmer.cpp).
-const UnitForm kTrimmerMMUnit = {1, PointRule::OneDecimal, Rounding::RintOfAtof, TextForm::Tenths, 0, 0};
-const UnitForm kTrimmerInchUnit = {2, PointRule::OneDigitBefore, Rounding::RintOfAtof, TextForm::Hundredths, 0, 0};
+const UnitForm kTrimmerMMUnit = {
+    1, PointRule::OneDecimal, Rounding::RintOfAtof, TextForm::Tenths, 0, 0};
+const UnitForm kTrimmerInchUnit = {
+    2, PointRule::OneDigitBefore, Rounding::RintOfAtof, TextForm::Hundredths, 0, 0};
 const UnitForm kCountUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 0, 0};
 
 bool UnitForm::value(const std::string& text, int32_t* out) const {
@@ -122,10 +130,14 @@ bool UnitForm::valid(const std::string& text, int32_t min, int32_t max) const {
 
 std::string UnitForm::format(int32_t v) const {
   switch (text) {
-    case TextForm::Whole: return std::to_string(v);
-    case TextForm::Tenths: return Printed("%d.%d", v / 10, std::abs(v % 10));
-    case TextForm::ZeroHundredths: return Printed("0.%d%d", v / 10, v % 10);
-    case TextForm::Hundredths: return Printed("%d.%d%d", v / 100, std::abs((v / 10) % 10), std::abs(v % 10));
+    case TextForm::Whole:
+      return std::to_string(v);
+    case TextForm::Tenths:
+      return Printed("%d.%d", v / 10, std::abs(v % 10));
+    case TextForm::ZeroHundredths:
+      return Printed("0.%d%d", v / 10, v % 10);
+    case TextForm::Hundredths:
+      return Printed("%d.%d%d", v / 100, std::abs((v / 10) % 10), std::abs(v % 10));
   }
   return std::to_string(v);
 }
@@ -138,8 +150,9 @@ FeaturesPanel* PanelOf(const BaseControl* c) {
 // ---------------------------------------------------------------------------
 // UnitFormatter
 
-UnitFormatter* UnitFormatter::initWithFilter(const TextEditFilterData* filter, const EditValueRangeData* range,
-                                             uint32_t maxlength, UnitField* brother) {
+UnitFormatter* UnitFormatter::initWithFilter(const TextEditFilterData* filter,
+                                             const EditValueRangeData* range, uint32_t maxlength,
+                                             UnitField* brother) {
   TextEditFormatter::initWithFilter(filter, maxlength);
   editValueRangeDataPtr = range;
   BrotherContrl = brother;
@@ -166,9 +179,10 @@ bool UnitFormatter::getObjectValue(std::string* object, const std::string& strin
 // ---------------------------------------------------------------------------
 // UnitField
 
-void UnitField::CreateControl(zor::ui::View* field, TextEditIniData* iniData, const ConstrainArray* constrain,
-                              const AccessInfo* access, const char* user, TextEditFilterData* filter,
-                              const char* titleKey, const EditValueRangeData* range, bool summaryFromScreen) {
+void UnitField::CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                              const ConstrainArray* constrain, const AccessInfo* access,
+                              const char* user, TextEditFilterData* filter, const char* titleKey,
+                              const EditValueRangeData* range, bool summaryFromScreen) {
   TextEditCtrl::CreateControl(field, iniData, constrain, access, user, filter);
   titletextRef = titleKey ? titleKey : "";
   if (range) range_ = *range;
@@ -194,10 +208,16 @@ bool UnitField::IsNumberValid(const std::string& text) const {
   return FormatterValid(text);
 }
 
-bool UnitField::FormatterValid(const std::string& text) const { return form_.valid(text, range_.min, range_.max); }
+bool UnitField::FormatterValid(const std::string& text) const {
+  return form_.valid(text, range_.min, range_.max);
+}
 
-std::string UnitField::committedText() const { return ctrlDataBlkPtr ? ctrlDataBlkPtr->textValue() : std::string(); }
-std::string UnitField::screenText() const { return ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string(); }
+std::string UnitField::committedText() const {
+  return ctrlDataBlkPtr ? ctrlDataBlkPtr->textValue() : std::string();
+}
+std::string UnitField::screenText() const {
+  return ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string();
+}
 
 void UnitField::setScreenBytes(const std::string& bytes) {
   if (!ctrlUIDataBlkPtr) return;
@@ -205,7 +225,9 @@ void UnitField::setScreenBytes(const std::string& bytes) {
   ctrlDataSize = static_cast<int>(bytes.size());
 }
 
-void UnitField::showText(const std::string& text) { SetExternalValueToUI(text.c_str(), static_cast<int>(text.size())); }
+void UnitField::showText(const std::string& text) {
+  SetExternalValueToUI(text.c_str(), static_cast<int>(text.size()));
+}
 
 BaseControl* UnitField::rowControl(size_t index) const {
   ControlIDList list = ConstraintList(kConstrainUpdate, 0);
@@ -215,8 +237,12 @@ BaseControl* UnitField::rowControl(size_t index) const {
   return list[index] ? ctrlParentPanelPtr->GetPanelControl(list[index]) : nullptr;
 }
 
-UnitStepper* UnitField::GetLittleArrayForNumberEdit() const { return dynamic_cast<UnitStepper*>(rowControl(0)); }
-UnitField* UnitField::GetTextEditForNumberEdit() const { return dynamic_cast<UnitField*>(rowControl(1)); }
+UnitStepper* UnitField::GetLittleArrayForNumberEdit() const {
+  return dynamic_cast<UnitStepper*>(rowControl(0));
+}
+UnitField* UnitField::GetTextEditForNumberEdit() const {
+  return dynamic_cast<UnitField*>(rowControl(1));
+}
 
 int UnitField::OnRawKeyUp(const std::string& text) {
   std::memset(uiData, 0, sizeof uiData);
@@ -257,7 +283,8 @@ bool UnitField::InvalidateData() {
   // The hidden unit is never checked.
   if (!ToValidate()) return true;
   const int w = ctrlDataSize;
-  if (PreInvalidateData() && w != 0 && textEditIniDataPtr && w >= static_cast<int>(textEditIniDataPtr->minWidth) &&
+  if (PreInvalidateData() && w != 0 && textEditIniDataPtr &&
+      w >= static_cast<int>(textEditIniDataPtr->minWidth) &&
       w <= static_cast<int>(textEditIniDataPtr->maxWidth) && IsNumberValid(screenText()))
     return true;
   ShowErrMsg();
@@ -285,9 +312,11 @@ int UnitField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
 // ---------------------------------------------------------------------------
 // UnitStepper
 
-void UnitStepper::CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData, const ConstrainArray* constrain,
-                                const AccessInfo* access, const char* user, const char* titleStr,
-                                const int32_t* const* validateArray, int32_t storeFactor, int storeChars) {
+void UnitStepper::CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
+                                const ConstrainArray* constrain, const AccessInfo* access,
+                                const char* user, const char* titleStr,
+                                const int32_t* const* validateArray, int32_t storeFactor,
+                                int storeChars) {
   LittleArrayControl(stepper, iniData, constrain, access, user, titleStr);
   ControlValidateArray = validateArray;
   storeFactor_ = storeFactor;
@@ -340,8 +369,8 @@ void UnitStepper::RequestControlAction(zor::ui::View*) {
     s->setIntValue(lastValue);
     return;
   }
-  if (littleArrayIniDataPtr && v >= littleArrayIniDataPtr->minValue && v <= littleArrayIniDataPtr->maxValue &&
-      v != lastValue) {
+  if (littleArrayIniDataPtr && v >= littleArrayIniDataPtr->minValue &&
+      v <= littleArrayIniDataPtr->maxValue && v != lastValue) {
     if (!SetExternalValueToUI(&v, sizeof v)) return;
     UIEventHandler();
   } else {
@@ -371,7 +400,8 @@ bool UnitStepper::GetValueToPreset() {
   if (!ParseWholeInt(text, &v)) return false;
   if (storeFactor_ > 1) v /= storeFactor_;
   // A stored value outside the stepper's range is not taken.
-  if (!littleArrayIniDataPtr || v < littleArrayIniDataPtr->minValue || v > littleArrayIniDataPtr->maxValue)
+  if (!littleArrayIniDataPtr || v < littleArrayIniDataPtr->minValue ||
+      v > littleArrayIniDataPtr->maxValue)
     return false;
   ctrlDataBlkPtr->setIntValue(v);
   if (zor::ui::Stepper* s = GetStepper()) s->setIntValue(v);
@@ -380,7 +410,8 @@ bool UnitStepper::GetValueToPreset() {
 
 bool UnitStepper::ConvertToTickectData(char* buffer) {
   if (!buffer || !ctrlDataBlkPtr) return false;
-  std::string text = std::to_string(static_cast<int64_t>(ctrlDataBlkPtr->intValue()) * storeFactor_);
+  std::string text =
+      std::to_string(static_cast<int64_t>(ctrlDataBlkPtr->intValue()) * storeFactor_);
   if (storeChars_ > 0 && static_cast<int>(text.size()) > storeChars_) text.resize(storeChars_);
   std::snprintf(buffer, kTicketBufferSize, "%s", text.c_str());
   return true;
@@ -395,8 +426,9 @@ bool UnitStepper::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
 // ---------------------------------------------------------------------------
 // UnitRadio
 
-void UnitRadio::CreateControl(zor::ui::View* button, RadioButtonIniData* iniData, const ConstrainArray* constrain,
-                              const AccessInfo* access, const char* user, const int32_t* const* validateArray) {
+void UnitRadio::CreateControl(zor::ui::View* button, RadioButtonIniData* iniData,
+                              const ConstrainArray* constrain, const AccessInfo* access,
+                              const char* user, const int32_t* const* validateArray) {
   RadioButton::CreateControl(button, iniData, constrain, access, user);
   validateControlArray = validateArray;
 }
@@ -482,8 +514,9 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 constexpr const char* kSepAllowed = " ,0123456789";
 }  // namespace
 
-void SeparatorField::CreateControl(zor::ui::View* field, TextEditIniData* iniData, const ConstrainArray* constrain,
-                                   const AccessInfo* access, const char* user, TextEditFilterData* filter,
+void SeparatorField::CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                                   const ConstrainArray* constrain, const AccessInfo* access,
+                                   const char* user, TextEditFilterData* filter,
                                    const char* titleKey, int maxPages) {
   TextEditCtrl::CreateControl(field, iniData, constrain, access, user, filter);
   titletextRef = titleKey ? titleKey : "";
@@ -584,7 +617,8 @@ bool SeparatorField::InvalidateData() {
     ShowErrMsg(1);
     return false;
   }
-  const int r = IsPageInputValid(ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string(), maxPageDefineNum);
+  const int r = IsPageInputValid(ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string(),
+                                 maxPageDefineNum);
   if (r != 0) {
     ShowErrMsg(r);
     return false;

@@ -93,9 +93,10 @@ class UnitField : public TextEditCtrl {
   explicit UnitField(const UnitForm& form) : form_(form) {}
   // The text-field creator, then the summary title key, the range copy and
   // whether the summary shows the on-screen text (else the committed one).
-  void CreateControl(zor::ui::View* field, TextEditIniData* iniData, const ConstrainArray* constrain,
-                     const AccessInfo* access, const char* user, TextEditFilterData* filter,
-                     const char* titleKey, const EditValueRangeData* range, bool summaryFromScreen);
+  void CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     TextEditFilterData* filter, const char* titleKey,
+                     const EditValueRangeData* range, bool summaryFromScreen);
   using TextEditCtrl::CreateControl;
 
   bool InitializeCtrlFormat() override;
@@ -118,7 +119,9 @@ class UnitField : public TextEditCtrl {
   const UnitForm& form() const { return form_; }
   const EditValueRangeData& range() const { return range_; }
   void setRange(const EditValueRangeData& r) { range_ = r; }
-  int GetEditMaxLength() const { return textEditIniDataPtr ? static_cast<int>(textEditIniDataPtr->maxWidth) : 0; }
+  int GetEditMaxLength() const {
+    return textEditIniDataPtr ? static_cast<int>(textEditIniDataPtr->maxWidth) : 0;
+  }
   UnitStepper* GetLittleArrayForNumberEdit() const;
   UnitField* GetTextEditForNumberEdit() const;
   // The committed text, the on-screen (last accepted) text, the scratch text.
@@ -146,7 +149,8 @@ class UnitFormatter : public TextEditFormatter {
  public:
   UnitFormatter* initWithFilter(const TextEditFilterData* filter, const EditValueRangeData* range,
                                 uint32_t maxlength, UnitField* brother);
-  bool getObjectValue(std::string* object, const std::string& string, std::string* errorDescription) override;
+  bool getObjectValue(std::string* object, const std::string& string,
+                      std::string* errorDescription) override;
   bool IsNumberValid(const std::string& text) const;
 
  private:
@@ -161,9 +165,10 @@ class UnitFormatter : public TextEditFormatter {
 // (storeFactor) and may be written always, cut to storeChars characters.
 class UnitStepper : public LittleArray {
  public:
-  void CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData, const ConstrainArray* constrain,
-                     const AccessInfo* access, const char* user, const char* titleStr,
-                     const int32_t* const* validateArray, int32_t storeFactor = 1, int storeChars = 0);
+  void CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     const char* titleStr, const int32_t* const* validateArray,
+                     int32_t storeFactor = 1, int storeChars = 0);
 
   void RequestControlAction(zor::ui::View* sender) override;
   bool InvalidateRelateControlData();
@@ -196,8 +201,9 @@ class UnitStepper : public LittleArray {
 // the field of the unit being left.
 class UnitRadio : public RadioButton {
  public:
-  void CreateControl(zor::ui::View* button, RadioButtonIniData* iniData, const ConstrainArray* constrain,
-                     const AccessInfo* access, const char* user, const int32_t* const* validateArray);
+  void CreateControl(zor::ui::View* button, RadioButtonIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     const int32_t* const* validateArray);
   using RadioButton::CreateControl;
   bool UIEventHandler() override;
   bool ValidateConstrains();
@@ -221,9 +227,9 @@ class AutoFitCheckBox : public CheckBox {
 // PFSepTextEditCtrl.
 class SeparatorField : public TextEditCtrl {
  public:
-  void CreateControl(zor::ui::View* field, TextEditIniData* iniData, const ConstrainArray* constrain,
-                     const AccessInfo* access, const char* user, TextEditFilterData* filter,
-                     const char* titleKey, int maxPages);
+  void CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     TextEditFilterData* filter, const char* titleKey, int maxPages);
   using TextEditCtrl::CreateControl;
   bool GetValueToPreset() override;
   bool SetControlValueToUI() override;

@@ -27,7 +27,7 @@ struct AdjustRow {
   double longSide;
   int32_t base;
 };
-const AdjustRow PFTrimmerAdjustInfo[] = {{1191, 1191}, {842, 1191}, {595, 842},  {1032, 1032},
+const AdjustRow PFTrimmerAdjustInfo[] = {{1191, 1191}, {842, 1191}, {595, 842},   {1032, 1032},
                                          {729, 1032},  {792, 1224}, {1224, 1224}, {612, 792}};
 
 int32_t Rint(double v) { return static_cast<int32_t>(std::lrint(v)); }
@@ -74,7 +74,8 @@ const TicketAccess trimmerMMRdioAcssInfo(kAccessTypeNumber, "TrimmerMMRadioTicke
 const TicketAccess trimmerInchesRdioAcssInfo(kAccessTypeNumber, "TrimmerInchesRadioTicket");
 const std::string kCuttingSizeKey = TicketKey("TrimmerMMCuttingSizeTicket");
 
-const ControlIDList trimmerMMHideCnstrnArray[] = {kIDs<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide>, nullptr};
+const ControlIDList trimmerMMHideCnstrnArray[] = {
+    kIDs<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide>, nullptr};
 const ControlIDList trimmerMMUpdateCnstrnArray[] = {kIDs<kTrimInchRadio>, nullptr};
 const ControlIDList trimmerinchesHideCnstrnArray[] = {
     kIDs<kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide>, nullptr};
@@ -83,15 +84,22 @@ const ControlIDList TrimmerNumberMMEditCnstrnArray[] = {kIDs<kTrimMMStepper, kTr
 const ControlIDList TrimmerNumberInchEditCnstrnArray[] = {kIDs<kTrimInchStepper, kTrimMMField>};
 const ControlIDList TrimmerLittleArrayMMCnstrnArray[] = {kIDs<kTrimMMField>};
 const ControlIDList TrimmerLittleArrayInchCnstrnArray[] = {kIDs<kTrimInchField>};
-const ConstrainArray trimmerMMRdioCnstrnInfo = {{nullptr, trimmerMMHideCnstrnArray, trimmerMMUpdateCnstrnArray, nullptr}};
+const ConstrainArray trimmerMMRdioCnstrnInfo = {
+    {nullptr, trimmerMMHideCnstrnArray, trimmerMMUpdateCnstrnArray, nullptr}};
 const ConstrainArray trimmerInchesRdioCnstrnInfo = {
     {nullptr, trimmerinchesHideCnstrnArray, trimmerInchesUpdateCnstrnArray, nullptr}};
-const ConstrainArray TrimmerNumberMMEditCnstrnInfo = {{nullptr, nullptr, TrimmerNumberMMEditCnstrnArray, nullptr}};
-const ConstrainArray TrimmerNumberInchEditCnstrnInfo = {{nullptr, nullptr, TrimmerNumberInchEditCnstrnArray, nullptr}};
-const ConstrainArray TrimmerLittleArrayMMCnstrnInfo = {{nullptr, nullptr, TrimmerLittleArrayMMCnstrnArray, nullptr}};
-const ConstrainArray TrimmerLittleArrayInchCnstrnInfo = {{nullptr, nullptr, TrimmerLittleArrayInchCnstrnArray, nullptr}};
+const ConstrainArray TrimmerNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, TrimmerNumberMMEditCnstrnArray, nullptr}};
+const ConstrainArray TrimmerNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, TrimmerNumberInchEditCnstrnArray, nullptr}};
+const ConstrainArray TrimmerLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, TrimmerLittleArrayMMCnstrnArray, nullptr}};
+const ConstrainArray TrimmerLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, TrimmerLittleArrayInchCnstrnArray, nullptr}};
 
-TrimmerWindow* TrimWindowOf(const BaseControl* c) { return dynamic_cast<TrimmerWindow*>(WindowOf(c)); }
+TrimmerWindow* TrimWindowOf(const BaseControl* c) {
+  return dynamic_cast<TrimmerWindow*>(WindowOf(c));
+}
 
 // ---- Value controls ----
 //
@@ -111,7 +119,8 @@ class TrimmerField : public UnitField {
       return false;
     }
     const std::string committed = committedText();
-    const std::string shown = committed.empty() ? std::string() : form_.format(half() - SaturatingAtoi(committed));
+    const std::string shown =
+        committed.empty() ? std::string() : form_.format(half() - SaturatingAtoi(committed));
     ctrlDataSize = GetStringLength(shown.c_str());
     TextField* f = GetTextField();
     if (!f || !ctrlDataAccessInfoPtr) return false;
@@ -156,8 +165,7 @@ class TrimmerField : public UnitField {
       if (g == w->inchMax()) result = w->mmMax();
       const TextEditIniData* inchIni = o->GetTextEditIniData();
       const TextEditIniData* mmIni = GetTextEditIniData();
-      if (inchIni && mmIni &&
-          g == w->halfInch() - SaturatingAtoi(inchIni->defaultText))
+      if (inchIni && mmIni && g == w->halfInch() - SaturatingAtoi(inchIni->defaultText))
         result = w->halfMM() - SaturatingAtoi(mmIni->defaultText);
     } else {
       const int32_t c = Rint(n * 10);
@@ -178,8 +186,8 @@ class TrimmerField : public UnitField {
     if (!panel || !textEditFilterDataPtr || !textEditFilterDataPtr->errorMessageKey) return;
     const std::string key = textEditFilterDataPtr->errorMessageKey;
     ShowFieldAlert(panel, key,
-                   FillPlaceholders(panel->localized(key),
-                                    {LimitText(range_.min, inches_), LimitText(range_.max, inches_)}));
+                   FillPlaceholders(panel->localized(key), {LimitText(range_.min, inches_),
+                                                            LimitText(range_.max, inches_)}));
     if (TextField* f = GetTextField())
       if (f->window()) f->window()->makeFirstResponder(f);
   }
@@ -189,7 +197,8 @@ class TrimmerField : public UnitField {
     if (!dict || !order || !panel || !w || !ToGetSummaryText() || GetHideCount() > 0) return 0;
     const std::string title = panel->localized(titletextRef);
     const std::string committed = committedText();
-    std::string value = committed.empty() ? std::string() : form_.format(half() - Rint(atof(committed.c_str())));
+    std::string value =
+        committed.empty() ? std::string() : form_.format(half() - Rint(atof(committed.c_str())));
     value += " ";
     const int style = w->getTrimmerShiftValueDisplayStyle();
     if (style == 0) value += panel->localized("Trimmer Inches Side Static Text");
@@ -216,7 +225,8 @@ class TrimmerStepper : public UnitStepper {
     return w ? (inches_ ? w->halfInch() : w->halfMM()) : 0;
   }
   void ReInitializeWithIniData() {
-    if (littleArrayIniDataPtr) SetRange(littleArrayIniDataPtr->minValue, littleArrayIniDataPtr->maxValue);
+    if (littleArrayIniDataPtr)
+      SetRange(littleArrayIniDataPtr->minValue, littleArrayIniDataPtr->maxValue);
   }
   bool SetControlValueToUI() override {
     Stepper* s = GetStepper();
@@ -236,7 +246,8 @@ class TrimmerStepper : public UnitStepper {
   bool SetDefaultValueToUI() override {
     TrimmerWindow* w = TrimWindowOf(this);
     if (!w || !littleArrayIniDataPtr) return true;
-    const int32_t v = inches_ ? w->defaultInch() : w->halfMM() - littleArrayIniDataPtr->defaultValue;
+    const int32_t v =
+        inches_ ? w->defaultInch() : w->halfMM() - littleArrayIniDataPtr->defaultValue;
     SetExternalValueToUI(&v, sizeof v);
     return true;
   }
@@ -252,10 +263,13 @@ class TrimmerStepper : public UnitStepper {
   void UpdatePresetCuttingSize(int32_t shift) {
     TrimmerWindow* w = TrimWindowOf(this);
     if (!w) return;
-    if (auto* mmField = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimMMField))) mmField->SetCuttingSize(shift);
+    if (auto* mmField = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimMMField)))
+      mmField->SetCuttingSize(shift);
     const int32_t in = Rint(shift / 2.5399999618530273);
-    if (auto* s = dynamic_cast<TrimmerStepper*>(w->controlWithTag(kTrimInchStepper))) s->setCommitted(in);
-    if (auto* f = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField))) f->SetCuttingSize(in);
+    if (auto* s = dynamic_cast<TrimmerStepper*>(w->controlWithTag(kTrimInchStepper)))
+      s->setCommitted(in);
+    if (auto* f = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField)))
+      f->SetCuttingSize(in);
   }
   bool GetValueToPreset() override {
     if (inches_) return UnitStepper::GetValueToPreset();
@@ -278,7 +292,8 @@ class TrimmerStepper : public UnitStepper {
     auto* mmRadio = w ? dynamic_cast<UnitRadio*>(w->controlWithTag(kTrimMMRadio)) : nullptr;
     auto* inchField = w ? dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField)) : nullptr;
     if (mmRadio && mmRadio->state() == 0 && inchField && inchField->GetTextEditIniData() &&
-        SaturatingAtoi(inchField->committedText()) == SaturatingAtoi(inchField->GetTextEditIniData()->defaultText) &&
+        SaturatingAtoi(inchField->committedText()) ==
+            SaturatingAtoi(inchField->GetTextEditIniData()->defaultText) &&
         littleArrayIniDataPtr)
       shift = littleArrayIniDataPtr->defaultValue;
     return shift;
@@ -300,8 +315,8 @@ class TrimmerStepper : public UnitStepper {
     w->GetTrimmerPaperSize();
     if (!BaseControl::SetValueToTicket(s, lock)) return false;
     const int32_t cutting = w->halfMM() - shift;
-    return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s, kCuttingSizeKey.c_str(),
-                                                  lock) == zor::noErr;
+    return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s,
+                                                  kCuttingSizeKey.c_str(), lock) == zor::noErr;
   }
   void setCancelRestoreValue() { cancelCopy_ = committed(); }
   void restoreCtrlValue() {
@@ -430,7 +445,8 @@ void TrimmerWindow::GetTrimmerPaperSize() {
     } else {
       const std::string size = FeatMarkedChoice(ppd, "ZRSigSize");
       double edge = 0;
-      ppd_choice_t* choice = size.empty() ? nullptr : ppdFindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
+      ppd_choice_t* choice =
+          size.empty() ? nullptr : ppdFindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
       if (!size.empty() && GetBookletSelection(size) == 1 && choice &&
           GetPaperLongEdge(choice->code, &edge))
         L_ = edge;
@@ -455,7 +471,6 @@ void TrimmerWindow::GetTrimmerPaperSize() {
   if (L_ <= 0) L_ = 1224;
 }
 
-
 void TrimmerWindow::UpdateTrimmerIniDate() {
   const double half = L_ / 72 * kMMPerInchF * 0.5;
   mmMax_ = Rint((half - 2.0) * 10);
@@ -479,9 +494,11 @@ void TrimmerWindow::UpdateTrimmerIniDate() {
 
 void TrimmerWindow::ReInitializeCtrl() {
   for (int t : {kTrimMMRange, kTrimInchRange})
-    if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t))) l->InitializeTitle(pdeBundleRef);
+    if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t)))
+      l->InitializeTitle(pdeBundleRef);
   if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(kTrimMMField))) f->setRange(mmRange_);
-  if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(kTrimInchField))) f->setRange(inchRange_);
+  if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(kTrimInchField)))
+    f->setRange(inchRange_);
   for (int t : {kTrimMMStepper, kTrimInchStepper})
     if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->ReInitializeWithIniData();
 }
@@ -512,25 +529,28 @@ void TrimmerWindow::create() {
   addLabel(kTrimInchSide, "Trimmer Inches Side Static Text");
   auto mm = std::make_unique<TrimmerField>(kTrimmerMMUnit, false);
   mm->CreateControl(viewAs<TextField>(kTrimMMField), &mmText_, &TrimmerNumberMMEditCnstrnInfo,
-                    TrimmerMMTextEditAccessInfo.record(), kUser, &TrimmerMMFilterData, "Trimmer Text", &mmRange_,
-                    false);
+                    TrimmerMMTextEditAccessInfo.record(), kUser, &TrimmerMMFilterData,
+                    "Trimmer Text", &mmRange_, false);
   add(std::move(mm));
   auto inch = std::make_unique<TrimmerField>(kTrimmerInchUnit, true);
-  inch->CreateControl(viewAs<TextField>(kTrimInchField), &inchText_, &TrimmerNumberInchEditCnstrnInfo,
-                      TrimmerInchTextEditAccessInfo.record(), kUser, &TrimmerInchFilterData, "Trimmer Text",
-                      &inchRange_, false);
+  inch->CreateControl(viewAs<TextField>(kTrimInchField), &inchText_,
+                      &TrimmerNumberInchEditCnstrnInfo, TrimmerInchTextEditAccessInfo.record(),
+                      kUser, &TrimmerInchFilterData, "Trimmer Text", &inchRange_, false);
   add(std::move(inch));
   auto sm = std::make_unique<TrimmerStepper>(false);
   sm->CreateControl(viewAs<Stepper>(kTrimMMStepper), &mmStep_, &TrimmerLittleArrayMMCnstrnInfo,
-                    TrimmerLittleArrayMMAccessInfo.record(), kUser, "Trimmer Text", kIDs<kTrimMMField>);
+                    TrimmerLittleArrayMMAccessInfo.record(), kUser, "Trimmer Text",
+                    kIDs<kTrimMMField>);
   add(std::move(sm));
   auto si = std::make_unique<TrimmerStepper>(true);
-  si->CreateControl(viewAs<Stepper>(kTrimInchStepper), &inchStep_, &TrimmerLittleArrayInchCnstrnInfo,
-                    TrimmerLittleArrayInchAccessInfo.record(), kUser, "Trimmer Text", kIDs<kTrimInchField>);
+  si->CreateControl(viewAs<Stepper>(kTrimInchStepper), &inchStep_,
+                    &TrimmerLittleArrayInchCnstrnInfo, TrimmerLittleArrayInchAccessInfo.record(),
+                    kUser, "Trimmer Text", kIDs<kTrimInchField>);
   add(std::move(si));
   auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kTrimInchRadio), &trimmerinchesRdioIniData, &trimmerInchesRdioCnstrnInfo,
-                    trimmerInchesRdioAcssInfo.record(), kUser, kIDs<kTrimMMField>);
+  ri->CreateControl(viewAs<Button>(kTrimInchRadio), &trimmerinchesRdioIniData,
+                    &trimmerInchesRdioCnstrnInfo, trimmerInchesRdioAcssInfo.record(), kUser,
+                    kIDs<kTrimMMField>);
   auto* rm = new UnitRadio();
   rm->CreateControl(viewAs<Button>(kTrimMMRadio), &trimmerMMRdioIniData, &trimmerMMRdioCnstrnInfo,
                     trimmerMMRdioAcssInfo.record(), kUser, kIDs<kTrimInchField>);

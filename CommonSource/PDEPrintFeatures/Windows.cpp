@@ -16,7 +16,8 @@ using zor::ui::View;
 // ---------------------------------------------------------------------------
 // FinishingWindow
 
-FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window, const std::string& titleKey)
+FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window,
+                                 const std::string& titleKey)
     : panel_(panel) {
   CreateWindow(window, titleKey.c_str());
   if (windowRef && panel_) windowRef->setTitle(panel_->localized(titleKey));
@@ -116,11 +117,13 @@ void FinishingWindow::writeTickets(zor::PrintSettings* settings) {
 
 void FinishingWindow::addLabel(int tag, const char* textKey) {
   auto label = std::make_unique<StaticTextEditControl>();
-  label->CreateControl(viewAs<View>(tag), nullptr, nullptr, nullptr, kPreferencesCurrentUser, nullptr, textKey);
+  label->CreateControl(viewAs<View>(tag), nullptr, nullptr, nullptr, kPreferencesCurrentUser,
+                       nullptr, textKey);
   add(std::move(label));
 }
 
-void FinishingWindow::addButtons(int okTag, int cancelTag, int defaultTag, int helpTag, const char* helpPage) {
+void FinishingWindow::addButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
+                                 const char* helpPage) {
   auto ok = std::make_unique<PFWndOKButton>();
   ok->CreateControl(viewAs<Button>(okTag), "OK Button Title");
   add(std::move(ok));
@@ -168,7 +171,8 @@ bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   bool found = false;
   const std::string layout = FeatAttrValue(ppd, "ZRXLayoutSettings", &found);
   const size_t dash = layout.find('-');
-  if (found && dash != std::string::npos) helpfilename = base + "_" + layout.substr(dash + 1) + ".htm";
+  if (found && dash != std::string::npos)
+    helpfilename = base + "_" + layout.substr(dash + 1) + ".htm";
   return true;
 }
 
@@ -176,7 +180,8 @@ bool PHelpButton::UIEventHandler() {
   FeaturesPanel* panel = PanelOf(this);
   if (!panel || helpfilename.empty()) return true;
   if (!resolved_) InitializeCtrl(panel->bundle(), panel->ppd());
-  zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename, "");
+  zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
+                      "");
   return true;
 }
 
@@ -207,12 +212,15 @@ TextEditFilterData TabMarginMMFilterData = {kPointDigits, kPointDigits, "Message
 TextEditFilterData TabMarginInchFilterData = {kPointDigits, kPointDigits, "Message22b2"};
 RadioButtonIniData tabMarginMMRdioIniData = {1, 1, -1, "Tab Margin MM Radio Button Title",
                                              "Tab Margin Summary for MM Radio Button Title"};
-RadioButtonIniData tabMargininchesRdioIniData = {0, 0, -1, "Tab Margin Inches Radio Button Title",
-                                                 "Tab Margin Summary for Inches Radio Button Title"};
+RadioButtonIniData tabMargininchesRdioIniData = {
+    0, 0, -1, "Tab Margin Inches Radio Button Title",
+    "Tab Margin Summary for Inches Radio Button Title"};
 const TicketAccess TabMarginMMTextEditAccessInfo(kAccessTypeText, "TabMarginMMTextEditTicket");
-const TicketAccess TabMarginInchTextEditAccessInfo(kAccessTypeText, "TabMarginInchesTextEditTicket");
+const TicketAccess TabMarginInchTextEditAccessInfo(kAccessTypeText,
+                                                   "TabMarginInchesTextEditTicket");
 const TicketAccess TabMarginLittleArrayMMAccessInfo(kAccessTypeNumber, "TabMarginMMShiftTicket");
-const TicketAccess TabMarginLittleArrayInchAccessInfo(kAccessTypeNumber, "TabMarginInchesShiftTicket");
+const TicketAccess TabMarginLittleArrayInchAccessInfo(kAccessTypeNumber,
+                                                      "TabMarginInchesShiftTicket");
 const TicketAccess tabMarginInchesRdioAcssInfo(kAccessTypeNumber, "TabMarginInchesRadioTicket");
 const TicketAccess tabMarginMMRdioAcssInfo(kAccessTypeNumber, "TabMarginMMRadioTicket");
 
@@ -222,16 +230,24 @@ const ControlIDList TabMarginLittleArrayMMUpdate[] = {kIDs<kTabMMField>};
 const ControlIDList TabMarginLittleArrayInchUpdate[] = {kIDs<kTabInchField>};
 // A radio's tables are indexed by its state: row 0 (off) holds the lists,
 // row 1 (on) none.
-const ControlIDList tabMarginInchesRdioHide[] = {kIDs<kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide>, nullptr};
+const ControlIDList tabMarginInchesRdioHide[] = {
+    kIDs<kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide>, nullptr};
 const ControlIDList tabMarginInchesRdioUpdate[] = {kIDs<kTabMMRadio>, nullptr};
-const ControlIDList tabMarginMMRdioHide[] = {kIDs<kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide>, nullptr};
+const ControlIDList tabMarginMMRdioHide[] = {
+    kIDs<kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide>, nullptr};
 const ControlIDList tabMarginMMRdioUpdate[] = {kIDs<kTabInchRadio>, nullptr};
-const ConstrainArray TabMarginNumberMMEditCnstrnInfo = {{nullptr, nullptr, TabMarginNumberMMEditUpdate, nullptr}};
-const ConstrainArray TabMarginNumberInchEditCnstrnInfo = {{nullptr, nullptr, TabMarginNumberInchEditUpdate, nullptr}};
-const ConstrainArray TabMarginLittleArrayMMCnstrnInfo = {{nullptr, nullptr, TabMarginLittleArrayMMUpdate, nullptr}};
-const ConstrainArray TabMarginLittleArrayInchCnstrnInfo = {{nullptr, nullptr, TabMarginLittleArrayInchUpdate, nullptr}};
-const ConstrainArray tabMarginInchesRdioCnstrnInfo = {{nullptr, tabMarginInchesRdioHide, tabMarginInchesRdioUpdate, nullptr}};
-const ConstrainArray tabMarginMMRdioCnstrnInfo = {{nullptr, tabMarginMMRdioHide, tabMarginMMRdioUpdate, nullptr}};
+const ConstrainArray TabMarginNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, TabMarginNumberMMEditUpdate, nullptr}};
+const ConstrainArray TabMarginNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, TabMarginNumberInchEditUpdate, nullptr}};
+const ConstrainArray TabMarginLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, TabMarginLittleArrayMMUpdate, nullptr}};
+const ConstrainArray TabMarginLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, TabMarginLittleArrayInchUpdate, nullptr}};
+const ConstrainArray tabMarginInchesRdioCnstrnInfo = {
+    {nullptr, tabMarginInchesRdioHide, tabMarginInchesRdioUpdate, nullptr}};
+const ConstrainArray tabMarginMMRdioCnstrnInfo = {
+    {nullptr, tabMarginMMRdioHide, tabMarginMMRdioUpdate, nullptr}};
 
 // Booklet margin and auto fit.
 TextEditIniData BookletMarginMMIniData = {"0", "0", 1, 2};
@@ -242,34 +258,49 @@ LittleArrayIniData BookletMarginLittleArrowMMIniData = {0, 0, 0, 0, 25, 1};
 LittleArrayIniData BookletMarginLittleArrowInchIniData = {0, 0, 0, 0, 10, 1};
 TextEditFilterData BookletMarginMMFilterData = {kDigits, kDigits, "Message22e"};
 TextEditFilterData BookletMarginInchFilterData = {kPointDigits, kPointDigits, "Message22e2"};
-RadioButtonIniData bookletMarginMMRdioIniData = {1, 1, -1, "Booklet Margin MM Radio Button Title",
-                                                 "Booklet Margin Summary for MM Radio Button Title"};
-RadioButtonIniData bookMargininchesRdioIniData = {0, 0, -1, "Booklet Margin Inches Radio Button Title",
-                                                  "Booklet Margin Summary for Inches Radio Button Title"};
+RadioButtonIniData bookletMarginMMRdioIniData = {
+    1, 1, -1, "Booklet Margin MM Radio Button Title",
+    "Booklet Margin Summary for MM Radio Button Title"};
+RadioButtonIniData bookMargininchesRdioIniData = {
+    0, 0, -1, "Booklet Margin Inches Radio Button Title",
+    "Booklet Margin Summary for Inches Radio Button Title"};
 CheckBoxCtrlIniData AutoFitCheckboxIniData = {0, 1, -1, "Booklet Margin Auto Fit Text"};
 const ConstrainArray AutoFitCheckBoxCnstrnInfo = {{nullptr, nullptr, nullptr, nullptr}};
 const TicketAccess AutoFitCheckBoxCtrlAccessInfo(kAccessTypeNumber, "AutoFitSwitchTicket");
-const TicketAccess BookletMarginMMTextEditAccessInfo(kAccessTypeText, "BookletMarginMMTextEditTicket");
-const TicketAccess BookletMarginInchTextEditAccessInfo(kAccessTypeText, "BookletMarginInchesTextEditTicket");
-const TicketAccess BookletMarginLittleArrayMMAccessInfo(kAccessTypeNumber, "BookletMarginMMShiftTicket");
-const TicketAccess BookletMarginLittleArrayInchAccessInfo(kAccessTypeNumber, "BookletMarginInchesShiftTicket");
-const TicketAccess bookletMarginInchesRdioAcssInfo(kAccessTypeNumber, "BookletMarginInchesRadioTicket");
+const TicketAccess BookletMarginMMTextEditAccessInfo(kAccessTypeText,
+                                                     "BookletMarginMMTextEditTicket");
+const TicketAccess BookletMarginInchTextEditAccessInfo(kAccessTypeText,
+                                                       "BookletMarginInchesTextEditTicket");
+const TicketAccess BookletMarginLittleArrayMMAccessInfo(kAccessTypeNumber,
+                                                        "BookletMarginMMShiftTicket");
+const TicketAccess BookletMarginLittleArrayInchAccessInfo(kAccessTypeNumber,
+                                                          "BookletMarginInchesShiftTicket");
+const TicketAccess bookletMarginInchesRdioAcssInfo(kAccessTypeNumber,
+                                                   "BookletMarginInchesRadioTicket");
 const TicketAccess bookletMarginMMRdioAcssInfo(kAccessTypeNumber, "BookletMarginMMRadioTicket");
 
 const ControlIDList BookletMarginNumberMMEditUpdate[] = {kIDs<kBookMMStepper, kBookInchField>};
 const ControlIDList BookletMarginNumberInchEditUpdate[] = {kIDs<kBookInchStepper, kBookMMField>};
 const ControlIDList BookletMarginLittleArrayMMUpdate[] = {kIDs<kBookMMField>};
 const ControlIDList BookletMarginLittleArrayInchUpdate[] = {kIDs<kBookInchField>};
-const ControlIDList bookletMarginInchesRdioHide[] = {kIDs<kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide>, nullptr};
+const ControlIDList bookletMarginInchesRdioHide[] = {
+    kIDs<kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide>, nullptr};
 const ControlIDList bookletMarginInchesRdioUpdate[] = {kIDs<kBookMMRadio>, nullptr};
-const ControlIDList bookletMarginMMRdioHide[] = {kIDs<kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide>, nullptr};
+const ControlIDList bookletMarginMMRdioHide[] = {
+    kIDs<kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide>, nullptr};
 const ControlIDList bookletMarginMMRdioUpdate[] = {kIDs<kBookInchRadio>, nullptr};
-const ConstrainArray BookletMarginNumberMMEditCnstrnInfo = {{nullptr, nullptr, BookletMarginNumberMMEditUpdate, nullptr}};
-const ConstrainArray BookletMarginNumberInchEditCnstrnInfo = {{nullptr, nullptr, BookletMarginNumberInchEditUpdate, nullptr}};
-const ConstrainArray BookletMarginLittleArrayMMCnstrnInfo = {{nullptr, nullptr, BookletMarginLittleArrayMMUpdate, nullptr}};
-const ConstrainArray BookletMarginLittleArrayInchCnstrnInfo = {{nullptr, nullptr, BookletMarginLittleArrayInchUpdate, nullptr}};
-const ConstrainArray bookletMarginInchesRdioCnstrnInfo = {{nullptr, bookletMarginInchesRdioHide, bookletMarginInchesRdioUpdate, nullptr}};
-const ConstrainArray bookletMarginMMRdioCnstrnInfo = {{nullptr, bookletMarginMMRdioHide, bookletMarginMMRdioUpdate, nullptr}};
+const ConstrainArray BookletMarginNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginNumberMMEditUpdate, nullptr}};
+const ConstrainArray BookletMarginNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginNumberInchEditUpdate, nullptr}};
+const ConstrainArray BookletMarginLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginLittleArrayMMUpdate, nullptr}};
+const ConstrainArray BookletMarginLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginLittleArrayInchUpdate, nullptr}};
+const ConstrainArray bookletMarginInchesRdioCnstrnInfo = {
+    {nullptr, bookletMarginInchesRdioHide, bookletMarginInchesRdioUpdate, nullptr}};
+const ConstrainArray bookletMarginMMRdioCnstrnInfo = {
+    {nullptr, bookletMarginMMRdioHide, bookletMarginMMRdioUpdate, nullptr}};
 
 // Number in sequence.
 TextEditIniData NumInSequenceIniData = {"3", "3", 1, 3};
@@ -277,11 +308,14 @@ const EditValueRangeData NumInSequenceEditValueRangeData = {1, 254};
 LittleArrayIniData NumInSequenceLittleArrowIniData = {0, 3, 0, 1, 254, 1};
 TextEditFilterData NumInSequenceFilterData = {kDigits, kDigits, "Message22k"};
 const TicketAccess NumInSequenceTextEditAccessInfo(kAccessTypeText, "NumInSequenceTextEditTicket");
-const TicketAccess NumInSequenceLittleArrayAccessInfo(kAccessTypeNumber, "NumInSequenceLArrowTicket");
+const TicketAccess NumInSequenceLittleArrayAccessInfo(kAccessTypeNumber,
+                                                      "NumInSequenceLArrowTicket");
 const ControlIDList NumInSequenceEditUpdate[] = {kIDs<kNumStepper>};
 const ControlIDList NumInSequenceLittleArrayUpdate[] = {kIDs<kNumField>};
-const ConstrainArray NumInSequenceEditCnstrnInfo = {{nullptr, nullptr, NumInSequenceEditUpdate, nullptr}};
-const ConstrainArray NumInSequenceLittleArrayCnstrnInfo = {{nullptr, nullptr, NumInSequenceLittleArrayUpdate, nullptr}};
+const ConstrainArray NumInSequenceEditCnstrnInfo = {
+    {nullptr, nullptr, NumInSequenceEditUpdate, nullptr}};
+const ConstrainArray NumInSequenceLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, NumInSequenceLittleArrayUpdate, nullptr}};
 
 // Offset stacking per pages / per copies.
 TextEditIniData OffsetStackingPagesIniData = {"2", "2", 1, 5};
@@ -292,18 +326,26 @@ LittleArrayIniData OffsetStackingPagesLittleArrowIniData = {0, 2, 0, 2, 65000, 1
 LittleArrayIniData OffsetStackingUnitsLittleArrowIniData = {0, 2, 0, 2, 9999, 1};
 TextEditFilterData OffsetStackingPagesFilterData = {kDigits, kDigits, "Message22l"};
 TextEditFilterData OffsetStackingUnitsFilterData = {kDigits, kDigits, "Message22m"};
-const TicketAccess OffsetStackingPagesTextEditAccessInfo(kAccessTypeText, "OffsetStackingPagesTextEditTicket");
-const TicketAccess OffsetStackingUnitsTextEditAccessInfo(kAccessTypeText, "OffsetStackingUnitsTextEditTicket");
-const TicketAccess OffsetStackingPagesLittleArrayAccessInfo(kAccessTypeNumber, "OffsetStackingPagesLArrowTicket");
-const TicketAccess OffsetStackingUnitsLittleArrayAccessInfo(kAccessTypeNumber, "OffsetStackingUnitsLArrowTicket");
+const TicketAccess OffsetStackingPagesTextEditAccessInfo(kAccessTypeText,
+                                                         "OffsetStackingPagesTextEditTicket");
+const TicketAccess OffsetStackingUnitsTextEditAccessInfo(kAccessTypeText,
+                                                         "OffsetStackingUnitsTextEditTicket");
+const TicketAccess OffsetStackingPagesLittleArrayAccessInfo(kAccessTypeNumber,
+                                                            "OffsetStackingPagesLArrowTicket");
+const TicketAccess OffsetStackingUnitsLittleArrayAccessInfo(kAccessTypeNumber,
+                                                            "OffsetStackingUnitsLArrowTicket");
 const ControlIDList OffsetStackingPagesEditUpdate[] = {kIDs<kOffPagesStepper>};
 const ControlIDList OffsetStackingPagesLittleArrayUpdate[] = {kIDs<kOffPagesField>};
 const ControlIDList OffsetStackingUnitsEditUpdate[] = {kIDs<kOffUnitsStepper>};
 const ControlIDList OffsetStackingUnitsLittleArrayUpdate[] = {kIDs<kOffUnitsField>};
-const ConstrainArray OffsetStackingPagesEditCnstrnInfo = {{nullptr, nullptr, OffsetStackingPagesEditUpdate, nullptr}};
-const ConstrainArray OffsetStackingPagesLittleArrayCnstrnInfo = {{nullptr, nullptr, OffsetStackingPagesLittleArrayUpdate, nullptr}};
-const ConstrainArray OffsetStackingUnitsEditCnstrnInfo = {{nullptr, nullptr, OffsetStackingUnitsEditUpdate, nullptr}};
-const ConstrainArray OffsetStackingUnitsLittleArrayCnstrnInfo = {{nullptr, nullptr, OffsetStackingUnitsLittleArrayUpdate, nullptr}};
+const ConstrainArray OffsetStackingPagesEditCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingPagesEditUpdate, nullptr}};
+const ConstrainArray OffsetStackingPagesLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingPagesLittleArrayUpdate, nullptr}};
+const ConstrainArray OffsetStackingUnitsEditCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingUnitsEditUpdate, nullptr}};
+const ConstrainArray OffsetStackingUnitsLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingUnitsLittleArrayUpdate, nullptr}};
 
 // The records of one number entry (field + stepper) of a window.
 struct EntryRecords {
@@ -329,15 +371,15 @@ struct EntryRecords {
 // The field and stepper of an entry, made from its records.
 static UnitField* MakeField(const EntryRecords& r, zor::ui::View* view) {
   auto* f = new UnitField(r.form);
-  f->CreateControl(view, r.text, r.fieldConstrain, r.fieldAccess, kUser, r.filter, r.titleKey, r.range,
-                   r.summaryFromScreen);
+  f->CreateControl(view, r.text, r.fieldConstrain, r.fieldAccess, kUser, r.filter, r.titleKey,
+                   r.range, r.summaryFromScreen);
   return f;
 }
 
 static UnitStepper* MakeStepper(const EntryRecords& r, zor::ui::View* view) {
   auto* s = new UnitStepper();
-  s->CreateControl(view, r.stepper, r.stepperConstrain, r.stepperAccess, kUser, r.titleKey, r.validate,
-                   r.storeFactor, r.storeChars);
+  s->CreateControl(view, r.stepper, r.stepperConstrain, r.stepperAccess, kUser, r.titleKey,
+                   r.validate, r.storeFactor, r.storeChars);
   return s;
 }
 
@@ -347,8 +389,9 @@ static UnitStepper* MakeStepper(const EntryRecords& r, zor::ui::View* view) {
 void SeparatorWindow::create() {
   addLabel(kSepLabel, "Separator Page Statics Text");
   auto f = std::make_unique<SeparatorField>();
-  f->CreateControl(viewAs<TextField>(kSepField), &SepPageIniData, nullptr, SepPageTextEditAccessInfo.record(), kUser,
-                   &SepPageFilterData, "Separator Location Title", 20);
+  f->CreateControl(viewAs<TextField>(kSepField), &SepPageIniData, nullptr,
+                   SepPageTextEditAccessInfo.record(), kUser, &SepPageFilterData,
+                   "Separator Location Title", 20);
   field_ = add(std::move(f));
   addLabel(kSepSideLabel, "Separator Location Side Title");
   cancelDefaultTags = {kTagSeparatorList};
@@ -396,28 +439,50 @@ void TabMarginWindow::create() {
   addLabel(kTabInchLabel, "Tab Margin Inch Static Text");
   addLabel(kTabMMSide, "Tab Margin MM Side Static Text");
   addLabel(kTabInchSide, "Tab Margin Inch Side Static Text");
-  const EntryRecords mm = {kTabMMUnit, kTabMMField, kTabMMStepper, &TabMarginMMIniData,
-                           &TabMarginMMEditValueRangeData, &TabMarginMMFilterData,
-                           &TabMarginNumberMMEditCnstrnInfo, TabMarginMMTextEditAccessInfo.record(),
-                           "Tab Margin Text", true, &TabMarginLittleArrowMMIniData,
-                           &TabMarginLittleArrayMMCnstrnInfo, TabMarginLittleArrayMMAccessInfo.record(),
-                           kIDs<kTabMMField>, 1, 4};
-  const EntryRecords inch = {kTabInchUnit, kTabInchField, kTabInchStepper, &TabMarginInchIniData,
-                             &TabMarginInchEditValueRangeData, &TabMarginInchFilterData,
-                             &TabMarginNumberInchEditCnstrnInfo, TabMarginInchTextEditAccessInfo.record(),
-                             "Tab Margin Text", false, &TabMarginLittleArrowInchIniData,
-                             &TabMarginLittleArrayInchCnstrnInfo, TabMarginLittleArrayInchAccessInfo.record(),
-                             kIDs<kTabInchField>, 1, 0};
+  const EntryRecords mm = {kTabMMUnit,
+                           kTabMMField,
+                           kTabMMStepper,
+                           &TabMarginMMIniData,
+                           &TabMarginMMEditValueRangeData,
+                           &TabMarginMMFilterData,
+                           &TabMarginNumberMMEditCnstrnInfo,
+                           TabMarginMMTextEditAccessInfo.record(),
+                           "Tab Margin Text",
+                           true,
+                           &TabMarginLittleArrowMMIniData,
+                           &TabMarginLittleArrayMMCnstrnInfo,
+                           TabMarginLittleArrayMMAccessInfo.record(),
+                           kIDs<kTabMMField>,
+                           1,
+                           4};
+  const EntryRecords inch = {kTabInchUnit,
+                             kTabInchField,
+                             kTabInchStepper,
+                             &TabMarginInchIniData,
+                             &TabMarginInchEditValueRangeData,
+                             &TabMarginInchFilterData,
+                             &TabMarginNumberInchEditCnstrnInfo,
+                             TabMarginInchTextEditAccessInfo.record(),
+                             "Tab Margin Text",
+                             false,
+                             &TabMarginLittleArrowInchIniData,
+                             &TabMarginLittleArrayInchCnstrnInfo,
+                             TabMarginLittleArrayInchAccessInfo.record(),
+                             kIDs<kTabInchField>,
+                             1,
+                             0};
   add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
   add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
   auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kTabInchRadio), &tabMargininchesRdioIniData, &tabMarginInchesRdioCnstrnInfo,
-                    tabMarginInchesRdioAcssInfo.record(), kUser, kIDs<kTabMMField>);
+  ri->CreateControl(viewAs<Button>(kTabInchRadio), &tabMargininchesRdioIniData,
+                    &tabMarginInchesRdioCnstrnInfo, tabMarginInchesRdioAcssInfo.record(), kUser,
+                    kIDs<kTabMMField>);
   auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kTabMMRadio), &tabMarginMMRdioIniData, &tabMarginMMRdioCnstrnInfo,
-                    tabMarginMMRdioAcssInfo.record(), kUser, kIDs<kTabInchField>);
+  rm->CreateControl(viewAs<Button>(kTabMMRadio), &tabMarginMMRdioIniData,
+                    &tabMarginMMRdioCnstrnInfo, tabMarginMMRdioAcssInfo.record(), kUser,
+                    kIDs<kTabInchField>);
   addUnitRadios(ri, rm);
   addButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
 }
@@ -434,32 +499,54 @@ void BookletMarginWindow::create() {
   addLabel(kBookMMSide, "Booklet Margin MM Side Static Text");
   addLabel(kBookInchSide, "Booklet Margin Inch Side Static Text");
   auto autoFit = std::make_unique<AutoFitCheckBox>();
-  autoFit->CreateControl(viewAs<Button>(kBookAutoFit), &AutoFitCheckboxIniData, &AutoFitCheckBoxCnstrnInfo,
-                         AutoFitCheckBoxCtrlAccessInfo.record(), kUser);
+  autoFit->CreateControl(viewAs<Button>(kBookAutoFit), &AutoFitCheckboxIniData,
+                         &AutoFitCheckBoxCnstrnInfo, AutoFitCheckBoxCtrlAccessInfo.record(), kUser);
   add(std::move(autoFit));
   // The millimetre stepper stores twice its millimetres, always.
-  const EntryRecords mm = {kBookletMMUnit, kBookMMField, kBookMMStepper, &BookletMarginMMIniData,
-                           &BookletMarginMMEditValueRangeData, &BookletMarginMMFilterData,
-                           &BookletMarginNumberMMEditCnstrnInfo, BookletMarginMMTextEditAccessInfo.record(),
-                           "Booklet Margin Text", false, &BookletMarginLittleArrowMMIniData,
-                           &BookletMarginLittleArrayMMCnstrnInfo, BookletMarginLittleArrayMMAccessInfo.record(),
-                           kIDs<kBookMMField>, 2, 4};
-  const EntryRecords inch = {kBookletInchUnit, kBookInchField, kBookInchStepper, &BookletMarginInchIniData,
-                             &BookletMarginInchEditValueRangeData, &BookletMarginInchFilterData,
-                             &BookletMarginNumberInchEditCnstrnInfo, BookletMarginInchTextEditAccessInfo.record(),
-                             "Booklet Margin Text", false, &BookletMarginLittleArrowInchIniData,
-                             &BookletMarginLittleArrayInchCnstrnInfo, BookletMarginLittleArrayInchAccessInfo.record(),
-                             kIDs<kBookInchField>, 1, 0};
+  const EntryRecords mm = {kBookletMMUnit,
+                           kBookMMField,
+                           kBookMMStepper,
+                           &BookletMarginMMIniData,
+                           &BookletMarginMMEditValueRangeData,
+                           &BookletMarginMMFilterData,
+                           &BookletMarginNumberMMEditCnstrnInfo,
+                           BookletMarginMMTextEditAccessInfo.record(),
+                           "Booklet Margin Text",
+                           false,
+                           &BookletMarginLittleArrowMMIniData,
+                           &BookletMarginLittleArrayMMCnstrnInfo,
+                           BookletMarginLittleArrayMMAccessInfo.record(),
+                           kIDs<kBookMMField>,
+                           2,
+                           4};
+  const EntryRecords inch = {kBookletInchUnit,
+                             kBookInchField,
+                             kBookInchStepper,
+                             &BookletMarginInchIniData,
+                             &BookletMarginInchEditValueRangeData,
+                             &BookletMarginInchFilterData,
+                             &BookletMarginNumberInchEditCnstrnInfo,
+                             BookletMarginInchTextEditAccessInfo.record(),
+                             "Booklet Margin Text",
+                             false,
+                             &BookletMarginLittleArrowInchIniData,
+                             &BookletMarginLittleArrayInchCnstrnInfo,
+                             BookletMarginLittleArrayInchAccessInfo.record(),
+                             kIDs<kBookInchField>,
+                             1,
+                             0};
   add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
   add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
   auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kBookInchRadio), &bookMargininchesRdioIniData, &bookletMarginInchesRdioCnstrnInfo,
-                    bookletMarginInchesRdioAcssInfo.record(), kUser, kIDs<kBookMMField>);
+  ri->CreateControl(viewAs<Button>(kBookInchRadio), &bookMargininchesRdioIniData,
+                    &bookletMarginInchesRdioCnstrnInfo, bookletMarginInchesRdioAcssInfo.record(),
+                    kUser, kIDs<kBookMMField>);
   auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kBookMMRadio), &bookletMarginMMRdioIniData, &bookletMarginMMRdioCnstrnInfo,
-                    bookletMarginMMRdioAcssInfo.record(), kUser, kIDs<kBookInchField>);
+  rm->CreateControl(viewAs<Button>(kBookMMRadio), &bookletMarginMMRdioIniData,
+                    &bookletMarginMMRdioCnstrnInfo, bookletMarginMMRdioAcssInfo.record(), kUser,
+                    kIDs<kBookInchField>);
   addUnitRadios(ri, rm);
   addButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
 }
@@ -468,12 +555,22 @@ bool BookletMarginWindow::featureOn() const { return panel_ && panel_->IsBooklet
 
 void NumInSeqWindow::create() {
   addLabel(kNumLabel, "Number In Sequence Static Text");
-  const EntryRecords count = {kCountUnit, kNumField, kNumStepper, &NumInSequenceIniData,
-                              &NumInSequenceEditValueRangeData, &NumInSequenceFilterData,
-                              &NumInSequenceEditCnstrnInfo, NumInSequenceTextEditAccessInfo.record(),
-                              "Number In Sequence Text", true, &NumInSequenceLittleArrowIniData,
-                              &NumInSequenceLittleArrayCnstrnInfo, NumInSequenceLittleArrayAccessInfo.record(),
-                              kIDs<kNumField>, 1, 0};
+  const EntryRecords count = {kCountUnit,
+                              kNumField,
+                              kNumStepper,
+                              &NumInSequenceIniData,
+                              &NumInSequenceEditValueRangeData,
+                              &NumInSequenceFilterData,
+                              &NumInSequenceEditCnstrnInfo,
+                              NumInSequenceTextEditAccessInfo.record(),
+                              "Number In Sequence Text",
+                              true,
+                              &NumInSequenceLittleArrowIniData,
+                              &NumInSequenceLittleArrayCnstrnInfo,
+                              NumInSequenceLittleArrayAccessInfo.record(),
+                              kIDs<kNumField>,
+                              1,
+                              0};
   add(std::unique_ptr<UnitField>(MakeField(count, viewAs<TextField>(count.fieldTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(count, viewAs<Stepper>(count.stepperTag))));
   addButtons(kNumOK, kNumCancel, kNumDefault, kNumHelp, "NumberInSequence.htm");
@@ -484,18 +581,38 @@ bool NumInSeqWindow::featureOn() const { return panel_ && panel_->IsNumberInSequ
 void OffsetWindow::create() {
   addLabel(perCopies_ ? kOffUnitsLabel : kOffPagesLabel,
            perCopies_ ? "Offset Stacking Copies Static Text" : "Offset Stacking Pages Static Text");
-  const EntryRecords pages = {kCountUnit, kOffPagesField, kOffPagesStepper, &OffsetStackingPagesIniData,
-                              &OffsetStackingPagesEditValueRangeData, &OffsetStackingPagesFilterData,
-                              &OffsetStackingPagesEditCnstrnInfo, OffsetStackingPagesTextEditAccessInfo.record(),
-                              "Offset Stacking Pages Text", true, &OffsetStackingPagesLittleArrowIniData,
+  const EntryRecords pages = {kCountUnit,
+                              kOffPagesField,
+                              kOffPagesStepper,
+                              &OffsetStackingPagesIniData,
+                              &OffsetStackingPagesEditValueRangeData,
+                              &OffsetStackingPagesFilterData,
+                              &OffsetStackingPagesEditCnstrnInfo,
+                              OffsetStackingPagesTextEditAccessInfo.record(),
+                              "Offset Stacking Pages Text",
+                              true,
+                              &OffsetStackingPagesLittleArrowIniData,
                               &OffsetStackingPagesLittleArrayCnstrnInfo,
-                              OffsetStackingPagesLittleArrayAccessInfo.record(), kIDs<kOffPagesField>, 1, 0};
-  const EntryRecords copies = {kCountUnit, kOffUnitsField, kOffUnitsStepper, &OffsetStackingUnitsIniData,
-                               &OffsetStackingUnitsEditValueRangeData, &OffsetStackingUnitsFilterData,
-                               &OffsetStackingUnitsEditCnstrnInfo, OffsetStackingUnitsTextEditAccessInfo.record(),
-                               "Offset Stacking Copies Text", true, &OffsetStackingUnitsLittleArrowIniData,
+                              OffsetStackingPagesLittleArrayAccessInfo.record(),
+                              kIDs<kOffPagesField>,
+                              1,
+                              0};
+  const EntryRecords copies = {kCountUnit,
+                               kOffUnitsField,
+                               kOffUnitsStepper,
+                               &OffsetStackingUnitsIniData,
+                               &OffsetStackingUnitsEditValueRangeData,
+                               &OffsetStackingUnitsFilterData,
+                               &OffsetStackingUnitsEditCnstrnInfo,
+                               OffsetStackingUnitsTextEditAccessInfo.record(),
+                               "Offset Stacking Copies Text",
+                               true,
+                               &OffsetStackingUnitsLittleArrowIniData,
                                &OffsetStackingUnitsLittleArrayCnstrnInfo,
-                               OffsetStackingUnitsLittleArrayAccessInfo.record(), kIDs<kOffUnitsField>, 1, 0};
+                               OffsetStackingUnitsLittleArrayAccessInfo.record(),
+                               kIDs<kOffUnitsField>,
+                               1,
+                               0};
   const EntryRecords& r = perCopies_ ? copies : pages;
   add(std::unique_ptr<UnitField>(MakeField(r, viewAs<TextField>(r.fieldTag))));
   add(std::unique_ptr<UnitStepper>(MakeStepper(r, viewAs<Stepper>(r.stepperTag))));

@@ -177,6 +177,43 @@ TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
   EXPECT_EQ(h.get("TabMarginMMRadioTicket"), "0");
 }
 
+// One unit is shown at a time: a switch shows the clicked unit's field,
+// stepper and labels and hides the other unit's, both ways.
+TEST(TabMarginWindow, UnitSwitchHidesTheOtherUnit) {
+  Harness h;
+  // "h" or "v" per control of a unit: field, stepper, label, side label.
+  auto shown = [](zor::ui::Window& w, bool inches) {
+    const int mm[] = {fp::kTabMMField, fp::kTabMMStepper, fp::kTabMMLabel, fp::kTabMMSide};
+    const int in[] = {fp::kTabInchField, fp::kTabInchStepper, fp::kTabInchLabel, fp::kTabInchSide};
+    std::string out;
+    for (int t : inches ? in : mm) out += w.viewWithTag(t)->isHidden() ? "h" : "v";
+    return out;
+  };
+  std::string mmSide, inchSide, inch, mmBack, inchBack;
+  int style = -2;
+  QueueSteps({Click(fp::kTabInchRadio),
+              Do([&](zor::ui::Window& w) {
+                mmSide = shown(w, false);
+                inchSide = shown(w, true);
+                inch = Text(w, fp::kTabInchField);
+                style = h.panel->getTabMarginWnd()->getTabMarginShiftValueDisplayStyle();
+              }),
+              Click(fp::kTabMMRadio),
+              Do([&](zor::ui::Window& w) {
+                mmBack = shown(w, false);
+                inchBack = shown(w, true);
+              }),
+              Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(mmSide, "hhhh");
+  EXPECT_EQ(inchSide, "vvvv");
+  EXPECT_EQ(inch, "0.50");
+  EXPECT_EQ(style, 0);
+  EXPECT_EQ(mmBack, "vvvv");
+  EXPECT_EQ(inchBack, "hhhh");
+  EXPECT_TRUE(zor::ui::alerts().empty());
+}
+
 struct UndoCase {
   const char* release;
   int mmState;  // the partner after a refused switch
