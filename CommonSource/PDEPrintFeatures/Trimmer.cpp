@@ -97,6 +97,17 @@ const ConstrainArray TrimmerLittleArrayMMCnstrnInfo = {
 const ConstrainArray TrimmerLittleArrayInchCnstrnInfo = {
     {nullptr, nullptr, TrimmerLittleArrayInchCnstrnArray, nullptr}};
 
+// A value control's copy of its committed block, made the first time the
+// window opens; Cancel puts it back.
+void KeepCancelCopy(const DataBlk* committed, std::unique_ptr<DataBlk>* copy) {
+  if (!committed) return;
+  if (!*copy) *copy = std::make_unique<DataBlk>(committed->size());
+  (*copy)->copyFrom(committed->bytes(), committed->size());
+}
+void PutCancelCopyBack(const DataBlk* copy, DataBlk* committed) {
+  if (copy && committed) committed->copyFrom(copy->bytes(), copy->size());
+}
+
 TrimmerWindow* TrimWindowOf(const BaseControl* c) {
   return dynamic_cast<TrimmerWindow*>(WindowOf(c));
 }
@@ -207,14 +218,12 @@ class TrimmerField : public UnitField {
     order->push_back(title);
     return 0;
   }
-  void setCancelRestoreValue() { cancelCopy_ = committedText(); }
-  void restoreCtrlValue() {
-    if (cancelCopy_ && ctrlDataBlkPtr) ctrlDataBlkPtr->setText(*cancelCopy_);
-  }
+  void setCancelRestoreValue() { KeepCancelCopy(ctrlDataBlkPtr.get(), &m_cancelDataBlkPtr); }
+  void restoreCtrlValue() { PutCancelCopyBack(m_cancelDataBlkPtr.get(), ctrlDataBlkPtr.get()); }
 
  private:
   bool inches_;
-  std::optional<std::string> cancelCopy_;
+  std::unique_ptr<DataBlk> m_cancelDataBlkPtr;
 };
 
 class TrimmerStepper : public UnitStepper {
@@ -318,14 +327,12 @@ class TrimmerStepper : public UnitStepper {
     return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s,
                                                   kCuttingSizeKey.c_str(), lock) == zor::noErr;
   }
-  void setCancelRestoreValue() { cancelCopy_ = committed(); }
-  void restoreCtrlValue() {
-    if (cancelCopy_) setCommitted(*cancelCopy_);
-  }
+  void setCancelRestoreValue() { KeepCancelCopy(ctrlDataBlkPtr.get(), &m_cancelDataBlkPtr); }
+  void restoreCtrlValue() { PutCancelCopyBack(m_cancelDataBlkPtr.get(), ctrlDataBlkPtr.get()); }
 
  private:
   bool inches_;
-  std::optional<int32_t> cancelCopy_;
+  std::unique_ptr<DataBlk> m_cancelDataBlkPtr;
 };
 
 // The range label: its translated title with the range text filled in.

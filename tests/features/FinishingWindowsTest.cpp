@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 #include "platform/help/Help.h"
 #include "platform/osversion/OSVersion.h"
@@ -212,6 +214,27 @@ TEST(TabMarginWindow, UnitSwitchHidesTheOtherUnit) {
   EXPECT_EQ(mmBack, "vvvv");
   EXPECT_EQ(inchBack, "hhhh");
   EXPECT_TRUE(zor::ui::alerts().empty());
+}
+
+// With inches shown the hidden millimetre side follows every inch entry, so
+// OK commits the converted millimetres; only the shown unit is summarised.
+TEST(TabMarginWindow, HiddenMillimetresFollowTheInches) {
+  Harness h;
+  h.click("ZRTabMarginShiftEx");
+  std::string mm;
+  QueueSteps({Click(fp::kTabInchRadio), Type(fp::kTabInchField, "0.25"),
+              Do([&](zor::ui::Window& w) { mm = Text(w, fp::kTabMMField); }),
+              Click(fp::kTabOK)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(mm, "6.4");
+  h.save();
+  EXPECT_EQ(h.get("TabMarginInchesShiftTicket"), "25");
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "64");
+  EXPECT_EQ(h.get("TabMarginMMTextEditTicket"), "6.4");
+  const auto info = h.panel->summaryInfo();
+  const auto& order = info.displayOrder;
+  ASSERT_EQ(std::count(order.begin(), order.end(), "Tab Margin Shift Width"), 1);
+  EXPECT_EQ(info.values.at("Tab Margin Shift Width"), "0.25 inch");
 }
 
 struct UndoCase {
