@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "FeaturesPanel.h"
@@ -562,6 +563,12 @@ bool SeparatorField::GetValueToPreset() {
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
   std::string text;
   if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
+  // A stored list in the escaped form (as the writer sends a text with a
+  // comma) is taken decoded, so that saving it again stores the same text.
+  std::vector<char> decoded(text.begin(), text.end());
+  decoded.push_back('\0');
+  numstrtochar(decoded.data(), decoded.size());
+  text = decoded.data();
   if (text.size() > 255) text.resize(255);
   ctrlDataBlkPtr->setText(text);
   if (zor::ui::TextField* f = GetTextField()) f->setStringValue(text);

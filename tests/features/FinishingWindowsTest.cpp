@@ -108,6 +108,23 @@ TEST(SeparatorWindow, StoredListIsShownWithCommas) {
   EXPECT_EQ(h.get("SeparatorPageTicket"), "3 12");
 }
 
+// A stored list with a comma (not one the field commits) is written in the
+// escaped form; an escaped stored list is taken decoded and written back
+// byte for byte.
+TEST(SeparatorWindow, EscapedListsRoundTrip) {
+  for (const char* stored : {"2,5", "/50/44/53"}) {
+    Harness h("finishing-m15.ppd", false);
+    h.set("SeparatorPageTicket", stored);
+    h.open();
+    EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "2,5") << stored;
+    h.save();
+    EXPECT_EQ(h.get("SeparatorPageTicket"), "/50/44/53") << stored;
+    h.restore();
+    h.save();
+    EXPECT_EQ(h.get("SeparatorPageTicket"), "/50/44/53") << stored;
+  }
+}
+
 // ---- Tab margin -------------------------------------------------------------
 
 std::string Text(zor::ui::Window& w, int tag) {
