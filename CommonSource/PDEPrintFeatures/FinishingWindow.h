@@ -1,18 +1,23 @@
 #pragma once
-// The finishing windows' shared frame: a nib window with its controls in
-// window order, opened modally from the panel; OK validates every control
-// in window order and commits, Cancel commits nothing, Default shows the
-// defaults without committing.
+// The finishing windows' shared frame: a nib window whose controls are plain
+// library controls, added in window order with RunTimeAddNewControl and
+// driven through the library's template steps; opened modally from the
+// panel; OK validates every control in window order and commits, Cancel
+// commits nothing, Default shows the defaults without committing. The
+// window's push buttons are library buttons too.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
-#include "FeaturesControls.h"
+#include "FeaturesTables.h"
 #include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
+
+class FeaturesPanel;
 
 class FinishingWindow : public PopupWinInPanel {
  public:
@@ -20,22 +25,29 @@ class FinishingWindow : public PopupWinInPanel {
   ~FinishingWindow() override;
   std::string className() const override { return "FinishingWindow"; }
 
-  // Makes the window's controls (in window order) and wires its buttons.
+  // Makes the window's controls (in window order).
   virtual void create() = 0;
+  // Initialises the controls with the panel's bundle and PPD, connects their
+  // views and gives their on-screen blocks the initial values.
+  int InitializeUserPaneControl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   // Shows the committed values and runs the window modally; 0.
   int ActivateWindow() override;
-  // Every control shows its committed value, then replays its steps.
-  int SetCurrentValueToUI() override;
-  // Every control shows its default, then replays its steps.
+  // Every control shows its default, then replays its steps; 1.
   int SetDefaultValueToUI() override;
   // The window's buttons.
   virtual bool okClicked();
   virtual bool cancelClicked();
   bool defaultClicked() { return SetDefaultValueToUI() != 0; }
-  // Restore: presets from the print settings (or defaults).
+  // Restore: presets from the print settings (or defaults), then shows them.
   virtual void restore();
   void writeTickets(zor::PrintSettings* settings);
 
+  // Whether the window's feature is on in the panel (summaries).
+  virtual bool featureOn() const { return false; }
+  // The side label of the unit shown ("" for none).
+  virtual std::string unitLabel() const { return ""; }
+
+  // The window's control whose view has the tag (the library lookup).
   BaseControl* controlWithTag(int tag) const;
   // The window's controls in window order (the window owns them).
   std::vector<BaseControl*> controls() const;
@@ -46,14 +58,82 @@ class FinishingWindow : public PopupWinInPanel {
   std::vector<int> cancelDefaultTags;
 
  protected:
-  Ctrl* add(std::unique_ptr<Ctrl> control);
-  void wireButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
-                   const std::string& helpPage);
+  // Adds a control made on a view of the window; a control without its view
+  // is dropped (nullptr).
+  template <class T>
+  T* add(std::unique_ptr<T> control) {
+    if (!control || !control->GetControlPtr()) return nullptr;
+    T* c = control.release();
+    RunTimeAddNewControl(c);
+    return c;
+  }
+  // The labels, the buttons.
+  void addLabel(int tag, const char* textKey);
+  void addButtons(int okTag, int cancelTag, int defaultTag, int helpTag, const char* helpPage);
+  template <class T>
+  T* viewAs(int tag) const {
+    return windowRef ? dynamic_cast<T*>(windowRef->viewWithTag(tag)) : nullptr;
+  }
   void closeWindow();
   void setCancelDefaultValueToUI();
+  void initializeOnce();
 
   FeaturesPanel* panel_;
-  std::string helpPage_;
+  bool initialized_ = false;
+};
+
+// The finishing window a control belongs to; nullptr for none.
+inline FinishingWindow* WindowOf(const BaseControl* c) {
+  return c ? dynamic_cast<FinishingWindow*>(c->GetParentPanel()) : nullptr;
+}
+// The panel of that window; nullptr for none.
+FeaturesPanel* PanelOf(const BaseControl* c);
+
+// An access record under the edition's full print-settings key (static data
+// of the window tables; the record points into its own key text).
+struct TicketAccess {
+  TicketAccess(uint32_t type, const char* name)
+      : key(TicketKey(name)), info{type, 0, key.c_str(), nullptr} {}
+  TicketAccess(const TicketAccess&) = delete;
+  TicketAccess& operator=(const TicketAccess&) = delete;
+  const AccessInfo* record() const { return &info; }
+  const std::string key;
+  const AccessInfo info;
+};
+
+// Lists of control IDs for the constraint tables: kIDs<a, b> is the
+// null-terminated list {&a, &b, null}.
+template <int32_t T>
+inline const int32_t kID = T;
+template <int32_t... T>
+inline const int32_t* const kIDs[] = {&kID<T>..., nullptr};
+
+// Buttons of the windows.
+class PFWndOKButton : public BaseButton {
+ public:
+  bool UIEventHandler() override;
+};
+class PFWndCancelButton : public BaseButton {
+ public:
+  bool UIEventHandler() override;
+};
+class PFWndRestoreDefaultButton : public BaseButton {
+ public:
+  bool UIEventHandler() override;
+};
+// Opens the window's help page: the plain page, or the page of the PPD's
+// layout when the bundle has no plain one (resolved at initialisation).
+class PHelpButton : public BaseButton {
+ public:
+  void CreateControl(zor::ui::View* button, const char* helpName);
+  using BaseButton::CreateControl;
+  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool UIEventHandler() override;
+  const std::string& helpFileName() const { return helpfilename; }
+
+ private:
+  std::string helpfilename;
+  bool resolved_ = false;
 };
 
 }  // namespace ZOR_PLUGIN_NS

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/Utility.h"
 #include "FeaturesPanel.h"
-#include "FinishingWindow.h"
 #include "PPDSupport.h"
 #include "platform/modal/Modal.h"
-#include "platform/osversion/OSVersion.h"
 
 namespace ZOR_PLUGIN_NS {
-
-using zor::ui::View;
 
 bool ScaledDecimal(const std::string& text, int decimals, int32_t* out) {
   int64_t v = 0;
@@ -63,158 +65,245 @@ void ShowFieldAlert(FeaturesPanel* panel, const std::string& messageKey, const s
 }
 
 // ---------------------------------------------------------------------------
-// Formatter of a number field (PFInchMMTextEditFormatter and its kin): the
-// library formatter with the field's own character and width checks.
+// Unit descriptors
 
-class EntryFormatter : public TextEditFormatter {
- public:
-  explicit EntryFormatter(NumberField* field) : field_(field) {}
-  bool getObjectValue(std::string* object, const std::string& string, std::string*) override {
-    if (object) *object = string;
-    if (string == lastString_) return true;
-    std::string bytes;
-    if (field_->formatterValid(string)) {
-      lastString_ = string;
-      bytes = string.substr(0, 5);
-      field_->onRawKeyUp(bytes);
-    }
-    field_->screen_ = bytes;
+namespace {
+
+bool PointRuleHolds(const std::string& t, PointRule rule) {
+  if (t.empty() || t.front() == '.' || t.back() == '.') return false;
+  const size_t p = t.find('.');
+  if (p == std::string::npos) return true;
+  if (t.find('.', p + 1) != std::string::npos) return false;
+  switch (rule) {
+    case PointRule::None:
+      return true;
+    case PointRule::OneDecimal:
+      return p + 2 == t.size();
+    case PointRule::MinThreeChars:
+      return t.size() >= 3;
+    case PointRule::OneDigitBefore:
+      return p == 1 && t.size() > 2;
+  }
+  return false;
+}
+
+std::string Printed(const char* format, int a, int b, int c = 0) {
+  char buf[40];
+  snprintf(buf, sizeof buf, format, a, b, c);
+  return buf;
+}
+
+}  // namespace
+
+const UnitForm kTabMMUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 254, 100};
+const UnitForm kTabInchUnit = {
+    2, PointRule::MinThreeChars, Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
+const UnitForm kBookletMMUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 254, 100};
+const UnitForm kBookletInchUnit = {
+    1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 100, 254};
+// The trimmer's fields follow each other by their own rules (Trimmer.cpp).
+const UnitForm kTrimmerMMUnit = {
+    1, PointRule::OneDecimal, Rounding::RintOfAtof, TextForm::Tenths, 0, 0};
+const UnitForm kTrimmerInchUnit = {
+    2, PointRule::OneDigitBefore, Rounding::RintOfAtof, TextForm::Hundredths, 0, 0};
+const UnitForm kCountUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 0, 0};
+
+bool UnitForm::value(const std::string& text, int32_t* out) const {
+  if (points == PointRule::None) {
+    *out = SaturatingAtoi(text);
     return true;
   }
-  bool isPartialStringValid(const std::string& partial, std::string*, std::string* error) override {
-    const int maxWidth = field_->ini().maxWidth;
-    if (static_cast<int>(partial.size()) > maxWidth || !field_->bytesAllowed(partial)) {
-      if (error) *error = "String too long.";
-      zor::ui::beep("String too long.");
-      return false;
-    }
+  if (rounding == Rounding::RintOfAtof) {
+    *out = static_cast<int32_t>(std::lrint(atof(text.c_str()) * std::pow(10.0, decimals)));
     return true;
   }
-  void reset() { lastString_.clear(); }
+  return ScaledDecimal(text, decimals, out);
+}
 
- private:
-  NumberField* field_;
-  std::string lastString_;
-};
+bool UnitForm::valid(const std::string& text, int32_t min, int32_t max) const {
+  if (points == PointRule::None) {
+    const int32_t v = SaturatingAtoi(text);
+    return !text.empty() && v >= min && v <= max;
+  }
+  int32_t v = 0;
+  return PointRuleHolds(text, points) && value(text, &v) && v >= min && v <= max;
+}
+
+std::string UnitForm::format(int32_t v) const {
+  switch (text) {
+    case TextForm::Whole:
+      return std::to_string(v);
+    case TextForm::Tenths:
+      return Printed("%d.%d", v / 10, std::abs(v % 10));
+    case TextForm::ZeroHundredths:
+      return Printed("0.%d%d", v / 10, v % 10);
+    case TextForm::Hundredths:
+      return Printed("%d.%d%d", v / 100, std::abs((v / 10) % 10), std::abs(v % 10));
+  }
+  return std::to_string(v);
+}
+
+FeaturesPanel* PanelOf(const BaseControl* c) {
+  FinishingWindow* w = WindowOf(c);
+  return w ? w->panel() : nullptr;
+}
 
 // ---------------------------------------------------------------------------
-// NumberField
+// UnitFormatter
 
-NumberField::NumberField(zor::ui::TextField* field, const FeatTextIni& ini,
-                         FeatRange range, const std::string& allowed,
-                         const std::string& messageKey, const std::string& summaryKey)
-    : field_(field),
-      ini_(ini),
-      range_(range),
-      allowed_(allowed),
-      messageKey_(messageKey),
-      summaryKey_(summaryKey) {
-  defaultTextCopy_ = ini.defaultText;
-  initialTextCopy_ = ini.initial;
-  ini_.defaultText = defaultTextCopy_.c_str();
-  ini_.initial = initialTextCopy_.c_str();
-  if (field_) tag = field_->tag();
-  SetControlPtr(field_);
+UnitFormatter* UnitFormatter::initWithFilter(const TextEditFilterData* filter,
+                                             const EditValueRangeData* range, uint32_t maxlength,
+                                             UnitField* brother) {
+  TextEditFormatter::initWithFilter(filter, maxlength);
+  editValueRangeDataPtr = range;
+  BrotherContrl = brother;
+  return this;
 }
 
-bool NumberField::bytesAllowed(const std::string& text) const {
-  for (char c : text)
-    if (allowed_.find(c) == std::string::npos) return false;
+bool UnitFormatter::IsNumberValid(const std::string& text) const {
+  return BrotherContrl && BrotherContrl->FormatterValid(text);
+}
+
+bool UnitFormatter::getObjectValue(std::string* object, const std::string& string, std::string*) {
+  if (object) *object = string;
+  if (string == lastString || !BrotherContrl) return true;
+  std::string bytes;
+  if (IsNumberValid(string)) {
+    lastString = string;
+    bytes = string.substr(0, 5);
+    BrotherContrl->OnRawKeyUp(bytes);
+  }
+  BrotherContrl->setScreenBytes(bytes);
   return true;
 }
 
-bool NumberField::isNumberValid(const std::string& text) const {
-  return bytesAllowed(text) && formatterValid(text);
+// ---------------------------------------------------------------------------
+// UnitField
+
+void UnitField::CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                              const ConstrainArray* constrain, const AccessInfo* access,
+                              const char* user, TextEditFilterData* filter, const char* titleKey,
+                              const EditValueRangeData* range, bool summaryFromScreen) {
+  TextEditCtrl::CreateControl(field, iniData, constrain, access, user, filter);
+  titletextRef = titleKey ? titleKey : "";
+  if (range) range_ = *range;
+  summaryFromScreen_ = summaryFromScreen;
 }
 
-bool NumberField::formatterValid(const std::string& text) const {
-  const int32_t v = SaturatingAtoi(text);
-  return !text.empty() && v >= range_.min && v <= range_.max;
-}
-
-bool NumberField::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
-  if (!field_) return false;
-  field_->setFormatter(std::make_shared<EntryFormatter>(this));
-  field_->setAction([this](View&) { GetValueFromUI(); });
-  committed_ = ini_.defaultText;
+bool UnitField::InitializeCtrlFormat() {
+  if (!textEditFilterDataPtr || !textEditIniDataPtr) return true;
+  if (zor::ui::TextField* f = GetTextField()) {
+    auto formatter = std::make_shared<UnitFormatter>();
+    formatter->initWithFilter(textEditFilterDataPtr, &range_, textEditIniDataPtr->maxWidth, this);
+    f->setFormatter(formatter);
+  }
   return true;
 }
 
-bool NumberField::SetControlValueToDefault() {
-  committed_ = ini_.defaultText;
-  return true;
+bool UnitField::IsNumberValid(const std::string& text) const {
+  const InputFilterData* keys = textEditFilterDataPtr ? &textEditFilterDataPtr->keyFilter : nullptr;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (!ISByteValid(&byte, keys)) return false;
+  }
+  return FormatterValid(text);
 }
 
-void NumberField::setText(const std::string& text) {
-  if (field_) field_->setStringValue(text);
+bool UnitField::FormatterValid(const std::string& text) const {
+  return form_.valid(text, range_.min, range_.max);
 }
 
-bool NumberField::SetControlValueToUI() {
-  setText(committed_);
-  return true;
+std::string UnitField::committedText() const {
+  return ctrlDataBlkPtr ? ctrlDataBlkPtr->textValue() : std::string();
+}
+std::string UnitField::screenText() const {
+  return ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string();
 }
 
-bool NumberField::SetDefaultValueToUI() {
-  setText(ini_.defaultText);
-  return true;
+void UnitField::setScreenBytes(const std::string& bytes) {
+  if (!ctrlUIDataBlkPtr) return;
+  ctrlUIDataBlkPtr->setText(bytes);
+  ctrlDataSize = static_cast<int>(bytes.size());
 }
 
-UIDataBlk* NumberField::GetValueFromUI() {
-  // The text on screen (a pending edit goes through the formatter first).
-  if (field_) screen_ = field_->stringValue().substr(0, 255);
-  return nullptr;
+void UnitField::showText(const std::string& text) {
+  SetExternalValueToUI(text.c_str(), static_cast<int>(text.size()));
 }
 
-void NumberField::SetValueFromUIToControl() { committed_ = screen_; }
-
-bool NumberField::SetValueToTicket(zor::PrintSettings* s, bool) { return writeKey(s, committed_); }
-
-NumberStepper* NumberField::stepper() const {
-  return dynamic_cast<NumberStepper*>(findTag(stepperTag));
-}
-NumberField* NumberField::other() const { return dynamic_cast<NumberField*>(findTag(otherFieldTag)); }
-
-void NumberField::onRawKeyUp(const std::string& text) {
-  uiData_ = text.substr(0, 255);
-  if (NumberStepper* s = stepper()) s->setExternalValue(toStepper(text));
-  if (NumberField* o = other()) o->Update();
+BaseControl* UnitField::rowControl(size_t index) const {
+  ControlIDList list = ConstraintList(kConstrainUpdate, 0);
+  if (!list || !ctrlParentPanelPtr) return nullptr;
+  for (size_t i = 0; i < index; ++i)
+    if (!list[i]) return nullptr;
+  return list[index] ? ctrlParentPanelPtr->GetPanelControl(list[index]) : nullptr;
 }
 
-int NumberField::Update() {
-  if (!isHidden() || updating_) return 0;
+UnitStepper* UnitField::GetLittleArrayForNumberEdit() const {
+  return dynamic_cast<UnitStepper*>(rowControl(0));
+}
+UnitField* UnitField::GetTextEditForNumberEdit() const {
+  return dynamic_cast<UnitField*>(rowControl(1));
+}
+
+int UnitField::OnRawKeyUp(const std::string& text) {
+  std::memset(uiData, 0, sizeof uiData);
+  std::memcpy(uiData, text.data(), std::min(text.size(), sizeof uiData - 1));
+  if (UnitStepper* s = GetLittleArrayForNumberEdit()) {
+    int32_t v = 0;
+    form_.value(text, &v);
+    s->SetExternalValueToUI(&v, sizeof v);
+  }
+  DoControlUpdateConstrain();
+  return 0;
+}
+
+int UnitField::Update() {
+  // Only the unit not shown follows the other one.
+  if (GetHideCount() <= 0 || updating_ || form_.fromOtherDen == 0) return 0;
   struct Guard {
     bool& flag;
     explicit Guard(bool& f) : flag(f) { flag = true; }
     ~Guard() { flag = false; }
   } guard(updating_);
-  NumberField* o = other();
-  if (!o || o->scratch().empty()) return 0;
-  const std::string t = fromOther(o->scratch());
-  if (!t.empty()) setText(t);
+  UnitField* other = GetTextEditForNumberEdit();
+  if (!other || other->scratch().empty()) return 0;
+  int32_t v = 0;
+  if (!other->form().value(other->scratch(), &v)) return 0;
+  v = RoundDiv(static_cast<int64_t>(v) * form_.fromOtherNum, form_.fromOtherDen);
+  v = std::max(range_.min, std::min(range_.max, v));
+  showText(form_.format(v));
   return 0;
 }
 
-void NumberField::showErrMsg() {
-  if (messageKey_.empty() || !panel) return;
-  ShowFieldAlert(panel, messageKey_, panel->localized(messageKey_));
-  if (field_ && field_->window()) field_->window()->makeFirstResponder(field_);
+bool UnitField::ToValidate() {
+  GetValueFromUI();
+  return GetHideCount() <= 0 && GetConstrainCount() <= 0;
 }
 
-bool NumberField::InvalidateData() {
-  if (!field_) return true;
-  const std::string text = field_->stringValue();
-  if (isHidden() || isDisabled()) return true;  // the hidden unit is never checked
-  const int w = static_cast<int>(text.size());
-  if (w != 0 && w >= ini_.minWidth && w <= ini_.maxWidth && isNumberValid(text)) return true;
-  showErrMsg();
+bool UnitField::InvalidateData() {
+  // The hidden unit is never checked.
+  if (!ToValidate()) return true;
+  const int w = ctrlDataSize;
+  if (PreInvalidateData() && w != 0 && textEditIniDataPtr &&
+      w >= static_cast<int>(textEditIniDataPtr->minWidth) &&
+      w <= static_cast<int>(textEditIniDataPtr->maxWidth) && IsNumberValid(screenText()))
+    return true;
+  ShowErrMsg();
   return false;
 }
 
-int NumberField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  if (!dict || !order || !panel || !toGetSummaryText() || isHidden()) return 0;
-  const std::string title = panel->localized(summaryKey_);
-  std::string value = summaryUsesScreen() ? (field_ ? field_->currentText() : "") : committed_;
-  const std::string unit = unitLabel();
+bool UnitField::ToGetSummaryText() {
+  FinishingWindow* w = WindowOf(this);
+  return w && w->featureOn();
+}
+
+int UnitField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  FeaturesPanel* panel = PanelOf(this);
+  if (!dict || !order || !panel || !ToGetSummaryText() || GetHideCount() > 0) return 0;
+  const std::string title = panel->localized(titletextRef);
+  zor::ui::TextField* f = GetTextField();
+  std::string value = summaryFromScreen_ ? (f ? f->currentText() : std::string()) : committedText();
+  const std::string unit = WindowOf(this)->unitLabel();
   if (!unit.empty()) value += " " + unit;
   (*dict)[title] = value;
   order->push_back(title);
@@ -222,256 +311,185 @@ int NumberField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
 }
 
 // ---------------------------------------------------------------------------
-// NumberStepper
+// UnitStepper
 
-NumberStepper::NumberStepper(zor::ui::Stepper* stepper, const FeatStepperIni& ini,
-                             std::vector<int> validateTags)
-    : stepper_(stepper), ini_(ini), validate_(std::move(validateTags)) {
-  if (stepper_) tag = stepper_->tag();
-  committed_ = ini.defaultValue;
-  SetControlPtr(stepper_);
+void UnitStepper::CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
+                                const ConstrainArray* constrain, const AccessInfo* access,
+                                const char* user, const char* titleStr,
+                                const int32_t* const* validateArray, int32_t storeFactor,
+                                int storeChars) {
+  LittleArrayControl(stepper, iniData, constrain, access, user, titleStr);
+  ControlValidateArray = validateArray;
+  storeFactor_ = storeFactor;
+  storeChars_ = storeChars;
 }
 
-void NumberStepper::setIni(const FeatStepperIni& ini) {
-  ini_ = ini;
-  if (stepper_) {
-    stepper_->setMinValue(ini.min);
-    stepper_->setMaxValue(ini.max);
-    stepper_->setIncrement(ini.step);
-  }
+int32_t UnitStepper::value() const {
+  zor::ui::Stepper* s = GetStepper();
+  return s ? s->intValue() : 0;
 }
 
-bool NumberStepper::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
-  if (!stepper_) return false;
-  setIni(ini_);
-  stepper_->setAction([this](View&) { clicked(); });
-  committed_ = ini_.defaultValue;
-  lastValue_ = committed_;
-  return true;
+UnitField* UnitStepper::fieldControl() const {
+  ControlIDList list = ConstraintList(kConstrainUpdate, 0);
+  if (!list || !list[0] || !ctrlParentPanelPtr) return nullptr;
+  return dynamic_cast<UnitField*>(ctrlParentPanelPtr->GetPanelControl(list[0]));
 }
 
-NumberField* NumberStepper::field() const { return dynamic_cast<NumberField*>(findTag(fieldTag)); }
-
-bool NumberStepper::GetValueToPreset() {
-  std::string text;
-  if (!readKey(&text)) return false;
+bool UnitStepper::SetExternalValueToUI(const void* value, int) {
+  zor::ui::Stepper* s = GetStepper();
+  if (!s || !value) return false;
   int32_t v = 0;
-  if (!ParseWholeInt(text, &v)) return false;
-  if (storeFactor > 1) v /= storeFactor;
-  // A stored value outside the stepper's range is not taken.
-  if (v < ini_.min || v > ini_.max) return false;
-  committed_ = v;
-  if (stepper_) stepper_->setIntValue(v);
-  screen_ = v;
+  std::memcpy(&v, value, sizeof v);
+  s->setIntValue(v);
+  lastValue = v;
   return true;
 }
 
-bool NumberStepper::SetControlValueToUI() {
-  if (!stepper_) return false;
-  stepper_->setIntValue(committed_);
-  screen_ = committed_;
-  lastValue_ = committed_;
-  doUpdate(screen_);  // its field shows the stepper's value
-  return true;
+bool UnitStepper::SetControlValueToUI() {
+  const bool shown = LittleArray::SetControlValueToUI();
+  if (shown) lastValue = committed();
+  // Its field is rewritten from the stepper.
+  SimulationUIEventHandler();
+  return shown;
 }
 
-bool NumberStepper::SetDefaultValueToUI() {
-  lastValue_ = ini_.defaultValue;
-  return true;
-}
-
-UIDataBlk* NumberStepper::GetValueFromUI() {
-  if (stepper_) screen_ = stepper_->intValue();
-  return nullptr;
-}
-void NumberStepper::SetValueFromUIToControl() { committed_ = screen_; }
-
-bool NumberStepper::SetValueToTicket(zor::PrintSettings* s, bool) {
-  if (!writeAlways && (committed_ < ini_.min || committed_ > ini_.max)) return false;
-  std::string text = std::to_string(static_cast<int64_t>(committed_) * storeFactor);
-  if (writeAlways && text.size() > 4) text.resize(4);
-  return writeKey(s, text);
-}
-
-bool NumberStepper::setExternalValue(int32_t v) {
-  if (!stepper_) return false;
-  stepper_->setIntValue(v);
-  screen_ = v;
-  lastValue_ = v;
-  return true;
-}
-
-void NumberStepper::doUpdate(int32_t v) {
-  if (NumberField* f = field()) {
-    std::string text = f->fromStepper(v);
-    if (static_cast<int>(text.size()) > f->ini().maxWidth) text.resize(f->ini().maxWidth);
-    f->setText(text);
+bool UnitStepper::InvalidateRelateControlData() {
+  if (!ControlValidateArray || !ctrlParentPanelPtr) return true;
+  for (const int32_t* const* p = ControlValidateArray; *p; ++p) {
+    BaseControl* c = ctrlParentPanelPtr->GetPanelControl(*p);
+    if (c && !c->InvalidateData()) return false;
   }
+  return true;
 }
 
-int NumberStepper::DoControlConstrain() {
-  doUpdate(screen_);
-  return 0;
-}
-
-void NumberStepper::clicked() {
-  if (!stepper_) return;
-  const int32_t v = stepper_->intValue();
-  for (int t : validate_) {
-    Ctrl* c = findTag(t);
-    if (c && !c->control()->InvalidateData()) {
-      stepper_->setIntValue(lastValue_);
-      return;
-    }
+void UnitStepper::RequestControlAction(zor::ui::View*) {
+  zor::ui::Stepper* s = GetStepper();
+  if (!s) return;
+  int32_t v = s->intValue();
+  if (!InvalidateRelateControlData()) {
+    s->setIntValue(lastValue);
+    return;
   }
-  if (v >= ini_.min && v <= ini_.max && v != lastValue_) {
-    setExternalValue(v);
-    doUpdate(v);
+  if (littleArrayIniDataPtr && v >= littleArrayIniDataPtr->minValue &&
+      v <= littleArrayIniDataPtr->maxValue && v != lastValue) {
+    if (!SetExternalValueToUI(&v, sizeof v)) return;
+    UIEventHandler();
   } else {
     zor::ui::beep();
   }
 }
 
+void UnitStepper::writeField(int32_t v) {
+  UnitField* f = fieldControl();
+  if (!f) return;
+  std::string text = f->form().format(v);
+  const int width = f->GetEditMaxLength();
+  if (static_cast<int>(text.size()) > width) text.resize(width);
+  f->showText(text);
+}
+
+int UnitStepper::DoControlUpdateConstrain() {
+  if (GetStepper()) writeField(value());
+  return BaseControl::DoControlUpdateConstrain();
+}
+
+bool UnitStepper::GetValueToPreset() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  std::string text;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
+  int32_t v = 0;
+  if (!ParseWholeInt(text, &v)) return false;
+  if (storeFactor_ > 1) v /= storeFactor_;
+  // A stored value outside the stepper's range is not taken.
+  if (!littleArrayIniDataPtr || v < littleArrayIniDataPtr->minValue ||
+      v > littleArrayIniDataPtr->maxValue)
+    return false;
+  ctrlDataBlkPtr->setIntValue(v);
+  if (zor::ui::Stepper* s = GetStepper()) s->setIntValue(v);
+  return true;
+}
+
+bool UnitStepper::ConvertToTickectData(char* buffer) {
+  if (!buffer || !ctrlDataBlkPtr) return false;
+  std::string text =
+      std::to_string(static_cast<int64_t>(ctrlDataBlkPtr->intValue()) * storeFactor_);
+  if (storeChars_ > 0 && static_cast<int>(text.size()) > storeChars_) text.resize(storeChars_);
+  std::snprintf(buffer, kTicketBufferSize, "%s", text.c_str());
+  return true;
+}
+
+bool UnitStepper::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
+  // A stepper with its own stored form writes it whatever its value.
+  if (storeChars_ > 0) return BaseControl::SetValueToTicket(settings, lock);
+  return LittleArray::SetValueToTicket(settings, lock);
+}
+
 // ---------------------------------------------------------------------------
 // UnitRadio
 
-UnitRadio::UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int> validateTags,
-                     std::vector<int> hideTags, int partnerTag)
-    : button_(button), default_(defaultState), validate_(std::move(validateTags)) {
-  if (button_) tag = button_->tag();
-  cnstr.hide = {hideTags};
-  cnstr.update = {{partnerTag}};
-  committed_ = default_;
-  SetControlPtr(button_);
+void UnitRadio::CreateControl(zor::ui::View* button, RadioButtonIniData* iniData,
+                              const ConstrainArray* constrain, const AccessInfo* access,
+                              const char* user, const int32_t* const* validateArray) {
+  RadioButton::CreateControl(button, iniData, constrain, access, user);
+  validateControlArray = validateArray;
 }
 
-bool UnitRadio::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
-  if (!button_) return false;
-  button_->setAction([this](View&) { clicked(); });
-  committed_ = default_;
-  return true;
+int UnitRadio::state() const {
+  zor::ui::Button* b = GetButton();
+  return b ? b->state() : 0;
 }
 
 bool UnitRadio::GetValueToPreset() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
   std::string text;
-  if (!readKey(&text)) return false;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
   int32_t v = 0;
   if (!ParseWholeInt(text, &v) || v < 0 || v > 1) return false;
-  committed_ = v;
+  ctrlDataBlkPtr->setIntValue(v);
   return true;
 }
 
-bool UnitRadio::SetControlValueToUI() {
-  if (!button_) return false;
-  button_->setState(committed_);
-  screen_ = committed_;
-  return true;
-}
-
-bool UnitRadio::SetDefaultValueToUI() {
-  if (!button_) return false;
-  button_->setState(default_);
-  screen_ = default_;
-  return true;
-}
-
-UIDataBlk* UnitRadio::GetValueFromUI() {
-  if (button_) screen_ = button_->state();
-  return nullptr;
-}
-void UnitRadio::SetValueFromUIToControl() { committed_ = screen_; }
-
-bool UnitRadio::SetValueToTicket(zor::PrintSettings* s, bool) {
-  return writeKey(s, committed_ ? "1" : "0");
-}
-
-int UnitRadio::Update() {
-  // The partner turned on: this unit goes off and hides its controls.
-  if (!button_) return 0;
-  const bool partnerOn = [&] {
-    for (int t : cnstr.update[0])
-      if (auto* r = dynamic_cast<UnitRadio*>(findTag(t))) return r->state() == 1;
-    return false;
-  }();
-  if (partnerOn) {
-    button_->setState(0);
-    screen_ = 0;
+bool UnitRadio::ValidateConstrains() {
+  if (!validateControlArray || !ctrlParentPanelPtr) return true;
+  for (const int32_t* const* p = validateControlArray; *p; ++p) {
+    BaseControl* c = ctrlParentPanelPtr->GetPanelControl(*p);
+    if (c && !c->InvalidateData()) return false;
   }
-  applyConstraints(false);
-  return 0;
+  return true;
 }
 
-void UnitRadio::clicked() {
-  if (!button_) return;
-  const int state = button_->state();
-  if (state == screen_) return;
-  for (int t : validate_) {
-    Ctrl* c = findTag(t);
-    if (c && !c->control()->InvalidateData()) {
-      button_->setState(screen_);
-      if (zor::osversion::VersionCode() >= 0x1080)
-        for (int p : cnstr.update[0])
-          if (auto* r = dynamic_cast<UnitRadio*>(findTag(p))) {
-            r->button_->setState(screen_ ? 0 : 1);
-            r->screen_ = screen_ ? 0 : 1;
-          }
-      return;
-    }
-  }
-  screen_ = state;
-  Control<RadioButton>::DoControlConstrain();
+bool UnitRadio::UIEventHandler() {
+  zor::ui::Button* b = GetButton();
+  if (!b || !ctrlUIDataBlkPtr) return true;
+  const int32_t previous = ctrlUIDataBlkPtr->intValue();
+  if (b->state() == previous) return true;
+  if (ValidateConstrains()) return RadioButton::UIEventHandler();
+  // The field of the unit being left is invalid (it showed its alert): the
+  // unit stays.
+  b->setState(previous);
+  if (SystemVersionCode() >= 0x1080)
+    if (RadioButton* other = GetAnotherRadioCtrlFromGroup())
+      if (zor::ui::Button* ob = other->GetButton()) ob->setState(previous ? 0 : 1);
+  return false;
 }
 
 // ---------------------------------------------------------------------------
 // AutoFitCheckBox
 
-AutoFitCheckBox::AutoFitCheckBox(zor::ui::Button* button) : button_(button) {
-  if (button_) tag = button_->tag();
-  keyName = "AutoFitSwitchTicket";
-  SetControlPtr(button_);
-}
-
-bool AutoFitCheckBox::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
-  if (!button_) return false;
-  if (panel) button_->setTitle(panel->localized("Booklet Margin Auto Fit Text"));
-  button_->setAction([this](View&) { GetValueFromUI(); });
-  return true;
-}
-
 bool AutoFitCheckBox::GetValueToPreset() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
   std::string text;
-  if (!readKey(&text)) return false;
-  committed_ = SaturatingAtoi(text) ? 1 : 0;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
+  ctrlDataBlkPtr->setIntValue(SaturatingAtoi(text) ? 1 : 0);
   return true;
-}
-
-bool AutoFitCheckBox::SetControlValueToUI() {
-  if (!button_) return false;
-  button_->setState(committed_);
-  screen_ = committed_;
-  return true;
-}
-
-bool AutoFitCheckBox::SetDefaultValueToUI() {
-  if (!button_) return false;
-  button_->setState(1);
-  screen_ = 1;
-  return true;
-}
-
-UIDataBlk* AutoFitCheckBox::GetValueFromUI() {
-  if (button_) screen_ = button_->state();
-  return nullptr;
-}
-
-bool AutoFitCheckBox::SetValueToTicket(zor::PrintSettings* s, bool) {
-  return writeKey(s, committed_ ? "1" : "0");
 }
 
 int AutoFitCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  if (!dict || !order || !panel || !panel->IsBookletMarginShift()) return 0;
+  FinishingWindow* w = WindowOf(this);
+  FeaturesPanel* panel = PanelOf(this);
+  if (!dict || !order || !panel || !w->featureOn()) return 0;
   const std::string title = panel->localized("Booklet Margin Auto Fit Text");
-  (*dict)[title] = panel->localized(committed_ ? "On" : "Off");
+  (*dict)[title] = panel->localized(committed() ? "On" : "Off");
   order->push_back(title);
   return 0;
 }
@@ -480,7 +498,6 @@ int AutoFitCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order
 // SeparatorField
 
 namespace {
-constexpr const char* kSepAllowed = " ,0123456789";
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;
   std::string cur;
@@ -495,30 +512,16 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   parts.push_back(cur);
   return parts;
 }
+constexpr const char* kSepAllowed = " ,0123456789";
 }  // namespace
 
-SeparatorField::SeparatorField(zor::ui::TextField* field) : field_(field) {
-  if (field_) tag = field_->tag();
-  keyName = "SeparatorPageTicket";
-  SetControlPtr(field_);
-}
-
-bool SeparatorField::InitializeCtrl(zor::Bundle*, ppd_file_t*) {
-  if (!field_) return false;
-  class SepFormatter : public TextEditFormatter {
-   public:
-    bool isPartialStringValid(const std::string& partial, std::string*, std::string* error) override {
-      bool ok = partial.size() <= 99;
-      for (char c : partial) ok = ok && std::string(kSepAllowed).find(c) != std::string::npos;
-      if (!ok) {
-        if (error) *error = "String too long.";
-        zor::ui::beep("String too long.");
-      }
-      return ok;
-    }
-  };
-  field_->setFormatter(std::make_shared<SepFormatter>());
-  return true;
+void SeparatorField::CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                                   const ConstrainArray* constrain, const AccessInfo* access,
+                                   const char* user, TextEditFilterData* filter,
+                                   const char* titleKey, int maxPages) {
+  TextEditCtrl::CreateControl(field, iniData, constrain, access, user, filter);
+  titletextRef = titleKey ? titleKey : "";
+  maxPageDefineNum = maxPages;
 }
 
 int SeparatorField::IsPageInputValid(const std::string& text, int maxPages) {
@@ -552,78 +555,104 @@ std::string SeparatorField::CommittedForm(const std::string& screenText) {
   return out;
 }
 
+std::string SeparatorField::committedText() const {
+  return ctrlDataBlkPtr ? ctrlDataBlkPtr->textValue() : std::string();
+}
+
 bool SeparatorField::GetValueToPreset() {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
   std::string text;
-  if (!readKey(&text)) return false;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
+  // A stored list in the escaped form (as the writer sends a text with a
+  // comma) is taken decoded, so that saving it again stores the same text.
+  std::vector<char> decoded(text.begin(), text.end());
+  decoded.push_back('\0');
+  numstrtochar(decoded.data(), decoded.size());
+  text = decoded.data();
   if (text.size() > 255) text.resize(255);
-  committed_ = text;
-  if (field_) field_->setStringValue(text);
+  ctrlDataBlkPtr->setText(text);
+  if (zor::ui::TextField* f = GetTextField()) f->setStringValue(text);
   return true;
 }
 
 bool SeparatorField::SetControlValueToUI() {
-  if (!field_) return false;
+  if (!ctrlDataBlkPtr) {
+    ctrlDataSize = 0;
+    return false;
+  }
+  // "2 5 9" is shown as "2,5,9".
+  const std::string committed = committedText();
   std::string shown;
-  for (const auto& part : Split(committed_, ' ')) {
+  for (const auto& part : Split(committed, ' ')) {
     const int32_t v = SaturatingAtoi(part);
     if (!shown.empty()) shown += ",";
     if (v != 0) shown += std::to_string(v);
   }
-  if (committed_.empty()) shown.clear();
-  field_->setStringValue(shown);
-  screen_ = shown;
+  if (committed.empty()) shown.clear();
+  ctrlDataSize = GetStringLength(shown.c_str());
+  zor::ui::TextField* f = GetTextField();
+  if (!f || !ctrlDataAccessInfoPtr) return false;
+  f->setStringValue(shown);
   return true;
-}
-
-bool SeparatorField::SetDefaultValueToUI() {
-  if (!field_) return false;
-  field_->setStringValue("");
-  screen_.clear();
-  return true;
-}
-
-UIDataBlk* SeparatorField::GetValueFromUI() {
-  if (field_) screen_ = field_->stringValue();
-  return nullptr;
 }
 
 void SeparatorField::SetValueFromUIToControl() {
-  committed_ = screen_.empty() ? std::string() : CommittedForm(screen_);
+  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr) return;
+  ctrlDataBlkPtr->clear();
+  if (ctrlDataSize != 0) ctrlDataBlkPtr->setText(CommittedForm(ctrlUIDataBlkPtr->textValue()));
 }
 
-bool SeparatorField::SetValueToTicket(zor::PrintSettings* s, bool) {
-  return writeKey(s, committed_);
+bool SeparatorField::ToValidate() {
+  if (!GetValueFromUI()) return false;
+  return GetHideCount() <= 0 && GetConstrainCount() <= 0;
 }
 
-void SeparatorField::showErrMsg(int kind) {
-  if (!panel) return;
-  const std::string key = kind == 2 ? "Message22d" : "Message22c";
-  ShowFieldAlert(panel, key, panel->localized(key));
-  if (field_ && field_->window()) field_->window()->makeFirstResponder(field_);
+bool SeparatorField::PreInvalidateData() {
+  if (!textEditIniDataPtr) return true;
+  GetValueFromUI();
+  const int w = ctrlDataSize;
+  if (w == 0 || w < static_cast<int>(textEditIniDataPtr->minWidth) ||
+      w > static_cast<int>(textEditIniDataPtr->maxWidth))
+    return false;
+  if (!textEditFilterDataPtr || !ctrlUIDataBlkPtr) return true;
+  return validateInput(ctrlUIDataBlkPtr->textValue(), textEditFilterDataPtr) != 0;
 }
 
 bool SeparatorField::InvalidateData() {
-  GetValueFromUI();
-  if (isHidden() || isDisabled()) return true;
-  const int w = static_cast<int>(screen_.size());
-  bool pre = w >= 1 && w <= 99;
-  for (char c : screen_) pre = pre && std::string(kSepAllowed).find(c) != std::string::npos;
-  if (!pre) {
-    showErrMsg(1);
+  if (!ToValidate()) return true;
+  if (!PreInvalidateData()) {
+    ShowErrMsg(1);
     return false;
   }
-  const int r = IsPageInputValid(screen_);
+  const int r = IsPageInputValid(ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->textValue() : std::string(),
+                                 maxPageDefineNum);
   if (r != 0) {
-    showErrMsg(r);
+    ShowErrMsg(r);
     return false;
   }
   return true;
 }
 
+bool SeparatorField::PreInvalidateDataOnCancel() {
+  if (!textEditIniDataPtr) return true;
+  return !committedText().empty();
+}
+
+void SeparatorField::ShowErrMsg(int kind) {
+  FeaturesPanel* panel = PanelOf(this);
+  if (!panel) return;
+  const std::string key = kind == 2 ? "Message22d" : "Message22c";
+  ShowFieldAlert(panel, key, panel->localized(key));
+  if (zor::ui::TextField* f = GetTextField())
+    if (f->window()) f->window()->makeFirstResponder(f);
+}
+
 int SeparatorField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  if (!dict || !order || !panel || panel->IsSeparatorOff()) return 0;
-  const std::string title = panel->localized("Separator Location Title");
-  (*dict)[title] = committed_;
+  FinishingWindow* w = WindowOf(this);
+  FeaturesPanel* panel = PanelOf(this);
+  if (!dict || !order || !panel || !w->featureOn()) return 0;
+  const std::string title = panel->localized(titletextRef);
+  (*dict)[title] = committedText();
   order->push_back(title);
   return 0;
 }

@@ -1,11 +1,16 @@
 #pragma once
-// The number entries of the finishing windows: a text field with its
-// formatter, its stepper, and for lengths a partner field of the other unit
-// kept in step while hidden; the unit radios; the Auto Fit check box; the
-// separator page-list field.
+// The number entries of the finishing windows, as library controls: a text
+// field with its formatter and its stepper, and for lengths a partner field
+// of the other unit kept in step while hidden; the unit radios; the Auto Fit
+// check box; the separator page-list field.
+//
+// Every entry (tab-margin, booklet and trimmer lengths in millimetres or
+// inches, and the counts) is one field class and one stepper class driven by
+// a unit descriptor (UnitForm): how its text reads as a value, how a value is
+// written as text, and how it follows the other unit.
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +18,11 @@
 #include "CommonSource/PDEBase/LittleArray.h"
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
-#include "FeaturesControls.h"
+#include "FinishingWindow.h"
 
 namespace ZOR_PLUGIN_NS {
+
+class FeaturesPanel;
 
 // A decimal text ("12.7", "0.50", "8") as an integer in units of
 // 10^-decimals, rounded half away from zero on further digits; saturates.
@@ -24,233 +31,230 @@ bool ScaledDecimal(const std::string& text, int decimals, int32_t* out);
 // Round(a / b) for b > 0, halves away from zero.
 int32_t RoundDiv(int64_t a, int64_t b);
 
-struct FeatTextIni {
-  const char* initial;
-  const char* defaultText;
-  int minWidth;
-  int maxWidth;
+// ---------------------------------------------------------------------------
+// Unit descriptor
+
+// Where a "." may stand in a text (none: a whole number read as atoi).
+enum class PointRule {
+  None,            // digits only; the value is atoi of the text
+  OneDecimal,      // "12.7": exactly one digit after the point
+  MinThreeChars,   // "0.50": with a point, at least three characters
+  OneDigitBefore,  // "8.45": exactly one digit before the point, more than two characters
 };
-struct FeatRange {
+// How a text with a point becomes the integer value.
+enum class Rounding {
+  Exact,       // exact decimal arithmetic, halves away from zero
+  RintOfAtof,  // rint(atof(text) x 10^decimals), as the trimmer has always read it
+};
+// How a value is written: "%d", "%d.%d", "0.%d%d", "%d.%d%d".
+enum class TextForm { Whole, Tenths, ZeroHundredths, Hundredths };
+
+struct UnitForm {
+  int decimals;  // the value counts 10^-decimals of the unit
+  PointRule points;
+  Rounding rounding;
+  TextForm text;
+  // Following the other unit: value = round(other value x num / den),
+  // clamped to the field's range; den 0: the entry has no other unit.
+  int32_t fromOtherNum;
+  int32_t fromOtherDen;
+
+  // The text's value (false when it cannot be read).
+  bool value(const std::string& text, int32_t* out) const;
+  // The formatter's check: the point rule and the value within [min, max].
+  bool valid(const std::string& text, int32_t min, int32_t max) const;
+  std::string format(int32_t v) const;
+};
+
+// The units of the finishing windows.
+extern const UnitForm kTabMMUnit;        // tenths of a millimetre, "%d.%d"
+extern const UnitForm kTabInchUnit;      // hundredths of an inch, "0.%d%d"
+extern const UnitForm kBookletMMUnit;    // whole millimetres, "%d"
+extern const UnitForm kBookletInchUnit;  // tenths of an inch, "%d.%d"
+extern const UnitForm kTrimmerMMUnit;    // tenths of a millimetre, "%d.%d"
+extern const UnitForm kTrimmerInchUnit;  // hundredths of an inch, "%d.%d%d"
+extern const UnitForm kCountUnit;        // a whole count, "%d"
+
+// The accepted values of a field, in its unit.
+struct EditValueRangeData {
   int32_t min;
   int32_t max;
 };
-struct FeatStepperIni {
-  int32_t defaultValue;
-  int32_t initial;
-  int32_t min;
-  int32_t max;
-  int32_t step;
-};
 
-class NumberStepper;
+class UnitStepper;
 
-// PFInchMMTextEditCtrl and its per-entry subclasses.
-class NumberField : public Control<TextEditCtrl> {
+// PFInchMMTextEditCtrl: the number field of every entry. Its committed text
+// and its on-screen text are the library's value blocks; uiData holds the
+// last accepted text. Its update row 0 names its stepper, then (lengths) the
+// other unit's field.
+class UnitField : public TextEditCtrl {
  public:
-  NumberField(zor::ui::TextField* field, const FeatTextIni& ini, FeatRange range,
-              const std::string& allowed, const std::string& messageKey,
-              const std::string& summaryKey);
-  std::vector<zor::ui::View*> views() override { return {field_}; }
+  explicit UnitField(const UnitForm& form) : form_(form) {}
+  // The text-field creator, then the summary title key, the range copy and
+  // whether the summary shows the on-screen text (else the committed one).
+  void CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     TextEditFilterData* filter, const char* titleKey,
+                     const EditValueRangeData* range, bool summaryFromScreen);
+  using TextEditCtrl::CreateControl;
 
-  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
-  bool SetControlValueToDefault() override;  // committed text = default text
-  bool SetControlValueToUI() override;
-  UIDataBlk* GetValueFromUI() override;
-  void SetValueFromUIToControl() override;
-  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool InitializeCtrlFormat() override;
   bool InvalidateData() override;
-  bool SetDefaultValueToUI() override;
-  int GetCurrentControlArrayNumber() override { return 0; }
+  int Update() override;
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
 
-  // The field check (with the byte test) and the formatter's check.
-  virtual bool isNumberValid(const std::string& text) const;
-  virtual bool formatterValid(const std::string& text) const;
-  // Text -> stepper value; stepper value -> text; the hidden field's text
-  // from the other unit's text ("" when there is nothing to follow).
-  virtual int32_t toStepper(const std::string& text) const = 0;
-  virtual std::string fromStepper(int32_t v) const = 0;
-  virtual std::string fromOther(const std::string& otherText) const { (void)otherText; return ""; }
-  // The summary: whether the feature is on, and the unit label ("" none).
-  virtual bool toGetSummaryText() const { return true; }
-  virtual std::string unitLabel() const { return ""; }
-  virtual bool summaryUsesScreen() const { return false; }
+  // The field check: every byte within the key filter, then the formatter's.
+  virtual bool IsNumberValid(const std::string& text) const;
+  // The formatter's check (no byte test).
+  virtual bool FormatterValid(const std::string& text) const;
+  // An accepted text: kept as uiData, its value moves the stepper, then the
+  // field's update step reaches the other unit.
+  virtual int OnRawKeyUp(const std::string& text);
+  using TextEditCtrl::OnRawKeyUp;
+  // Neither hidden nor disabled; reads the screen in any case.
+  bool ToValidate();
+  virtual bool ToGetSummaryText();
 
-  // An accepted text (from the formatter).
-  virtual void onRawKeyUp(const std::string& text);
-  int Update() override;
-  // Sets the text as the program does (runs the formatter).
-  void setText(const std::string& text);
-  void showErrMsg();
-
-  zor::ui::TextField* field() const { return field_; }
-  const std::string& committedText() const { return committed_; }
-  const std::string& scratch() const { return uiData_; }
-  const FeatRange& range() const { return range_; }
-  const FeatTextIni& ini() const { return ini_; }
-  const std::string& allowed() const { return allowed_; }
-  void setRange(FeatRange r) { range_ = r; }
-  void setIni(const FeatTextIni& ini) { ini_ = ini; }
-  int stepperTag = 0;
-  int otherFieldTag = 0;
+  const UnitForm& form() const { return form_; }
+  const EditValueRangeData& range() const { return range_; }
+  void setRange(const EditValueRangeData& r) { range_ = r; }
+  int GetEditMaxLength() const {
+    return textEditIniDataPtr ? static_cast<int>(textEditIniDataPtr->maxWidth) : 0;
+  }
+  UnitStepper* GetLittleArrayForNumberEdit() const;
+  UnitField* GetTextEditForNumberEdit() const;
+  // The committed text, the on-screen (last accepted) text, the scratch text.
+  std::string committedText() const;
+  std::string screenText() const;
+  std::string scratch() const { return uiData; }
+  zor::ui::TextField* field() const { return GetTextField(); }
+  // The formatter's on-screen result: bytes of the accepted text, or none.
+  void setScreenBytes(const std::string& bytes);
+  // Shows a text as the program does (the formatter runs).
+  void showText(const std::string& text);
 
  protected:
-  friend class EntryFormatter;
-  bool bytesAllowed(const std::string& text) const;
-  NumberStepper* stepper() const;
-  NumberField* other() const;
+  BaseControl* rowControl(size_t index) const;
 
-  zor::ui::TextField* field_;
-  FeatTextIni ini_;
-  FeatRange range_;
-  std::string allowed_;
-  std::string messageKey_;
-  std::string summaryKey_;
-  std::string committed_;
-  std::string screen_;   // on-screen block: the last accepted text
-  std::string uiData_;   // scratch text of the last accepted text
-  std::string defaultTextCopy_;
-  std::string initialTextCopy_;
+  const UnitForm& form_;
+  EditValueRangeData range_{0, 0};
+  std::string titletextRef;
+  bool summaryFromScreen_ = false;
   bool updating_ = false;
 };
 
-// PFInchMMLittleArrowControl.
-class NumberStepper : public Control<LittleArray> {
+// The formatter of a number field (PFInchMMTextEditFormatter and its kin).
+class UnitFormatter : public TextEditFormatter {
  public:
-  NumberStepper(zor::ui::Stepper* stepper, const FeatStepperIni& ini,
-                std::vector<int> validateTags);
-  std::vector<zor::ui::View*> views() override { return {stepper_}; }
-  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
-  bool GetValueToPreset() override;
-  bool SetControlValueToDefault() override {
-    committed_ = ini_.defaultValue;
-    return true;
-  }
-  bool SetControlValueToUI() override;
-  UIDataBlk* GetValueFromUI() override;
-  void SetValueFromUIToControl() override;
-  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
-  bool SetDefaultValueToUI() override;
-  int DoControlConstrain() override;  // writes its value into its field
-  int GetCurrentControlArrayNumber() override { return 0; }
-
-  virtual void clicked();
-  // The stepper shows v and takes it as its last value.
-  bool setExternalValue(int32_t v);
-  virtual void doUpdate(int32_t v);
-  int32_t value() const { return screen_; }
-  int32_t committed() const { return committed_; }
-  int32_t lastValue() const { return lastValue_; }
-  void setCommitted(int32_t v) { committed_ = v; }
-  const FeatStepperIni& ini() const { return ini_; }
-  void setIni(const FeatStepperIni& ini);
-  zor::ui::Stepper* stepper() const { return stepper_; }
-  int fieldTag = 0;
-  // Stored value transform (booklet: twice the millimetres).
-  int32_t storeFactor = 1;
-  bool writeAlways = false;  // the tab-margin / booklet millimetre steppers
-
- protected:
-  NumberField* field() const;
-  zor::ui::Stepper* stepper_;
-  FeatStepperIni ini_;
-  std::vector<int> validate_;
-  int32_t committed_ = 0;
-  int32_t screen_ = 0;
-  int32_t lastValue_ = 0;
-};
-
-// PFInchMMRadioButton.
-class UnitRadio : public Control<RadioButton> {
- public:
-  UnitRadio(zor::ui::Button* button, int defaultState, std::vector<int> validateTags,
-            std::vector<int> hideTags, int partnerTag);
-  std::vector<zor::ui::View*> views() override { return {button_}; }
-  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
-  bool GetValueToPreset() override;
-  bool SetControlValueToDefault() override {
-    committed_ = default_;
-    return true;
-  }
-  bool SetControlValueToUI() override;
-  UIDataBlk* GetValueFromUI() override;
-  void SetValueFromUIToControl() override;
-  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
-  bool SetDefaultValueToUI() override;
-  int GetCurrentControlArrayNumber() override { return screen_; }
-  int Update() override;  // the partner turned on: switch off
-  void clicked();
-  int state() const { return button_ ? button_->state() : 0; }
-  int committed() const { return committed_; }
+  UnitFormatter* initWithFilter(const TextEditFilterData* filter, const EditValueRangeData* range,
+                                uint32_t maxlength, UnitField* brother);
+  bool getObjectValue(std::string* object, const std::string& string,
+                      std::string* errorDescription) override;
+  bool IsNumberValid(const std::string& text) const;
 
  private:
-  zor::ui::Button* button_;
-  int default_;
-  std::vector<int> validate_;
-  int committed_ = 0;
-  int screen_ = 0;
+  const EditValueRangeData* editValueRangeDataPtr = nullptr;
+  UnitField* BrotherContrl = nullptr;
+  std::string lastString;
+};
+
+// PFInchMMLittleArrowControl: the stepper of every entry. Its update row 0
+// names its field; it validates the fields of its validate array before it
+// takes a click. A stored value may be a multiple of the stepper's value
+// (storeFactor) and may be written always, cut to storeChars characters.
+class UnitStepper : public LittleArray {
+ public:
+  void CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     const char* titleStr, const int32_t* const* validateArray,
+                     int32_t storeFactor = 1, int storeChars = 0);
+
+  void RequestControlAction(zor::ui::View* sender) override;
+  bool InvalidateRelateControlData();
+  bool SetExternalValueToUI(const void* value, int size) override;
+  bool SetControlValueToUI() override;
+  bool GetValueToPreset() override;
+  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  using LittleArray::SetValueToTicket;
+  bool ConvertToTickectData(char* buffer) override;
+  int DoControlUpdateConstrain() override;
+  bool ToGetSummaryText() override { return false; }
+
+  // Writes v into the field in its unit's form (cut to its width).
+  void writeField(int32_t v);
+  UnitField* fieldControl() const;
+  int32_t value() const;  // on screen
+  int32_t committed() const { return ctrlDataBlkPtr ? ctrlDataBlkPtr->intValue() : 0; }
+  void setCommitted(int32_t v) {
+    if (ctrlDataBlkPtr) ctrlDataBlkPtr->setIntValue(v);
+  }
+
+ protected:
+  const int32_t* const* ControlValidateArray = nullptr;
+  int32_t storeFactor_ = 1;
+  int storeChars_ = 0;
+};
+
+// PFInchMMRadioButton: a unit radio. Its hide row 0 holds its unit's
+// controls, its update row 0 the other radio; before a switch it validates
+// the field of the unit being left.
+class UnitRadio : public RadioButton {
+ public:
+  void CreateControl(zor::ui::View* button, RadioButtonIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     const int32_t* const* validateArray);
+  using RadioButton::CreateControl;
+  bool UIEventHandler() override;
+  bool ValidateConstrains();
+  bool GetValueFromPreference() override { return false; }
+  // A stored state other than 0 or 1 is not taken.
+  bool GetValueToPreset() override;
+  int state() const;
+
+ private:
+  const int32_t* const* validateControlArray = nullptr;
 };
 
 // PFStaticCheckBox (Auto Fit).
-class AutoFitCheckBox : public Control<CheckBox> {
+class AutoFitCheckBox : public CheckBox {
  public:
-  explicit AutoFitCheckBox(zor::ui::Button* button);
-  std::vector<zor::ui::View*> views() override { return {button_}; }
-  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   bool GetValueToPreset() override;
-  bool SetControlValueToDefault() override {
-    committed_ = 1;
-    return true;
-  }
-  bool SetControlValueToUI() override;
-  UIDataBlk* GetValueFromUI() override;
-  void SetValueFromUIToControl() override { committed_ = screen_; }
-  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
-  bool SetDefaultValueToUI() override;
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
-  int committed() const { return committed_; }
-
- private:
-  zor::ui::Button* button_;
-  int committed_ = 1;
-  int screen_ = 1;
+  int committed() const { return ctrlDataBlkPtr ? ctrlDataBlkPtr->intValue() : 0; }
 };
 
 // PFSepTextEditCtrl.
-class SeparatorField : public Control<TextEditCtrl> {
+class SeparatorField : public TextEditCtrl {
  public:
-  explicit SeparatorField(zor::ui::TextField* field);
-  std::vector<zor::ui::View*> views() override { return {field_}; }
-  bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  void CreateControl(zor::ui::View* field, TextEditIniData* iniData,
+                     const ConstrainArray* constrain, const AccessInfo* access, const char* user,
+                     TextEditFilterData* filter, const char* titleKey, int maxPages);
+  using TextEditCtrl::CreateControl;
   bool GetValueToPreset() override;
-  bool SetControlValueToDefault() override {
-    committed_.clear();
-    return true;
-  }
   bool SetControlValueToUI() override;
-  UIDataBlk* GetValueFromUI() override;
   void SetValueFromUIToControl() override;
-  bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  bool PreInvalidateData() override;
   bool InvalidateData() override;
-  bool PreInvalidateDataOnCancel() override { return !committed_.empty(); }
-  bool SetDefaultValueToUI() override;
+  bool InvalidateDataOnCancel() override { return true; }
+  bool PreInvalidateDataOnCancel() override;
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
-  // 0 valid, 1 not a valid list, 2 more than 20 numbers.
+  bool ToValidate();
+  // 0 valid, 1 not a valid list, 2 more than maxPages numbers.
   static int IsPageInputValid(const std::string& text, int maxPages = 20);
   // "2, 5 ,9" -> "2 5 9".
   static std::string CommittedForm(const std::string& screenText);
-  const std::string& committedText() const { return committed_; }
-  zor::ui::TextField* field() const { return field_; }
+  std::string committedText() const;
+  zor::ui::TextField* field() const { return GetTextField(); }
 
  private:
-  void showErrMsg(int kind);
-  zor::ui::TextField* field_;
-  std::string committed_;
-  std::string screen_;
+  void ShowErrMsg(int kind);
+  std::string titletextRef;
+  int32_t maxPageDefineNum = 20;
 };
 
-// Shows the alert of a window control: icon, empty message, the localized
-// text as informative text, one "Alert OK Btn" button, warning style.
+// Shows the alert of a window control: icon, empty message, the text as
+// informative text (with its strings-table key), one "Alert OK Btn" button,
+// warning style.
 void ShowFieldAlert(FeaturesPanel* panel, const std::string& messageKey, const std::string& text);
 
 }  // namespace ZOR_PLUGIN_NS

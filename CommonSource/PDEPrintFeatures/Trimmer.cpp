@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CommonSource/PDEBase/SettingsAccess.h"
 #include "FeaturesPanel.h"
 #include "PPDSupport.h"
 #include "Windows.h"
@@ -26,30 +27,10 @@ struct AdjustRow {
   double longSide;
   int32_t base;
 };
-const AdjustRow PFTrimmerAdjustInfo[] = {{1191, 1191}, {842, 1191}, {595, 842},  {1032, 1032},
+const AdjustRow PFTrimmerAdjustInfo[] = {{1191, 1191}, {842, 1191}, {595, 842},   {1032, 1032},
                                          {729, 1032},  {792, 1224}, {1224, 1224}, {612, 792}};
 
 int32_t Rint(double v) { return static_cast<int32_t>(std::lrint(v)); }
-
-std::string Tenths(int32_t v) {
-  char buf[24];
-  snprintf(buf, sizeof buf, "%d.%d", v / 10, std::abs(v % 10));
-  return buf;
-}
-std::string Hundredths(int32_t v) {
-  char buf[24];
-  snprintf(buf, sizeof buf, "%d.%d%d", v / 100, std::abs((v / 10) % 10), std::abs(v % 10));
-  return buf;
-}
-
-bool TrimPointRules(const std::string& t, bool inches) {
-  if (t.empty() || t.front() == '.' || t.back() == '.') return false;
-  const size_t p = t.find('.');
-  if (p == std::string::npos) return true;
-  if (t.find('.', p + 1) != std::string::npos) return false;
-  if (inches) return p == 1 && t.size() > 2;
-  return p + 2 == t.size();
-}
 
 int Digits(int32_t v) {
   int n = 1;
@@ -67,48 +48,119 @@ std::string LimitText(int32_t v, bool inches) {
   return buf;
 }
 
-class TrimField : public NumberField {
+// ---- Records ----
+
+const char* const kUser = kPreferencesCurrentUser;
+constexpr InputFilterData kPointDigits = {2, {{'.', '.'}, {'0', '9'}}};
+
+// Copied into the window before use; the limits are the window's.
+const TextEditIniData TrimmerMMIniData = {"0.0", "80", 1, 5};
+const TextEditIniData TrimmerInchIniData = {"0.00", "31", 1, 4};
+const LittleArrayIniData TrimmerLittleArrowMMIniData = {0, 80, 0, 0, 9999, 1};
+const LittleArrayIniData TrimmerLittleArrowInchIniData = {0, 31, 0, 0, 99, 1};
+const EditValueRangeData TrimmerMMEditValueRangeData = {0, 9999};
+const EditValueRangeData TrimmerInchEditValueRangeData = {0, 99};
+RadioButtonIniData trimmerMMRdioIniData = {1, 1, -1, "Trimmer MM Radio Button Title",
+                                           "Trimmer Summary for MM Radio Button Title"};
+RadioButtonIniData trimmerinchesRdioIniData = {0, 0, -1, "Trimmer Inches Radio Button Title",
+                                               "Trimmer Summary for Inches Radio Button Title"};
+TextEditFilterData TrimmerMMFilterData = {kPointDigits, kPointDigits, "Message51"};
+TextEditFilterData TrimmerInchFilterData = {kPointDigits, kPointDigits, "Message51"};
+const TicketAccess TrimmerMMTextEditAccessInfo(kAccessTypeText, "TrimmerMMTextEditTicket");
+const TicketAccess TrimmerInchTextEditAccessInfo(kAccessTypeText, "TrimmerInchesTextEditTicket");
+const TicketAccess TrimmerLittleArrayMMAccessInfo(kAccessTypeNumber, "TrimmerMMShiftTicket");
+const TicketAccess TrimmerLittleArrayInchAccessInfo(kAccessTypeNumber, "TrimmerInchesShiftTicket");
+const TicketAccess trimmerMMRdioAcssInfo(kAccessTypeNumber, "TrimmerMMRadioTicket");
+const TicketAccess trimmerInchesRdioAcssInfo(kAccessTypeNumber, "TrimmerInchesRadioTicket");
+const std::string kCuttingSizeKey = TicketKey("TrimmerMMCuttingSizeTicket");
+
+const ControlIDList trimmerMMHideCnstrnArray[] = {
+    kIDs<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide>, nullptr};
+const ControlIDList trimmerMMUpdateCnstrnArray[] = {kIDs<kTrimInchRadio>, nullptr};
+const ControlIDList trimmerinchesHideCnstrnArray[] = {
+    kIDs<kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide>, nullptr};
+const ControlIDList trimmerInchesUpdateCnstrnArray[] = {kIDs<kTrimMMRadio>, nullptr};
+const ControlIDList TrimmerNumberMMEditCnstrnArray[] = {kIDs<kTrimMMStepper, kTrimInchField>};
+const ControlIDList TrimmerNumberInchEditCnstrnArray[] = {kIDs<kTrimInchStepper, kTrimMMField>};
+const ControlIDList TrimmerLittleArrayMMCnstrnArray[] = {kIDs<kTrimMMField>};
+const ControlIDList TrimmerLittleArrayInchCnstrnArray[] = {kIDs<kTrimInchField>};
+const ConstrainArray trimmerMMRdioCnstrnInfo = {
+    {nullptr, trimmerMMHideCnstrnArray, trimmerMMUpdateCnstrnArray, nullptr}};
+const ConstrainArray trimmerInchesRdioCnstrnInfo = {
+    {nullptr, trimmerinchesHideCnstrnArray, trimmerInchesUpdateCnstrnArray, nullptr}};
+const ConstrainArray TrimmerNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, TrimmerNumberMMEditCnstrnArray, nullptr}};
+const ConstrainArray TrimmerNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, TrimmerNumberInchEditCnstrnArray, nullptr}};
+const ConstrainArray TrimmerLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, TrimmerLittleArrayMMCnstrnArray, nullptr}};
+const ConstrainArray TrimmerLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, TrimmerLittleArrayInchCnstrnArray, nullptr}};
+
+// A value control's copy of its committed block, made the first time the
+// window opens; Cancel puts it back.
+void KeepCancelCopy(const DataBlk* committed, std::unique_ptr<DataBlk>* copy) {
+  if (!committed) return;
+  if (!*copy) *copy = std::make_unique<DataBlk>(committed->size());
+  (*copy)->copyFrom(committed->bytes(), committed->size());
+}
+void PutCancelCopyBack(const DataBlk* copy, DataBlk* committed) {
+  if (copy && committed) committed->copyFrom(copy->bytes(), copy->size());
+}
+
+TrimmerWindow* TrimWindowOf(const BaseControl* c) {
+  return dynamic_cast<TrimmerWindow*>(WindowOf(c));
+}
+
+// ---- Value controls ----
+//
+// The four value controls keep the shift as their committed value and show
+// the cutting size = half long side - shift in their unit.
+
+class TrimmerField : public UnitField {
  public:
-  TrimField(TextField* f, const FeatTextIni& ini, bool inches, TrimmerWindow* w)
-      : NumberField(f, ini, FeatRange{0, inches ? 99 : 9999}, ".0123456789", "Message51",
-                    "Trimmer Text"),
-        inches_(inches),
-        trim_(w) {}
-  int32_t half() const { return inches_ ? trim_->halfInch() : trim_->halfMM(); }
-  std::string show(int32_t v) const { return inches_ ? Hundredths(v) : Tenths(v); }
-  int32_t scaled(const std::string& t) const {
-    return Rint(atof(t.c_str()) * (inches_ ? 100 : 10));
+  TrimmerField(const UnitForm& form, bool inches) : UnitField(form), inches_(inches) {}
+  int32_t half() const {
+    TrimmerWindow* w = TrimWindowOf(this);
+    return w ? (inches_ ? w->halfInch() : w->halfMM()) : 0;
   }
-  bool formatterValid(const std::string& t) const override {
-    if (!TrimPointRules(t, inches_)) return false;
-    const int32_t v = scaled(t);
-    return v >= range_.min && v <= range_.max;
-  }
-  int32_t toStepper(const std::string& t) const override { return scaled(t); }
-  std::string fromStepper(int32_t v) const override { return show(v); }
   bool SetControlValueToUI() override {
-    if (committed_.empty()) {
-      setText("");
-      return true;
+    if (!ctrlDataBlkPtr) {
+      ctrlDataSize = 0;
+      return false;
     }
-    setText(show(half() - SaturatingAtoi(committed_)));
+    const std::string committed = committedText();
+    const std::string shown =
+        committed.empty() ? std::string() : form_.format(half() - SaturatingAtoi(committed));
+    ctrlDataSize = GetStringLength(shown.c_str());
+    TextField* f = GetTextField();
+    if (!f || !ctrlDataAccessInfoPtr) return false;
+    f->setStringValue(ctrlDataSize == 0 ? std::string() : shown);
     return true;
   }
   void SetValueFromUIToControl() override {
-    if (screen_.empty())
-      committed_.clear();
-    else
-      committed_ = std::to_string(half() - scaled(screen_));
+    if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr) return;
+    ctrlDataBlkPtr->clear();
+    if (ctrlDataSize == 0) return;
+    int32_t v = 0;
+    form_.value(ctrlUIDataBlkPtr->textValue(), &v);
+    ctrlDataBlkPtr->setText(std::to_string(half() - v));
   }
   bool SetDefaultValueToUI() override {
-    setText(inches_ ? Hundredths(trim_->defaultInch())
-                    : Tenths(trim_->halfMM() - SaturatingAtoi(ini_.defaultText)));
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (!ctrlDataBlkPtr || !textEditIniDataPtr || !w) return true;
+    showText(inches_ ? form_.format(w->defaultInch())
+                     : form_.format(w->halfMM() - SaturatingAtoi(textEditIniDataPtr->defaultText)));
     return true;
   }
-  void setCuttingSize(int32_t shift) { committed_ = std::to_string(shift); }
+  void SetCuttingSize(int32_t shift) {
+    if (ctrlDataBlkPtr) ctrlDataBlkPtr->setText(std::to_string(shift));
+  }
+  // The hidden unit follows the other unit's accepted text.
   int Update() override {
-    if (!isHidden() || updating_) return 0;
-    NumberField* o = other();
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (GetHideCount() <= 0 || updating_ || !w) return 0;
+    UnitField* o = GetTextEditForNumberEdit();
     if (!o || o->scratch().empty()) return 0;
     updating_ = true;
     const double n = atof(o->scratch().c_str());
@@ -120,162 +172,185 @@ class TrimField : public NumberField {
       result = static_cast<int32_t>(l);
       if (result < range_.min) result = range_.min;
       if (result > range_.max) result = range_.max;
-      if (g == trim_->inchMin()) result = trim_->mmMin();
-      if (g == trim_->inchMax()) result = trim_->mmMax();
-      if (g == trim_->halfInch() - 31) result = trim_->halfMM() - 80;
-      setText(Tenths(result));
+      if (g == w->inchMin()) result = w->mmMin();
+      if (g == w->inchMax()) result = w->mmMax();
+      const TextEditIniData* inchIni = o->GetTextEditIniData();
+      const TextEditIniData* mmIni = GetTextEditIniData();
+      if (inchIni && mmIni && g == w->halfInch() - SaturatingAtoi(inchIni->defaultText))
+        result = w->halfMM() - SaturatingAtoi(mmIni->defaultText);
     } else {
       const int32_t c = Rint(n * 10);
       const float m = static_cast<float>(n * 10);
       result = static_cast<int32_t>(std::lrintf(m / kTwoPointFiveFour));
       if (result < range_.min) result = range_.min;
       if (result > range_.max) result = range_.max;
-      if (c == trim_->mmMin()) result = trim_->inchMin();
-      if (c == trim_->mmMax()) result = trim_->inchMax();
-      setText(Hundredths(result));
+      if (c == w->mmMin()) result = w->inchMin();
+      if (c == w->mmMax()) result = w->inchMax();
     }
+    showText(form_.format(result));
     updating_ = false;
     return 0;
   }
-  void onRawKeyUp(const std::string& text) override { NumberField::onRawKeyUp(text); }
-  bool InvalidateData() override {
-    if (!field_) return true;
-    const std::string text = field_->stringValue();
-    if (isHidden() || isDisabled()) return true;
-    const int w = static_cast<int>(text.size());
-    if (w != 0 && w >= ini_.minWidth && w <= ini_.maxWidth && isNumberValid(text)) return true;
-    // Message51 names the range; the translated text only fills placeholders.
-    ShowFieldAlert(panel, "Message51",
-                   FillPlaceholders(panel->localized("Message51"),
-                                    {LimitText(range_.min, inches_), LimitText(range_.max, inches_)}));
-    if (field_->window()) field_->window()->makeFirstResponder(field_);
-    return false;
+  // Message51 names the range; the translated text only fills placeholders.
+  void ShowErrMsg() override {
+    FeaturesPanel* panel = PanelOf(this);
+    if (!panel || !textEditFilterDataPtr || !textEditFilterDataPtr->errorMessageKey) return;
+    const std::string key = textEditFilterDataPtr->errorMessageKey;
+    ShowFieldAlert(panel, key,
+                   FillPlaceholders(panel->localized(key), {LimitText(range_.min, inches_),
+                                                            LimitText(range_.max, inches_)}));
+    if (TextField* f = GetTextField())
+      if (f->window()) f->window()->makeFirstResponder(f);
   }
-  bool toGetSummaryText() const override { return panel && panel->IsTrimmer(); }
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override {
-    if (!dict || !order || !panel || !toGetSummaryText() || isHidden()) return 0;
-    const std::string title = panel->localized("Trimmer Text");
+    FeaturesPanel* panel = PanelOf(this);
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (!dict || !order || !panel || !w || !ToGetSummaryText() || GetHideCount() > 0) return 0;
+    const std::string title = panel->localized(titletextRef);
+    const std::string committed = committedText();
     std::string value =
-        committed_.empty() ? std::string() : show(half() - Rint(atof(committed_.c_str())));
+        committed.empty() ? std::string() : form_.format(half() - Rint(atof(committed.c_str())));
     value += " ";
-    const int style = trim_->getTrimmerShiftValueDisplayStyle();
+    const int style = w->getTrimmerShiftValueDisplayStyle();
     if (style == 0) value += panel->localized("Trimmer Inches Side Static Text");
     if (style == 1) value += panel->localized("Trimmer MM Side Static Text");
     (*dict)[title] = value;
     order->push_back(title);
     return 0;
   }
-  void keepCancelCopy() { cancelCopy_ = committed_; }
-  void restoreCancelCopy() {
-    if (cancelCopy_) committed_ = *cancelCopy_;
-  }
+  void setCancelRestoreValue() { KeepCancelCopy(ctrlDataBlkPtr.get(), &m_cancelDataBlkPtr); }
+  void restoreCtrlValue() { PutCancelCopyBack(m_cancelDataBlkPtr.get(), ctrlDataBlkPtr.get()); }
 
  private:
   bool inches_;
-  TrimmerWindow* trim_;
-  std::optional<std::string> cancelCopy_;
+  std::unique_ptr<DataBlk> m_cancelDataBlkPtr;
 };
 
-class TrimStepper : public NumberStepper {
+class TrimmerStepper : public UnitStepper {
  public:
-  TrimStepper(Stepper* s, const FeatStepperIni& ini, std::vector<int> validate, bool inches,
-              TrimmerWindow* w)
-      : NumberStepper(s, ini, std::move(validate)), inches_(inches), trim_(w) {}
-  int32_t half() const { return inches_ ? trim_->halfInch() : trim_->halfMM(); }
+  explicit TrimmerStepper(bool inches) : inches_(inches) {}
+  int32_t half() const {
+    TrimmerWindow* w = TrimWindowOf(this);
+    return w ? (inches_ ? w->halfInch() : w->halfMM()) : 0;
+  }
+  void ReInitializeWithIniData() {
+    if (littleArrayIniDataPtr)
+      SetRange(littleArrayIniDataPtr->minValue, littleArrayIniDataPtr->maxValue);
+  }
   bool SetControlValueToUI() override {
-    if (!stepper_) return false;
-    int32_t v = half() - committed_;
-    if (v < ini_.min) v = ini_.min;
-    if (v > ini_.max) v = ini_.max;
-    stepper_->setIntValue(v);
-    screen_ = v;
-    lastValue_ = v;
-    doUpdate(v);
+    Stepper* s = GetStepper();
+    if (!s || !ctrlDataBlkPtr || !littleArrayIniDataPtr) return false;
+    int32_t v = half() - committed();
+    if (v < littleArrayIniDataPtr->minValue) v = littleArrayIniDataPtr->minValue;
+    if (v > littleArrayIniDataPtr->maxValue) v = littleArrayIniDataPtr->maxValue;
+    s->setIntValue(v);
+    lastValue = v;
+    SimulationUIEventHandler();
     return true;
   }
-  void SetValueFromUIToControl() override { committed_ = half() - screen_; }
+  void SetValueFromUIToControl() override {
+    if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !GetStepper()) return;
+    ctrlDataBlkPtr->setIntValue(half() - ctrlUIDataBlkPtr->intValue());
+  }
   bool SetDefaultValueToUI() override {
-    setExternalValue(inches_ ? trim_->defaultInch() : trim_->halfMM() - ini_.defaultValue);
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (!w || !littleArrayIniDataPtr) return true;
+    const int32_t v =
+        inches_ ? w->defaultInch() : w->halfMM() - littleArrayIniDataPtr->defaultValue;
+    SetExternalValueToUI(&v, sizeof v);
     return true;
   }
-  void doUpdate(int32_t v) override {
-    NumberField* f = field();
-    if (f) {
-      std::string text = inches_ ? Hundredths(v) : Tenths(v);
-      if (static_cast<int>(text.size()) > f->ini().maxWidth) text.resize(f->ini().maxWidth);
-      f->setText(text);
+  int DoControlUpdateConstrain() override {
+    if (GetStepper()) {
+      const int32_t v = value();
+      writeField(v);
+      if (!inches_) UpdatePresetCuttingSize(half() - v);
     }
-    if (!inches_) updatePresetCuttingSize(half() - v);
+    return BaseControl::DoControlUpdateConstrain();
   }
-  void updatePresetCuttingSize(int32_t shift) {
-    if (auto* mmField = dynamic_cast<TrimField*>(findTag(kTrimMMField)))
-      mmField->setCuttingSize(shift);
+  // The millimetre shift sets the committed shifts of the other value controls.
+  void UpdatePresetCuttingSize(int32_t shift) {
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (!w) return;
+    if (auto* mmField = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimMMField)))
+      mmField->SetCuttingSize(shift);
     const int32_t in = Rint(shift / 2.5399999618530273);
-    if (auto* s = dynamic_cast<TrimStepper*>(findTag(kTrimInchStepper))) s->setCommitted(in);
-    if (auto* f = dynamic_cast<TrimField*>(findTag(kTrimInchField))) f->setCuttingSize(in);
+    if (auto* s = dynamic_cast<TrimmerStepper*>(w->controlWithTag(kTrimInchStepper)))
+      s->setCommitted(in);
+    if (auto* f = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField)))
+      f->SetCuttingSize(in);
   }
   bool GetValueToPreset() override {
-    if (inches_) return NumberStepper::GetValueToPreset();
+    if (inches_) return UnitStepper::GetValueToPreset();
+    if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
     std::string text;
-    if (!readKey(&text)) return false;
+    if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || !ctrlDataBlkPtr) return false;
     int32_t shift = 0;
     // A stored shift outside 2 to 20 mm is not taken (the default stays).
     if (!ParseWholeInt(text, &shift) || shift < 20 || shift > 200) return false;
-    committed_ = shift;
-    if (stepper_) stepper_->setIntValue(half() - shift);
-    screen_ = half() - shift;
-    updatePresetCuttingSize(shift);
+    ctrlDataBlkPtr->setIntValue(shift);
+    if (Stepper* s = GetStepper()) s->setIntValue(half() - shift);
+    UpdatePresetCuttingSize(shift);
     return true;
   }
-  bool SetValueToTicket(zor::PrintSettings* s, bool) override {
-    if (inches_) return NumberStepper::SetValueToTicket(s, false);
-    int32_t shift = committed_;
-    auto* mmRadio = dynamic_cast<UnitRadio*>(findTag(kTrimMMRadio));
-    auto* inchField = dynamic_cast<TrimField*>(findTag(kTrimInchField));
-    if (mmRadio && mmRadio->state() == 0 && inchField &&
-        SaturatingAtoi(inchField->committedText()) == SaturatingAtoi(inchField->ini().defaultText))
-      shift = ini_.defaultValue;
-    std::string text = std::to_string(shift);
+  // The millimetre shift to write: the default shift while inches are
+  // chosen and the inch shift is the inch default.
+  int32_t ticketShift() const {
+    TrimmerWindow* w = TrimWindowOf(this);
+    int32_t shift = committed();
+    auto* mmRadio = w ? dynamic_cast<UnitRadio*>(w->controlWithTag(kTrimMMRadio)) : nullptr;
+    auto* inchField = w ? dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField)) : nullptr;
+    if (mmRadio && mmRadio->state() == 0 && inchField && inchField->GetTextEditIniData() &&
+        SaturatingAtoi(inchField->committedText()) ==
+            SaturatingAtoi(inchField->GetTextEditIniData()->defaultText) &&
+        littleArrayIniDataPtr)
+      shift = littleArrayIniDataPtr->defaultValue;
+    return shift;
+  }
+  bool ConvertToTickectData(char* buffer) override {
+    if (inches_) return UnitStepper::ConvertToTickectData(buffer);
+    if (!buffer) return false;
+    std::string text = std::to_string(ticketShift());
     if (text.size() > 5) text.resize(5);
-    trim_->GetTrimmerPaperSize();
-    if (!writeKey(s, text)) return false;
-    const int32_t cutting = trim_->halfMM() - shift;
-    return s && s->setValue(TicketKey("TrimmerMMCuttingSizeTicket"), std::to_string(cutting),
-                            false) == zor::noErr;
+    std::snprintf(buffer, kTicketBufferSize, "%s", text.c_str());
+    return true;
   }
-  void keepCancelCopy() { cancelCopy_ = committed_; }
-  void restoreCancelCopy() {
-    if (cancelCopy_) committed_ = *cancelCopy_;
+  bool SetValueToTicket(zor::PrintSettings* s, bool lock) override {
+    // The inch shift follows the stepper's range rule (never within it).
+    if (inches_) return UnitStepper::SetValueToTicket(s, lock);
+    TrimmerWindow* w = TrimWindowOf(this);
+    if (!w || !ctrlDataBlkPtr) return false;
+    const int32_t shift = ticketShift();
+    w->GetTrimmerPaperSize();
+    if (!BaseControl::SetValueToTicket(s, lock)) return false;
+    const int32_t cutting = w->halfMM() - shift;
+    return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s,
+                                                  kCuttingSizeKey.c_str(), lock) == zor::noErr;
   }
+  void setCancelRestoreValue() { KeepCancelCopy(ctrlDataBlkPtr.get(), &m_cancelDataBlkPtr); }
+  void restoreCtrlValue() { PutCancelCopyBack(m_cancelDataBlkPtr.get(), ctrlDataBlkPtr.get()); }
 
  private:
   bool inches_;
-  TrimmerWindow* trim_;
-  std::optional<int32_t> cancelCopy_;
+  std::unique_ptr<DataBlk> m_cancelDataBlkPtr;
 };
 
-class TrimRangeLabel : public StaticLabel {
+// The range label: its translated title with the range text filled in.
+class TrimRangeLabel : public StaticTextEditControl {
  public:
-  TrimRangeLabel(View* v, bool inches, TrimmerWindow* w, const char* key)
-      : StaticLabel(v), inches_(inches), trim_(w), key_(key) {
-    if (v) tag = v->tag();
-  }
-  bool InitializeCtrl(zor::Bundle*, ppd_file_t*) override {
-    if (!view() || !panel) return false;
-    view()->setTitle(FillPlaceholders(panel->localized(key_), {trim_->rangeText(inches_)}));
+  explicit TrimRangeLabel(bool inches) : inches_(inches) {}
+  bool InitializeTitle(zor::Bundle* bundle) override {
+    if (!bundle) return true;
+    if (summarytextRef.empty()) return false;
+    TrimmerWindow* w = TrimWindowOf(this);
+    const std::string text = LocalizedString(bundle, summarytextRef.c_str());
+    if (ControlPtr && w) ControlPtr->setTitle(FillPlaceholders(text, {w->rangeText(inches_)}));
     return true;
   }
 
  private:
   bool inches_;
-  TrimmerWindow* trim_;
-  const char* key_;
 };
-
-template <class T>
-T* ViewAs(zor::ui::Window* w, int tag) {
-  return w ? dynamic_cast<T*>(w->viewWithTag(tag)) : nullptr;
-}
 
 }  // namespace
 
@@ -296,15 +371,7 @@ std::string TrimmerWindow::rangeText(bool inches) const {
   return buf;
 }
 
-int TrimmerWindow::getTrimmerShiftValueDisplayStyle() const {
-  auto* inch = dynamic_cast<UnitRadio*>(controlWithTag(kTrimInchRadio));
-  auto* mm = dynamic_cast<UnitRadio*>(controlWithTag(kTrimMMRadio));
-  const int i = inch ? inch->state() : 0;
-  const int m = mm ? mm->state() : 0;
-  if (i == 1 && m == 0) return 0;
-  if (i == 0 && m == 1) return 1;
-  return -1;
-}
+bool TrimmerWindow::featureOn() const { return panel_ && panel_->IsTrimmer(); }
 
 namespace {
 
@@ -385,7 +452,8 @@ void TrimmerWindow::GetTrimmerPaperSize() {
     } else {
       const std::string size = FeatMarkedChoice(ppd, "ZRSigSize");
       double edge = 0;
-      ppd_choice_t* choice = size.empty() ? nullptr : ppdFindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
+      ppd_choice_t* choice =
+          size.empty() ? nullptr : ppdFindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
       if (!size.empty() && GetBookletSelection(size) == 1 && choice &&
           GetPaperLongEdge(choice->code, &edge))
         L_ = edge;
@@ -416,77 +484,85 @@ void TrimmerWindow::UpdateTrimmerIniDate() {
   mmMin_ = Rint((half - 20.0) * 10);
   inchMax_ = Rint((half - 2.0) / kMMPerInchF * 100);
   inchMin_ = Rint((half - 20.0) / kMMPerInchF * 100);
+  // The window's copies, afresh from the static records, with its limits.
+  mmText_ = TrimmerMMIniData;
+  inchText_ = TrimmerInchIniData;
+  mmStep_ = TrimmerLittleArrowMMIniData;
+  inchStep_ = TrimmerLittleArrowInchIniData;
+  mmRange_ = TrimmerMMEditValueRangeData;
+  inchRange_ = TrimmerInchEditValueRangeData;
+  mmRange_ = {mmMin_, mmMax_};
+  inchRange_ = {inchMin_, inchMax_};
+  mmStep_.minValue = mmMin_;
+  mmStep_.maxValue = mmMax_;
+  inchStep_.minValue = inchMin_;
+  inchStep_.maxValue = inchMax_;
 }
 
 void TrimmerWindow::ReInitializeCtrl() {
   for (int t : {kTrimMMRange, kTrimInchRange})
-    if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t))) l->InitializeCtrl(nullptr, nullptr);
-  if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimMMField))) f->setRange({mmMin_, mmMax_});
-  if (auto* f = dynamic_cast<NumberField*>(controlWithTag(kTrimInchField)))
-    f->setRange({inchMin_, inchMax_});
-  if (auto* s = dynamic_cast<NumberStepper*>(controlWithTag(kTrimMMStepper)))
-    s->setIni(FeatStepperIni{80, 0, mmMin_, mmMax_, 1});
-  if (auto* s = dynamic_cast<NumberStepper*>(controlWithTag(kTrimInchStepper)))
-    s->setIni(FeatStepperIni{31, 0, inchMin_, inchMax_, 1});
+    if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t)))
+      l->InitializeTitle(pdeBundleRef);
+  if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(kTrimMMField))) f->setRange(mmRange_);
+  if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(kTrimInchField)))
+    f->setRange(inchRange_);
+  for (int t : {kTrimMMStepper, kTrimInchStepper})
+    if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->ReInitializeWithIniData();
+}
+
+void TrimmerWindow::SetCancelRestoreValue() {
+  for (int t : {kTrimMMStepper, kTrimInchStepper})
+    if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->setCancelRestoreValue();
+  for (int t : {kTrimMMField, kTrimInchField})
+    if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(t))) f->setCancelRestoreValue();
 }
 
 void TrimmerWindow::create() {
+  inchRadioTag_ = kTrimInchRadio;
+  mmRadioTag_ = kTrimMMRadio;
+  inchSideKey_ = "Trimmer Inches Side Static Text";
+  mmSideKey_ = "Trimmer MM Side Static Text";
   GetTrimmerPaperSize();
   UpdateTrimmerIniDate();
-  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(windowRef, kTrimMMRange), false, this,
-                                       "Trimmer MM Static Text"));
-  add(std::make_unique<TrimRangeLabel>(ViewAs<View>(windowRef, kTrimInchRange), true, this,
-                                       "Trimmer Inch Static Text"));
-  for (auto [t, key] : {std::pair<int, const char*>{kTrimMMSide, "Trimmer MM Side Static Text"},
-                        {kTrimInchSide, "Trimmer Inches Side Static Text"}}) {
-    if (auto* v = ViewAs<View>(windowRef, t)) {
-      v->setTitle(panel_->localized(key));
-      auto l = std::make_unique<StaticLabel>(v);
-      l->tag = t;
-      add(std::move(l));
-    }
-  }
-  auto mm = std::make_unique<TrimField>(ViewAs<TextField>(windowRef, kTrimMMField),
-                                        FeatTextIni{"0.0", "80", 1, 5}, false, this);
-  mm->keyName = "TrimmerMMTextEditTicket";
-  mm->stepperTag = kTrimMMStepper;
-  mm->otherFieldTag = kTrimInchField;
-  mm->cnstr.update = {{kTrimMMStepper, kTrimInchField}};
+  auto mmRange = std::make_unique<TrimRangeLabel>(false);
+  mmRange->CreateControl(viewAs<View>(kTrimMMRange), nullptr, nullptr, nullptr, kUser, nullptr,
+                         "Trimmer MM Static Text");
+  add(std::move(mmRange));
+  auto inchRange = std::make_unique<TrimRangeLabel>(true);
+  inchRange->CreateControl(viewAs<View>(kTrimInchRange), nullptr, nullptr, nullptr, kUser, nullptr,
+                           "Trimmer Inch Static Text");
+  add(std::move(inchRange));
+  addLabel(kTrimMMSide, "Trimmer MM Side Static Text");
+  addLabel(kTrimInchSide, "Trimmer Inches Side Static Text");
+  auto mm = std::make_unique<TrimmerField>(kTrimmerMMUnit, false);
+  mm->CreateControl(viewAs<TextField>(kTrimMMField), &mmText_, &TrimmerNumberMMEditCnstrnInfo,
+                    TrimmerMMTextEditAccessInfo.record(), kUser, &TrimmerMMFilterData,
+                    "Trimmer Text", &mmRange_, false);
   add(std::move(mm));
-  auto inch = std::make_unique<TrimField>(ViewAs<TextField>(windowRef, kTrimInchField),
-                                          FeatTextIni{"0.00", "31", 1, 4}, true, this);
-  inch->keyName = "TrimmerInchesTextEditTicket";
-  inch->stepperTag = kTrimInchStepper;
-  inch->otherFieldTag = kTrimMMField;
-  inch->cnstr.update = {{kTrimInchStepper, kTrimMMField}};
+  auto inch = std::make_unique<TrimmerField>(kTrimmerInchUnit, true);
+  inch->CreateControl(viewAs<TextField>(kTrimInchField), &inchText_,
+                      &TrimmerNumberInchEditCnstrnInfo, TrimmerInchTextEditAccessInfo.record(),
+                      kUser, &TrimmerInchFilterData, "Trimmer Text", &inchRange_, false);
   add(std::move(inch));
-  auto sm = std::make_unique<TrimStepper>(ViewAs<Stepper>(windowRef, kTrimMMStepper),
-                                          FeatStepperIni{80, 0, mmMin_, mmMax_, 1},
-                                          std::vector<int>{kTrimMMField}, false, this);
-  sm->keyName = "TrimmerMMShiftTicket";
-  sm->fieldTag = kTrimMMField;
+  auto sm = std::make_unique<TrimmerStepper>(false);
+  sm->CreateControl(viewAs<Stepper>(kTrimMMStepper), &mmStep_, &TrimmerLittleArrayMMCnstrnInfo,
+                    TrimmerLittleArrayMMAccessInfo.record(), kUser, "Trimmer Text",
+                    kIDs<kTrimMMField>);
   add(std::move(sm));
-  auto si = std::make_unique<TrimStepper>(ViewAs<Stepper>(windowRef, kTrimInchStepper),
-                                          FeatStepperIni{31, 0, inchMin_, inchMax_, 1},
-                                          std::vector<int>{kTrimInchField}, true, this);
-  si->keyName = "TrimmerInchesShiftTicket";
-  si->fieldTag = kTrimInchField;
+  auto si = std::make_unique<TrimmerStepper>(true);
+  si->CreateControl(viewAs<Stepper>(kTrimInchStepper), &inchStep_,
+                    &TrimmerLittleArrayInchCnstrnInfo, TrimmerLittleArrayInchAccessInfo.record(),
+                    kUser, "Trimmer Text", kIDs<kTrimInchField>);
   add(std::move(si));
-  auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kTrimInchRadio), 0, std::vector<int>{kTrimMMField},
-      std::vector<int>{kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide}, kTrimMMRadio);
-  ri->keyName = "TrimmerInchesRadioTicket";
-  add(std::move(ri));
-  auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kTrimMMRadio), 1, std::vector<int>{kTrimInchField},
-      std::vector<int>{kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide}, kTrimInchRadio);
-  rm->keyName = "TrimmerMMRadioTicket";
-  add(std::move(rm));
-  if (auto* b = ViewAs<Button>(windowRef, kTrimInchRadio))
-    b->setTitle(panel_->localized("Trimmer Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(windowRef, kTrimMMRadio))
-    b->setTitle(panel_->localized("Trimmer MM Radio Button Title"));
-  wireButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");
+  auto* ri = new UnitRadio();
+  ri->CreateControl(viewAs<Button>(kTrimInchRadio), &trimmerinchesRdioIniData,
+                    &trimmerInchesRdioCnstrnInfo, trimmerInchesRdioAcssInfo.record(), kUser,
+                    kIDs<kTrimMMField>);
+  auto* rm = new UnitRadio();
+  rm->CreateControl(viewAs<Button>(kTrimMMRadio), &trimmerMMRdioIniData, &trimmerMMRdioCnstrnInfo,
+                    trimmerMMRdioAcssInfo.record(), kUser, kIDs<kTrimInchField>);
+  addUnitRadios(ri, rm);
+  addButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");
 }
 
 void TrimmerWindow::restore() { FinishingWindow::restore(); }
@@ -497,10 +573,7 @@ int TrimmerWindow::ActivateWindow() {
   UpdateTrimmerIniDate();
   ReInitializeCtrl();
   SetCurrentValueToUI();
-  for (int t : {kTrimMMStepper, kTrimInchStepper})
-    if (auto* s = dynamic_cast<TrimStepper*>(controlWithTag(t))) s->keepCancelCopy();
-  for (int t : {kTrimMMField, kTrimInchField})
-    if (auto* f = dynamic_cast<TrimField*>(controlWithTag(t))) f->keepCancelCopy();
+  SetCancelRestoreValue();
   zor::ui::runModalForWindow(*windowRef);
   return 0;
 }
@@ -514,16 +587,16 @@ int TrimmerWindow::SetDefaultValueToUI() {
 
 bool TrimmerWindow::cancelClicked() {
   bool ok = true;
-  for (BaseControl* c : *fCtrlGroupArray)
+  for (BaseControl* c : controls())
     if (!c->PreInvalidateDataOnCancel() || !c->InvalidateDataOnCancel()) {
       ok = false;
       setCancelDefaultValueToUI();
       break;
     }
   for (int t : {kTrimMMField, kTrimInchField})
-    if (auto* f = dynamic_cast<TrimField*>(controlWithTag(t))) f->restoreCancelCopy();
+    if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(t))) f->restoreCtrlValue();
   for (int t : {kTrimMMStepper, kTrimInchStepper})
-    if (auto* s = dynamic_cast<TrimStepper*>(controlWithTag(t))) s->restoreCancelCopy();
+    if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->restoreCtrlValue();
   closeWindow();
   return ok;
 }

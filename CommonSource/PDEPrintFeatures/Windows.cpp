@@ -1,7 +1,6 @@
 #include "Windows.h"
 
-#include <cstdio>
-
+#include "CommonSource/PDEBase/Utility.h"
 #include "FeaturesPanel.h"
 #include "PPDSupport.h"
 #include "platform/help/Help.h"
@@ -13,152 +12,6 @@ using zor::ui::Button;
 using zor::ui::Stepper;
 using zor::ui::TextField;
 using zor::ui::View;
-
-namespace {
-
-template <class T>
-T* ViewAs(zor::ui::Window* w, int tag) {
-  return w ? dynamic_cast<T*>(w->viewWithTag(tag)) : nullptr;
-}
-
-std::string Fmt(const char* f, int a, int b) {
-  char buf[32];
-  snprintf(buf, sizeof buf, f, a, b);
-  return buf;
-}
-
-bool PointRules(const std::string& t, bool oneDecimal, bool minThree) {
-  if (t.empty() || t.front() == '.' || t.back() == '.') return false;
-  const size_t p = t.find('.');
-  if (p == std::string::npos) return true;
-  if (t.find('.', p + 1) != std::string::npos) return false;
-  if (oneDecimal && p + 2 != t.size()) return false;
-  if (minThree && t.size() < 3) return false;
-  return true;
-}
-
-int32_t Clamp(int32_t v, const FeatRange& r) { return v < r.min ? r.min : v > r.max ? r.max : v; }
-
-// ---- Entry kinds ----
-
-class LengthField : public NumberField {
- public:
-  LengthField(TextField* f, const FeatTextIni& ini, FeatRange r, const std::string& allowed,
-              const std::string& msg, const std::string& summaryKey, LengthWindow* w)
-      : NumberField(f, ini, r, allowed, msg, summaryKey), lengthWindow(w) {}
-  std::string unitLabel() const override { return lengthWindow ? lengthWindow->unitLabel() : ""; }
-  LengthWindow* lengthWindow;
-};
-
-class TabMMField : public LengthField {
- public:
-  using LengthField::LengthField;
-  bool formatterValid(const std::string& t) const override {
-    int32_t v = 0;
-    return PointRules(t, true, false) && ScaledDecimal(t, 1, &v) && v >= range_.min && v <= range_.max;
-  }
-  int32_t toStepper(const std::string& t) const override {
-    int32_t v = 0;
-    ScaledDecimal(t, 1, &v);
-    return v;
-  }
-  std::string fromStepper(int32_t v) const override { return Fmt("%d.%d", v / 10, v % 10); }
-  std::string fromOther(const std::string& inch) const override {
-    int32_t h = 0;
-    if (!ScaledDecimal(inch, 2, &h)) return "";
-    int32_t t = RoundDiv(static_cast<int64_t>(h) * 254, 100);
-    if (t > range_.max) t = range_.max;
-    return fromStepper(t);
-  }
-  bool toGetSummaryText() const override { return panel && panel->IsTabMarginShift(); }
-  bool summaryUsesScreen() const override { return true; }
-};
-
-class TabInchField : public LengthField {
- public:
-  using LengthField::LengthField;
-  bool formatterValid(const std::string& t) const override {
-    int32_t v = 0;
-    return PointRules(t, false, true) && ScaledDecimal(t, 2, &v) && v >= range_.min && v <= range_.max;
-  }
-  int32_t toStepper(const std::string& t) const override {
-    int32_t v = 0;
-    ScaledDecimal(t, 2, &v);
-    return v;
-  }
-  std::string fromStepper(int32_t v) const override { return Fmt("0.%d%d", v / 10, v % 10); }
-  std::string fromOther(const std::string& mm) const override {
-    int32_t t = 0;
-    if (!ScaledDecimal(mm, 1, &t)) return "";
-    int32_t h = RoundDiv(static_cast<int64_t>(t) * 100, 254);
-    if (h > range_.max) h = range_.max;
-    return fromStepper(h);
-  }
-  bool toGetSummaryText() const override { return panel && panel->IsTabMarginShift(); }
-};
-
-class BookletMMField : public LengthField {
- public:
-  using LengthField::LengthField;
-  int32_t toStepper(const std::string& t) const override { return SaturatingAtoi(t); }
-  std::string fromStepper(int32_t v) const override { return std::to_string(v); }
-  std::string fromOther(const std::string& inch) const override {
-    int32_t t = 0;
-    if (!ScaledDecimal(inch, 1, &t)) return "";
-    return fromStepper(Clamp(RoundDiv(static_cast<int64_t>(t) * 254, 100), range_));
-  }
-  bool toGetSummaryText() const override { return panel && panel->IsBookletMarginShift(); }
-};
-
-class BookletInchField : public LengthField {
- public:
-  using LengthField::LengthField;
-  bool formatterValid(const std::string& t) const override {
-    int32_t v = 0;
-    return PointRules(t, true, false) && ScaledDecimal(t, 1, &v) && v >= range_.min && v <= range_.max;
-  }
-  int32_t toStepper(const std::string& t) const override {
-    int32_t v = 0;
-    ScaledDecimal(t, 1, &v);
-    return v;
-  }
-  std::string fromStepper(int32_t v) const override { return Fmt("%d.%d", v / 10, v % 10); }
-  std::string fromOther(const std::string& mm) const override {
-    if (mm.empty()) return "";
-    const int32_t m = SaturatingAtoi(mm);
-    return fromStepper(Clamp(RoundDiv(static_cast<int64_t>(m) * 100, 254), range_));
-  }
-  bool toGetSummaryText() const override { return panel && panel->IsBookletMarginShift(); }
-};
-
-class CountField : public NumberField {
- public:
-  enum class Feature { NumInSeq, OffsetPages, OffsetCopies };
-  CountField(TextField* f, const FeatTextIni& ini, FeatRange r, const std::string& msg,
-             const std::string& summaryKey, Feature feature)
-      : NumberField(f, ini, r, "0123456789", msg, summaryKey), feature_(feature) {}
-  int32_t toStepper(const std::string& t) const override { return SaturatingAtoi(t); }
-  std::string fromStepper(int32_t v) const override { return std::to_string(v); }
-  int Update() override { return 0; }
-  bool summaryUsesScreen() const override { return true; }
-  bool toGetSummaryText() const override {
-    if (!panel) return false;
-    switch (feature_) {
-      case Feature::NumInSeq: return panel->IsNumberInSequence();
-      case Feature::OffsetPages: return panel->getOffsetStackingValue() == 4;
-      case Feature::OffsetCopies: return panel->getOffsetStackingValue() == 5;
-    }
-    return false;
-  }
-
- private:
-  Feature feature_;
-};
-
-const char* const kDigits = "0123456789";
-const char* const kPointDigits = ".0123456789";
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // FinishingWindow
@@ -172,15 +25,17 @@ FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window,
 
 FinishingWindow::~FinishingWindow() = default;
 
-Ctrl* FinishingWindow::add(std::unique_ptr<Ctrl> control) {
-  Ctrl* c = control.release();
-  c->panel = panel_;
-  // Held by the window's library control list (which owns it) even without a
-  // view, so the window keeps every control it made.
-  c->control()->SetParenetPanel(this);
-  fCtrlGroupArray->push_back(c->control());
-  ++_control_num_item;
-  return c;
+int FinishingWindow::InitializeUserPaneControl(zor::Bundle* bundle, ppd_file_t* ppd) {
+  initialized_ = true;
+  pdeBundleRef = bundle;
+  currentPPD = ppd;
+  if (panel_) SetCurrentPMPrintSettings(panel_->settings());
+  BasePrintPanel::InitializeUserPaneControl(bundle, ppd);
+  SetControlEventHandler();
+  // The on-screen blocks start from the records' initial values ("nothing
+  // shown yet" for the radios), so the first showing applies their tables.
+  SetUIDataToIniData();
+  return 0;
 }
 
 std::vector<BaseControl*> FinishingWindow::controls() const {
@@ -189,20 +44,12 @@ std::vector<BaseControl*> FinishingWindow::controls() const {
 
 BaseControl* FinishingWindow::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
-  for (BaseControl* c : controls())
-    if (PanelSide(c)->tag == tag) return c;
-  return nullptr;
-}
-
-int FinishingWindow::SetCurrentValueToUI() {
-  for (BaseControl* c : *fCtrlGroupArray) c->SetControlValueToUI();
-  for (BaseControl* c : *fCtrlGroupArray) c->DoControlConstrain();
-  return 0;
+  const int32_t id = tag;
+  return const_cast<FinishingWindow*>(this)->GetPanelControl(&id);
 }
 
 int FinishingWindow::SetDefaultValueToUI() {
-  for (BaseControl* c : *fCtrlGroupArray) c->SetDefaultValueToUI();
-  for (BaseControl* c : *fCtrlGroupArray) c->DoControlConstrain();
+  BasePrintPanel::SetDefaultValueToUI();
   return 1;
 }
 
@@ -219,10 +66,10 @@ void FinishingWindow::closeWindow() {
 }
 
 bool FinishingWindow::okClicked() {
-  for (BaseControl* c : *fCtrlGroupArray) c->GetValueFromUI();
-  for (BaseControl* c : *fCtrlGroupArray)
+  SycValueFromUI();
+  for (BaseControl* c : controls())
     if (!c->InvalidateData()) return false;  // stays open, nothing committed
-  for (BaseControl* c : *fCtrlGroupArray) c->SetValueFromUIToControl();
+  SetValueFromUIToControl();
   closeWindow();
   return true;
 }
@@ -239,7 +86,7 @@ void FinishingWindow::setCancelDefaultValueToUI() {
 }
 
 bool FinishingWindow::cancelClicked() {
-  for (BaseControl* c : *fCtrlGroupArray) {
+  for (BaseControl* c : controls()) {
     if (!c->PreInvalidateDataOnCancel() || !c->InvalidateDataOnCancel()) {
       setCancelDefaultValueToUI();
       closeWindow();
@@ -250,67 +97,308 @@ bool FinishingWindow::cancelClicked() {
   return true;
 }
 
+void FinishingWindow::initializeOnce() {
+  // A window the panel never initialised (a panel with no page of its own)
+  // still keeps and saves its values.
+  if (!initialized_ && panel_) InitializeUserPaneControl(panel_->bundle(), panel_->ppd());
+}
+
 void FinishingWindow::restore() {
-  for (BaseControl* c : *fCtrlGroupArray)
-    if (!c->GetValueToPreset()) c->SetControlValueToDefault();
+  initializeOnce();
+  if (panel_) SetCurrentPMPrintSettings(panel_->settings());
+  GetValueFromPreset();
   SetCurrentValueToUI();
 }
 
 void FinishingWindow::writeTickets(zor::PrintSettings* settings) {
-  for (BaseControl* c : *fCtrlGroupArray) c->SetValueToTicket(settings, false);
+  initializeOnce();
+  SetValueToTicket(settings, false);
 }
 
-void FinishingWindow::wireButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
-                                  const std::string& helpPage) {
-  if (auto* b = ViewAs<Button>(windowRef, okTag)) {
-    b->setTitle(panel_->localized("OK Button Title"));
-    b->setAction([this](View&) { okClicked(); });
-  }
-  if (auto* b = ViewAs<Button>(windowRef, cancelTag)) {
-    b->setTitle(panel_->localized("Cancel Button Title"));
-    b->setAction([this](View&) { cancelClicked(); });
-  }
-  if (auto* b = ViewAs<Button>(windowRef, defaultTag)) {
-    b->setTitle(panel_->localized("Default Button Title"));
-    b->setAction([this](View&) { defaultClicked(); });
-  }
-  helpPage_ = helpPage;
-  if (auto* b = ViewAs<Button>(windowRef, helpTag)) {
-    b->setAction([this](View&) {
-      zor::Bundle* bundle = panel_->bundle();
-      if (!bundle || helpPage_.empty()) return;
-      // The page of this product's layout when the plain page is missing.
-      std::string page = helpPage_;
-      const std::string base = page.substr(0, page.size() - 4);
-      if (!bundle->hasResource(base, "htm", "Help")) {
-        bool found = false;
-        const std::string layout = FeatAttrValue(panel_->ppd(), "ZRXLayoutSettings", &found);
-        const size_t dash = layout.find('-');
-        if (found && dash != std::string::npos) page = base + "_" + layout.substr(dash + 1) + ".htm";
-      }
-      zor::help::GotoPage(panel_->localized("Help Viewer Title for Features"), "Help/" + page, "");
-    });
-  }
+void FinishingWindow::addLabel(int tag, const char* textKey) {
+  auto label = std::make_unique<StaticTextEditControl>();
+  label->CreateControl(viewAs<View>(tag), nullptr, nullptr, nullptr, kPreferencesCurrentUser,
+                       nullptr, textKey);
+  add(std::move(label));
+}
+
+void FinishingWindow::addButtons(int okTag, int cancelTag, int defaultTag, int helpTag,
+                                 const char* helpPage) {
+  auto ok = std::make_unique<PFWndOKButton>();
+  ok->CreateControl(viewAs<Button>(okTag), "OK Button Title");
+  add(std::move(ok));
+  auto cancel = std::make_unique<PFWndCancelButton>();
+  cancel->CreateControl(viewAs<Button>(cancelTag), "Cancel Button Title");
+  add(std::move(cancel));
+  auto def = std::make_unique<PFWndRestoreDefaultButton>();
+  def->CreateControl(viewAs<Button>(defaultTag), "Default Button Title");
+  add(std::move(def));
+  auto help = std::make_unique<PHelpButton>();
+  help->CreateControl(viewAs<Button>(helpTag), helpPage);
+  add(std::move(help));
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+bool PFWndOKButton::UIEventHandler() {
+  FinishingWindow* w = WindowOf(this);
+  return w ? w->okClicked() : true;
+}
+
+bool PFWndCancelButton::UIEventHandler() {
+  FinishingWindow* w = WindowOf(this);
+  return w ? w->cancelClicked() : true;
+}
+
+bool PFWndRestoreDefaultButton::UIEventHandler() {
+  if (FinishingWindow* w = WindowOf(this)) w->defaultClicked();
+  return true;
+}
+
+void PHelpButton::CreateControl(zor::ui::View* button, const char* helpName) {
+  BaseButton::CreateControl(button);
+  if (helpfilename.empty() && helpName) helpfilename = helpName;
+}
+
+bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
+  BaseControl::InitializeCtrl(bundle, ppd);
+  if (resolved_ || !bundle || helpfilename.size() < 4) return true;
+  resolved_ = true;
+  // The page of this product's layout when the plain page is missing.
+  const std::string base = helpfilename.substr(0, helpfilename.size() - 4);
+  if (bundle->hasResource(base, "htm", "Help")) return true;
+  bool found = false;
+  const std::string layout = FeatAttrValue(ppd, "ZRXLayoutSettings", &found);
+  const size_t dash = layout.find('-');
+  if (found && dash != std::string::npos)
+    helpfilename = base + "_" + layout.substr(dash + 1) + ".htm";
+  return true;
+}
+
+bool PHelpButton::UIEventHandler() {
+  FeaturesPanel* panel = PanelOf(this);
+  if (!panel || helpfilename.empty()) return true;
+  if (!resolved_) InitializeCtrl(panel->bundle(), panel->ppd());
+  zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
+                      "");
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Records of the windows
+
+namespace {
+
+const char* const kUser = kPreferencesCurrentUser;
+
+constexpr InputFilterData kDigits = {1, {{'0', '9'}}};
+constexpr InputFilterData kPointDigits = {2, {{'.', '.'}, {'0', '9'}}};
+constexpr InputFilterData kSepChars = {3, {{' ', ' '}, {',', ','}, {'0', '9'}}};
+
+// Separator pages.
+TextEditIniData SepPageIniData = {"", "", 1, 99};
+TextEditFilterData SepPageFilterData = {kSepChars, kSepChars, "Message22c"};
+const TicketAccess SepPageTextEditAccessInfo(kAccessTypeText, "SeparatorPageTicket");
+
+// Tab-paper margin.
+TextEditIniData TabMarginMMIniData = {"0.0", "12.7", 1, 4};
+TextEditIniData TabMarginInchIniData = {"0.00", "0.50", 1, 4};
+const EditValueRangeData TabMarginMMEditValueRangeData = {0, 150};
+const EditValueRangeData TabMarginInchEditValueRangeData = {0, 59};
+LittleArrayIniData TabMarginLittleArrowMMIniData = {0, 127, 0, 0, 150, 1};
+LittleArrayIniData TabMarginLittleArrowInchIniData = {0, 50, 0, 0, 59, 1};
+TextEditFilterData TabMarginMMFilterData = {kPointDigits, kPointDigits, "Message22b"};
+TextEditFilterData TabMarginInchFilterData = {kPointDigits, kPointDigits, "Message22b2"};
+RadioButtonIniData tabMarginMMRdioIniData = {1, 1, -1, "Tab Margin MM Radio Button Title",
+                                             "Tab Margin Summary for MM Radio Button Title"};
+RadioButtonIniData tabMargininchesRdioIniData = {
+    0, 0, -1, "Tab Margin Inches Radio Button Title",
+    "Tab Margin Summary for Inches Radio Button Title"};
+const TicketAccess TabMarginMMTextEditAccessInfo(kAccessTypeText, "TabMarginMMTextEditTicket");
+const TicketAccess TabMarginInchTextEditAccessInfo(kAccessTypeText,
+                                                   "TabMarginInchesTextEditTicket");
+const TicketAccess TabMarginLittleArrayMMAccessInfo(kAccessTypeNumber, "TabMarginMMShiftTicket");
+const TicketAccess TabMarginLittleArrayInchAccessInfo(kAccessTypeNumber,
+                                                      "TabMarginInchesShiftTicket");
+const TicketAccess tabMarginInchesRdioAcssInfo(kAccessTypeNumber, "TabMarginInchesRadioTicket");
+const TicketAccess tabMarginMMRdioAcssInfo(kAccessTypeNumber, "TabMarginMMRadioTicket");
+
+const ControlIDList TabMarginNumberMMEditUpdate[] = {kIDs<kTabMMStepper, kTabInchField>};
+const ControlIDList TabMarginNumberInchEditUpdate[] = {kIDs<kTabInchStepper, kTabMMField>};
+const ControlIDList TabMarginLittleArrayMMUpdate[] = {kIDs<kTabMMField>};
+const ControlIDList TabMarginLittleArrayInchUpdate[] = {kIDs<kTabInchField>};
+// A radio's tables are indexed by its state: row 0 (off) holds the lists,
+// row 1 (on) none.
+const ControlIDList tabMarginInchesRdioHide[] = {
+    kIDs<kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide>, nullptr};
+const ControlIDList tabMarginInchesRdioUpdate[] = {kIDs<kTabMMRadio>, nullptr};
+const ControlIDList tabMarginMMRdioHide[] = {
+    kIDs<kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide>, nullptr};
+const ControlIDList tabMarginMMRdioUpdate[] = {kIDs<kTabInchRadio>, nullptr};
+const ConstrainArray TabMarginNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, TabMarginNumberMMEditUpdate, nullptr}};
+const ConstrainArray TabMarginNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, TabMarginNumberInchEditUpdate, nullptr}};
+const ConstrainArray TabMarginLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, TabMarginLittleArrayMMUpdate, nullptr}};
+const ConstrainArray TabMarginLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, TabMarginLittleArrayInchUpdate, nullptr}};
+const ConstrainArray tabMarginInchesRdioCnstrnInfo = {
+    {nullptr, tabMarginInchesRdioHide, tabMarginInchesRdioUpdate, nullptr}};
+const ConstrainArray tabMarginMMRdioCnstrnInfo = {
+    {nullptr, tabMarginMMRdioHide, tabMarginMMRdioUpdate, nullptr}};
+
+// Booklet margin and auto fit.
+TextEditIniData BookletMarginMMIniData = {"0", "0", 1, 2};
+TextEditIniData BookletMarginInchIniData = {"0.0", "0.0", 1, 3};
+const EditValueRangeData BookletMarginMMEditValueRangeData = {0, 25};
+const EditValueRangeData BookletMarginInchEditValueRangeData = {0, 10};
+LittleArrayIniData BookletMarginLittleArrowMMIniData = {0, 0, 0, 0, 25, 1};
+LittleArrayIniData BookletMarginLittleArrowInchIniData = {0, 0, 0, 0, 10, 1};
+TextEditFilterData BookletMarginMMFilterData = {kDigits, kDigits, "Message22e"};
+TextEditFilterData BookletMarginInchFilterData = {kPointDigits, kPointDigits, "Message22e2"};
+RadioButtonIniData bookletMarginMMRdioIniData = {
+    1, 1, -1, "Booklet Margin MM Radio Button Title",
+    "Booklet Margin Summary for MM Radio Button Title"};
+RadioButtonIniData bookMargininchesRdioIniData = {
+    0, 0, -1, "Booklet Margin Inches Radio Button Title",
+    "Booklet Margin Summary for Inches Radio Button Title"};
+CheckBoxCtrlIniData AutoFitCheckboxIniData = {0, 1, -1, "Booklet Margin Auto Fit Text"};
+const ConstrainArray AutoFitCheckBoxCnstrnInfo = {{nullptr, nullptr, nullptr, nullptr}};
+const TicketAccess AutoFitCheckBoxCtrlAccessInfo(kAccessTypeNumber, "AutoFitSwitchTicket");
+const TicketAccess BookletMarginMMTextEditAccessInfo(kAccessTypeText,
+                                                     "BookletMarginMMTextEditTicket");
+const TicketAccess BookletMarginInchTextEditAccessInfo(kAccessTypeText,
+                                                       "BookletMarginInchesTextEditTicket");
+const TicketAccess BookletMarginLittleArrayMMAccessInfo(kAccessTypeNumber,
+                                                        "BookletMarginMMShiftTicket");
+const TicketAccess BookletMarginLittleArrayInchAccessInfo(kAccessTypeNumber,
+                                                          "BookletMarginInchesShiftTicket");
+const TicketAccess bookletMarginInchesRdioAcssInfo(kAccessTypeNumber,
+                                                   "BookletMarginInchesRadioTicket");
+const TicketAccess bookletMarginMMRdioAcssInfo(kAccessTypeNumber, "BookletMarginMMRadioTicket");
+
+const ControlIDList BookletMarginNumberMMEditUpdate[] = {kIDs<kBookMMStepper, kBookInchField>};
+const ControlIDList BookletMarginNumberInchEditUpdate[] = {kIDs<kBookInchStepper, kBookMMField>};
+const ControlIDList BookletMarginLittleArrayMMUpdate[] = {kIDs<kBookMMField>};
+const ControlIDList BookletMarginLittleArrayInchUpdate[] = {kIDs<kBookInchField>};
+const ControlIDList bookletMarginInchesRdioHide[] = {
+    kIDs<kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide>, nullptr};
+const ControlIDList bookletMarginInchesRdioUpdate[] = {kIDs<kBookMMRadio>, nullptr};
+const ControlIDList bookletMarginMMRdioHide[] = {
+    kIDs<kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide>, nullptr};
+const ControlIDList bookletMarginMMRdioUpdate[] = {kIDs<kBookInchRadio>, nullptr};
+const ConstrainArray BookletMarginNumberMMEditCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginNumberMMEditUpdate, nullptr}};
+const ConstrainArray BookletMarginNumberInchEditCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginNumberInchEditUpdate, nullptr}};
+const ConstrainArray BookletMarginLittleArrayMMCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginLittleArrayMMUpdate, nullptr}};
+const ConstrainArray BookletMarginLittleArrayInchCnstrnInfo = {
+    {nullptr, nullptr, BookletMarginLittleArrayInchUpdate, nullptr}};
+const ConstrainArray bookletMarginInchesRdioCnstrnInfo = {
+    {nullptr, bookletMarginInchesRdioHide, bookletMarginInchesRdioUpdate, nullptr}};
+const ConstrainArray bookletMarginMMRdioCnstrnInfo = {
+    {nullptr, bookletMarginMMRdioHide, bookletMarginMMRdioUpdate, nullptr}};
+
+// Number in sequence.
+TextEditIniData NumInSequenceIniData = {"3", "3", 1, 3};
+const EditValueRangeData NumInSequenceEditValueRangeData = {1, 254};
+LittleArrayIniData NumInSequenceLittleArrowIniData = {0, 3, 0, 1, 254, 1};
+TextEditFilterData NumInSequenceFilterData = {kDigits, kDigits, "Message22k"};
+const TicketAccess NumInSequenceTextEditAccessInfo(kAccessTypeText, "NumInSequenceTextEditTicket");
+const TicketAccess NumInSequenceLittleArrayAccessInfo(kAccessTypeNumber,
+                                                      "NumInSequenceLArrowTicket");
+const ControlIDList NumInSequenceEditUpdate[] = {kIDs<kNumStepper>};
+const ControlIDList NumInSequenceLittleArrayUpdate[] = {kIDs<kNumField>};
+const ConstrainArray NumInSequenceEditCnstrnInfo = {
+    {nullptr, nullptr, NumInSequenceEditUpdate, nullptr}};
+const ConstrainArray NumInSequenceLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, NumInSequenceLittleArrayUpdate, nullptr}};
+
+// Offset stacking per pages / per copies.
+TextEditIniData OffsetStackingPagesIniData = {"2", "2", 1, 5};
+TextEditIniData OffsetStackingUnitsIniData = {"2", "2", 1, 4};
+const EditValueRangeData OffsetStackingPagesEditValueRangeData = {2, 65000};
+const EditValueRangeData OffsetStackingUnitsEditValueRangeData = {2, 9999};
+LittleArrayIniData OffsetStackingPagesLittleArrowIniData = {0, 2, 0, 2, 65000, 1};
+LittleArrayIniData OffsetStackingUnitsLittleArrowIniData = {0, 2, 0, 2, 9999, 1};
+TextEditFilterData OffsetStackingPagesFilterData = {kDigits, kDigits, "Message22l"};
+TextEditFilterData OffsetStackingUnitsFilterData = {kDigits, kDigits, "Message22m"};
+const TicketAccess OffsetStackingPagesTextEditAccessInfo(kAccessTypeText,
+                                                         "OffsetStackingPagesTextEditTicket");
+const TicketAccess OffsetStackingUnitsTextEditAccessInfo(kAccessTypeText,
+                                                         "OffsetStackingUnitsTextEditTicket");
+const TicketAccess OffsetStackingPagesLittleArrayAccessInfo(kAccessTypeNumber,
+                                                            "OffsetStackingPagesLArrowTicket");
+const TicketAccess OffsetStackingUnitsLittleArrayAccessInfo(kAccessTypeNumber,
+                                                            "OffsetStackingUnitsLArrowTicket");
+const ControlIDList OffsetStackingPagesEditUpdate[] = {kIDs<kOffPagesStepper>};
+const ControlIDList OffsetStackingPagesLittleArrayUpdate[] = {kIDs<kOffPagesField>};
+const ControlIDList OffsetStackingUnitsEditUpdate[] = {kIDs<kOffUnitsStepper>};
+const ControlIDList OffsetStackingUnitsLittleArrayUpdate[] = {kIDs<kOffUnitsField>};
+const ConstrainArray OffsetStackingPagesEditCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingPagesEditUpdate, nullptr}};
+const ConstrainArray OffsetStackingPagesLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingPagesLittleArrayUpdate, nullptr}};
+const ConstrainArray OffsetStackingUnitsEditCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingUnitsEditUpdate, nullptr}};
+const ConstrainArray OffsetStackingUnitsLittleArrayCnstrnInfo = {
+    {nullptr, nullptr, OffsetStackingUnitsLittleArrayUpdate, nullptr}};
+
+// The records of one number entry (field + stepper) of a window.
+struct EntryRecords {
+  const UnitForm& form;
+  int fieldTag, stepperTag;
+  TextEditIniData* text;
+  const EditValueRangeData* range;
+  TextEditFilterData* filter;
+  const ConstrainArray* fieldConstrain;
+  const AccessInfo* fieldAccess;
+  const char* titleKey;
+  bool summaryFromScreen;
+  LittleArrayIniData* stepper;
+  const ConstrainArray* stepperConstrain;
+  const AccessInfo* stepperAccess;
+  const int32_t* const* validate;
+  int32_t storeFactor;
+  int storeChars;
+};
+
+}  // namespace
+
+// The field and stepper of an entry, made from its records.
+static UnitField* MakeField(const EntryRecords& r, zor::ui::View* view) {
+  auto* f = new UnitField(r.form);
+  f->CreateControl(view, r.text, r.fieldConstrain, r.fieldAccess, kUser, r.filter, r.titleKey,
+                   r.range, r.summaryFromScreen);
+  return f;
+}
+
+static UnitStepper* MakeStepper(const EntryRecords& r, zor::ui::View* view) {
+  auto* s = new UnitStepper();
+  s->CreateControl(view, r.stepper, r.stepperConstrain, r.stepperAccess, kUser, r.titleKey,
+                   r.validate, r.storeFactor, r.storeChars);
+  return s;
 }
 
 // ---------------------------------------------------------------------------
 // Windows
 
 void SeparatorWindow::create() {
-  if (auto* v = ViewAs<View>(windowRef, kSepLabel)) {
-    v->setTitle(panel_->localized("Separator Page Statics Text"));
-    add(std::make_unique<StaticLabel>(v));
-  }
-  auto f = std::make_unique<SeparatorField>(ViewAs<TextField>(windowRef, kSepField));
-  field_ = f.get();
-  add(std::move(f));
-  if (auto* v = ViewAs<View>(windowRef, kSepSideLabel)) {
-    v->setTitle(panel_->localized("Separator Location Side Title"));
-    add(std::make_unique<StaticLabel>(v));
-  }
+  addLabel(kSepLabel, "Separator Page Statics Text");
+  auto f = std::make_unique<SeparatorField>();
+  f->CreateControl(viewAs<TextField>(kSepField), &SepPageIniData, nullptr,
+                   SepPageTextEditAccessInfo.record(), kUser, &SepPageFilterData,
+                   "Separator Location Title", 20);
+  field_ = add(std::move(f));
+  addLabel(kSepSideLabel, "Separator Location Side Title");
   cancelDefaultTags = {kTagSeparatorList};
-  wireButtons(kSepOK, kSepCancel, kSepDefault, kSepHelp, "SpecifyPosition.htm");
+  addButtons(kSepOK, kSepCancel, kSepDefault, kSepHelp, "SpecifyPosition.htm");
 }
+
+bool SeparatorWindow::featureOn() const { return panel_ && !panel_->IsSeparatorOff(); }
 
 int LengthWindow::displayStyle() const {
   auto* inch = dynamic_cast<UnitRadio*>(controlWithTag(inchRadioTag_));
@@ -329,190 +417,213 @@ std::string LengthWindow::unitLabel() const {
   return "";
 }
 
-namespace {
-
-void AddLabel(FinishingWindow* w, zor::ui::Window* win, int tag, FeaturesPanel* panel,
-              const char* key, std::vector<std::unique_ptr<Ctrl>>* out) {
-  if (auto* v = ViewAs<View>(win, tag)) {
-    v->setTitle(panel->localized(key));
-    auto l = std::make_unique<StaticLabel>(v);
-    l->tag = tag;
-    out->push_back(std::move(l));
+void LengthWindow::addUnitRadios(UnitRadio* inch, UnitRadio* mm) {
+  unitGroup_ = std::make_unique<RadioGroup>();
+  unitGroup_->InitGroup();
+  for (UnitRadio* r : {inch, mm}) {
+    if (!r || !r->GetControlPtr()) {
+      delete r;
+      continue;
+    }
+    RunTimeAddNewControl(r);
+    unitGroup_->RunTimeAddNewControl(r);
   }
-  (void)w;
 }
-
-}  // namespace
 
 void TabMarginWindow::create() {
   inchRadioTag_ = kTabInchRadio;
   mmRadioTag_ = kTabMMRadio;
   inchSideKey_ = "Tab Margin Inch Side Static Text";
   mmSideKey_ = "Tab Margin MM Side Static Text";
-  std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, windowRef, kTabMMLabel, panel_, "Tab Margin MM Static Text", &labels);
-  AddLabel(this, windowRef, kTabInchLabel, panel_, "Tab Margin Inch Static Text", &labels);
-  AddLabel(this, windowRef, kTabMMSide, panel_, "Tab Margin MM Side Static Text", &labels);
-  AddLabel(this, windowRef, kTabInchSide, panel_, "Tab Margin Inch Side Static Text", &labels);
-  for (auto& l : labels) add(std::move(l));
-
-  auto mm = std::make_unique<TabMMField>(ViewAs<TextField>(windowRef, kTabMMField),
-                                         FeatTextIni{"0.0", "12.7", 1, 4},
-                                         FeatRange{0, 150}, kPointDigits, "Message22b",
-                                         "Tab Margin Text", this);
-  mm->keyName = "TabMarginMMTextEditTicket";
-  mm->stepperTag = kTabMMStepper;
-  mm->otherFieldTag = kTabInchField;
-  mm->cnstr.update = {{kTabMMStepper, kTabInchField}};
-  add(std::move(mm));
-  auto inch = std::make_unique<TabInchField>(ViewAs<TextField>(windowRef, kTabInchField),
-                                             FeatTextIni{"0.00", "0.50", 1, 4},
-                                             FeatRange{0, 59}, kPointDigits, "Message22b2",
-                                             "Tab Margin Text", this);
-  inch->keyName = "TabMarginInchesTextEditTicket";
-  inch->stepperTag = kTabInchStepper;
-  inch->otherFieldTag = kTabMMField;
-  inch->cnstr.update = {{kTabInchStepper, kTabMMField}};
-  add(std::move(inch));
-  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kTabMMStepper),
-                                            FeatStepperIni{127, 0, 0, 150, 1},
-                                            std::vector<int>{kTabMMField});
-  sm->keyName = "TabMarginMMShiftTicket";
-  sm->fieldTag = kTabMMField;
-  sm->writeAlways = true;
-  add(std::move(sm));
-  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kTabInchStepper),
-                                            FeatStepperIni{50, 0, 0, 59, 1},
-                                            std::vector<int>{kTabInchField});
-  si->keyName = "TabMarginInchesShiftTicket";
-  si->fieldTag = kTabInchField;
-  add(std::move(si));
-  auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kTabInchRadio), 0, std::vector<int>{kTabMMField},
-      std::vector<int>{kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide}, kTabMMRadio);
-  ri->keyName = "TabMarginInchesRadioTicket";
-  add(std::move(ri));
-  auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kTabMMRadio), 1, std::vector<int>{kTabInchField},
-      std::vector<int>{kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide}, kTabInchRadio);
-  rm->keyName = "TabMarginMMRadioTicket";
-  add(std::move(rm));
-  if (auto* b = ViewAs<Button>(windowRef, kTabInchRadio))
-    b->setTitle(panel_->localized("Tab Margin Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(windowRef, kTabMMRadio))
-    b->setTitle(panel_->localized("Tab Margin MM Radio Button Title"));
-  wireButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
+  addLabel(kTabMMLabel, "Tab Margin MM Static Text");
+  addLabel(kTabInchLabel, "Tab Margin Inch Static Text");
+  addLabel(kTabMMSide, "Tab Margin MM Side Static Text");
+  addLabel(kTabInchSide, "Tab Margin Inch Side Static Text");
+  const EntryRecords mm = {kTabMMUnit,
+                           kTabMMField,
+                           kTabMMStepper,
+                           &TabMarginMMIniData,
+                           &TabMarginMMEditValueRangeData,
+                           &TabMarginMMFilterData,
+                           &TabMarginNumberMMEditCnstrnInfo,
+                           TabMarginMMTextEditAccessInfo.record(),
+                           "Tab Margin Text",
+                           true,
+                           &TabMarginLittleArrowMMIniData,
+                           &TabMarginLittleArrayMMCnstrnInfo,
+                           TabMarginLittleArrayMMAccessInfo.record(),
+                           kIDs<kTabMMField>,
+                           1,
+                           4};
+  const EntryRecords inch = {kTabInchUnit,
+                             kTabInchField,
+                             kTabInchStepper,
+                             &TabMarginInchIniData,
+                             &TabMarginInchEditValueRangeData,
+                             &TabMarginInchFilterData,
+                             &TabMarginNumberInchEditCnstrnInfo,
+                             TabMarginInchTextEditAccessInfo.record(),
+                             "Tab Margin Text",
+                             false,
+                             &TabMarginLittleArrowInchIniData,
+                             &TabMarginLittleArrayInchCnstrnInfo,
+                             TabMarginLittleArrayInchAccessInfo.record(),
+                             kIDs<kTabInchField>,
+                             1,
+                             0};
+  add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
+  add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
+  auto* ri = new UnitRadio();
+  ri->CreateControl(viewAs<Button>(kTabInchRadio), &tabMargininchesRdioIniData,
+                    &tabMarginInchesRdioCnstrnInfo, tabMarginInchesRdioAcssInfo.record(), kUser,
+                    kIDs<kTabMMField>);
+  auto* rm = new UnitRadio();
+  rm->CreateControl(viewAs<Button>(kTabMMRadio), &tabMarginMMRdioIniData,
+                    &tabMarginMMRdioCnstrnInfo, tabMarginMMRdioAcssInfo.record(), kUser,
+                    kIDs<kTabInchField>);
+  addUnitRadios(ri, rm);
+  addButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
 }
+
+bool TabMarginWindow::featureOn() const { return panel_ && panel_->IsTabMarginShift(); }
 
 void BookletMarginWindow::create() {
   inchRadioTag_ = kBookInchRadio;
   mmRadioTag_ = kBookMMRadio;
   inchSideKey_ = "Booklet Margin Inch Side Static Text";
   mmSideKey_ = "Booklet Margin MM Side Static Text";
-  std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, windowRef, kBookMMLabel, panel_, "Booklet Margin MM Static Text", &labels);
-  AddLabel(this, windowRef, kBookInchLabel, panel_, "Booklet Margin Inch Static Text", &labels);
-  AddLabel(this, windowRef, kBookMMSide, panel_, "Booklet Margin MM Side Static Text", &labels);
-  AddLabel(this, windowRef, kBookInchSide, panel_, "Booklet Margin Inch Side Static Text", &labels);
-  for (auto& l : labels) add(std::move(l));
-  add(std::make_unique<AutoFitCheckBox>(ViewAs<Button>(windowRef, kBookAutoFit)));
-
-  auto mm = std::make_unique<BookletMMField>(ViewAs<TextField>(windowRef, kBookMMField),
-                                             FeatTextIni{"0", "0", 1, 2},
-                                             FeatRange{0, 25}, kDigits, "Message22e",
-                                             "Booklet Margin Text", this);
-  mm->keyName = "BookletMarginMMTextEditTicket";
-  mm->stepperTag = kBookMMStepper;
-  mm->otherFieldTag = kBookInchField;
-  mm->cnstr.update = {{kBookMMStepper, kBookInchField}};
-  add(std::move(mm));
-  auto inch = std::make_unique<BookletInchField>(ViewAs<TextField>(windowRef, kBookInchField),
-                                                 FeatTextIni{"0.0", "0.0", 1, 3},
-                                                 FeatRange{0, 10}, kPointDigits,
-                                                 "Message22e2", "Booklet Margin Text", this);
-  inch->keyName = "BookletMarginInchesTextEditTicket";
-  inch->stepperTag = kBookInchStepper;
-  inch->otherFieldTag = kBookMMField;
-  inch->cnstr.update = {{kBookInchStepper, kBookMMField}};
-  add(std::move(inch));
-  auto sm = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kBookMMStepper),
-                                            FeatStepperIni{0, 0, 0, 25, 1},
-                                            std::vector<int>{kBookMMField});
-  sm->keyName = "BookletMarginMMShiftTicket";
-  sm->fieldTag = kBookMMField;
-  sm->writeAlways = true;
-  sm->storeFactor = 2;
-  add(std::move(sm));
-  auto si = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kBookInchStepper),
-                                            FeatStepperIni{0, 0, 0, 10, 1},
-                                            std::vector<int>{kBookInchField});
-  si->keyName = "BookletMarginInchesShiftTicket";
-  si->fieldTag = kBookInchField;
-  add(std::move(si));
-  auto ri = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kBookInchRadio), 0, std::vector<int>{kBookMMField},
-      std::vector<int>{kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide},
-      kBookMMRadio);
-  ri->keyName = "BookletMarginInchesRadioTicket";
-  add(std::move(ri));
-  auto rm = std::make_unique<UnitRadio>(
-      ViewAs<Button>(windowRef, kBookMMRadio), 1, std::vector<int>{kBookInchField},
-      std::vector<int>{kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide}, kBookInchRadio);
-  rm->keyName = "BookletMarginMMRadioTicket";
-  add(std::move(rm));
-  if (auto* b = ViewAs<Button>(windowRef, kBookInchRadio))
-    b->setTitle(panel_->localized("Booklet Margin Inches Radio Button Title"));
-  if (auto* b = ViewAs<Button>(windowRef, kBookMMRadio))
-    b->setTitle(panel_->localized("Booklet Margin MM Radio Button Title"));
-  wireButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
+  addLabel(kBookMMLabel, "Booklet Margin MM Static Text");
+  addLabel(kBookInchLabel, "Booklet Margin Inch Static Text");
+  addLabel(kBookMMSide, "Booklet Margin MM Side Static Text");
+  addLabel(kBookInchSide, "Booklet Margin Inch Side Static Text");
+  auto autoFit = std::make_unique<AutoFitCheckBox>();
+  autoFit->CreateControl(viewAs<Button>(kBookAutoFit), &AutoFitCheckboxIniData,
+                         &AutoFitCheckBoxCnstrnInfo, AutoFitCheckBoxCtrlAccessInfo.record(), kUser);
+  add(std::move(autoFit));
+  // The millimetre stepper stores twice its millimetres, always.
+  const EntryRecords mm = {kBookletMMUnit,
+                           kBookMMField,
+                           kBookMMStepper,
+                           &BookletMarginMMIniData,
+                           &BookletMarginMMEditValueRangeData,
+                           &BookletMarginMMFilterData,
+                           &BookletMarginNumberMMEditCnstrnInfo,
+                           BookletMarginMMTextEditAccessInfo.record(),
+                           "Booklet Margin Text",
+                           false,
+                           &BookletMarginLittleArrowMMIniData,
+                           &BookletMarginLittleArrayMMCnstrnInfo,
+                           BookletMarginLittleArrayMMAccessInfo.record(),
+                           kIDs<kBookMMField>,
+                           2,
+                           4};
+  const EntryRecords inch = {kBookletInchUnit,
+                             kBookInchField,
+                             kBookInchStepper,
+                             &BookletMarginInchIniData,
+                             &BookletMarginInchEditValueRangeData,
+                             &BookletMarginInchFilterData,
+                             &BookletMarginNumberInchEditCnstrnInfo,
+                             BookletMarginInchTextEditAccessInfo.record(),
+                             "Booklet Margin Text",
+                             false,
+                             &BookletMarginLittleArrowInchIniData,
+                             &BookletMarginLittleArrayInchCnstrnInfo,
+                             BookletMarginLittleArrayInchAccessInfo.record(),
+                             kIDs<kBookInchField>,
+                             1,
+                             0};
+  add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
+  add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
+  auto* ri = new UnitRadio();
+  ri->CreateControl(viewAs<Button>(kBookInchRadio), &bookMargininchesRdioIniData,
+                    &bookletMarginInchesRdioCnstrnInfo, bookletMarginInchesRdioAcssInfo.record(),
+                    kUser, kIDs<kBookMMField>);
+  auto* rm = new UnitRadio();
+  rm->CreateControl(viewAs<Button>(kBookMMRadio), &bookletMarginMMRdioIniData,
+                    &bookletMarginMMRdioCnstrnInfo, bookletMarginMMRdioAcssInfo.record(), kUser,
+                    kIDs<kBookInchField>);
+  addUnitRadios(ri, rm);
+  addButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
 }
+
+bool BookletMarginWindow::featureOn() const { return panel_ && panel_->IsBookletMarginShift(); }
 
 void NumInSeqWindow::create() {
-  std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, windowRef, kNumLabel, panel_, "Number In Sequence Static Text", &labels);
-  for (auto& l : labels) add(std::move(l));
-  auto f = std::make_unique<CountField>(ViewAs<TextField>(windowRef, kNumField),
-                                        FeatTextIni{"3", "3", 1, 3}, FeatRange{1, 254},
-                                        "Message22k", "Number In Sequence Text",
-                                        CountField::Feature::NumInSeq);
-  f->keyName = "NumInSequenceTextEditTicket";
-  f->stepperTag = kNumStepper;
-  f->cnstr.update = {{kNumStepper}};
-  add(std::move(f));
-  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, kNumStepper),
-                                           FeatStepperIni{3, 0, 1, 254, 1},
-                                           std::vector<int>{kNumField});
-  s->keyName = "NumInSequenceLArrowTicket";
-  s->fieldTag = kNumField;
-  add(std::move(s));
-  wireButtons(kNumOK, kNumCancel, kNumDefault, kNumHelp, "NumberInSequence.htm");
+  addLabel(kNumLabel, "Number In Sequence Static Text");
+  const EntryRecords count = {kCountUnit,
+                              kNumField,
+                              kNumStepper,
+                              &NumInSequenceIniData,
+                              &NumInSequenceEditValueRangeData,
+                              &NumInSequenceFilterData,
+                              &NumInSequenceEditCnstrnInfo,
+                              NumInSequenceTextEditAccessInfo.record(),
+                              "Number In Sequence Text",
+                              true,
+                              &NumInSequenceLittleArrowIniData,
+                              &NumInSequenceLittleArrayCnstrnInfo,
+                              NumInSequenceLittleArrayAccessInfo.record(),
+                              kIDs<kNumField>,
+                              1,
+                              0};
+  add(std::unique_ptr<UnitField>(MakeField(count, viewAs<TextField>(count.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(count, viewAs<Stepper>(count.stepperTag))));
+  addButtons(kNumOK, kNumCancel, kNumDefault, kNumHelp, "NumberInSequence.htm");
 }
 
+bool NumInSeqWindow::featureOn() const { return panel_ && panel_->IsNumberInSequence(); }
+
 void OffsetWindow::create() {
-  const int base = perCopies_ ? 700 : 600;
-  std::vector<std::unique_ptr<Ctrl>> labels;
-  AddLabel(this, windowRef, base + 1, panel_,
-           perCopies_ ? "Offset Stacking Copies Static Text" : "Offset Stacking Pages Static Text",
-           &labels);
-  for (auto& l : labels) add(std::move(l));
-  const int32_t max = perCopies_ ? 9999 : 65000;
-  auto f = std::make_unique<CountField>(
-      ViewAs<TextField>(windowRef, base + 2),
-      FeatTextIni{"2", "2", 1, perCopies_ ? 4 : 5}, FeatRange{2, max},
-      perCopies_ ? "Message22m" : "Message22l",
-      perCopies_ ? "Offset Stacking Copies Text" : "Offset Stacking Pages Text",
-      perCopies_ ? CountField::Feature::OffsetCopies : CountField::Feature::OffsetPages);
-  f->keyName = perCopies_ ? "OffsetStackingUnitsTextEditTicket" : "OffsetStackingPagesTextEditTicket";
-  f->stepperTag = base + 3;
-  f->cnstr.update = {{base + 3}};
-  add(std::move(f));
-  auto s = std::make_unique<NumberStepper>(ViewAs<Stepper>(windowRef, base + 3),
-                                           FeatStepperIni{2, 0, 2, max, 1},
-                                           std::vector<int>{base + 2});
-  s->keyName = perCopies_ ? "OffsetStackingUnitsLArrowTicket" : "OffsetStackingPagesLArrowTicket";
-  s->fieldTag = base + 2;
-  add(std::move(s));
-  wireButtons(base + 4, base + 5, base + 6, base + 7, "PageOffset.htm");
+  addLabel(perCopies_ ? kOffUnitsLabel : kOffPagesLabel,
+           perCopies_ ? "Offset Stacking Copies Static Text" : "Offset Stacking Pages Static Text");
+  const EntryRecords pages = {kCountUnit,
+                              kOffPagesField,
+                              kOffPagesStepper,
+                              &OffsetStackingPagesIniData,
+                              &OffsetStackingPagesEditValueRangeData,
+                              &OffsetStackingPagesFilterData,
+                              &OffsetStackingPagesEditCnstrnInfo,
+                              OffsetStackingPagesTextEditAccessInfo.record(),
+                              "Offset Stacking Pages Text",
+                              true,
+                              &OffsetStackingPagesLittleArrowIniData,
+                              &OffsetStackingPagesLittleArrayCnstrnInfo,
+                              OffsetStackingPagesLittleArrayAccessInfo.record(),
+                              kIDs<kOffPagesField>,
+                              1,
+                              0};
+  const EntryRecords copies = {kCountUnit,
+                               kOffUnitsField,
+                               kOffUnitsStepper,
+                               &OffsetStackingUnitsIniData,
+                               &OffsetStackingUnitsEditValueRangeData,
+                               &OffsetStackingUnitsFilterData,
+                               &OffsetStackingUnitsEditCnstrnInfo,
+                               OffsetStackingUnitsTextEditAccessInfo.record(),
+                               "Offset Stacking Copies Text",
+                               true,
+                               &OffsetStackingUnitsLittleArrowIniData,
+                               &OffsetStackingUnitsLittleArrayCnstrnInfo,
+                               OffsetStackingUnitsLittleArrayAccessInfo.record(),
+                               kIDs<kOffUnitsField>,
+                               1,
+                               0};
+  const EntryRecords& r = perCopies_ ? copies : pages;
+  add(std::unique_ptr<UnitField>(MakeField(r, viewAs<TextField>(r.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(r, viewAs<Stepper>(r.stepperTag))));
+  if (perCopies_)
+    addButtons(kOffUnitsOK, kOffUnitsCancel, kOffUnitsDefault, kOffUnitsHelp, "PageOffset.htm");
+  else
+    addButtons(kOffPagesOK, kOffPagesCancel, kOffPagesDefault, kOffPagesHelp, "PageOffset.htm");
+}
+
+bool OffsetWindow::featureOn() const {
+  return panel_ && panel_->getOffsetStackingValue() == (perCopies_ ? 5 : 4);
 }
 
 }  // namespace ZOR_PLUGIN_NS

@@ -3,6 +3,7 @@
 // and auto fit, number in sequence, offset stacking per pages / per copies,
 // and the trimmer.
 
+#include <memory>
 #include <string>
 
 #include "FinishingWindow.h"
@@ -14,6 +15,7 @@ class SeparatorWindow : public FinishingWindow {
  public:
   using FinishingWindow::FinishingWindow;
   void create() override;
+  bool featureOn() const override;
   SeparatorField* field() const { return field_; }
 
  private:
@@ -26,17 +28,21 @@ class LengthWindow : public FinishingWindow {
   using FinishingWindow::FinishingWindow;
   // 0 inches shown, 1 millimetres shown, -1 otherwise.
   int displayStyle() const;
-  std::string unitLabel() const;
+  std::string unitLabel() const override;
 
  protected:
+  // The two unit radios of the window (inches first).
+  void addUnitRadios(UnitRadio* inch, UnitRadio* mm);
   int inchRadioTag_ = 0, mmRadioTag_ = 0;
   std::string inchSideKey_, mmSideKey_;
+  std::unique_ptr<RadioGroup> unitGroup_;
 };
 
 class TabMarginWindow : public LengthWindow {
  public:
   using LengthWindow::LengthWindow;
   void create() override;
+  bool featureOn() const override;
   int getTabMarginShiftValueDisplayStyle() const { return displayStyle(); }
 };
 
@@ -44,6 +50,7 @@ class BookletMarginWindow : public LengthWindow {
  public:
   using LengthWindow::LengthWindow;
   void create() override;
+  bool featureOn() const override;
   int getBookletShiftValueDisplayStyle() const { return displayStyle(); }
 };
 
@@ -51,6 +58,7 @@ class NumInSeqWindow : public FinishingWindow {
  public:
   using FinishingWindow::FinishingWindow;
   void create() override;
+  bool featureOn() const override;
 };
 
 class OffsetWindow : public FinishingWindow {
@@ -59,6 +67,7 @@ class OffsetWindow : public FinishingWindow {
                bool perCopies)
       : FinishingWindow(panel, window, titleKey), perCopies_(perCopies) {}
   void create() override;
+  bool featureOn() const override;
   bool perCopies() const { return perCopies_; }
 
  private:
@@ -66,14 +75,15 @@ class OffsetWindow : public FinishingWindow {
 };
 
 // The trimmer window (Trimmer.cpp).
-class TrimmerWindow : public FinishingWindow {
+class TrimmerWindow : public LengthWindow {
  public:
-  using FinishingWindow::FinishingWindow;
+  using LengthWindow::LengthWindow;
   void create() override;
   int ActivateWindow() override;
   int SetDefaultValueToUI() override;
   bool cancelClicked() override;
   void restore() override;
+  bool featureOn() const override;
 
   // Base long side L, its limits and halves.
   void GetTrimmerPaperSize();
@@ -86,13 +96,18 @@ class TrimmerWindow : public FinishingWindow {
   int32_t halfMM() const;
   int32_t halfInch() const;
   int32_t defaultInch() const;  // D_in
-  int getTrimmerShiftValueDisplayStyle() const;
+  int getTrimmerShiftValueDisplayStyle() const { return displayStyle(); }
   std::string rangeText(bool inches) const;
 
  private:
   void ReInitializeCtrl();
+  void SetCancelRestoreValue();
   double L_ = 0;
   int32_t mmMin_ = 0, mmMax_ = 9999, inchMin_ = 0, inchMax_ = 99;
+  // The window's own copies of the value controls' records.
+  TextEditIniData mmText_{}, inchText_{};
+  EditValueRangeData mmRange_{0, 9999}, inchRange_{0, 99};
+  LittleArrayIniData mmStep_{}, inchStep_{};
 };
 
 // Window tags.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 #include "platform/help/Help.h"
 #include "platform/osversion/OSVersion.h"
@@ -106,6 +108,23 @@ TEST(SeparatorWindow, StoredListIsShownWithCommas) {
   EXPECT_EQ(h.get("SeparatorPageTicket"), "3 12");
 }
 
+// A stored list with a comma (not one the field commits) is written in the
+// escaped form; an escaped stored list is taken decoded and written back
+// byte for byte.
+TEST(SeparatorWindow, EscapedListsRoundTrip) {
+  for (const char* stored : {"2,5", "/50/44/53"}) {
+    Harness h("finishing-m15.ppd", false);
+    h.set("SeparatorPageTicket", stored);
+    h.open();
+    EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "2,5") << stored;
+    h.save();
+    EXPECT_EQ(h.get("SeparatorPageTicket"), "/50/44/53") << stored;
+    h.restore();
+    h.save();
+    EXPECT_EQ(h.get("SeparatorPageTicket"), "/50/44/53") << stored;
+  }
+}
+
 // ---- Tab margin -------------------------------------------------------------
 
 std::string Text(zor::ui::Window& w, int tag) {
@@ -175,6 +194,64 @@ TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
   EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "127");
   EXPECT_EQ(h.get("TabMarginInchesRadioTicket"), "1");
   EXPECT_EQ(h.get("TabMarginMMRadioTicket"), "0");
+}
+
+// One unit is shown at a time: a switch shows the clicked unit's field,
+// stepper and labels and hides the other unit's, both ways.
+TEST(TabMarginWindow, UnitSwitchHidesTheOtherUnit) {
+  Harness h;
+  // "h" or "v" per control of a unit: field, stepper, label, side label.
+  auto shown = [](zor::ui::Window& w, bool inches) {
+    const int mm[] = {fp::kTabMMField, fp::kTabMMStepper, fp::kTabMMLabel, fp::kTabMMSide};
+    const int in[] = {fp::kTabInchField, fp::kTabInchStepper, fp::kTabInchLabel, fp::kTabInchSide};
+    std::string out;
+    for (int t : inches ? in : mm) out += w.viewWithTag(t)->isHidden() ? "h" : "v";
+    return out;
+  };
+  std::string mmSide, inchSide, inch, mmBack, inchBack;
+  int style = -2;
+  QueueSteps({Click(fp::kTabInchRadio),
+              Do([&](zor::ui::Window& w) {
+                mmSide = shown(w, false);
+                inchSide = shown(w, true);
+                inch = Text(w, fp::kTabInchField);
+                style = h.panel->getTabMarginWnd()->getTabMarginShiftValueDisplayStyle();
+              }),
+              Click(fp::kTabMMRadio),
+              Do([&](zor::ui::Window& w) {
+                mmBack = shown(w, false);
+                inchBack = shown(w, true);
+              }),
+              Click(fp::kTabCancel)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(mmSide, "hhhh");
+  EXPECT_EQ(inchSide, "vvvv");
+  EXPECT_EQ(inch, "0.50");
+  EXPECT_EQ(style, 0);
+  EXPECT_EQ(mmBack, "vvvv");
+  EXPECT_EQ(inchBack, "hhhh");
+  EXPECT_TRUE(zor::ui::alerts().empty());
+}
+
+// With inches shown the hidden millimetre side follows every inch entry, so
+// OK commits the converted millimetres; only the shown unit is summarised.
+TEST(TabMarginWindow, HiddenMillimetresFollowTheInches) {
+  Harness h;
+  h.click("ZRTabMarginShiftEx");
+  std::string mm;
+  QueueSteps({Click(fp::kTabInchRadio), Type(fp::kTabInchField, "0.25"),
+              Do([&](zor::ui::Window& w) { mm = Text(w, fp::kTabMMField); }),
+              Click(fp::kTabOK)});
+  h.panel->getTabMarginWnd()->ActivateWindow();
+  EXPECT_EQ(mm, "6.4");
+  h.save();
+  EXPECT_EQ(h.get("TabMarginInchesShiftTicket"), "25");
+  EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "64");
+  EXPECT_EQ(h.get("TabMarginMMTextEditTicket"), "6.4");
+  const auto info = h.panel->summaryInfo();
+  const auto& order = info.displayOrder;
+  ASSERT_EQ(std::count(order.begin(), order.end(), "Tab Margin Shift Width"), 1);
+  EXPECT_EQ(info.values.at("Tab Margin Shift Width"), "0.25 inch");
 }
 
 struct UndoCase {

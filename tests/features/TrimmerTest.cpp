@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 #include "PPDSupport.h"
 
@@ -116,6 +118,29 @@ TEST(TrimmerWindow, InchesChosenAtTheDefaultSavesTheDefaultShift) {
   EXPECT_EQ(h.get("TrimmerMMCuttingSizeTicket"), "2079");
   EXPECT_EQ(h.get("TrimmerInchesRadioTicket"), "1");
   EXPECT_EQ(h.get("TrimmerInchesTextEditTicket"), "31");
+}
+
+// Inches chosen: the hidden millimetre side follows the inch entry, so the
+// saved millimetre shift and cutting size are the inch entry's.
+TEST(TrimmerWindow, InchEntryMovesTheMillimetreShift) {
+  Harness h;
+  Mark(h, "ZRSignature", "Booklet");
+  Mark(h, "ZRSigSize", "DL");
+  h.click("ZRTrimming");
+  std::string mm;
+  QueueSteps({Click(fp::kTrimInchRadio), Type(fp::kTrimInchField, "7.9"),
+              Do([&](zor::ui::Window& w) { mm = Text(w, fp::kTrimMMField); }),
+              Click(fp::kTrimOK)});
+  h.panel->getTrimmerWnd()->ActivateWindow();
+  EXPECT_EQ(mm, "200.7");
+  h.save();
+  EXPECT_EQ(h.get("TrimmerInchesTextEditTicket"), "60");
+  EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "152");
+  EXPECT_EQ(h.get("TrimmerMMCuttingSizeTicket"), "2007");
+  const auto info = h.panel->summaryInfo();
+  const auto& order = info.displayOrder;
+  ASSERT_EQ(std::count(order.begin(), order.end(), "Trimmer Cutting Size"), 1);
+  EXPECT_EQ(info.values.at("Trimmer Cutting Size"), "7.90 inch");
 }
 
 TEST(TrimmerWindow, EntryRulesAndCancelCopies) {
