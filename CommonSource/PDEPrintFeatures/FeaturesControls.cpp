@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FeaturesPanel.h"
+#include "FinishingWindow.h"
 #include "PPDSupport.h"
 #include "Windows.h"
 
@@ -30,22 +31,6 @@ CheckBoxCtrlIniData BookletMarginCheckboxIniData = {0, 0, -1, "Booklet Margin Ti
 
 namespace {
 
-constexpr int32_t kTag101 = kTagTabMarginButton;
-constexpr int32_t kTag102 = kTagSeparatorButton;
-constexpr int32_t kTag106 = kTagBookletCheckBox;
-constexpr int32_t kTag107 = kTagBookletButton;
-constexpr int32_t kTag108 = kTagOffsetButton;
-constexpr int32_t kTag111 = kTagNumInSeqButton;
-constexpr int32_t kTag112 = kTagTrimmerButton;
-
-const int32_t* const kBookletSelectionIDs[] = {&kTag106, &kTag107, nullptr};
-const int32_t* const kBookletButtonIDs[] = {&kTag107, nullptr};
-const int32_t* const kSeparatorButtonIDs[] = {&kTag102, nullptr};
-const int32_t* const kOffsetButtonIDs[] = {&kTag108, nullptr};
-const int32_t* const kTabButtonIDs[] = {&kTag101, nullptr};
-const int32_t* const kNumInSeqButtonIDs[] = {&kTag111, nullptr};
-const int32_t* const kTrimmerButtonIDs[] = {&kTag112, nullptr};
-
 // A list's table has a row for every item it may show; rows not named are
 // empty.
 using ListRows = std::array<ControlIDList, kListCnstrnRows>;
@@ -56,14 +41,15 @@ ListRows ListTable(std::initializer_list<ControlIDList> rows) {
   return table;
 }
 
-const ListRows kBookletSelectionRows = ListTable({kBookletSelectionIDs});
-const ListRows kSeparatorRows = ListTable({kSeparatorButtonIDs});
-const ListRows kOffsetRows = ListTable({kOffsetButtonIDs, kOffsetButtonIDs, kOffsetButtonIDs});
+const ListRows kBookletSelectionRows = ListTable({kIDs<kTagBookletCheckBox, kTagBookletButton>});
+const ListRows kSeparatorRows = ListTable({kIDs<kTagSeparatorButton>});
+const ListRows kOffsetRows = ListTable(
+    {kIDs<kTagOffsetButton>, kIDs<kTagOffsetButton>, kIDs<kTagOffsetButton>});
 // Check boxes: row 0 is off, row 1 on.
-const ControlIDList kBookletMarginRows[] = {kBookletButtonIDs, nullptr};
-const ControlIDList kTabMarginRows[] = {kTabButtonIDs, nullptr};
-const ControlIDList kNumInSeqRows[] = {kNumInSeqButtonIDs, nullptr};
-const ControlIDList kTrimmerRows[] = {kTrimmerButtonIDs, nullptr};
+const ControlIDList kBookletMarginRows[] = {kIDs<kTagBookletButton>, nullptr};
+const ControlIDList kTabMarginRows[] = {kIDs<kTagTabMarginButton>, nullptr};
+const ControlIDList kNumInSeqRows[] = {kIDs<kTagNumInSeqButton>, nullptr};
+const ControlIDList kTrimmerRows[] = {kIDs<kTagTrimmerButton>, nullptr};
 
 const ConstrainArray kBookletSelection = {{kBookletSelectionRows.data(), nullptr, nullptr, nullptr}};
 const ConstrainArray kBookletMargin = {{kBookletMarginRows, nullptr, nullptr, nullptr}};
@@ -73,15 +59,13 @@ const ConstrainArray kTabMargin = {{kTabMarginRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kNumInSeq = {{kNumInSeqRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTrimmer = {{kTrimmerRows, nullptr, nullptr, nullptr}};
 
-const AccessInfo* Binding(const char* name) {
-  // One record per key, made on first use (the key carries the edition's
-  // prefix, known only at run time of the plug-in).
-  static std::map<std::string, AccessInfo> records;
-  auto it = records.find(name);
-  if (it == records.end())
-    it = records.emplace(name, AccessInfo{kAccessTypeNumber, 0, TicketKeyText(name), nullptr}).first;
-  return &it->second;
-}
+const TicketAccess kSeparatorPageList(kAccessTypeNumber, "SeparatorPageListTicket");
+const TicketAccess kEjectOptionsList(kAccessTypeNumber, "EjectOptionsListTicket");
+const TicketAccess kOffsetStackingList(kAccessTypeNumber, "OffsetStackingListTicket");
+const TicketAccess kTabMarginSwitch(kAccessTypeNumber, "TabMarginSwitchTicket");
+const TicketAccess kNumInSequenceSwitch(kAccessTypeNumber, "NumInSequenceSwitchTicket");
+const TicketAccess kTrimmerSwitch(kAccessTypeNumber, "TrimmerSwitchTicket");
+const TicketAccess kBookletMarginSwitch(kAccessTypeNumber, "BookletMarginSwitchTicket");
 
 // Option and choice texts: libcups hands them over in UTF-8 already (it
 // converts the PPD's declared encoding).
@@ -157,17 +141,13 @@ const ConstrainArray* const TabMarginShiftListCnstrnInfoPtr = &kTabMargin;
 const ConstrainArray* const NumInSequenceCnstrnInfoPtr = &kNumInSeq;
 const ConstrainArray* const TrimmerCnstrnInfoPtr = &kTrimmer;
 
-const AccessInfo* separatorPageListAccessInfo() { return Binding("SeparatorPageListTicket"); }
-const AccessInfo* EjectOptionsListAccessInfo() { return Binding("EjectOptionsListTicket"); }
-const AccessInfo* OffsetStackingListAccessInfo() { return Binding("OffsetStackingListTicket"); }
-const AccessInfo* TabMarginCheckBoxCtrlAccessInfo() { return Binding("TabMarginSwitchTicket"); }
-const AccessInfo* NumInSequenceCheckBoxCtrlAccessInfo() {
-  return Binding("NumInSequenceSwitchTicket");
-}
-const AccessInfo* TrimmerCheckBoxCtrlAccessInfo() { return Binding("TrimmerSwitchTicket"); }
-const AccessInfo* BookletMarginCheckBoxCtrlAccessInfo() {
-  return Binding("BookletMarginSwitchTicket");
-}
+const AccessInfo* const separatorPageListAccessInfo = kSeparatorPageList.record();
+const AccessInfo* const EjectOptionsListAccessInfo = kEjectOptionsList.record();
+const AccessInfo* const OffsetStackingListAccessInfo = kOffsetStackingList.record();
+const AccessInfo* const TabMarginCheckBoxCtrlAccessInfo = kTabMarginSwitch.record();
+const AccessInfo* const NumInSequenceCheckBoxCtrlAccessInfo = kNumInSequenceSwitch.record();
+const AccessInfo* const TrimmerCheckBoxCtrlAccessInfo = kTrimmerSwitch.record();
+const AccessInfo* const BookletMarginCheckBoxCtrlAccessInfo = kBookletMarginSwitch.record();
 
 double GetListTitleLength(const std::string& text, const View* modelTitle) {
   zor::ui::StaticText measure;
@@ -176,8 +156,11 @@ double GetListTitleLength(const std::string& text, const View* modelTitle) {
   return zor::ui::measureTextWidth(measure.currentText(), measure.font()) + 15;
 }
 
-FeaturesPanel* FeaturesPanelOf(const BaseControl* control) {
-  return control ? dynamic_cast<FeaturesPanel*>(control->GetParentPanel()) : nullptr;
+FeaturesPanel* PanelOf(const BaseControl* control) {
+  if (!control) return nullptr;
+  if (auto* panel = dynamic_cast<FeaturesPanel*>(control->GetParentPanel())) return panel;
+  FinishingWindow* window = WindowOf(control);
+  return window ? window->panel() : nullptr;
 }
 
 bool RestoreRuleActive(const FeaturesPanel* panel, const std::string& keyword) {
@@ -578,7 +561,7 @@ bool PFSetupButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t*) {
 }
 
 bool PFSetupButton::UIEventHandler() {
-  FeaturesPanel* p = FeaturesPanelOf(this);
+  FeaturesPanel* p = PanelOf(this);
   if (!p) return false;
   FinishingWindow* w = nullptr;
   switch (opens_) {

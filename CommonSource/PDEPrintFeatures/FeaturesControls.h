@@ -17,7 +17,6 @@
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
-#include "CtrlMixin.h"
 #include "FeaturesTables.h"
 #include "platform/cups/Cups.h"
 #include "platform/views/Views.h"
@@ -54,19 +53,20 @@ extern const ConstrainArray* const TrimmerCnstrnInfoPtr;
 constexpr int kListCnstrnRows = 256;
 
 // Bindings (print-settings keys under the edition's prefix).
-const AccessInfo* separatorPageListAccessInfo();
-const AccessInfo* EjectOptionsListAccessInfo();
-const AccessInfo* OffsetStackingListAccessInfo();
-const AccessInfo* TabMarginCheckBoxCtrlAccessInfo();
-const AccessInfo* NumInSequenceCheckBoxCtrlAccessInfo();
-const AccessInfo* TrimmerCheckBoxCtrlAccessInfo();
-const AccessInfo* BookletMarginCheckBoxCtrlAccessInfo();
+extern const AccessInfo* const separatorPageListAccessInfo;
+extern const AccessInfo* const EjectOptionsListAccessInfo;
+extern const AccessInfo* const OffsetStackingListAccessInfo;
+extern const AccessInfo* const TabMarginCheckBoxCtrlAccessInfo;
+extern const AccessInfo* const NumInSequenceCheckBoxCtrlAccessInfo;
+extern const AccessInfo* const TrimmerCheckBoxCtrlAccessInfo;
+extern const AccessInfo* const BookletMarginCheckBoxCtrlAccessInfo;
 
 // Title width of a PPD option's list: its text's width plus 15.
 double GetListTitleLength(const std::string& text, const zor::ui::View* modelTitle);
 
-// The panel a control stands on (its parent panel), or nullptr.
-FeaturesPanel* FeaturesPanelOf(const BaseControl* control);
+// The panel a control stands on, directly or through its finishing window;
+// nullptr for none.
+FeaturesPanel* PanelOf(const BaseControl* control);
 // The restore rules whose flag is set hold this keyword: the control shows
 // and stores its default.
 bool RestoreRuleActive(const FeaturesPanel* panel, const std::string& keyword);
@@ -104,7 +104,7 @@ class PFList : public PFBasePPDPopupListExt {
  protected:
   // Counted disable on the list and on its title.
   void DisableWithTitle();
-  FeaturesPanel* panel() const { return FeaturesPanelOf(this); }
+  FeaturesPanel* panel() const { return PanelOf(this); }
 };
 
 // Front and back cover lists: the pop-up carries the list's tag.
@@ -175,7 +175,7 @@ class PFCheckBox : public PPDCheckBoxExt {
   int32_t committedValue() const;
 
  protected:
-  FeaturesPanel* panel() const { return FeaturesPanelOf(this); }
+  FeaturesPanel* panel() const { return PanelOf(this); }
 };
 
 // The tab-margin, number-in-sequence and trimmer switches: their key follows

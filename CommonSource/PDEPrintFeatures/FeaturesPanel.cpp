@@ -579,7 +579,7 @@ int FeaturesPanel::AddPPDOptionToUserPane(const std::string& title,
     } else if (o->ui == PPD_UI_PICKONE) {
       if (kw == "ZREjectOptions")
         addList<PFEjectOptionsListCtrl>(kw, rowIndex, page, 340, nullptr,
-                                        EjectOptionsListAccessInfo());
+                                        EjectOptionsListAccessInfo);
       else
         addList<PFList>(kw, rowIndex, page, 340);
       keywords_.push_back(kw);
@@ -602,7 +602,7 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
       addList<PFCoverList>(kw, row, page, 340)->setControlTag(kTagBackCoverList);
     } else if (kw == "ZRIntSheet") {
       separatorList_ = addList<PFListExt>(kw, row, page, 220, SeparatorListCtrlCnstrnInfoPtr,
-                                          separatorPageListAccessInfo());
+                                          separatorPageListAccessInfo);
       separatorList_->setControlTag(kTagSeparatorList);
       addButton(sepButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Separator, 0);
       if (sepWindow_) {
@@ -642,7 +642,7 @@ void FeaturesPanel::CreateLayoutControl(int page) {
   if (!any) return;
   auto check = std::make_unique<PFNonPPDCheckBox>();
   check->CreateControl(&BookletMarginCheckboxIniData, BookletMarginShiftListCnstrnInfoPtr,
-                       BookletMarginCheckBoxCtrlAccessInfo(), kPreferencesCurrentUser, row, page,
+                       BookletMarginCheckBoxCtrlAccessInfo, kPreferencesCurrentUser, row, page,
                        groupBox_, &pfCtrlPositionData, kTagBookletCheckBox);
   bookletCheck_ = addControl(std::move(check));
   addButton(bookletButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Booklet,
@@ -663,7 +663,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     tabCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabMarginShiftEx", row, page,
                                            &TabMarginCheckboxIniData,
                                            TabMarginShiftListCnstrnInfoPtr,
-                                           TabMarginCheckBoxCtrlAccessInfo());
+                                           TabMarginCheckBoxCtrlAccessInfo);
     keywords_.push_back("ZRTabMarginShiftEx");
     addButton(tabButton_, "Shift Button Text", row, page, PFSetupButton::Opens::TabMargin, 0);
     if (tabWindow_) {
@@ -678,7 +678,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     numCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabNumberInSequence", row, page,
                                            &NumInSequenceCheckboxIniData,
                                            NumInSequenceCnstrnInfoPtr,
-                                           NumInSequenceCheckBoxCtrlAccessInfo());
+                                           NumInSequenceCheckBoxCtrlAccessInfo);
     keywords_.push_back("ZRTabNumberInSequence");
     addButton(numButton_, "Num In Sequence Button Text", row, page, PFSetupButton::Opens::NumInSeq,
               0);
@@ -694,7 +694,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
   if (HasOption(p, "ZRJog")) {
     offsetList_ = addList<PFOffsetStackingListCtrl>("ZRJog", row, page, 245,
                                                     OffsetStackingListCtrlCnstrnInfoPtr,
-                                                    OffsetStackingListAccessInfo());
+                                                    OffsetStackingListAccessInfo);
     keywords_.push_back("ZRJog");
     addButton(offsetButton_, "Offset Stacking Button Text", row, page, PFSetupButton::Opens::Offset,
               kTagOffsetButton);
@@ -716,7 +716,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
   }
   if (HasOption(p, "ZRTrimming")) {
     trimCheck_ = addCheckBox<PFCheckBoxExt>("ZRTrimming", row, page, &TrimmerCheckboxIniData,
-                                            TrimmerCnstrnInfoPtr, TrimmerCheckBoxCtrlAccessInfo());
+                                            TrimmerCnstrnInfoPtr, TrimmerCheckBoxCtrlAccessInfo);
     keywords_.push_back("ZRTrimming");
     addButton(trimButton_, "Shift Button Text", row, page, PFSetupButton::Opens::Trimmer, 0);
     if (trimWindow_) {

@@ -1,7 +1,6 @@
 #include "FeaturesTables.h"
 
 #include <cmath>
-#include <map>
 
 namespace ZOR_PLUGIN_NS {
 
@@ -94,13 +93,6 @@ bool KeywordInList(const std::vector<std::string>& list, const std::string& keyw
 
 std::string TicketKey(const std::string& name) {
   return std::string(features_edition::kKeyPrefix) + name;
-}
-
-const char* TicketKeyText(const char* name) {
-  // Map nodes never move, so the texts stay where they are.
-  static std::map<std::string, std::string> keys;
-  auto it = keys.try_emplace(name, TicketKey(name)).first;
-  return it->second.c_str();
 }
 
 int RowY(int row) {

@@ -3,9 +3,11 @@
 // claims per product mode, the fixed-page keyword lists, the cross-feature
 // keyword lists and the names of the print-settings keys it writes and reads.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "Edition.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -31,9 +33,26 @@ bool KeywordInList(const std::vector<std::string>& list, const std::string& keyw
 
 // The edition's print-settings key for a name ("SeparatorPageTicket").
 std::string TicketKey(const std::string& name);
-// The same key as text that lives as long as the plug-in, for the binding
-// records of the controls.
-const char* TicketKeyText(const char* name);
+
+// An access record under the edition's full print-settings key (static data
+// of the control tables; the record points into its own key text).
+struct TicketAccess {
+  TicketAccess(uint32_t type, const char* name)
+      : key(TicketKey(name)), info{type, 0, key.c_str(), nullptr} {}
+  TicketAccess(const TicketAccess&) = delete;
+  TicketAccess& operator=(const TicketAccess&) = delete;
+  const AccessInfo* record() const { return &info; }
+  const std::string key;
+  const AccessInfo info;
+};
+
+// Lists of control IDs for the constraint tables: kIDs<a, b> is the
+// null-terminated list {&a, &b, null}.
+template <int32_t T>
+inline const int32_t kID = T;
+template <int32_t... T>
+inline const int32_t* const kIDs[] = {&kID<T>..., nullptr};
+
 
 // Tags of the fixed controls.
 enum FixedTag {

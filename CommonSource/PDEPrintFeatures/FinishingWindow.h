@@ -86,27 +86,6 @@ class FinishingWindow : public PopupWinInPanel {
 inline FinishingWindow* WindowOf(const BaseControl* c) {
   return c ? dynamic_cast<FinishingWindow*>(c->GetParentPanel()) : nullptr;
 }
-// The panel of that window; nullptr for none.
-FeaturesPanel* PanelOf(const BaseControl* c);
-
-// An access record under the edition's full print-settings key (static data
-// of the window tables; the record points into its own key text).
-struct TicketAccess {
-  TicketAccess(uint32_t type, const char* name)
-      : key(TicketKey(name)), info{type, 0, key.c_str(), nullptr} {}
-  TicketAccess(const TicketAccess&) = delete;
-  TicketAccess& operator=(const TicketAccess&) = delete;
-  const AccessInfo* record() const { return &info; }
-  const std::string key;
-  const AccessInfo info;
-};
-
-// Lists of control IDs for the constraint tables: kIDs<a, b> is the
-// null-terminated list {&a, &b, null}.
-template <int32_t T>
-inline const int32_t kID = T;
-template <int32_t... T>
-inline const int32_t* const kIDs[] = {&kID<T>..., nullptr};
 
 // Buttons of the windows.
 class PFWndOKButton : public BaseButton {

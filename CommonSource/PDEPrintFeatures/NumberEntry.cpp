@@ -143,11 +143,6 @@ std::string UnitForm::format(int32_t v) const {
   return std::to_string(v);
 }
 
-FeaturesPanel* PanelOf(const BaseControl* c) {
-  FinishingWindow* w = WindowOf(c);
-  return w ? w->panel() : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // UnitFormatter
 
