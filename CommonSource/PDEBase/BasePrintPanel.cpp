@@ -174,6 +174,10 @@ int BasePrintPanel::RunTimeAddNewControl(BaseControl *control) {
     delete control;
     return _control_num_item;
   }
+  return AppendControl(control);
+}
+
+int BasePrintPanel::AppendControl(BaseControl *control) {
   if (!fCtrlGroupArray) {
     delete control;
     return 0;

@@ -161,6 +161,10 @@ class BasePrintPanel : public zor::ui::Object {
   std::string LocalizeTableName;  // empty: the default table "Localizable"
   std::unique_ptr<zor::nib::TopLevelObjects> topLevelObjs;
 
+  // Hands a control over to the panel (its parent from now on) and answers
+  // its index; without a control list the control is deleted and 0 answered.
+  int AppendControl(BaseControl *control);
+
  private:
   void DeleteOwned();
   // Broadcast to child windows; stops at the first non-zero answer.

@@ -338,13 +338,7 @@ PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const 
 
 int FeaturesPanel::RunTimeAddNewControl(BaseControl* control) {
   if (!control) return _control_num_item;
-  if (!fCtrlGroupArray) {
-    delete control;
-    return 0;
-  }
-  control->SetParenetPanel(this);
-  fCtrlGroupArray->push_back(control);
-  return _control_num_item++;
+  return AppendControl(control);
 }
 
 template <class T>

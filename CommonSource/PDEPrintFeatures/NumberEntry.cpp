@@ -93,6 +93,17 @@ std::string Printed(const char* format, int a, int b, int c = 0) {
   return buf;
 }
 
+// Every control of a validate array that the window has must be valid; the
+// first that is not has shown its alert.
+bool ValidateListed(BasePrintPanel* window, const int32_t* const* list) {
+  if (!list || !window) return true;
+  for (const int32_t* const* p = list; *p; ++p) {
+    BaseControl* c = window->GetPanelControl(*p);
+    if (c && !c->InvalidateData()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const UnitForm kTabMMUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 254, 100};
@@ -349,12 +360,7 @@ bool UnitStepper::SetControlValueToUI() {
 }
 
 bool UnitStepper::InvalidateRelateControlData() {
-  if (!ControlValidateArray || !ctrlParentPanelPtr) return true;
-  for (const int32_t* const* p = ControlValidateArray; *p; ++p) {
-    BaseControl* c = ctrlParentPanelPtr->GetPanelControl(*p);
-    if (c && !c->InvalidateData()) return false;
-  }
-  return true;
+  return ValidateListed(ctrlParentPanelPtr, ControlValidateArray);
 }
 
 void UnitStepper::RequestControlAction(zor::ui::View*) {
@@ -445,12 +451,7 @@ bool UnitRadio::GetValueToPreset() {
 }
 
 bool UnitRadio::ValidateConstrains() {
-  if (!validateControlArray || !ctrlParentPanelPtr) return true;
-  for (const int32_t* const* p = validateControlArray; *p; ++p) {
-    BaseControl* c = ctrlParentPanelPtr->GetPanelControl(*p);
-    if (c && !c->InvalidateData()) return false;
-  }
-  return true;
+  return ValidateListed(ctrlParentPanelPtr, validateControlArray);
 }
 
 bool UnitRadio::UIEventHandler() {

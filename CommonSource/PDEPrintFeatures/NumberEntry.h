@@ -81,6 +81,43 @@ struct EditValueRangeData {
   int32_t max;
 };
 
+// The constraint tables of a count entry: the field updates its stepper and
+// the stepper its field (row 0 of the update table).
+template <int32_t Field, int32_t Stepper>
+struct CountEntryTables {
+  static constexpr ControlIDList fieldUpdate[] = {kIDs<Stepper>};
+  static constexpr ControlIDList stepperUpdate[] = {kIDs<Field>};
+  static constexpr ConstrainArray field = {{nullptr, nullptr, fieldUpdate, nullptr}};
+  static constexpr ConstrainArray stepper = {{nullptr, nullptr, stepperUpdate, nullptr}};
+};
+
+// The constraint tables of a two-unit entry: a field updates its stepper and
+// the other unit's field, a stepper its field; a radio, by its state, hides
+// its unit's field, stepper and labels while off (row 0) and updates the
+// other radio.
+template <int32_t MMField, int32_t MMStepper, int32_t MMLabel, int32_t MMSide, int32_t MMRadio,
+          int32_t InchField, int32_t InchStepper, int32_t InchLabel, int32_t InchSide,
+          int32_t InchRadio>
+struct TwoUnitTables {
+  static constexpr ControlIDList mmFieldUpdate[] = {kIDs<MMStepper, InchField>};
+  static constexpr ControlIDList inchFieldUpdate[] = {kIDs<InchStepper, MMField>};
+  static constexpr ControlIDList mmStepperUpdate[] = {kIDs<MMField>};
+  static constexpr ControlIDList inchStepperUpdate[] = {kIDs<InchField>};
+  static constexpr ControlIDList mmRadioHide[] = {kIDs<MMField, MMStepper, MMLabel, MMSide>,
+                                                  nullptr};
+  static constexpr ControlIDList mmRadioUpdate[] = {kIDs<InchRadio>, nullptr};
+  static constexpr ControlIDList inchRadioHide[] = {
+      kIDs<InchField, InchStepper, InchLabel, InchSide>, nullptr};
+  static constexpr ControlIDList inchRadioUpdate[] = {kIDs<MMRadio>, nullptr};
+
+  static constexpr ConstrainArray mmField = {{nullptr, nullptr, mmFieldUpdate, nullptr}};
+  static constexpr ConstrainArray inchField = {{nullptr, nullptr, inchFieldUpdate, nullptr}};
+  static constexpr ConstrainArray mmStepper = {{nullptr, nullptr, mmStepperUpdate, nullptr}};
+  static constexpr ConstrainArray inchStepper = {{nullptr, nullptr, inchStepperUpdate, nullptr}};
+  static constexpr ConstrainArray mmRadio = {{nullptr, mmRadioHide, mmRadioUpdate, nullptr}};
+  static constexpr ConstrainArray inchRadio = {{nullptr, inchRadioHide, inchRadioUpdate, nullptr}};
+};
+
 class UnitStepper;
 
 // PFInchMMTextEditCtrl: the number field of every entry. Its committed text

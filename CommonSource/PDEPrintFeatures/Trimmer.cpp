@@ -74,28 +74,9 @@ const TicketAccess trimmerMMRdioAcssInfo(kAccessTypeNumber, "TrimmerMMRadioTicke
 const TicketAccess trimmerInchesRdioAcssInfo(kAccessTypeNumber, "TrimmerInchesRadioTicket");
 const std::string kCuttingSizeKey = TicketKey("TrimmerMMCuttingSizeTicket");
 
-const ControlIDList trimmerMMHideCnstrnArray[] = {
-    kIDs<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide>, nullptr};
-const ControlIDList trimmerMMUpdateCnstrnArray[] = {kIDs<kTrimInchRadio>, nullptr};
-const ControlIDList trimmerinchesHideCnstrnArray[] = {
-    kIDs<kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide>, nullptr};
-const ControlIDList trimmerInchesUpdateCnstrnArray[] = {kIDs<kTrimMMRadio>, nullptr};
-const ControlIDList TrimmerNumberMMEditCnstrnArray[] = {kIDs<kTrimMMStepper, kTrimInchField>};
-const ControlIDList TrimmerNumberInchEditCnstrnArray[] = {kIDs<kTrimInchStepper, kTrimMMField>};
-const ControlIDList TrimmerLittleArrayMMCnstrnArray[] = {kIDs<kTrimMMField>};
-const ControlIDList TrimmerLittleArrayInchCnstrnArray[] = {kIDs<kTrimInchField>};
-const ConstrainArray trimmerMMRdioCnstrnInfo = {
-    {nullptr, trimmerMMHideCnstrnArray, trimmerMMUpdateCnstrnArray, nullptr}};
-const ConstrainArray trimmerInchesRdioCnstrnInfo = {
-    {nullptr, trimmerinchesHideCnstrnArray, trimmerInchesUpdateCnstrnArray, nullptr}};
-const ConstrainArray TrimmerNumberMMEditCnstrnInfo = {
-    {nullptr, nullptr, TrimmerNumberMMEditCnstrnArray, nullptr}};
-const ConstrainArray TrimmerNumberInchEditCnstrnInfo = {
-    {nullptr, nullptr, TrimmerNumberInchEditCnstrnArray, nullptr}};
-const ConstrainArray TrimmerLittleArrayMMCnstrnInfo = {
-    {nullptr, nullptr, TrimmerLittleArrayMMCnstrnArray, nullptr}};
-const ConstrainArray TrimmerLittleArrayInchCnstrnInfo = {
-    {nullptr, nullptr, TrimmerLittleArrayInchCnstrnArray, nullptr}};
+using TrimmerTables =
+    TwoUnitTables<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide, kTrimMMRadio,
+                  kTrimInchField, kTrimInchStepper, kTrimInchRange, kTrimInchSide, kTrimInchRadio>;
 
 // A value control's copy of its committed block, made the first time the
 // window opens; Cancel puts it back.
@@ -535,31 +516,31 @@ void TrimmerWindow::create() {
   addLabel(kTrimMMSide, "Trimmer MM Side Static Text");
   addLabel(kTrimInchSide, "Trimmer Inches Side Static Text");
   auto mm = std::make_unique<TrimmerField>(kTrimmerMMUnit, false);
-  mm->CreateControl(viewAs<TextField>(kTrimMMField), &mmText_, &TrimmerNumberMMEditCnstrnInfo,
+  mm->CreateControl(viewAs<TextField>(kTrimMMField), &mmText_, &TrimmerTables::mmField,
                     TrimmerMMTextEditAccessInfo.record(), kUser, &TrimmerMMFilterData,
                     "Trimmer Text", &mmRange_, false);
   add(std::move(mm));
   auto inch = std::make_unique<TrimmerField>(kTrimmerInchUnit, true);
   inch->CreateControl(viewAs<TextField>(kTrimInchField), &inchText_,
-                      &TrimmerNumberInchEditCnstrnInfo, TrimmerInchTextEditAccessInfo.record(),
+                      &TrimmerTables::inchField, TrimmerInchTextEditAccessInfo.record(),
                       kUser, &TrimmerInchFilterData, "Trimmer Text", &inchRange_, false);
   add(std::move(inch));
   auto sm = std::make_unique<TrimmerStepper>(false);
-  sm->CreateControl(viewAs<Stepper>(kTrimMMStepper), &mmStep_, &TrimmerLittleArrayMMCnstrnInfo,
+  sm->CreateControl(viewAs<Stepper>(kTrimMMStepper), &mmStep_, &TrimmerTables::mmStepper,
                     TrimmerLittleArrayMMAccessInfo.record(), kUser, "Trimmer Text",
                     kIDs<kTrimMMField>);
   add(std::move(sm));
   auto si = std::make_unique<TrimmerStepper>(true);
   si->CreateControl(viewAs<Stepper>(kTrimInchStepper), &inchStep_,
-                    &TrimmerLittleArrayInchCnstrnInfo, TrimmerLittleArrayInchAccessInfo.record(),
+                    &TrimmerTables::inchStepper, TrimmerLittleArrayInchAccessInfo.record(),
                     kUser, "Trimmer Text", kIDs<kTrimInchField>);
   add(std::move(si));
   auto* ri = new UnitRadio();
   ri->CreateControl(viewAs<Button>(kTrimInchRadio), &trimmerinchesRdioIniData,
-                    &trimmerInchesRdioCnstrnInfo, trimmerInchesRdioAcssInfo.record(), kUser,
+                    &TrimmerTables::inchRadio, trimmerInchesRdioAcssInfo.record(), kUser,
                     kIDs<kTrimMMField>);
   auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kTrimMMRadio), &trimmerMMRdioIniData, &trimmerMMRdioCnstrnInfo,
+  rm->CreateControl(viewAs<Button>(kTrimMMRadio), &trimmerMMRdioIniData, &TrimmerTables::mmRadio,
                     trimmerMMRdioAcssInfo.record(), kUser, kIDs<kTrimInchField>);
   addUnitRadios(ri, rm);
   addButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");

@@ -224,30 +224,10 @@ const TicketAccess TabMarginLittleArrayInchAccessInfo(kAccessTypeNumber,
 const TicketAccess tabMarginInchesRdioAcssInfo(kAccessTypeNumber, "TabMarginInchesRadioTicket");
 const TicketAccess tabMarginMMRdioAcssInfo(kAccessTypeNumber, "TabMarginMMRadioTicket");
 
-const ControlIDList TabMarginNumberMMEditUpdate[] = {kIDs<kTabMMStepper, kTabInchField>};
-const ControlIDList TabMarginNumberInchEditUpdate[] = {kIDs<kTabInchStepper, kTabMMField>};
-const ControlIDList TabMarginLittleArrayMMUpdate[] = {kIDs<kTabMMField>};
-const ControlIDList TabMarginLittleArrayInchUpdate[] = {kIDs<kTabInchField>};
-// A radio's tables are indexed by its state: row 0 (off) holds the lists,
-// row 1 (on) none.
-const ControlIDList tabMarginInchesRdioHide[] = {
-    kIDs<kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide>, nullptr};
-const ControlIDList tabMarginInchesRdioUpdate[] = {kIDs<kTabMMRadio>, nullptr};
-const ControlIDList tabMarginMMRdioHide[] = {
-    kIDs<kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide>, nullptr};
-const ControlIDList tabMarginMMRdioUpdate[] = {kIDs<kTabInchRadio>, nullptr};
-const ConstrainArray TabMarginNumberMMEditCnstrnInfo = {
-    {nullptr, nullptr, TabMarginNumberMMEditUpdate, nullptr}};
-const ConstrainArray TabMarginNumberInchEditCnstrnInfo = {
-    {nullptr, nullptr, TabMarginNumberInchEditUpdate, nullptr}};
-const ConstrainArray TabMarginLittleArrayMMCnstrnInfo = {
-    {nullptr, nullptr, TabMarginLittleArrayMMUpdate, nullptr}};
-const ConstrainArray TabMarginLittleArrayInchCnstrnInfo = {
-    {nullptr, nullptr, TabMarginLittleArrayInchUpdate, nullptr}};
-const ConstrainArray tabMarginInchesRdioCnstrnInfo = {
-    {nullptr, tabMarginInchesRdioHide, tabMarginInchesRdioUpdate, nullptr}};
-const ConstrainArray tabMarginMMRdioCnstrnInfo = {
-    {nullptr, tabMarginMMRdioHide, tabMarginMMRdioUpdate, nullptr}};
+// A radio's tables are indexed by its state: row 0 (off) holds the lists.
+using TabMarginTables = TwoUnitTables<kTabMMField, kTabMMStepper, kTabMMLabel, kTabMMSide, kTabMMRadio,
+                                      kTabInchField, kTabInchStepper, kTabInchLabel, kTabInchSide,
+                                      kTabInchRadio>;
 
 // Booklet margin and auto fit.
 TextEditIniData BookletMarginMMIniData = {"0", "0", 1, 2};
@@ -279,28 +259,9 @@ const TicketAccess bookletMarginInchesRdioAcssInfo(kAccessTypeNumber,
                                                    "BookletMarginInchesRadioTicket");
 const TicketAccess bookletMarginMMRdioAcssInfo(kAccessTypeNumber, "BookletMarginMMRadioTicket");
 
-const ControlIDList BookletMarginNumberMMEditUpdate[] = {kIDs<kBookMMStepper, kBookInchField>};
-const ControlIDList BookletMarginNumberInchEditUpdate[] = {kIDs<kBookInchStepper, kBookMMField>};
-const ControlIDList BookletMarginLittleArrayMMUpdate[] = {kIDs<kBookMMField>};
-const ControlIDList BookletMarginLittleArrayInchUpdate[] = {kIDs<kBookInchField>};
-const ControlIDList bookletMarginInchesRdioHide[] = {
-    kIDs<kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide>, nullptr};
-const ControlIDList bookletMarginInchesRdioUpdate[] = {kIDs<kBookMMRadio>, nullptr};
-const ControlIDList bookletMarginMMRdioHide[] = {
-    kIDs<kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide>, nullptr};
-const ControlIDList bookletMarginMMRdioUpdate[] = {kIDs<kBookInchRadio>, nullptr};
-const ConstrainArray BookletMarginNumberMMEditCnstrnInfo = {
-    {nullptr, nullptr, BookletMarginNumberMMEditUpdate, nullptr}};
-const ConstrainArray BookletMarginNumberInchEditCnstrnInfo = {
-    {nullptr, nullptr, BookletMarginNumberInchEditUpdate, nullptr}};
-const ConstrainArray BookletMarginLittleArrayMMCnstrnInfo = {
-    {nullptr, nullptr, BookletMarginLittleArrayMMUpdate, nullptr}};
-const ConstrainArray BookletMarginLittleArrayInchCnstrnInfo = {
-    {nullptr, nullptr, BookletMarginLittleArrayInchUpdate, nullptr}};
-const ConstrainArray bookletMarginInchesRdioCnstrnInfo = {
-    {nullptr, bookletMarginInchesRdioHide, bookletMarginInchesRdioUpdate, nullptr}};
-const ConstrainArray bookletMarginMMRdioCnstrnInfo = {
-    {nullptr, bookletMarginMMRdioHide, bookletMarginMMRdioUpdate, nullptr}};
+using BookletMarginTables =
+    TwoUnitTables<kBookMMField, kBookMMStepper, kBookMMLabel, kBookMMSide, kBookMMRadio,
+                  kBookInchField, kBookInchStepper, kBookInchLabel, kBookInchSide, kBookInchRadio>;
 
 // Number in sequence.
 TextEditIniData NumInSequenceIniData = {"3", "3", 1, 3};
@@ -310,12 +271,7 @@ TextEditFilterData NumInSequenceFilterData = {kDigits, kDigits, "Message22k"};
 const TicketAccess NumInSequenceTextEditAccessInfo(kAccessTypeText, "NumInSequenceTextEditTicket");
 const TicketAccess NumInSequenceLittleArrayAccessInfo(kAccessTypeNumber,
                                                       "NumInSequenceLArrowTicket");
-const ControlIDList NumInSequenceEditUpdate[] = {kIDs<kNumStepper>};
-const ControlIDList NumInSequenceLittleArrayUpdate[] = {kIDs<kNumField>};
-const ConstrainArray NumInSequenceEditCnstrnInfo = {
-    {nullptr, nullptr, NumInSequenceEditUpdate, nullptr}};
-const ConstrainArray NumInSequenceLittleArrayCnstrnInfo = {
-    {nullptr, nullptr, NumInSequenceLittleArrayUpdate, nullptr}};
+using NumInSequenceTables = CountEntryTables<kNumField, kNumStepper>;
 
 // Offset stacking per pages / per copies.
 TextEditIniData OffsetStackingPagesIniData = {"2", "2", 1, 5};
@@ -334,18 +290,8 @@ const TicketAccess OffsetStackingPagesLittleArrayAccessInfo(kAccessTypeNumber,
                                                             "OffsetStackingPagesLArrowTicket");
 const TicketAccess OffsetStackingUnitsLittleArrayAccessInfo(kAccessTypeNumber,
                                                             "OffsetStackingUnitsLArrowTicket");
-const ControlIDList OffsetStackingPagesEditUpdate[] = {kIDs<kOffPagesStepper>};
-const ControlIDList OffsetStackingPagesLittleArrayUpdate[] = {kIDs<kOffPagesField>};
-const ControlIDList OffsetStackingUnitsEditUpdate[] = {kIDs<kOffUnitsStepper>};
-const ControlIDList OffsetStackingUnitsLittleArrayUpdate[] = {kIDs<kOffUnitsField>};
-const ConstrainArray OffsetStackingPagesEditCnstrnInfo = {
-    {nullptr, nullptr, OffsetStackingPagesEditUpdate, nullptr}};
-const ConstrainArray OffsetStackingPagesLittleArrayCnstrnInfo = {
-    {nullptr, nullptr, OffsetStackingPagesLittleArrayUpdate, nullptr}};
-const ConstrainArray OffsetStackingUnitsEditCnstrnInfo = {
-    {nullptr, nullptr, OffsetStackingUnitsEditUpdate, nullptr}};
-const ConstrainArray OffsetStackingUnitsLittleArrayCnstrnInfo = {
-    {nullptr, nullptr, OffsetStackingUnitsLittleArrayUpdate, nullptr}};
+using OffsetStackingPagesTables = CountEntryTables<kOffPagesField, kOffPagesStepper>;
+using OffsetStackingUnitsTables = CountEntryTables<kOffUnitsField, kOffUnitsStepper>;
 
 // The records of one number entry (field + stepper) of a window.
 struct EntryRecords {
@@ -445,12 +391,12 @@ void TabMarginWindow::create() {
                            &TabMarginMMIniData,
                            &TabMarginMMEditValueRangeData,
                            &TabMarginMMFilterData,
-                           &TabMarginNumberMMEditCnstrnInfo,
+                           &TabMarginTables::mmField,
                            TabMarginMMTextEditAccessInfo.record(),
                            "Tab Margin Text",
                            true,
                            &TabMarginLittleArrowMMIniData,
-                           &TabMarginLittleArrayMMCnstrnInfo,
+                           &TabMarginTables::mmStepper,
                            TabMarginLittleArrayMMAccessInfo.record(),
                            kIDs<kTabMMField>,
                            1,
@@ -461,12 +407,12 @@ void TabMarginWindow::create() {
                              &TabMarginInchIniData,
                              &TabMarginInchEditValueRangeData,
                              &TabMarginInchFilterData,
-                             &TabMarginNumberInchEditCnstrnInfo,
+                             &TabMarginTables::inchField,
                              TabMarginInchTextEditAccessInfo.record(),
                              "Tab Margin Text",
                              false,
                              &TabMarginLittleArrowInchIniData,
-                             &TabMarginLittleArrayInchCnstrnInfo,
+                             &TabMarginTables::inchStepper,
                              TabMarginLittleArrayInchAccessInfo.record(),
                              kIDs<kTabInchField>,
                              1,
@@ -477,11 +423,11 @@ void TabMarginWindow::create() {
   add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
   auto* ri = new UnitRadio();
   ri->CreateControl(viewAs<Button>(kTabInchRadio), &tabMargininchesRdioIniData,
-                    &tabMarginInchesRdioCnstrnInfo, tabMarginInchesRdioAcssInfo.record(), kUser,
+                    &TabMarginTables::inchRadio, tabMarginInchesRdioAcssInfo.record(), kUser,
                     kIDs<kTabMMField>);
   auto* rm = new UnitRadio();
   rm->CreateControl(viewAs<Button>(kTabMMRadio), &tabMarginMMRdioIniData,
-                    &tabMarginMMRdioCnstrnInfo, tabMarginMMRdioAcssInfo.record(), kUser,
+                    &TabMarginTables::mmRadio, tabMarginMMRdioAcssInfo.record(), kUser,
                     kIDs<kTabInchField>);
   addUnitRadios(ri, rm);
   addButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
@@ -509,12 +455,12 @@ void BookletMarginWindow::create() {
                            &BookletMarginMMIniData,
                            &BookletMarginMMEditValueRangeData,
                            &BookletMarginMMFilterData,
-                           &BookletMarginNumberMMEditCnstrnInfo,
+                           &BookletMarginTables::mmField,
                            BookletMarginMMTextEditAccessInfo.record(),
                            "Booklet Margin Text",
                            false,
                            &BookletMarginLittleArrowMMIniData,
-                           &BookletMarginLittleArrayMMCnstrnInfo,
+                           &BookletMarginTables::mmStepper,
                            BookletMarginLittleArrayMMAccessInfo.record(),
                            kIDs<kBookMMField>,
                            2,
@@ -525,12 +471,12 @@ void BookletMarginWindow::create() {
                              &BookletMarginInchIniData,
                              &BookletMarginInchEditValueRangeData,
                              &BookletMarginInchFilterData,
-                             &BookletMarginNumberInchEditCnstrnInfo,
+                             &BookletMarginTables::inchField,
                              BookletMarginInchTextEditAccessInfo.record(),
                              "Booklet Margin Text",
                              false,
                              &BookletMarginLittleArrowInchIniData,
-                             &BookletMarginLittleArrayInchCnstrnInfo,
+                             &BookletMarginTables::inchStepper,
                              BookletMarginLittleArrayInchAccessInfo.record(),
                              kIDs<kBookInchField>,
                              1,
@@ -541,11 +487,11 @@ void BookletMarginWindow::create() {
   add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
   auto* ri = new UnitRadio();
   ri->CreateControl(viewAs<Button>(kBookInchRadio), &bookMargininchesRdioIniData,
-                    &bookletMarginInchesRdioCnstrnInfo, bookletMarginInchesRdioAcssInfo.record(),
+                    &BookletMarginTables::inchRadio, bookletMarginInchesRdioAcssInfo.record(),
                     kUser, kIDs<kBookMMField>);
   auto* rm = new UnitRadio();
   rm->CreateControl(viewAs<Button>(kBookMMRadio), &bookletMarginMMRdioIniData,
-                    &bookletMarginMMRdioCnstrnInfo, bookletMarginMMRdioAcssInfo.record(), kUser,
+                    &BookletMarginTables::mmRadio, bookletMarginMMRdioAcssInfo.record(), kUser,
                     kIDs<kBookInchField>);
   addUnitRadios(ri, rm);
   addButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
@@ -561,12 +507,12 @@ void NumInSeqWindow::create() {
                               &NumInSequenceIniData,
                               &NumInSequenceEditValueRangeData,
                               &NumInSequenceFilterData,
-                              &NumInSequenceEditCnstrnInfo,
+                              &NumInSequenceTables::field,
                               NumInSequenceTextEditAccessInfo.record(),
                               "Number In Sequence Text",
                               true,
                               &NumInSequenceLittleArrowIniData,
-                              &NumInSequenceLittleArrayCnstrnInfo,
+                              &NumInSequenceTables::stepper,
                               NumInSequenceLittleArrayAccessInfo.record(),
                               kIDs<kNumField>,
                               1,
@@ -587,12 +533,12 @@ void OffsetWindow::create() {
                               &OffsetStackingPagesIniData,
                               &OffsetStackingPagesEditValueRangeData,
                               &OffsetStackingPagesFilterData,
-                              &OffsetStackingPagesEditCnstrnInfo,
+                              &OffsetStackingPagesTables::field,
                               OffsetStackingPagesTextEditAccessInfo.record(),
                               "Offset Stacking Pages Text",
                               true,
                               &OffsetStackingPagesLittleArrowIniData,
-                              &OffsetStackingPagesLittleArrayCnstrnInfo,
+                              &OffsetStackingPagesTables::stepper,
                               OffsetStackingPagesLittleArrayAccessInfo.record(),
                               kIDs<kOffPagesField>,
                               1,
@@ -603,12 +549,12 @@ void OffsetWindow::create() {
                                &OffsetStackingUnitsIniData,
                                &OffsetStackingUnitsEditValueRangeData,
                                &OffsetStackingUnitsFilterData,
-                               &OffsetStackingUnitsEditCnstrnInfo,
+                               &OffsetStackingUnitsTables::field,
                                OffsetStackingUnitsTextEditAccessInfo.record(),
                                "Offset Stacking Copies Text",
                                true,
                                &OffsetStackingUnitsLittleArrowIniData,
-                               &OffsetStackingUnitsLittleArrayCnstrnInfo,
+                               &OffsetStackingUnitsTables::stepper,
                                OffsetStackingUnitsLittleArrayAccessInfo.record(),
                                kIDs<kOffUnitsField>,
                                1,
