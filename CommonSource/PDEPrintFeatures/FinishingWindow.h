@@ -19,6 +19,9 @@ namespace ZOR_PLUGIN_NS {
 
 class FeaturesPanel;
 
+struct EntryRecords;
+struct RadioRecords;
+
 class FinishingWindow : public PopupWinInPanel {
  public:
   FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window, const std::string& titleKey);
@@ -70,6 +73,8 @@ class FinishingWindow : public PopupWinInPanel {
   // The labels, the buttons.
   void addLabel(int tag, const char* textKey);
   void addButtons(int okTag, int cancelTag, int defaultTag, int helpTag, const char* helpPage);
+  // A count entry: its field, then its stepper.
+  void addCountEntry(const EntryRecords& records);
   template <class T>
   T* viewAs(int tag) const {
     return windowRef ? dynamic_cast<T*>(windowRef->viewWithTag(tag)) : nullptr;

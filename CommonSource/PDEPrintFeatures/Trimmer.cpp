@@ -535,14 +535,10 @@ void TrimmerWindow::create() {
                     &TrimmerTables::inchStepper, TrimmerLittleArrayInchAccessInfo.record(),
                     kUser, "Trimmer Text", kIDs<kTrimInchField>);
   add(std::move(si));
-  auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kTrimInchRadio), &trimmerinchesRdioIniData,
-                    &TrimmerTables::inchRadio, trimmerInchesRdioAcssInfo.record(), kUser,
-                    kIDs<kTrimMMField>);
-  auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kTrimMMRadio), &trimmerMMRdioIniData, &TrimmerTables::mmRadio,
-                    trimmerMMRdioAcssInfo.record(), kUser, kIDs<kTrimInchField>);
-  addUnitRadios(ri, rm);
+  addUnitRadios({kTrimInchRadio, &trimmerinchesRdioIniData, &TrimmerTables::inchRadio,
+                 trimmerInchesRdioAcssInfo.record(), kIDs<kTrimMMField>},
+                {kTrimMMRadio, &trimmerMMRdioIniData, &TrimmerTables::mmRadio,
+                 trimmerMMRdioAcssInfo.record(), kIDs<kTrimInchField>});
   addButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");
 }
 

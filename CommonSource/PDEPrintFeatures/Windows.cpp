@@ -293,6 +293,8 @@ const TicketAccess OffsetStackingUnitsLittleArrayAccessInfo(kAccessTypeNumber,
 using OffsetStackingPagesTables = CountEntryTables<kOffPagesField, kOffPagesStepper>;
 using OffsetStackingUnitsTables = CountEntryTables<kOffUnitsField, kOffUnitsStepper>;
 
+}  // namespace
+
 // The records of one number entry (field + stepper) of a window.
 struct EntryRecords {
   const UnitForm& form;
@@ -311,8 +313,6 @@ struct EntryRecords {
   int32_t storeFactor;
   int storeChars;
 };
-
-}  // namespace
 
 // The field and stepper of an entry, made from its records.
 static UnitField* MakeField(const EntryRecords& r, zor::ui::View* view) {
@@ -363,28 +363,48 @@ std::string LengthWindow::unitLabel() const {
   return "";
 }
 
-void LengthWindow::addUnitRadios(UnitRadio* inch, UnitRadio* mm) {
+void LengthWindow::addUnitLabels(const std::string& prefix, int mmLabel, int inchLabel, int mmSide,
+                                 int inchSide) {
+  inchSideKey_ = prefix + " Inch Side Static Text";
+  mmSideKey_ = prefix + " MM Side Static Text";
+  addLabel(mmLabel, (prefix + " MM Static Text").c_str());
+  addLabel(inchLabel, (prefix + " Inch Static Text").c_str());
+  addLabel(mmSide, mmSideKey_.c_str());
+  addLabel(inchSide, inchSideKey_.c_str());
+}
+
+void LengthWindow::addLengthEntries(const EntryRecords& mm, const EntryRecords& inch,
+                                    const RadioRecords& inchRadio, const RadioRecords& mmRadio) {
+  // Window order: both fields, both steppers, then the radios (inches first).
+  add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
+  add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
+  addUnitRadios(inchRadio, mmRadio);
+}
+
+void LengthWindow::addUnitRadios(const RadioRecords& inchRadio, const RadioRecords& mmRadio) {
+  inchRadioTag_ = inchRadio.tag;
+  mmRadioTag_ = mmRadio.tag;
   unitGroup_ = std::make_unique<RadioGroup>();
   unitGroup_->InitGroup();
-  for (UnitRadio* r : {inch, mm}) {
-    if (!r || !r->GetControlPtr()) {
-      delete r;
-      continue;
-    }
-    RunTimeAddNewControl(r);
-    unitGroup_->RunTimeAddNewControl(r);
+  for (const RadioRecords* r : {&inchRadio, &mmRadio}) {
+    auto radio = std::make_unique<UnitRadio>();
+    radio->CreateControl(viewAs<Button>(r->tag), r->ini, r->constrain, r->access, kUser,
+                         r->validate);
+    if (!radio->GetControlPtr()) continue;
+    unitGroup_->RunTimeAddNewControl(radio.get());
+    RunTimeAddNewControl(radio.release());
   }
 }
 
+void FinishingWindow::addCountEntry(const EntryRecords& r) {
+  add(std::unique_ptr<UnitField>(MakeField(r, viewAs<TextField>(r.fieldTag))));
+  add(std::unique_ptr<UnitStepper>(MakeStepper(r, viewAs<Stepper>(r.stepperTag))));
+}
+
 void TabMarginWindow::create() {
-  inchRadioTag_ = kTabInchRadio;
-  mmRadioTag_ = kTabMMRadio;
-  inchSideKey_ = "Tab Margin Inch Side Static Text";
-  mmSideKey_ = "Tab Margin MM Side Static Text";
-  addLabel(kTabMMLabel, "Tab Margin MM Static Text");
-  addLabel(kTabInchLabel, "Tab Margin Inch Static Text");
-  addLabel(kTabMMSide, "Tab Margin MM Side Static Text");
-  addLabel(kTabInchSide, "Tab Margin Inch Side Static Text");
+  addUnitLabels("Tab Margin", kTabMMLabel, kTabInchLabel, kTabMMSide, kTabInchSide);
   const EntryRecords mm = {kTabMMUnit,
                            kTabMMField,
                            kTabMMStepper,
@@ -417,33 +437,18 @@ void TabMarginWindow::create() {
                              kIDs<kTabInchField>,
                              1,
                              0};
-  add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
-  add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
-  auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kTabInchRadio), &tabMargininchesRdioIniData,
-                    &TabMarginTables::inchRadio, tabMarginInchesRdioAcssInfo.record(), kUser,
-                    kIDs<kTabMMField>);
-  auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kTabMMRadio), &tabMarginMMRdioIniData,
-                    &TabMarginTables::mmRadio, tabMarginMMRdioAcssInfo.record(), kUser,
-                    kIDs<kTabInchField>);
-  addUnitRadios(ri, rm);
+  addLengthEntries(mm, inch,
+                   {kTabInchRadio, &tabMargininchesRdioIniData, &TabMarginTables::inchRadio,
+                    tabMarginInchesRdioAcssInfo.record(), kIDs<kTabMMField>},
+                   {kTabMMRadio, &tabMarginMMRdioIniData, &TabMarginTables::mmRadio,
+                    tabMarginMMRdioAcssInfo.record(), kIDs<kTabInchField>});
   addButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
 }
 
 bool TabMarginWindow::featureOn() const { return panel_ && panel_->IsTabMarginShift(); }
 
 void BookletMarginWindow::create() {
-  inchRadioTag_ = kBookInchRadio;
-  mmRadioTag_ = kBookMMRadio;
-  inchSideKey_ = "Booklet Margin Inch Side Static Text";
-  mmSideKey_ = "Booklet Margin MM Side Static Text";
-  addLabel(kBookMMLabel, "Booklet Margin MM Static Text");
-  addLabel(kBookInchLabel, "Booklet Margin Inch Static Text");
-  addLabel(kBookMMSide, "Booklet Margin MM Side Static Text");
-  addLabel(kBookInchSide, "Booklet Margin Inch Side Static Text");
+  addUnitLabels("Booklet Margin", kBookMMLabel, kBookInchLabel, kBookMMSide, kBookInchSide);
   auto autoFit = std::make_unique<AutoFitCheckBox>();
   autoFit->CreateControl(viewAs<Button>(kBookAutoFit), &AutoFitCheckboxIniData,
                          &AutoFitCheckBoxCnstrnInfo, AutoFitCheckBoxCtrlAccessInfo.record(), kUser);
@@ -481,19 +486,11 @@ void BookletMarginWindow::create() {
                              kIDs<kBookInchField>,
                              1,
                              0};
-  add(std::unique_ptr<UnitField>(MakeField(mm, viewAs<TextField>(mm.fieldTag))));
-  add(std::unique_ptr<UnitField>(MakeField(inch, viewAs<TextField>(inch.fieldTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(mm, viewAs<Stepper>(mm.stepperTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(inch, viewAs<Stepper>(inch.stepperTag))));
-  auto* ri = new UnitRadio();
-  ri->CreateControl(viewAs<Button>(kBookInchRadio), &bookMargininchesRdioIniData,
-                    &BookletMarginTables::inchRadio, bookletMarginInchesRdioAcssInfo.record(),
-                    kUser, kIDs<kBookMMField>);
-  auto* rm = new UnitRadio();
-  rm->CreateControl(viewAs<Button>(kBookMMRadio), &bookletMarginMMRdioIniData,
-                    &BookletMarginTables::mmRadio, bookletMarginMMRdioAcssInfo.record(), kUser,
-                    kIDs<kBookInchField>);
-  addUnitRadios(ri, rm);
+  addLengthEntries(mm, inch,
+                   {kBookInchRadio, &bookMargininchesRdioIniData, &BookletMarginTables::inchRadio,
+                    bookletMarginInchesRdioAcssInfo.record(), kIDs<kBookMMField>},
+                   {kBookMMRadio, &bookletMarginMMRdioIniData, &BookletMarginTables::mmRadio,
+                    bookletMarginMMRdioAcssInfo.record(), kIDs<kBookInchField>});
   addButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
 }
 
@@ -517,8 +514,7 @@ void NumInSeqWindow::create() {
                               kIDs<kNumField>,
                               1,
                               0};
-  add(std::unique_ptr<UnitField>(MakeField(count, viewAs<TextField>(count.fieldTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(count, viewAs<Stepper>(count.stepperTag))));
+  addCountEntry(count);
   addButtons(kNumOK, kNumCancel, kNumDefault, kNumHelp, "NumberInSequence.htm");
 }
 
@@ -559,9 +555,7 @@ void OffsetWindow::create() {
                                kIDs<kOffUnitsField>,
                                1,
                                0};
-  const EntryRecords& r = perCopies_ ? copies : pages;
-  add(std::unique_ptr<UnitField>(MakeField(r, viewAs<TextField>(r.fieldTag))));
-  add(std::unique_ptr<UnitStepper>(MakeStepper(r, viewAs<Stepper>(r.stepperTag))));
+  addCountEntry(perCopies_ ? copies : pages);
   if (perCopies_)
     addButtons(kOffUnitsOK, kOffUnitsCancel, kOffUnitsDefault, kOffUnitsHelp, "PageOffset.htm");
   else

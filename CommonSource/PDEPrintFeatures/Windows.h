@@ -22,7 +22,16 @@ class SeparatorWindow : public FinishingWindow {
   SeparatorField* field_ = nullptr;
 };
 
-// Shared by the tab-margin and booklet-margin windows: two units.
+// The records of a unit radio.
+struct RadioRecords {
+  int tag;
+  RadioButtonIniData* ini;
+  const ConstrainArray* constrain;
+  const AccessInfo* access;
+  const int32_t* const* validate;  // the field of the unit the radio leaves
+};
+
+// The windows of a length in two units: tab margin, booklet margin, trimmer.
 class LengthWindow : public FinishingWindow {
  public:
   using FinishingWindow::FinishingWindow;
@@ -31,8 +40,16 @@ class LengthWindow : public FinishingWindow {
   std::string unitLabel() const override;
 
  protected:
-  // The two unit radios of the window (inches first).
-  void addUnitRadios(UnitRadio* inch, UnitRadio* mm);
+  // The unit and side labels "<prefix> MM Static Text", "<prefix> Inch
+  // Static Text", "<prefix> MM Side Static Text", "<prefix> Inch Side Static
+  // Text"; the side texts name the shown unit in the summary.
+  void addUnitLabels(const std::string& prefix, int mmLabel, int inchLabel, int mmSide,
+                     int inchSide);
+  // Both entries (fields, then steppers) and the unit radios.
+  void addLengthEntries(const EntryRecords& mm, const EntryRecords& inch,
+                        const RadioRecords& inchRadio, const RadioRecords& mmRadio);
+  // The unit radios (inches first), which a radio group pairs.
+  void addUnitRadios(const RadioRecords& inchRadio, const RadioRecords& mmRadio);
   int inchRadioTag_ = 0, mmRadioTag_ = 0;
   std::string inchSideKey_, mmSideKey_;
   std::unique_ptr<RadioGroup> unitGroup_;
