@@ -80,7 +80,8 @@ void FinishingWindow::setCancelDefaultValueToUI() {
     BaseControl* c = panel_->controlWithTag(t);
     if (!c) continue;
     if (!c->SetDefaultValueToUI()) break;
-    c->DoControlConstrain();
+    c->SimulationUIEventHandler();
+    // The default went to the host as a PPD mark: the conflicts follow.
     panel_->controlChanged(c);
   }
 }
