@@ -1,6 +1,5 @@
 #include "CommonSource/PDEBase/RadioButton.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
@@ -11,24 +10,8 @@ namespace ZOR_PLUGIN_NS {
 
 void RadioButton::CreateControl(zor::ui::View *button, RadioButtonIniData *iniData, const ConstrainArray *constrain,
                                 const AccessInfo *access, const char *user) {
-  BaseControl::CreateControl(button);
+  CreateStateControl(button, constrain, access, user);
   radiobuttonIniDataPtr = iniData;
-  StoreRecords(constrain, access, user);
-  ctrlDataSize = static_cast<int>(kIntBlockSize);
-}
-
-zor::ui::Button *RadioButton::GetButton() const { return dynamic_cast<zor::ui::Button *>(ControlPtr); }
-
-bool RadioButton::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
-  if (!BaseControl::InitializeCtrl(bundle, ppd)) return false;
-  if (!InitializeTitle(bundle)) return false;
-  AllocateDataBlocks(kIntBlockSize);
-  return true;
-}
-
-bool RadioButton::ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
-  (void)ppd;
-  return InitializeTitle(bundle);
 }
 
 bool RadioButton::InitializeTitle(zor::Bundle *bundle) {
@@ -70,29 +53,6 @@ bool RadioButton::setExternalValueToData(const void *value, int size, int valueT
   return true;
 }
 
-void RadioButton::SetValueFromUIToControl() {
-  if (!ctrlDataBlkPtr || !ctrlUIDataBlkPtr || !GetButton()) return;
-  ctrlDataBlkPtr->setIntValue(ctrlUIDataBlkPtr->intValue());
-}
-
-UIDataBlk *RadioButton::GetValueFromUI() {
-  zor::ui::Button *button = GetButton();
-  if (ctrlUIDataBlkPtr && button) ctrlUIDataBlkPtr->setIntValue(button->state());
-  return ctrlUIDataBlkPtr.get();
-}
-
-DataBlk *RadioButton::GetValueFromControl() { return ctrlDataBlkPtr.get(); }
-
-bool RadioButton::ConvertToTickectData(char *buffer) {
-  if (!buffer || !ctrlDataBlkPtr) return false;
-  std::snprintf(buffer, kTicketBufferSize, "%d", ctrlDataBlkPtr->intValue());
-  return true;
-}
-
-bool RadioButton::ConvertFromPreferenceString(const char *text) { return IntBlockFromPreferenceString(text); }
-
-bool RadioButton::ConvertToPreferenceString(char *buffer) { return IntBlockToPreferenceString(buffer); }
-
 const void *RadioButton::GetDefaultDataBlk() {
   return radiobuttonIniDataPtr ? &radiobuttonIniDataPtr->defaultState : nullptr;
 }
@@ -116,30 +76,10 @@ bool RadioButton::SimulationUIEventHandler() {
   return true;
 }
 
-int RadioButton::DoControlUpdateConstrain() {
-  zor::ui::Button *button = GetButton();
-  return button ? DoStateUpdateConstrain(button->state()) : 0;
-}
-
-int RadioButton::DoControlHideConstrain() {
-  zor::ui::Button *button = GetButton();
-  return button ? DoStateHideConstrain(button->state()) : 0;
-}
-
-int RadioButton::DoControlConstrain() {
-  zor::ui::Button *button = GetButton();
-  return button ? DoStateDisableConstrain(button->state()) : 0;
-}
-
 bool RadioButton::GetValueToPreset() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
-  std::string text;
-  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
-  if (!ctrlDataBlkPtr) return false;
-  int32_t v = 0;
-  if (!ParseStrictInt32(text.c_str(), &v)) return false;
-  ctrlDataBlkPtr->setIntValue(v);
-  if (zor::ui::Button *button = GetButton()) button->setState(v);
+  int32_t state = 0;
+  if (!PresetStateFromTicket(&state)) return false;
+  if (zor::ui::Button *button = GetButton()) button->setState(state);
   return true;
 }
 

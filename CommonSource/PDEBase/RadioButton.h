@@ -6,41 +6,30 @@
 #include <memory>
 #include <vector>
 
-#include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/TwoStateControl.h"
 
 namespace ZOR_PLUGIN_NS {
 
 class RadioGroup;
 
-class RadioButton : public BaseControl {
+class RadioButton : public TwoStateControl {
  public:
   // (button, IniData, constraint table, access record, preferences user)
   virtual void CreateControl(zor::ui::View *button, RadioButtonIniData *iniData, const ConstrainArray *constrain,
                              const AccessInfo *access, const char *user);
-  using BaseControl::CreateControl;
+  using TwoStateControl::CreateControl;
 
-  bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
-  bool ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
-  virtual bool InitializeTitle(zor::Bundle *bundle);
+  bool InitializeTitle(zor::Bundle *bundle) override;
 
   bool SetControlValueToUI() override;
   bool SetExternalValueToUI(const void *value, int size) override;
   bool setExternalValueToData(const void *value, int size, int valueType) override;
-  void SetValueFromUIToControl() override;
-  UIDataBlk *GetValueFromUI() override;
-  DataBlk *GetValueFromControl() override;
-  bool ConvertToTickectData(char *buffer) override;
-  bool ConvertFromPreferenceString(const char *text) override;
-  bool ConvertToPreferenceString(char *buffer) override;
   const void *GetDefaultDataBlk() override;
   int GetDefaultDataSize() override;
   const void *GetIniDataBlk() override;
   int GetIniDataSize() override;
   bool UIEventHandler() override;
   bool SimulationUIEventHandler() override;
-  int DoControlUpdateConstrain() override;
-  int DoControlConstrain() override;
-  int DoControlHideConstrain() override;
   bool GetValueToPreset() override;
   int Update() override;
 
@@ -51,7 +40,6 @@ class RadioButton : public BaseControl {
   RadioGroup *GetCtrlGrp() const { return RadioGrpPtr; }
 
   RadioButtonIniData *GetRadioButtonIniData() const { return radiobuttonIniDataPtr; }
-  zor::ui::Button *GetButton() const;
 
  protected:
   RadioGroup *RadioGrpPtr = nullptr;
