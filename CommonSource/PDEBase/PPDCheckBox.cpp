@@ -14,30 +14,12 @@ namespace ZOR_PLUGIN_NS {
 void PPDCheckBox::CreateControl(zor::ui::View *button, const char *ppdKey, CheckBoxCtrlIniData *iniData,
                                 const ConstrainArray *constrain, const AccessInfo *access, const char *user) {
   CheckBox::CreateControl(button, iniData, constrain, access, user);
-  kPPDMainKey = ppdKey;
-  titleTextRef.reset();
+  BindPPDKey(ppdKey);
   ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
-  hasPPDDefault = false;
-  ppdDefaultValue = 0;
-}
-
-ppd_file_t *PPDCheckBox::PanelPPD() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPPD() : nullptr;
-}
-
-ConstraintMultimap *PPDCheckBox::PanelHash() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
-}
-
-void PPDCheckBox::BuildRows(ppd_file_t *ppd) {
-  ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
-  ConstraintMultimap *hash = PanelHash();
-  if (ppd && kPPDMainKey && hash) InitializeValueFromPPD(ppd, hash, ctrlPPDInfoArrayRef.get(), kPPDMainKey);
 }
 
 void PPDCheckBox::RememberPPDDefault(int32_t value) {
-  hasPPDDefault = true;
-  ppdDefaultValue = static_cast<uint32_t>(value);
+  KeepPPDDefault(value);
   if (checkboxctrlIniDataPtr) checkboxctrlIniDataPtr->defaultState = static_cast<uint32_t>(value);
 }
 
@@ -102,13 +84,6 @@ bool PPDCheckBox::RestorePPD(ppd_file_t *ppd) {
   const int32_t state = ctrlDataBlkPtr ? ctrlDataBlkPtr->intValue() : -1;
   if (state < 0) return true;
   return PPDMarkOptionByIndex(ppd, state);
-}
-
-bool PPDCheckBox::AskHost(const std::string &choice) {
-  if (!kPPDMainKey || !zor::text::IsValidUTF8(kPPDMainKey) || !ctrlParentPanelPtr) return false;
-  zor::pde::HostCallback *host = ctrlParentPanelPtr->GetCurrentPDECallbackObj();
-  if (!host) return false;
-  return host->willChangePPDOptionKeyValue(kPPDMainKey, choice);
 }
 
 bool PPDCheckBox::PPDMarkOptionByIndex(ppd_file_t *ppd, int state) {
@@ -206,16 +181,6 @@ int PPDCheckBox::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
       zor::text::CutUTF8((*ctrlPPDInfoArrayRef)[index][kRowText], kPPDCheckBoxSummaryMaxBytes);
   order->push_back(*titleTextRef);
   return 0;
-}
-
-const void *PPDCheckBox::GetDefaultDataBlk() {
-  if (hasPPDDefault) return &ppdDefaultValue;
-  return CheckBox::GetDefaultDataBlk();
-}
-
-int PPDCheckBox::GetDefaultDataSize() {
-  if (hasPPDDefault) return static_cast<int>(sizeof ppdDefaultValue);
-  return CheckBox::GetDefaultDataSize();
 }
 
 }  // namespace ZOR_PLUGIN_NS

@@ -12,6 +12,7 @@
 #include "CommonSource/PDEBase/CheckBox.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
+#include "CommonSource/PDEBase/PPDBound.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -19,13 +20,13 @@ namespace ZOR_PLUGIN_NS {
 // bytes of UTF-8, cut on a character boundary.
 constexpr size_t kPPDCheckBoxSummaryMaxBytes = 23;
 
-class PPDCheckBox : public CheckBox {
+class PPDCheckBox : public PPDBound<CheckBox> {
  public:
   // (button, option keyword (not copied), IniData, constraint table, access
   // record, preferences user)
   virtual void CreateControl(zor::ui::View *button, const char *ppdKey, CheckBoxCtrlIniData *iniData,
                              const ConstrainArray *constrain, const AccessInfo *access, const char *user);
-  using CheckBox::CreateControl;
+  using PPDBound<CheckBox>::CreateControl;
 
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
   bool InitializeTitle(zor::Bundle *bundle) override;
@@ -35,7 +36,7 @@ class PPDCheckBox : public CheckBox {
   bool UIEventHandler() override;
   virtual bool SetPPD(ppd_file_t *ppd);
   bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
-  using CheckBox::SetValueToTicket;
+  using PPDBound<CheckBox>::SetValueToTicket;
   virtual bool BaseSetValueToTicket(zor::PrintSettings *settings, bool lock);
   virtual bool GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *value);
   bool GetValueToPreset() override;
@@ -43,32 +44,16 @@ class PPDCheckBox : public CheckBox {
   bool SetDefaultValueToUI() override;
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
 
-  // The control's own PPD default once known (see PPDPopupControl).
-  const void *GetDefaultDataBlk() override;
-  int GetDefaultDataSize() override;
 
   // Choice index of a state (-1 without rows); the state of a choice index.
   int ChoiceIndexOfState(int32_t state) const;
   int32_t StateOfChoiceIndex(int index) const;
   bool FirstChoiceIsOff() const;
 
-  const char *GetPPDMainKey() const { return kPPDMainKey; }
-  const PPDChoiceRows *GetPPDInfoArray() const { return ctrlPPDInfoArrayRef.get(); }
-  const std::optional<std::string> &GetTitleText() const { return titleTextRef; }
-  ppd_option_t *GetPPDOption() const { return m_ptPPDOptions; }
 
  protected:
-  void BuildRows(ppd_file_t *ppd);
-  ppd_file_t *PanelPPD() const;
-  ConstraintMultimap *PanelHash() const;
-  bool AskHost(const std::string &choice);
+  // Keeps the PPD default, also in the (possibly shared) IniData record.
   void RememberPPDDefault(int32_t value);
-
-  std::optional<std::string> titleTextRef;
-  const char *kPPDMainKey = nullptr;
-  std::unique_ptr<PPDChoiceRows> ctrlPPDInfoArrayRef;
-  bool hasPPDDefault = false;
-  uint32_t ppdDefaultValue = 0;
 };
 
 }  // namespace ZOR_PLUGIN_NS

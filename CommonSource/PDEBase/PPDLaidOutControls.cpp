@@ -206,8 +206,7 @@ bool PPDCheckBoxExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
       int32_t state = 0;
       if (def && GetDefaultValueFromPPD(def->c_str(), &state)) {
         defaultValue = state;
-        hasPPDDefault = true;
-        ppdDefaultValue = static_cast<uint32_t>(state);
+        KeepPPDDefault(state);
         buttonRef->setState(state);
       }
     }

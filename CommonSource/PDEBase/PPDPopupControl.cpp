@@ -14,32 +14,13 @@ void PPDPopupControl::CreateControl(zor::ui::View *button, const char *ppdKey, L
                                     const ConstrainArray *constrain, const AccessInfo *access, const char *user,
                                     const int32_t *titleControl) {
   PopupControl::CreateControl(button, iniData, constrain, access, user);
-  kPPDMainKey = ppdKey;
-  ctrlPPDInfoArrayRef.reset();
-  titleTextRef.reset();
+  BindPPDKey(ppdKey);
   hasTitleControl = titleControl != nullptr;
   ctrlIDTitleExPtr = titleControl ? *titleControl : 0;
-  hasPPDDefault = false;
-  ppdDefaultValue = 0;
-}
-
-ppd_file_t *PPDPopupControl::PanelPPD() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPPD() : nullptr;
-}
-
-ConstraintMultimap *PPDPopupControl::PanelHash() const {
-  return ctrlParentPanelPtr ? ctrlParentPanelPtr->Getxppd() : nullptr;
-}
-
-void PPDPopupControl::BuildRows(ppd_file_t *ppd) {
-  ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
-  ConstraintMultimap *hash = PanelHash();
-  if (ppd && kPPDMainKey && hash) InitializeValueFromPPD(ppd, hash, ctrlPPDInfoArrayRef.get(), kPPDMainKey);
 }
 
 void PPDPopupControl::RememberPPDDefault(int32_t value) {
-  hasPPDDefault = true;
-  ppdDefaultValue = static_cast<uint32_t>(value);
+  KeepPPDDefault(value);
   // The record is written as well, for code that reads it; this control
   // itself reads its own copy, since the record may be shared.
   if (listctrlIniDataPtr) listctrlIniDataPtr->defaultValue = static_cast<uint32_t>(value);
@@ -222,13 +203,6 @@ bool PPDPopupControl::RestorePPD(ppd_file_t *ppd) {
   return PPDMarkOptionByIndex(ppd, value - 1);
 }
 
-bool PPDPopupControl::AskHost(const std::string &choice) {
-  if (!kPPDMainKey || !zor::text::IsValidUTF8(kPPDMainKey) || !ctrlParentPanelPtr) return false;
-  zor::pde::HostCallback *host = ctrlParentPanelPtr->GetCurrentPDECallbackObj();
-  if (!host) return false;
-  return host->willChangePPDOptionKeyValue(kPPDMainKey, choice);
-}
-
 bool PPDPopupControl::PPDMarkOptionByIndex(ppd_file_t *ppd, int index) {
   if (index < 0 || !ppd || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
   if (static_cast<size_t>(index) >= m_paPPDChoices.size() || !m_paPPDChoices[index]) return false;
@@ -254,15 +228,5 @@ int PPDPopupControl::GetSFStringArrayIndex(const char *choiceKeyword) {
 }
 
 int PPDPopupControl::GetIndexByStr(const char *choiceKeyword) { return GetSFStringArrayIndex(choiceKeyword); }
-
-const void *PPDPopupControl::GetDefaultDataBlk() {
-  if (hasPPDDefault) return &ppdDefaultValue;
-  return PopupControl::GetDefaultDataBlk();
-}
-
-int PPDPopupControl::GetDefaultDataSize() {
-  if (hasPPDDefault) return static_cast<int>(sizeof ppdDefaultValue);
-  return PopupControl::GetDefaultDataSize();
-}
 
 }  // namespace ZOR_PLUGIN_NS

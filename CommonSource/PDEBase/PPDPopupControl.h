@@ -11,6 +11,7 @@
 
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
+#include "CommonSource/PDEBase/PPDBound.h"
 #include "CommonSource/PDEBase/PopupControl.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -20,20 +21,20 @@ constexpr size_t kPPDMenuItemMaxBytes = 99;
 // Longest option title kept (bytes of UTF-8).
 constexpr size_t kPPDTitleMaxBytes = 255;
 
-class PPDPopupControl : public PopupControl {
+class PPDPopupControl : public PPDBound<PopupControl> {
  public:
   // (button, option keyword (not copied), IniData, constraint table, access
   // record, preferences user, tag of a title control on the panel or null)
   virtual void CreateControl(zor::ui::View *button, const char *ppdKey, ListCtrlIniData *iniData,
                              const ConstrainArray *constrain, const AccessInfo *access, const char *user,
                              const int32_t *titleControl);
-  using PopupControl::CreateControl;
+  using PPDBound<PopupControl>::CreateControl;
 
   bool InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) override;
   virtual bool ReInitializeMenu(zor::Bundle *bundle);
   // Writes nothing: the choice travels as a PPD mark.
   bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
-  using PopupControl::SetValueToTicket;
+  using PPDBound<PopupControl>::SetValueToTicket;
   // The base print-settings writer, for subclasses that do write a key.
   virtual bool BaseSetValueToTicket(zor::PrintSettings *settings, bool lock);
   virtual bool SetTitleWithCFStringEx(const std::string *text);
@@ -58,34 +59,14 @@ class PPDPopupControl : public PopupControl {
   virtual int GetSFStringArrayIndex(const char *choiceKeyword);
   virtual int GetIndexByStr(const char *choiceKeyword);
 
-  // The default comes from this control's own PPD option once it is known,
-  // never from the IniData record, which several controls may share.
-  const void *GetDefaultDataBlk() override;
-  int GetDefaultDataSize() override;
-
-  const char *GetPPDMainKey() const { return kPPDMainKey; }
-  const PPDChoiceRows *GetPPDInfoArray() const { return ctrlPPDInfoArrayRef.get(); }
-  const std::optional<std::string> &GetTitleText() const { return titleTextRef; }
   const PDEChoiceList &GetPPDChoices() const { return m_paPPDChoices; }
-  ppd_option_t *GetPPDOption() const { return m_ptPPDOptions; }
 
  protected:
-  // Rebuilds the rows from the PPD (when PPD, keyword and hash exist).
-  void BuildRows(ppd_file_t *ppd);
-  // The PPD the panel works on now; nullptr without panel or PPD.
-  ppd_file_t *PanelPPD() const;
-  ConstraintMultimap *PanelHash() const;
-  // Asks the host to mark choice `choice` of this control's option.
-  bool AskHost(const std::string &choice);
+  // Keeps the PPD default, also in the (possibly shared) IniData record.
   void RememberPPDDefault(int32_t value);
 
-  const char *kPPDMainKey = nullptr;
-  std::unique_ptr<PPDChoiceRows> ctrlPPDInfoArrayRef;
   bool hasTitleControl = false;
   int32_t ctrlIDTitleExPtr = 0;
-  std::optional<std::string> titleTextRef;
-  bool hasPPDDefault = false;
-  uint32_t ppdDefaultValue = 0;
 };
 
 }  // namespace ZOR_PLUGIN_NS
