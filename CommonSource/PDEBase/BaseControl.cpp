@@ -353,24 +353,26 @@ int BaseControl::DoStateUpdateConstrain(int32_t shownState) {
   return 0;
 }
 
-int BaseControl::DoStateHideConstrain(int32_t shownState) {
-  if (!HasConstraintTable(kConstrainHide) || !ctrlUIDataBlkPtr) return 0;
+int BaseControl::DoStateListConstrain(ConstrainIndex which, int32_t shownState,
+                                      void (BaseControl::*take)(ControlIDList),
+                                      void (BaseControl::*giveBack)(ControlIDList)) {
+  if (!HasConstraintTable(which) || !ctrlUIDataBlkPtr) return 0;
   int newSlot = StateSlot(shownState);
   int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
   if (newSlot == oldSlot) return 0;
-  HideControlConstrains(ConstraintList(kConstrainHide, newSlot, 2));
-  if (oldSlot >= 0) ShowControlConstrains(ConstraintList(kConstrainHide, oldSlot, 2));
+  (this->*take)(ConstraintList(which, newSlot, 2));
+  if (oldSlot >= 0) (this->*giveBack)(ConstraintList(which, oldSlot, 2));
   return 0;
 }
 
+int BaseControl::DoStateHideConstrain(int32_t shownState) {
+  return DoStateListConstrain(kConstrainHide, shownState, &BaseControl::HideControlConstrains,
+                              &BaseControl::ShowControlConstrains);
+}
+
 int BaseControl::DoStateDisableConstrain(int32_t shownState) {
-  if (!HasConstraintTable(kConstrainDisable) || !ctrlUIDataBlkPtr) return 0;
-  int newSlot = StateSlot(shownState);
-  int oldSlot = StateSlot(ctrlUIDataBlkPtr->intValue());
-  if (newSlot == oldSlot) return 0;
-  DisableControlConstrains(ConstraintList(kConstrainDisable, newSlot, 2));
-  if (oldSlot >= 0) EnableControlConstrains(ConstraintList(kConstrainDisable, oldSlot, 2));
-  return 0;
+  return DoStateListConstrain(kConstrainDisable, shownState, &BaseControl::DisableControlConstrains,
+                              &BaseControl::EnableControlConstrains);
 }
 
 void BaseControl::ResetStatus() {

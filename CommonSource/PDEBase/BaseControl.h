@@ -159,6 +159,8 @@ class BaseControl {
   int DoStateUpdateConstrain(int32_t shownState);
   int DoStateHideConstrain(int32_t shownState);
   int DoStateDisableConstrain(int32_t shownState);
+  int DoStateListConstrain(ConstrainIndex which, int32_t shownState, void (BaseControl::*take)(ControlIDList),
+                           void (BaseControl::*giveBack)(ControlIDList));
 
   // Allocates both value blocks of the given size, cleared.
   void AllocateDataBlocks(size_t size);
