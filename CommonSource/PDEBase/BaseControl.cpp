@@ -347,6 +347,18 @@ bool BaseControl::IntBlockFromPreferenceString(const char *text) {
   return true;
 }
 
+bool BaseControl::IntBlockFromTicket(int32_t *value) {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  std::string text;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
+  int32_t v = 0;
+  if (!ctrlDataBlkPtr || !ParseStrictInt32(text.c_str(), &v)) return false;
+  ctrlDataBlkPtr->clear();
+  ctrlDataBlkPtr->setIntValue(v);
+  if (value) *value = v;
+  return true;
+}
+
 int BaseControl::DoStateUpdateConstrain(int32_t shownState) {
   if (!HasConstraintTable(kConstrainUpdate) || !ctrlUIDataBlkPtr) return 0;
   if (StateSlot(shownState) != StateSlot(ctrlUIDataBlkPtr->intValue())) BaseControl::DoControlUpdateConstrain();

@@ -151,6 +151,11 @@ class BaseControl {
   // number is refused and leaves the block as it was.
   bool IntBlockToPreferenceString(char *buffer);
   bool IntBlockFromPreferenceString(const char *text);
+  // Integer value blocks read from the print settings the same way: the
+  // text under the binding's key must be a whole 32-bit number, which the
+  // committed block then holds; otherwise the block stays as it was (the
+  // control keeps its default).
+  bool IntBlockFromTicket(int32_t *value = nullptr);
 
   // The two-state controls (check box, radio button) index their update,
   // hide and disable lists by state slot; each step runs only when the

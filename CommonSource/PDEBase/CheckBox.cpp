@@ -37,7 +37,7 @@ bool CheckBox::SetExternalValueToUI(const void *value, int size) {
   return true;
 }
 
-bool CheckBox::GetValueToPreset() { return PresetStateFromTicket(nullptr); }
+bool CheckBox::GetValueToPreset() { return IntBlockFromTicket(); }
 
 const void *CheckBox::GetDefaultDataBlk() {
   return checkboxctrlIniDataPtr ? &checkboxctrlIniDataPtr->defaultState : nullptr;

@@ -60,14 +60,8 @@ bool LittleArray::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
 }
 
 bool LittleArray::GetValueToPreset() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
-  std::string text;
-  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
-  if (!ctrlDataBlkPtr) return false;
   int32_t v = 0;
-  if (!ParseStrictInt32(text.c_str(), &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
+  if (!IntBlockFromTicket(&v)) return false;
   if (zor::ui::Stepper *stepper = GetStepper()) stepper->setIntValue(v);
   lastValue = v;
   return true;

@@ -167,18 +167,7 @@ bool PopupControl::SimulationUIEventHandler() {
 
 int PopupControl::DoBaseControlUpdateConstrain() { return BaseControl::DoControlUpdateConstrain(); }
 
-bool PopupControl::GetValueToPreset() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
-  std::string text;
-  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
-  if (!ctrlDataBlkPtr) return false;
-  // A value that is not a whole number leaves the control to its default.
-  int32_t v = 0;
-  if (!ParseStrictInt32(text.c_str(), &v)) return false;
-  ctrlDataBlkPtr->clear();
-  ctrlDataBlkPtr->setIntValue(v);
-  return true;
-}
+bool PopupControl::GetValueToPreset() { return IntBlockFromTicket(); }
 
 bool PopupControl::isChoiceConflicted(const char *hashKey, const char *option, const char *choice, ppd_file_t *ppd) {
   if (!ppd || !hashKey || !option || !choice || !ctrlParentPanelPtr) return false;

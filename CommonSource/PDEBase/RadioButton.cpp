@@ -78,7 +78,7 @@ bool RadioButton::SimulationUIEventHandler() {
 
 bool RadioButton::GetValueToPreset() {
   int32_t state = 0;
-  if (!PresetStateFromTicket(&state)) return false;
+  if (!IntBlockFromTicket(&state)) return false;
   if (zor::ui::Button *button = GetButton()) button->setState(state);
   return true;
 }

@@ -63,16 +63,5 @@ int TwoStateControl::DoControlConstrain() {
   return button ? DoStateDisableConstrain(button->state()) : 0;
 }
 
-bool TwoStateControl::PresetStateFromTicket(int32_t *state) {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
-  std::string text;
-  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text)) return false;
-  if (!ctrlDataBlkPtr) return false;
-  int32_t v = 0;
-  if (!ParseStrictInt32(text.c_str(), &v)) return false;
-  ctrlDataBlkPtr->setIntValue(v);
-  if (state) *state = v;
-  return true;
-}
 
 }  // namespace ZOR_PLUGIN_NS

@@ -32,9 +32,6 @@ class TwoStateControl : public BaseControl {
   // The view and the records; the value is a 4-byte state.
   void CreateStateControl(zor::ui::View *button, const ConstrainArray *constrain, const AccessInfo *access,
                           const char *user);
-  // The state stored under the binding's print-settings key, when there is
-  // one and it is a whole 32-bit number; the committed block takes it.
-  bool PresetStateFromTicket(int32_t *state);
 };
 
 }  // namespace ZOR_PLUGIN_NS
