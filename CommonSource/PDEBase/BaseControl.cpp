@@ -165,60 +165,68 @@ std::string PreferenceText(const char *buffer) {
 
 }  // namespace
 
-bool BaseControl::SetValueToPreference() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
-  if (!ctrlDataBlkPtr) return false;
+BaseControl::PreferenceStep BaseControl::PreparePreferenceWrite(std::string *key, std::string *text) {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return PreferenceStep::Skip;
+  if (!ctrlDataBlkPtr) return PreferenceStep::Fail;
   // A password is never remembered: there is no store that keeps it safe.
-  if (IsPasswordControl()) return true;
-  if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return true;
+  if (IsPasswordControl()) return PreferenceStep::Skip;
+  if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return PreferenceStep::Skip;
   char buffer[kPreferenceBufferSize] = {};
-  if (!ConvertToPreferenceString(buffer)) return false;
-  std::string key;
-  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  if (!ConvertToPreferenceString(buffer)) return PreferenceStep::Fail;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, key)) return PreferenceStep::Fail;
+  *text = PreferenceText(buffer);
+  return PreferenceStep::Go;
+}
+
+BaseControl::PreferenceStep BaseControl::PreparePreferenceRead(std::string *key) {
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return PreferenceStep::Skip;
+  if (!ctrlDataBlkPtr || IsPasswordControl()) return PreferenceStep::Fail;
+  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, key)) return PreferenceStep::Fail;
+  return PreferenceStep::Go;
+}
+
+bool BaseControl::TakePreferenceText(const std::string &value) {
+  if (value.size() >= kPreferenceBufferSize) return false;
+  return ConvertFromPreferenceString(value.c_str());
+}
+
+bool BaseControl::SetValueToPreference() {
+  std::string key, text;
+  const PreferenceStep step = PreparePreferenceWrite(&key, &text);
+  if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (SystemVersionCode() > kSysvUpTo106) return true;
   zor::PrefsUser user = PrefsUserOf(userNameinPreference);
-  if (zor::prefsSetString(key, PreferenceText(buffer), user) != zor::noErr) return false;
+  if (zor::prefsSetString(key, text, user) != zor::noErr) return false;
   return zor::prefsSynchronize(user) == zor::noErr;
 }
 
 bool BaseControl::GetValueFromPreference() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
-  if (!ctrlDataBlkPtr) return false;
-  if (IsPasswordControl()) return false;
   std::string key;
-  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  const PreferenceStep step = PreparePreferenceRead(&key);
+  if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (SystemVersionCode() > kSysvUpTo106) return false;
   std::string value;
   if (zor::prefsCopyString(key, PrefsUserOf(userNameinPreference), &value) != zor::noErr) return false;
-  if (value.size() >= kPreferenceBufferSize) return false;
-  return ConvertFromPreferenceString(value.c_str());
+  return TakePreferenceText(value);
 }
 
 bool BaseControl::SetValueToPreferenceWithPrinterSettings() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
-  if (!ctrlDataBlkPtr) return false;
-  if (IsPasswordControl()) return true;
-  if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return true;
-  char buffer[kPreferenceBufferSize] = {};
-  if (!ConvertToPreferenceString(buffer)) return false;
-  std::string key;
-  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  std::string key, text;
+  const PreferenceStep step = PreparePreferenceWrite(&key, &text);
+  if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();
   if (!settings) return true;
-  return zor::printSettingsSetValue(settings, key, PreferenceText(buffer), false) == zor::noErr;
+  return zor::printSettingsSetValue(settings, key, text, false) == zor::noErr;
 }
 
 bool BaseControl::GetValueFromPreferenceWithPrinterSettings() {
-  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return true;
-  if (!ctrlDataBlkPtr) return false;
-  if (IsPasswordControl()) return false;
   std::string key;
-  if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) return false;
+  const PreferenceStep step = PreparePreferenceRead(&key);
+  if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   std::string value;
   if (zor::printSettingsGetValue(ctrlParentPanelPtr->GetCurrentPMPrintSettings(), key, &value) != zor::noErr)
     return false;
-  if (value.size() >= kPreferenceBufferSize) return false;
-  return ConvertFromPreferenceString(value.c_str());
+  return TakePreferenceText(value);
 }
 
 // ---------------------------------------------------------------------------

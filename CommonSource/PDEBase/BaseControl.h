@@ -157,6 +157,15 @@ class BaseControl {
   // control keeps its default).
   bool IntBlockFromTicket(int32_t *value = nullptr);
 
+  // The remembered-value steps: Skip when there is nothing to do (no
+  // preference key, a value that is never remembered) and the step answers
+  // YES, Fail when it answers NO, Go with the key (and the text to store).
+  enum class PreferenceStep { Skip, Fail, Go };
+  PreferenceStep PreparePreferenceWrite(std::string *key, std::string *text);
+  PreferenceStep PreparePreferenceRead(std::string *key);
+  // A stored text as the value; too long for the converter's buffer: NO.
+  bool TakePreferenceText(const std::string &value);
+
   // The two-state controls (check box, radio button) index their update,
   // hide and disable lists by state slot; each step runs only when the
   // shown state's slot differs from the one last read from the screen, and
