@@ -5,7 +5,9 @@ set -eu
 
 PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
 libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev \
-cups cups-client cups-filters"
+cups cups-client cups-filters \
+libsecret-1-dev gnome-keyring dbus dbus-bin \
+libfreetype-dev libfontconfig-dev libcairo2-dev"
 
 missing=""
 for p in $PKGS; do
