@@ -309,7 +309,7 @@ bool BaseControl::HasConstraintTable(ConstrainIndex which) const {
 ControlIDList BaseControl::ConstraintList(ConstrainIndex which, int index, int limit) const {
   if (!HasConstraintTable(which) || index < 0) return nullptr;
   if (limit >= 0 && index >= limit) return nullptr;
-  return ctrlConstrainControlArray->tables[which][index];
+  return ctrlConstrainControlArray->tables[which][static_cast<size_t>(index)];
 }
 
 namespace {

@@ -134,7 +134,13 @@ bool PPDCheckBox::BaseSetValueToTicket(zor::PrintSettings *settings, bool lock) 
 bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *value) {
   if (value) *value = 0;
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() || !defaultKeyword || !value) return false;
-  *value = std::strcmp(defaultKeyword, "True") == 0 ? 1 : 0;
+  // The same mapping as the preset and the marking: a default "On" of an
+  // Off/On option is state 1. A default no choice names is off.
+  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
+    if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == defaultKeyword) {
+      *value = StateOfChoiceIndex(static_cast<int>(i));
+      break;
+    }
   return true;
 }
 

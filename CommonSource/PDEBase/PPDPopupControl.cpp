@@ -31,12 +31,19 @@ bool PPDPopupControl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (!ppd || !PanelHash() || !kPPDMainKey) return false;
   if (CheckPPDKeyIsExist(ppd, kPPDMainKey)) BuildRows(ppd);
   ReInitializeMenu(bundle);
-  if (zor::ui::PopUpButton *popup = GetPopUpButton()) popup->selectItemAtIndex(0);
+  if (zor::ui::PopUpButton *popup = GetPopUpButton()) {
+    popup->selectItemAtIndex(0);
+    // A script names the control by its option keyword unless its nib named it.
+    if (popup->identifier().empty()) popup->setIdentifier(kPPDMainKey);
+  }
   if (!ctrlPPDInfoArrayRef->empty()) {
     std::optional<std::string> def;
     GetUIDefaultFromPPD(ppd, kPPDMainKey, &def);
     int32_t value = 0;
     if (def && GetDefaultValueFromPPD(def->c_str(), &value)) RememberPPDDefault(value);
+    // A default no choice names: this control's own default is the first
+    // item it shows, never what another control left in a shared record.
+    else KeepPPDDefault(1);
     std::optional<std::string> title;
     GetUITitleFromPPD(ppd, kPPDMainKey, &title);
     if (title) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/identity/Identity.h"
+#include "platform/log/Log.h"
 #include "platform/printing/Printing.h"
 #include "platform/text/Text.h"
 
@@ -49,11 +50,35 @@ int CreateKeyWithCurrentPrinter(const char *prefKey, const std::string *printerI
   return 1;
 }
 
-bool IsUserAdmin() { return zor::isAdministrator(); }
+namespace {
+// A failed lookup is logged with the line of its step and answers no; a
+// group or user that does not exist answers no without a line.
+bool LoggedAdminAnswer(bool answer, zor::AdminLookupFailure failed) {
+  switch (failed) {
+    case zor::AdminLookupFailure::GroupQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityQueryExecute failed.");
+      return false;
+    case zor::AdminLookupFailure::UserQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityCreateGroupMembershipQuery failed.");
+      return false;
+    case zor::AdminLookupFailure::None:
+      break;
+  }
+  return answer;
+}
+}  // namespace
+
+bool IsUserAdmin() {
+  zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
+  const bool answer = zor::isAdministrator(&failed);
+  return LoggedAdminAnswer(answer, failed);
+}
 
 bool checkIfAdminUser(const char *userName) {
   if (!userName || !*userName) return false;
-  return zor::isUserAdministrator(userName);
+  zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
+  const bool answer = zor::isUserAdministrator(userName, &failed);
+  return LoggedAdminAnswer(answer, failed);
 }
 
 }  // namespace ZOR_PLUGIN_NS

@@ -21,6 +21,14 @@ int RangeCount(const InputFilterData *filter) {
 
 // The committed or on-screen text, as valid UTF-8 (a block that somehow holds
 // broken bytes reads as empty rather than being shown broken).
+// At most 255 bytes of a text block (256 bytes, NUL included), cut before a
+// character that would not fit whole.
+std::string CutBlockText(const char *text) {
+  std::string s(text, strnlen(text, kTextBlockSize));
+  s.resize(zor::text::UTF8PrefixLength(s, kTextBlockSize - 1));
+  return s;
+}
+
 std::string BlockText(const DataBlk *blk) {
   if (!blk) return std::string();
   std::string s = blk->textValue();
@@ -127,8 +135,7 @@ bool TextEditCtrl::SetExternalValueToUI(const void *value, int size) {
   (void)size;
   zor::ui::TextField *field = GetTextField();
   if (!field || !value || !ctrlDataAccessInfoPtr) return false;
-  const char *text = static_cast<const char *>(value);
-  std::string s(text, strnlen(text, kTextBlockSize - 1));
+  std::string s = CutBlockText(static_cast<const char *>(value));
   field->setStringValue(zor::text::IsValidUTF8(s) ? s : std::string());
   return true;
 }
@@ -136,7 +143,7 @@ bool TextEditCtrl::SetExternalValueToUI(const void *value, int size) {
 bool TextEditCtrl::SetControlValueToDefault() {
   if (ctrlDataBlkPtr && textEditIniDataPtr) {
     const char *def = textEditIniDataPtr->defaultText;
-    std::string s(def, strnlen(def, kTextBlockSize - 1));
+    std::string s = CutBlockText(def);
     ctrlDataBlkPtr->setText(s);
     ctrlDataSize = static_cast<int>(s.size());
   }
