@@ -34,7 +34,7 @@ class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
         !bundle->hasResource("Margins_" + layout.substr(dash + 1), "htm", "Help"))
       return std::nullopt;
     zor::pde::PanelList panels;
-    panels.push_back(std::make_unique<FeaturesPanel>(host));
+    panels.push_back(std::make_unique<PrintFeaturesZRPDE>(host));
     return panels;
   }
 };
