@@ -10,7 +10,7 @@
 
 // Printer features that the job's "%%BeginFeature:" lines set, as PJL
 // (decomposition mode); the table every edition with that mode uses.
-const FeaturePJLRow kFeatureTable[] = {
+const FeaturePJLRow kFeatureTable[kFeatureTableCount] = {
     {"ZRSetTrapMode", "False", JOBATTR("TRAP=OFF")},
     {"ZRSetTrapMode", "True", JOBATTR("TRAP=ON")},
     {"ZRLetterHeadDuplexMode", "DupAuto", JOBATTR("DDPM=AUTO")},
@@ -63,7 +63,6 @@ const FeaturePJLRow kFeatureTable[] = {
     DENSITY("ZRColorDensityBlackMid", "AJKM"),
     DENSITY("ZRColorDensityBlackHigh", "AJKH"),
 };
-const size_t kFeatureTableCount = sizeof(kFeatureTable) / sizeof(kFeatureTable[0]);
 static_assert(sizeof(kFeatureTable) / sizeof(kFeatureTable[0]) == 123,
               "the feature table has 123 rows");
 

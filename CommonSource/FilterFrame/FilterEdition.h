@@ -82,9 +82,10 @@ struct FeaturePJLRow {
   const char* choice;
   const char* pjl;
 };
-// The feature table of the decomposition mode (FeatureTable.cpp), 123 rows.
-extern const FeaturePJLRow kFeatureTable[];
-extern const size_t kFeatureTableCount;
+// The feature table of the decomposition mode (FeatureTable.cpp). The row
+// count is a constant so that edition values stay constant data.
+constexpr size_t kFeatureTableCount = 123;
+extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
 
 // The code-set line: the PPD attribute that names the printer's encoding,
 // the line's format (one "%s" for the code-set name), and the name for each

@@ -12,7 +12,7 @@ static const char* const kModelsWithCommentK15[] = {
     "ZK15C01", "ZK15C02", "ZK15M01", nullptr,
 };
 
-const ScannerProfile kScannerK15 = {
+constexpr ScannerProfile kScannerK15 = {
     /*evBeginProlog*/ kEventBeginProlog,
     /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,

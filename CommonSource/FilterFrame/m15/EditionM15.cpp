@@ -25,7 +25,7 @@ const char* const kModelsWithCommentM15[] = {
     "ZM15C01", "ZM15C02", "ZM15M01", nullptr,
 };
 
-const ScannerProfile kScannerM15 = {
+constexpr ScannerProfile kScannerM15 = {
     /*evBeginProlog*/ kEventBeginProlog,
     /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
@@ -46,37 +46,33 @@ const ScannerProfile kScannerM15 = {
     /*emptyJobNoEot*/ false,
 };
 
-FilterEdition MakeEditionM15() {
-  FilterEdition e{};
-  e.name = "m15";
-  e.keyPrefix = "com.zor.qet.printsettings.";
-  e.ywfprintfCollapsesPercent = false;
-  e.writeJobModeLine = true;
-  e.writeTrailer = true;
-  e.jobCopy = true;
-  e.handleSigpipe = true;
-  e.clientHostLookup = true;
-  e.jobInfoBlock = true;
-  e.textMode = PrinterTextMode::ShiftJISPerCharacter;
-  e.userNameScale = &userNameValidateDataScale;
-  e.docuNameScale = &docuNameValidateDataScale;
-  e.docuNameScaleProduct02 = &docuNameValidateDataScaleForProduct02;
-  e.docuNameScaleProduct03 = &docuNameValidateDataScaleForProduct03;
-  e.docNameLimitProduct02 = 12;
-  e.docNameLimitProduct03 = 64;
-  e.docNameLimitOther = 24;
-  e.modelsWithComment = kModelsWithCommentM15;
-  e.decompAttribute = "ZRPSDecompMode";
-  e.featureTable = kFeatureTable;
-  e.featureTableCount = kFeatureTableCount;
-  e.scanner = kScannerM15;
-  e.modules = &kModulesM15;
-  e.utf8PrinterAttribute = "YWPrinterLanguageEncoding";
-  e.codeSet = &kCodeSetM15;
-  e.colorDefaultsFromPPD = true;
-  return e;
-}
-
 }  // namespace
 
-const FilterEdition kEditionM15 = MakeEditionM15();
+const FilterEdition kEditionM15 = {
+    /*name*/ "m15",
+    /*keyPrefix*/ "com.zor.qet.printsettings.",
+    /*ywfprintfCollapsesPercent*/ false,
+    /*writeJobModeLine*/ true,
+    /*writeTrailer*/ true,
+    /*jobCopy*/ true,
+    /*handleSigpipe*/ true,
+    /*clientHostLookup*/ true,
+    /*jobInfoBlock*/ true,
+    /*textMode*/ PrinterTextMode::ShiftJISPerCharacter,
+    /*userNameScale*/ &userNameValidateDataScale,
+    /*docuNameScale*/ &docuNameValidateDataScale,
+    /*docuNameScaleProduct02*/ &docuNameValidateDataScaleForProduct02,
+    /*docuNameScaleProduct03*/ &docuNameValidateDataScaleForProduct03,
+    /*docNameLimitProduct02*/ 12,
+    /*docNameLimitProduct03*/ 64,
+    /*docNameLimitOther*/ 24,
+    /*modelsWithComment*/ kModelsWithCommentM15,
+    /*decompAttribute*/ "ZRPSDecompMode",
+    /*featureTable*/ kFeatureTable,
+    /*featureTableCount*/ kFeatureTableCount,
+    /*scanner*/ kScannerM15,
+    /*modules*/ &kModulesM15,
+    /*utf8PrinterAttribute*/ "YWPrinterLanguageEncoding",
+    /*codeSet*/ &kCodeSetM15,
+    /*colorDefaultsFromPPD*/ true,
+};

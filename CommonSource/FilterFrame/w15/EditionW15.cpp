@@ -32,7 +32,7 @@ const char* const kModelsWithCommentW15[] = {
     "ZW15C01", "ZW15C02", nullptr,
 };
 
-const ScannerProfile kScannerW15 = {
+constexpr ScannerProfile kScannerW15 = {
     /*evBeginProlog*/ kEventBeginProlog,
     /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
@@ -53,35 +53,32 @@ const ScannerProfile kScannerW15 = {
     /*emptyJobNoEot*/ false,
 };
 
-FilterEdition MakeEditionW15() {
-  FilterEdition e{};
-  e.name = "w15";
-  e.keyPrefix = "com.zor.qoh.printsettings.";
-  e.ywfprintfCollapsesPercent = true;
-  e.writeJobModeLine = true;
-  e.writeTrailer = true;
-  e.jobCopy = true;
-  e.handleSigpipe = true;
-  e.clientHostLookup = true;
-  e.jobInfoBlock = true;
-  e.textMode = PrinterTextMode::UTF8;
-  e.userNameScale = &kUserNameScaleW15;
-  e.docuNameScale = &kDocuNameScaleW15;
-  e.docuNameScaleProduct02 = &docuNameValidateDataScaleForProduct02;
-  e.docuNameScaleProduct03 = &docuNameValidateDataScaleForProduct03;
-  e.docNameLimitProduct02 = 12;
-  e.docNameLimitProduct03 = 64;
-  e.docNameLimitOther = 12;
-  e.modelsWithComment = kModelsWithCommentW15;
-  e.decompAttribute = "ZRPSDecompMode";
-  e.featureTable = kFeatureTable;
-  e.featureTableCount = kFeatureTableCount;
-  e.scanner = kScannerW15;
-  e.modules = &kModulesW15;
-  e.codeSet = &kCodeSetW15;
-  return e;
-}
-
 }  // namespace
 
-const FilterEdition kEditionW15 = MakeEditionW15();
+const FilterEdition kEditionW15 = {
+    /*name*/ "w15",
+    /*keyPrefix*/ "com.zor.qoh.printsettings.",
+    /*ywfprintfCollapsesPercent*/ true,
+    /*writeJobModeLine*/ true,
+    /*writeTrailer*/ true,
+    /*jobCopy*/ true,
+    /*handleSigpipe*/ true,
+    /*clientHostLookup*/ true,
+    /*jobInfoBlock*/ true,
+    /*textMode*/ PrinterTextMode::UTF8,
+    /*userNameScale*/ &kUserNameScaleW15,
+    /*docuNameScale*/ &kDocuNameScaleW15,
+    /*docuNameScaleProduct02*/ &docuNameValidateDataScaleForProduct02,
+    /*docuNameScaleProduct03*/ &docuNameValidateDataScaleForProduct03,
+    /*docNameLimitProduct02*/ 12,
+    /*docNameLimitProduct03*/ 64,
+    /*docNameLimitOther*/ 12,
+    /*modelsWithComment*/ kModelsWithCommentW15,
+    /*decompAttribute*/ "ZRPSDecompMode",
+    /*featureTable*/ kFeatureTable,
+    /*featureTableCount*/ kFeatureTableCount,
+    /*scanner*/ kScannerW15,
+    /*modules*/ &kModulesW15,
+    /*utf8PrinterAttribute*/ nullptr,
+    /*codeSet*/ &kCodeSetW15,
+};
