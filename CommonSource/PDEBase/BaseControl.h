@@ -80,6 +80,16 @@ class BaseControl {
   virtual bool SetValueToPreferenceWithPrinterSettings();
   virtual bool GetValueFromPreferenceWithPrinterSettings();
 
+  // ---- Settings cache (per printer; user kPreferencesAnyUser or the
+  // current user) ----
+  // YES when stored, and also when an all-users save by a non-administrator
+  // or a password is skipped. NO for a missing key or value, no printer, or
+  // a failed write (the file is then unchanged).
+  virtual bool SaveToCacheForKey(const char *key, const char *value, const char *user);
+  // The stored text; false (nil) for a missing key or user, no printer, no
+  // file, no such key or an unreadable file.
+  virtual bool RestoreFromCacheForKey(const char *key, const char *user, std::string *out);
+
   // ---- Print-settings writers ----
   // Scrambled writer when the view's tag is in encrypt, else the plain one.
   virtual bool SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt);
