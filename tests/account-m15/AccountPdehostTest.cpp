@@ -217,3 +217,45 @@ TEST(AccountHostKeys, MachineAndHostNames) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string SelectID(const std::string& defaultChoice) {
+  return "*OpenUI *ZRSelectID/Customised Prompt: PickOne\n*OrderDependency: 20 AnySetup *ZRSelectID\n"
+         "*DefaultZRSelectID: " + defaultChoice + "\n"
+         "*ZRSelectID UserID_AccountID/User ID and Account ID: \"\"\n*ZRSelectID UserID/User ID: \"\"\n"
+         "*ZRSelectID AccountID/Account ID: \"\"\n*ZRSelectID None/None: \"\"\n*ZRSelectID Other/Other: \"\"\n"
+         "*CloseUI: *ZRSelectID\n";
+}
+
+TEST(AccountPrompt, CaseFollowsThePromptDefaultAndTheAccountInfoItem) {
+  struct Case {
+    const char* selectDefault;
+    const char* infoItem;  // remembered account-info item
+    const char* wantCase;
+  } cases[] = {
+      {"UserID_AccountID", "1", "5"}, {"UserID", "3", "2"}, {"AccountID", "2", "9"},
+      {"None", "1", "8"},             {"None", "3", "4"},   {"Other", "1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.selectDefault) + " item " + c.infoItem);
+    Sandbox box;
+    const std::string remembered = "Account_Printer" + kPrefix + "JBAInfoListReference=" + c.infoItem;
+    HostRun run = box.Host(box.WritePPD(kBothPanels, SelectID(c.selectDefault)),
+                           With({"--print", "--dump", "--settings", remembered}, kFixedHost));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInfoListTicketKey"), c.infoItem);
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInfoSetListTicketKey"), c.wantCase);
+    // With the prompt the account-info list is shown, and summarised.
+    EXPECT_TRUE(run.Has("popup tag=1007 items=[\"User ID\",\"Billing ID\",\"Switchable\"]"));
+    EXPECT_FALSE(run.Has("\"Switchable\"] value=\"0\" enabled=0 hidden=1"));
+    EXPECT_TRUE(run.Has("Account Information: ")) << run.out;
+    // Case_8 fills the input window without showing it: nothing to set, so
+    // the manage type and the settings button are disabled.
+    const bool case8 = std::string(c.wantCase) == "8";
+    EXPECT_EQ(run.Has("button tag=1002 title=\"Settings...\" enabled=0"), case8) << run.out;
+    EXPECT_FALSE(run.Has("[modal]\nwindow="));
+  }
+}
+
+}  // namespace
