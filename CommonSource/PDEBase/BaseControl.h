@@ -152,7 +152,9 @@ class BaseControl {
   void SetCtrlInWhichGroup(int group) { ctrlInWhichGroup = group; }
   bool ValueDidChange() const { return valueDidChange; }
   void SetValueDidChange(bool changed) { valueDidChange = changed; }
-  // True for a password control ('pwcf'): its value is never remembered.
+  // True for a password control ('pwcf'): its remembered value lives in the
+  // secret store only (platform/secrets), never in the preferences or the
+  // print settings.
   bool IsPasswordControl() const;
 
  protected:
@@ -175,6 +177,9 @@ class BaseControl {
   PreferenceStep PreparePreferenceRead(std::string *key);
   // A stored text as the value; too long for the converter's buffer: NO.
   bool TakePreferenceText(const std::string &value);
+  // A password's remembered value in the secret store (see BaseControl.cpp).
+  bool StorePasswordSecret(const std::string &key, const std::string &text);
+  bool LoadPasswordSecret(const std::string &key, bool fromPrintSettings);
 
   // The two-state controls (check box, radio button) index their update,
   // hide and disable lists by state slot; each step runs only when the

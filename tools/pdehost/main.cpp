@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Script.h"
+#include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
@@ -72,7 +73,7 @@ struct Args {
 };
 
 int usage(const std::string& why) {
-  std::cerr << "pdehost: " << why << "\n" << kUsage;
+  std::cerr << "pdehost: " << why << "\n" << kUsage << pdehost::kTestFixUsage;
   return kExitUsage;
 }
 
@@ -133,8 +134,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
       a->withMarks = true;
     } else if (s == "--dump") {
       a->dump = true;
+    } else if (pdehost::isTestFixOption(s)) {
+      if (!value(&v) || !pdehost::takeTestFixOption(s, v, why)) return false;
     } else if (s == "-h" || s == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << pdehost::kTestFixUsage;
       std::exit(kExitOK);
     } else {
       *why = "unknown argument \"" + s + "\"";
@@ -480,6 +483,8 @@ int runHost(const Args& args) {
     setenv("ZOR_KERNEL_RELEASE", args.osRelease.c_str(), 1);
     osversion::ResetVersionCacheForTesting();
   }
+
+  pdehost::applyTestFixes();
 
   // The host application's own bundle, for code that asks the main bundle.
   setMainBundle(Bundle::makeVirtual(PlistValue::dict({
