@@ -19,6 +19,7 @@
 
 #include "Script.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
@@ -374,6 +375,14 @@ class Runner {
       ui::queueModalRun(std::move(script));
     } else if (verb == "close") {
       if (window) window->close();
+    } else if (verb == "snapshot") {
+      // The view as a picture, for people to look at (a preview) and for
+      // tests to probe.
+      if (ui::View* v = find(c, window)) {
+        const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
+        auto image = graphics::RenderView(*v, scale);
+        if (!image || !image->writePNG(c.args[1])) fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+      }
     } else if (verb == "help") {
       for (size_t i = 0; i < panels_.size(); ++i) {
         if (current_ >= 0 && static_cast<int>(i) != current_) continue;
