@@ -113,6 +113,9 @@ const std::map<std::string, Shape>& shapes() {
       {"close", {"", false, true}},
       {"help", {"", true, false}},
       {"snapshot", {"tw?n", false, false}},
+      {"hide", {"", true, false}},
+      {"show", {"", true, false}},
+      {"mark", {"ww", true, false}},
   };
   return s;
 }
