@@ -232,6 +232,13 @@ class BaseControl {
 // past the two slots.
 inline int StateSlot(int32_t state) { return state < 0 ? -1 : (state == 0 ? 0 : 1); }
 
+// The library's escaped form of a print-settings text: each byte as "/"
+// and its decimal value. NeedsEscape: the text begins with "/" or holds an
+// apostrophe, a comma or a backslash (the characters the printers' option
+// reader splits on).
+std::string EscapeText(const std::string &text);
+bool NeedsEscape(const std::string &text);
+
 // Parses a whole decimal integer (optional white space and sign around the
 // digits, nothing else). False for anything else or a value outside int32.
 bool ParseStrictInt32(const char *text, int32_t *out);
