@@ -11,6 +11,8 @@
 namespace ZOR_PLUGIN_NS {
 
 class PPDSliderBarControl;
+class PopupWinInPanel;
+class BaseControl;
 
 class ImagePanel {
  public:
@@ -29,6 +31,16 @@ class ImagePanel {
   // A save or print has started (never cleared again).
   virtual bool IsPrintStarted() = 0;
   virtual PPDSliderBarControl *getbrightnessSlider() = 0;
+
+  // The panel's windows and lists the windows follow (none by default).
+  virtual PopupWinInPanel *getColorBalanceWnd() { return nullptr; }
+  virtual PopupWinInPanel *getImageAdjustmentWnd() { return nullptr; }
+  virtual PopupWinInPanel *getImageAdjustmentBlackOverWnd() { return nullptr; }
+  virtual BaseControl *getrgbccPopupList() { return nullptr; }
+  virtual BaseControl *getcmykccPopupList() { return nullptr; }
+  virtual BaseControl *getgraphicsadvanceSetRdioCtrl() { return nullptr; }
+  // The panel itself (as a panel of the library).
+  virtual BasePrintPanel *GetImagePanelBase() { return nullptr; }
 };
 
 // The image panel a control's parent panel or window belongs to; nullptr

@@ -4,7 +4,7 @@
 // lists and the colour-balance controls. It runs the product-type check at
 // every initialisation and shows the type in a hidden list (tag 150), the
 // checker's own answer in a hidden label (tag 151, -1 when no row matched).
-// Offered when the PPD carries ZRImageOptionsSettings.
+// Offered when the PPD carries ZRXImageOptionsSettings.
 
 #include <memory>
 #include <optional>
@@ -423,7 +423,7 @@ class ImageControlsPlugIn : public zor::pde::PlugIn {
   std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string& type,
                                                       zor::pde::HostCallback* host) override {
     if (type != zor::pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
-    if (!ppdFindAttr_ALT(host->ppdFile(), "ZRImageOptionsSettings", nullptr)) return std::nullopt;
+    if (!ppdFindAttr_ALT(host->ppdFile(), "ZRXImageOptionsSettings", nullptr)) return std::nullopt;
     zor::pde::PanelList panels;
     panels.push_back(std::make_unique<ImageControlsPanel>(host));
     return panels;
