@@ -8,7 +8,9 @@
 #include "CommonSource/PDEBase/DisplayWidth.h"
 #include "CommonSource/PDEBase/PPDLittleArrayControl.h"
 #include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEImageOptions/GradsView.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/ImageOptionsTables.h"
 #include "CommonSource/PDEImageOptions/ImagePanel.h"
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "platform/views/Views.h"
@@ -196,6 +198,85 @@ TEST_F(BarePanel, ScreenListResetsItselfOnlyOutsideLoading) {
   screen->Update();
   EXPECT_EQ(popup->indexOfSelectedItem(), 0);
   EXPECT_EQ(ppdtest::Marked(ppd.get(), "ZREngineScreen"), "Auto");
+}
+
+// ---- The panel's constraint hash ----
+
+const char kTwoOptions[] =
+    "*OpenUI *ZRColorMode/Color Mode: PickOne\n*OrderDependency: 20 AnySetup *ZRColorMode\n"
+    "*DefaultZRColorMode: Color\n*ZRColorMode Color/Color: \"\"\n*ZRColorMode Black/Black: \"\"\n"
+    "*CloseUI: *ZRColorMode\n"
+    "*OpenUI *ZRRGBCorrection/RGB Correction: PickOne\n*OrderDependency: 21 AnySetup *ZRRGBCorrection\n"
+    "*DefaultZRRGBCorrection: None\n*ZRRGBCorrection None/None: \"\"\n"
+    "*ZRRGBCorrection Perceptual/Perceptual: \"\"\n*ZRRGBCorrection Saturation/Saturation: \"\"\n"
+    "*CloseUI: *ZRRGBCorrection\n"
+    "*OpenUI *ZRStaple/Staple: PickOne\n*OrderDependency: 22 AnySetup *ZRStaple\n"
+    "*DefaultZRStaple: None\n*ZRStaple None/None: \"\"\n*ZRStaple Left/Left: \"\"\n*CloseUI: *ZRStaple\n";
+
+std::multiset<std::string> Keys(const ConstraintMultimap& hash) {
+  std::multiset<std::string> keys;
+  for (const auto& entry : hash) keys.insert(entry.first);
+  return keys;
+}
+
+TEST(ImageConstraintHash, TakesOnlyLinesNamingAnImageKeywordByTheirNamedChoices) {
+  ppdtest::TempDir dir;
+  ppdtest::WriteText(dir.file("c.ppd"),
+                     ppdtest::MiniPPD(std::string(kTwoOptions) +
+                                      "*UIConstraints: *ZRStaple Left *PageSize A4\n"
+                                      "*UIConstraints: *ZRColorMode Black *ZRRGBCorrection\n"));
+  ppdtest::PPDPtr ppd = ppdtest::OpenPPD(dir.file("c.ppd"));
+  ASSERT_TRUE(ppd);
+  ConstraintMultimap hash;
+  EXPECT_EQ(xSetxppd(ppd.get(), &hash), 0);
+  // The second line names a colour-mode choice and no correction choice:
+  // the builder of that form, and nothing of the first line.
+  ConstraintMultimap expected;
+  xConst2Hash_O1C1O2(ppd.get(), &expected, 1);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(Keys(hash), Keys(expected));
+  EXPECT_EQ(hash.count("ZRRGBCorrection:Saturation"), 1u);
+  EXPECT_EQ(xSetxppd(nullptr, &hash), 0);
+  EXPECT_EQ(xSetxppd(ppd.get(), nullptr), 0);
+}
+
+TEST(ImageConstraintHash, ReadsPastSixtyFiveThousandLines) {
+  ppdtest::TempDir dir;
+  std::string body = kTwoOptions;
+  body.reserve(body.size() + 65600 * 48);
+  for (int i = 0; i < 65599; ++i) body += "*UIConstraints: *ZRStaple Left *PageSize A4\n";
+  body += "*UIConstraints: *ZRColorMode Black *ZRRGBCorrection Saturation\n";
+  ppdtest::WriteText(dir.file("many.ppd"), ppdtest::MiniPPD(body));
+  ppdtest::PPDPtr ppd = ppdtest::OpenPPD(dir.file("many.ppd"));
+  ASSERT_TRUE(ppd);
+  ASSERT_EQ(ppd->num_consts, 65600);
+  ConstraintMultimap hash;
+  xSetxppd(ppd.get(), &hash);
+  EXPECT_EQ(hash.size(), 1u);
+  EXPECT_EQ(hash.count("ZRRGBCorrection:Saturation"), 1u);
+}
+
+// ---- Gradation view ----
+
+TEST(GradationView, CellsFollowTheDensitiesOfTheChosenColour) {
+  YWGradsView view;
+  view.drawPanel(1, -3, 0, 3);  // cyan
+  const GradsRGB low = {164, 249, 249}, mid = {0, 255, 255}, high = {48, 205, 205};
+  const GradsRGB white = COLOR_BACKGROUND;
+  auto same = [](const GradsRGB& a, const GradsRGB& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  };
+  const int filled[3] = {1, 4, 7};
+  const GradsRGB colours[3] = {low, mid, high};
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < kGradsRows; ++row)
+      EXPECT_TRUE(same(view.CellColor(row, column), row < filled[column] ? colours[column] : white))
+          << "row " << row << " column " << column;
+  EXPECT_EQ(view.valueDescription(), "color=1 levels=1,4,7");
+  view.setEnabled(false);
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < kGradsRows; ++row) EXPECT_TRUE(same(view.CellColor(row, column), white));
+  EXPECT_EQ(GradsRowY(6), 131);
 }
 
 // ---- Display widths ----
