@@ -148,6 +148,12 @@ std::optional<std::string> CreateDecryptedString(const std::optional<std::string
   return plain;
 }
 
+std::string AddressTicketText(const unsigned char (&bytes)[4]) {
+  char text[10];
+  std::snprintf(text, sizeof text, "I%02X%02X%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3]);
+  return text;
+}
+
 int getOSMinorVersion() {
   static int minor = -1;
   if (minor < 0) {

@@ -56,6 +56,10 @@ std::optional<std::string> CreateEncryptedString(const std::optional<std::string
 std::optional<std::string> CreateDecryptedString(const std::optional<std::string>& text,
                                                  Encoding encoding);
 
+// The address form of the stored keys: "I" and two upper-case hexadecimal
+// digits per byte of an IPv4 address, in network order ("IC0A8010A").
+std::string AddressTicketText(const unsigned char (&bytes)[4]);
+
 // The system's minor version (6 on 10.6), asked once, then cached.
 int getOSMinorVersion();
 
