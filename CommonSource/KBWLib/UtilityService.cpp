@@ -1,8 +1,6 @@
 #include "CommonSource/KBWLib/UtilityService.h"
 
-#if __has_include("platform/help/HelpList.h")
 #include "platform/help/HelpList.h"
-#endif
 #include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
 
@@ -16,11 +14,7 @@ bool UtilityService::checkIfAdminUser(const std::string& loginName) {
 bool UtilityService::IsUserAdmin() { return zor::isAdministrator(); }
 
 void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentifier) {
-#if __has_include("platform/help/HelpList.h")
   zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
-#else
-  (void)bundleIdentifier;
-#endif
 }
 
 }  // namespace ZOR_PLUGIN_NS

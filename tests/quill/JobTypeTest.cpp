@@ -29,12 +29,14 @@ struct HostRun {
   std::string err;
 };
 
-HostRun RunHost(const std::vector<std::string>& args) {
+HostRun RunHost(const std::vector<std::string>& args,
+               const std::vector<std::pair<std::string, std::string>>& env = {}) {
   int outPipe[2], errPipe[2];
   HostRun r;
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
   pid_t pid = fork();
   if (pid == 0) {
+    for (const auto& e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
     dup2(outPipe[1], 1);
     dup2(errPipe[1], 2);
     close(outPipe[0]);
@@ -120,7 +122,9 @@ class JobType : public ::testing::Test {
   }
 
   HostRun Host(const std::string& ppd, const std::vector<std::string>& script,
-               const std::string& settings = "", bool dump = true) {
+               const std::string& settings = "", bool dump = true,
+               const std::vector<std::string>& options = {},
+               const std::vector<std::pair<std::string, std::string>>& env = {}) {
     std::vector<std::string> args = {Env("ZOR_PDEHOST"), "--ppd", ppd, "--bundle",
                                      Env("ZOR_JOBTYPE_BUNDLE"), "--script", "/dev/null"};
     for (const auto& line : script) {
@@ -132,7 +136,8 @@ class JobType : public ::testing::Test {
       args.push_back(settings);
     }
     if (dump) args.push_back("--dump");
-    return RunHost(args);
+    args.insert(args.end(), options.begin(), options.end());
+    return RunHost(args, env);
   }
 
   fs::path dir_;
@@ -254,6 +259,49 @@ TEST_F(JobType, TextsAreStoredInThePrinterEncoding) {
   r = Host(shiftJis, {"select 101 2", "type 102 ann"},
            kPrefix + "DocumentNameType=2 " + kPrefix + "DocumentName=\xf0\x9f\x98\x80", false);
   EXPECT_EQ(r.status, 1) << r.out;
+}
+
+TEST_F(JobType, OnlyOn106TheStaleHelpRegistrationIsDropped) {
+  const std::string list = (dir_ / "help.plist").string();
+  const std::string stale = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>RegisteredBooks</key>
+	<dict>
+		<key>com.zor.o.sheetwright.pde.JobType</key>
+		<array><dict><key>url</key><string>file:///old/en.lproj/Help/</string></dict></array>
+		<key>com.zor.other</key>
+		<array><dict><key>url</key><string>file:///other/en.lproj/Help/</string></dict></array>
+	</dict>
+	<key>RegistrationOrder</key>
+	<array>
+		<string>com.zor.other</string>
+		<string>com.zor.o.sheetwright.pde.JobType</string>
+		<string>com.zor.o.sheetwright.pde.JobType</string>
+	</array>
+</dict>
+</plist>
+)";
+  auto read = [&list] {
+    std::ifstream in(list);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::ofstream(list) << stale;
+  HostRun r = Host(Ppd(), {}, "", false, {}, {{"ZOR_HELP_LIST", list}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read(), stale);  // a newer system leaves the list alone
+
+  r = Host(Ppd(), {}, "", false, {"--os-release", "10.8.0"}, {{"ZOR_HELP_LIST", list}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string after = read();
+  EXPECT_EQ(after.find("/old/en.lproj"), std::string::npos) << after;
+  EXPECT_NE(after.find("com.zor.other"), std::string::npos);
+  EXPECT_NE(after.find("/other/en.lproj"), std::string::npos);
+  // Only the first of the two order items went.
+  size_t first = after.find("<string>com.zor.o.sheetwright.pde.JobType</string>");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(after.find("<string>com.zor.o.sheetwright.pde.JobType</string>", first + 1), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CommonSource/KBWLib/BasicPdeInterface.h"
 #include "CommonSource/KBWLib/BasicPdeView.h"
 #include "CommonSource/KBWLib/InputStringChecker.h"
 #include "CommonSource/KBWLib/KbwUtilities.h"
@@ -144,6 +145,22 @@ TEST_F(Codec, ScramblingRoundTripsAndRefusesWhatHasNoForm) {
   EXPECT_FALSE(CreateEncryptedString(std::string(190, '7'), Encoding::UTF8));  // Base64 over 255
   EXPECT_FALSE(CreateDecryptedString(std::string("not base64!"), Encoding::UTF8));
   EXPECT_FALSE(CreateDecryptedString(std::string(""), Encoding::UTF8));
+}
+
+TEST(PlugInEntry, OffersItsPanelForThePrintDialogOnlyAndAnEmptyListOtherwise) {
+  auto bundle = zor::Bundle::makeVirtual(
+      zor::PlistValue::dict({{"CFBundleIdentifier", zor::PlistValue::string("com.zor.test.Quill")}}),
+      Fixtures() + "/Resources");
+  BasicPdePlugin<BasicPdeInterface> plugin;
+  ASSERT_TRUE(plugin.initWithBundle(bundle));
+  auto other = plugin.PDEPanelsForType("some-other-type", nullptr);
+  ASSERT_TRUE(other.has_value());
+  EXPECT_TRUE(other->empty());
+  auto panels = plugin.PDEPanelsForType(zor::pde::kPrintDialogTypeID, nullptr);
+  ASSERT_TRUE(panels.has_value());
+  ASSERT_EQ(panels->size(), 1u);
+  EXPECT_EQ((*panels)[0]->panelKind(), "com.zor.test.Quill");
+  EXPECT_EQ((*panels)[0]->panelName(), "Custom PDE Title");  // not in the table: the key
 }
 
 TEST(AddressTicket, FourBytesInUpperCaseHexadecimal) {
