@@ -58,11 +58,12 @@ VmbController::VmbController() {
 }
 
 VmbController::~VmbController() {
-  if (vmbModel_ && modelObserver_) vmbModel_->removeObserver(modelObserver_);
+  if (auto model = observedModel_.lock()) model->removeObserver(modelObserver_);
 }
 
 void VmbController::awakeFromNib() {
   if (vmbModel_) {
+    observedModel_ = vmbModel_->weak_from_this();
     modelObserver_ = vmbModel_->addObserver([this](zor::ui::Object&, const std::string& key) {
       if (key == "printType" || key == "documentNameType" || key == "canStore") updateFlags();
       // The controller's own keys that read these model keys.

@@ -51,6 +51,8 @@ class VmbController : public zor::ui::Object {
   std::shared_ptr<zor::Bundle> bundle_;
   ppd_file_t* ppd_ = nullptr;
   std::shared_ptr<InputStringChecker> userNameFormatter_, passwordFormatter_, docNameFormatter_;
+  // The model may go first when the nib's objects are released.
+  std::weak_ptr<zor::ui::Object> observedModel_;
   zor::ui::Object::ObserverId modelObserver_ = 0;
 };
 
