@@ -238,6 +238,29 @@ TEST_F(JobAccount, SettingsWindowsValidateAndShowTheLastFailure) {
   }
 }
 
+TEST_F(JobAccount, PrinterPasswordRulesAndTheirOddForms) {
+  auto ppdWith = [this](const std::string& name, const std::string& lines) {
+    std::ifstream in(ppd_);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path) << text << lines;
+    return path;
+  };
+  // Digits only; the odd last number has no partner and is dropped.
+  const std::string scope = ppdWith("scope.ppd", "*ZRJAPasswdScope: \"48,57,65\"\n");
+  HostRun r = Host({{"modal userWindow", "  type 3004 ab12Z34", "  click 3005", "end", "click 1002"}, "", "", false,
+                    scope});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Setting(r.out, "JBAUserPasswordTextEditTicket"), Scrambled("1234"));
+
+  // A limit with one number says nothing: 4 to 12 stay.
+  const std::string oneNumber = ppdWith("limit1.ppd", "*ZRJAPasswdLimit: \"6\"\n");
+  r = Host({{"modal userWindow", "  click 3005", "  click 3006", "end", "click 1002"},
+            kPrefix + "JBAUserPasswordTextEditTicket=" + Scrambled("abc"), "", false, oneNumber});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(AlertMessages(r.out), std::vector<std::string>{"Enter a password of 4 to 12 characters."});
+}
+
 TEST_F(JobAccount, CancelPutsTheFourValuesBack) {
   const std::string settings = kPrefix + "JBAGroupIDTextEditTicket=Team " + kPrefix + "JBAUserIDTextEditTicket=ann " +
                                kPrefix + "JBAUserPasswordTextEditTicket=" + Scrambled("abcd");
