@@ -639,6 +639,11 @@ int runHost(const Args& args) {
         status = kExitCancelled;
       }
       host.setRequestingPanel(nullptr);
+      // A save refused after a validation alert: say which alert the user saw.
+      if (status == kExitError) {
+        for (const auto& a : ui::alerts())
+          std::cerr << "pdehost: alert shown: " << quoted(a.messageText) << "\n";
+      }
     }
     // The dialog closes: every panel is hidden.
     for (auto& e : panels) runner.hide(e);
