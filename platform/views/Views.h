@@ -17,9 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/views/Color.h"
 #include "platform/views/Object.h"
 
 namespace zor {
+namespace graphics {
+class Context;
+}
 namespace ui {
 
 class Window;
@@ -31,22 +35,6 @@ struct Rect {
     return x == o.x && y == o.y && width == o.width && height == o.height;
   }
   bool operator!=(const Rect& o) const { return !(*this == o); }
-};
-
-// A calibrated RGB colour, components 0..1.
-struct Color {
-  double red = 0, green = 0, blue = 0, alpha = 1;
-  static Color calibratedRGB(double r, double g, double b, double a = 1.0);
-  // A grey: red = green = blue = white.
-  static Color calibratedWhite(double white, double a = 1.0);
-  static Color black() { return calibratedWhite(0.0); }
-  static Color lightGray() { return calibratedWhite(2.0 / 3.0); }
-  // The platform's standard blue.
-  static Color standardBlue() { return calibratedRGB(0.0, 0.0, 1.0); }
-  bool operator==(const Color& o) const {
-    return red == o.red && green == o.green && blue == o.blue && alpha == o.alpha;
-  }
-  bool operator!=(const Color& o) const { return !(*this == o); }
 };
 
 struct Font {
@@ -134,6 +122,12 @@ class View : public Object {
   // One-line text value as shown in dumps: the kind's value ("2", "hello",
   // "1", "0.000 0.000 1.000 1.000"), empty for views without one.
   virtual std::string valueDescription() const { return std::string(); }
+
+  // Drawing step: the view draws its own content into context, whose user
+  // space is the view's bounds (points, origin bottom left); the subviews
+  // are drawn after it by the caller (platform/graphics RenderView).
+  // Nothing by default.
+  virtual void draw(graphics::Context& context) { (void)context; }
 
  protected:
   // Whether a user event may reach this control now.
