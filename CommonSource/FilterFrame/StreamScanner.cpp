@@ -68,6 +68,9 @@ Marker Classify(const char* p, size_t n) {
 }
 
 constexpr ssize_t kReadCancelled = -2;
+// After a SIGTERM the copy still runs to the next page end while the job
+// keeps coming; a pipe that stays silent this long ends it.
+constexpr int kCancelGraceMs = 1000;
 
 // Reads a whole buffer's worth, retrying after a signal. A pipe is waited on
 // with poll(), which a signal always interrupts (SA_RESTART or not), so a
@@ -77,17 +80,15 @@ ssize_t ReadSome(int fd, bool waitable, char* buf, size_t size) {
   for (;;) {
     if (waitable) {
       pollfd p = {fd, POLLIN, 0};
-      if (poll(&p, 1, -1) < 0) {
+      int r = poll(&p, 1, CancelJob ? kCancelGraceMs : -1);
+      if (r == 0) return kReadCancelled;
+      if (r < 0) {
         if (errno != EINTR) return -1;
-        if (CancelJob) return kReadCancelled;
-        continue;
+        continue;  // a signal: wait again, within the grace time once cancelled
       }
     }
     ssize_t n = read(fd, buf, size);
-    if (n < 0 && errno == EINTR) {
-      if (CancelJob) return kReadCancelled;
-      continue;
-    }
+    if (n < 0 && errno == EINTR) continue;
     return n;
   }
 }
