@@ -1,7 +1,7 @@
 #pragma once
 // What makes one prefilter program differ from another: data only.
 //
-// Every prefilter program (k15, w15, m15, b14, QuillMark) runs the same frame
+// Every prefilter program runs the same frame
 // (job flow, output routines, stream scanner, template engine, text
 // conversion, host lookup). An edition is a `FilterEdition` value: key
 // prefix, switches of the job flow, the scanner profile, text rules, the
@@ -30,7 +30,7 @@ struct FilterModules {
   // Header, in stream order (each writes through the YW output routines to
   // FilterOut()):
   void (*InjectVQIFCommandSP)(int argc, char* argv[]);      // job-ticket XML, before the universal exit
-  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (w15/m15/b14 STRINGCODESET)
+  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (the STRINGCODESET line)
   void (*OutputVQJLCommandFromFilter)(int argc, char* argv[]);  // print type, accounting, finishing tables
   void (*OutputVQJLCommandforPerfectBind)(int argc, char* argv[]);
   void (*OutputVQJLCommandforBooklet)(int argc, char* argv[]);
@@ -82,19 +82,39 @@ struct FeaturePJLRow {
   const char* choice;
   const char* pjl;
 };
+// The feature table of the decomposition mode (FeatureTable.cpp). The row
+// count is a constant so that edition values stay constant data.
+constexpr size_t kFeatureTableCount = 123;
+extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
+
+// The code-set line: the PPD attribute that names the printer's encoding,
+// the line's format (one "%s" for the code-set name), and the name for each
+// attribute value (null-terminated list of pairs). An attribute value not
+// listed gives no line; an absent attribute gives `absentName` (null: no
+// line); an unreadable PPD gives no line.
+struct CodeSetName {
+  const char* value;  // attribute value, "UTF-8"
+  const char* name;   // code-set name, "UTF8"
+};
+struct CodeSetRule {
+  const char* attribute;
+  const char* format;
+  const char* absentName;
+  const CodeSetName* names;
+};
 
 // Text encoding of the printer texts of an edition.
 enum class PrinterTextMode {
-  ShiftJISPerCharacter,  // k15: character by character into Shift-JIS X0213
-  UTF8,                  // w15: kept in UTF-8
+  ShiftJISPerCharacter,  // character by character into Shift-JIS X0213
+  UTF8,                  // kept in UTF-8
 };
 
 struct FilterEdition {
-  const char* name;       // "k15"
+  const char* name;       // the edition's folder name
   const char* keyPrefix;  // custom print-settings keys, "com.zor.qam.printsettings."
 
   // Job flow switches.
-  bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally (m15)
+  bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally
   bool writeJobModeLine;           // "@PJL JOB MODE=PRINTER" CR LF after the universal exit
   bool writeTrailer;               // universal exit + "@PJL EOJ" at the end
   bool jobCopy;                    // the job copy when its switch file exists
@@ -124,20 +144,28 @@ struct FilterEdition {
 
   ScannerProfile scanner;
   const FilterModules* modules;  // never null; entries may be
+
+  // ---- Switches an edition may leave out (their defaults keep the frame's
+  // usual behaviour) ----
+
+  // The PPD attribute whose value "UTF-8" makes the printer a UTF-8 printer:
+  // the user name, its login part, the document names and the host name are
+  // then kept in UTF-8 with the wider limits of FilterGlobals.h, and PJL
+  // values are cut on UTF-8 character boundaries. Null: no such branch.
+  const char* utf8PrinterAttribute = nullptr;
+  // The code-set line after the universal exit (null: none).
+  const CodeSetRule* codeSet = nullptr;
+  // With no colour mode in the job: colour when the PPD's ColorDevice is
+  // "True" and its ZRColorMode default is "Color", else grayscale (false:
+  // always grayscale).
+  bool colorDefaultsFromPPD = false;
 };
 
-// The edition data of the k15 prefilter (EditionK15.cpp).
-extern const FilterEdition kEditionK15;
-extern const ScannerProfile kScannerK15;
-extern const FeaturePJLRow kFeatureTableK15[];
-extern const size_t kFeatureTableK15Count;
+// Each edition's value, its tables and its program sit in the edition's own
+// folder (CommonSource/FilterFrame/<edition>/), which declares them in its
+// Edition<Name>.h.
 
-// The k15 feature-module entry points. Defined in ModulesK15.cpp, which
-// belongs to the feature modules (ticket tables, accounting and print-type
-// PJL, finishing, watermark, job information, special pages): they fill in
-// the entries as their writers land.
-extern const FilterModules kModulesK15;
-
-// The edition of the running job (set by RunPrefilter; kEditionK15 before).
+// The edition of the running job (set by RunPrefilter; an edition without
+// modules, tables or prefix before).
 const FilterEdition& CurrentEdition();
 void SetCurrentEdition(const FilterEdition& e);

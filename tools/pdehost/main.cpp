@@ -1,7 +1,8 @@
 // pdehost: the dialog host. Opens a PPD, loads plug-in bundles, asks them for
-// print-dialog panels, runs the panels' life (view, show, restore), applies a
-// script of user actions and writes what the panels stored. See README.md,
-// section "Dialog host".
+// print-dialog panels, runs the panels' life in the print dialog's order
+// (claimed keys, view, restore, show; the script; print, save; hide),
+// applies a script of user actions and writes what the panels stored. See
+// README.md, section "Dialog host".
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,9 @@
 #include <vector>
 
 #include "Script.h"
+#include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
@@ -45,6 +48,9 @@ const char* kUsage =
     "  --printer ID          identifier of the current printer (default: PPD file name)\n"
     "  --os-release REL      kernel release the panels see (e.g. 11.4.0)\n"
     "  --destination KIND    printer (default), file or preview\n"
+    "  --paper W H           paper size in points of the page format (default 612 792)\n"
+    "  --orientation N       page orientation: 1 portrait (default), 2 landscape,\n"
+    "                        3 reverse portrait, 4 reverse landscape\n"
     "  --refuse OPT=CHOICE   refuse marking this PPD choice; repeatable\n"
     "  --refuse-conflicts    refuse choices that conflict under UIConstraints\n"
     "  --print               ask every panel shouldPrint, then save (default: save)\n"
@@ -62,6 +68,9 @@ struct Args {
   std::string printer;
   std::string osRelease;
   std::string destination = "printer";
+  double paperWidth = 0;  // 0: the page format's default
+  double paperHeight = 0;
+  int orientation = 0;    // 0: the page format's default
   std::vector<std::pair<std::string, std::string>> refused;
   bool refuseConflicts = false;
   bool print = false;
@@ -71,7 +80,7 @@ struct Args {
 };
 
 int usage(const std::string& why) {
-  std::cerr << "pdehost: " << why << "\n" << kUsage;
+  std::cerr << "pdehost: " << why << "\n" << kUsage << pdehost::kTestFixUsage;
   return kExitUsage;
 }
 
@@ -114,6 +123,25 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
         *why = "--destination must be printer, file or preview";
         return false;
       }
+    } else if (s == "--paper") {
+      std::string w, h;
+      if (!value(&w) || !value(&h)) return false;
+      char* endW = nullptr;
+      char* endH = nullptr;
+      a->paperWidth = std::strtod(w.c_str(), &endW);
+      a->paperHeight = std::strtod(h.c_str(), &endH);
+      if (*endW || *endH || !(a->paperWidth > 0) || !(a->paperHeight > 0) || a->paperWidth > 1e6 ||
+          a->paperHeight > 1e6) {
+        *why = "--paper needs a width and a height in points";
+        return false;
+      }
+    } else if (s == "--orientation") {
+      if (!value(&v)) return false;
+      if (v.size() != 1 || v[0] < '1' || v[0] > '4') {
+        *why = "--orientation must be 1, 2, 3 or 4";
+        return false;
+      }
+      a->orientation = v[0] - '0';
     } else if (s == "--refuse") {
       if (!value(&v)) return false;
       size_t eq = v.find('=');
@@ -132,8 +160,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
       a->withMarks = true;
     } else if (s == "--dump") {
       a->dump = true;
+    } else if (pdehost::isTestFixOption(s)) {
+      if (!value(&v) || !pdehost::takeTestFixOption(s, v, why)) return false;
     } else if (s == "-h" || s == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << pdehost::kTestFixUsage;
       std::exit(kExitOK);
     } else {
       *why = "unknown argument \"" + s + "\"";
@@ -198,7 +228,17 @@ struct PanelEntry {
   pde::Panel* panel = nullptr;
   std::string name;
   ui::View* view = nullptr;
+  // The PPD keywords the panel shows itself (supportedPPDOptionKeys).
+  std::vector<std::string> claims;
 };
+
+// The panel that claims a PPD keyword; nullptr when the dialog offers it.
+const PanelEntry* claimant(const std::vector<PanelEntry>& panels, const std::string& keyword) {
+  for (const auto& e : panels)
+    for (const auto& k : e.claims)
+      if (k == keyword) return &e;
+  return nullptr;
+}
 
 // Runs the script's commands against the panels and modal windows.
 class Runner {
@@ -208,6 +248,16 @@ class Runner {
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   const std::vector<std::string>& refusedEvents() const { return refused_; }
+  const std::vector<std::string>& lifeEvents() const { return life_; }
+
+  // The panel's shouldHide, as when the user leaves it or the dialog closes.
+  bool hide(PanelEntry& e) {
+    host_.setRequestingPanel(e.panel);
+    const bool yes = e.panel->shouldHide();
+    host_.setRequestingPanel(nullptr);
+    life_.push_back("hide " + quoted(e.name) + (yes ? " yes" : " no"));
+    return yes;
+  }
 
   void runTop(const std::vector<pdehost::Command>& commands) {
     for (const auto& c : commands) {
@@ -349,6 +399,45 @@ class Runner {
       ui::queueModalRun(std::move(script));
     } else if (verb == "close") {
       if (window) window->close();
+    } else if (verb == "snapshot") {
+      // The view as a picture, for people to look at (a preview) and for
+      // tests to probe.
+      if (ui::View* v = find(c, window)) {
+        const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
+        auto image = graphics::RenderView(*v, scale);
+        if (!image || !image->writePNG(c.args[1])) fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+      }
+    } else if (verb == "hide" || verb == "show") {
+      for (size_t i = 0; i < panels_.size(); ++i) {
+        if (current_ >= 0 && static_cast<int>(i) != current_) continue;
+        if (verb == "hide") {
+          hide(panels_[i]);
+        } else {
+          host_.setRequestingPanel(panels_[i].panel);
+          const bool yes = panels_[i].panel->willShow();
+          host_.setRequestingPanel(nullptr);
+          life_.push_back("show " + quoted(panels_[i].name) + (yes ? " yes" : " no"));
+        }
+      }
+    } else if (verb == "mark") {
+      // The dialog's own control of a PPD option no panel claims.
+      if (const PanelEntry* owner = claimant(panels_, c.args[0])) {
+        fail(c, "PPD option " + c.args[0] + " is shown by panel " + quoted(owner->name) +
+                    ", not by the dialog");
+        return;
+      }
+      ppd_file_t* ppd = host_.ppdFile();
+      ppd_option_t* o = ppd ? ppdFindOption(ppd, c.args[0].c_str()) : nullptr;
+      if (!o) {
+        fail(c, "the PPD has no option " + c.args[0]);
+        return;
+      }
+      if (!ppdFindChoice(o, c.args[1].c_str())) {
+        fail(c, "PPD option " + c.args[0] + " has no choice " + c.args[1]);
+        return;
+      }
+      host_.setRequestingPanel(nullptr);
+      host_.willChangePPDOptionKeyValue(c.args[0], c.args[1]);
     } else if (verb == "help") {
       for (size_t i = 0; i < panels_.size(); ++i) {
         if (current_ >= 0 && static_cast<int>(i) != current_) continue;
@@ -370,6 +459,7 @@ class Runner {
   int current_ = -1;
   std::string error_;
   std::vector<std::string> refused_;
+  std::vector<std::string> life_;
 };
 
 const char* styleName(ui::AlertStyle s) {
@@ -428,6 +518,8 @@ int runHost(const Args& args) {
     osversion::ResetVersionCacheForTesting();
   }
 
+  pdehost::applyTestFixes();
+
   // The host application's own bundle, for code that asks the main bundle.
   setMainBundle(Bundle::makeVirtual(PlistValue::dict({
       {"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")},
@@ -451,6 +543,11 @@ int runHost(const Args& args) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
     return kExitError;
   }
+  if (args.paperWidth > 0) {
+    // The whole sheet, origin at its top left.
+    host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
+  }
+  if (args.orientation) host.pageFormat()->setOrientation(args.orientation);
   if (args.refuseConflicts) host.setRefusalPolicy(pde::RefusalPolicy::Conflicting);
   if (!args.refused.empty()) {
     host.setRefusalPolicy(pde::RefusalPolicy::Listed);
@@ -487,19 +584,26 @@ int runHost(const Args& args) {
     }
     if (panels.empty()) std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
 
-    // The panel life: view, show, restore.
+    // The print dialog's order: every panel's claimed keys first (the dialog
+    // offers its own controls only for the rest), then per panel its view,
+    // the restore (the first one builds the panel) and only then the show,
+    // which applies what the restored settings imply.
+    for (auto& e : panels) {
+      host.setRequestingPanel(e.panel);
+      e.claims = e.panel->supportedPPDOptionKeys();
+    }
     for (auto& e : panels) {
       host.setRequestingPanel(e.panel);
       e.view = e.panel->panelView();
       e.name = e.panel->panelName();
       if (!e.view) std::cerr << "pdehost: panel " << quoted(e.name) << " has no view\n";
-      e.panel->willShow();
       pde::Error err;
       if (!e.panel->restoreValuesAndReturnError(&err)) {
         std::cerr << "pdehost: panel " << quoted(e.name) << " could not restore its values: "
                   << err.message << " (" << err.code << ")\n";
         status = kExitError;
       }
+      e.panel->willShow();
     }
     host.setRequestingPanel(nullptr);
 
@@ -535,7 +639,14 @@ int runHost(const Args& args) {
         status = kExitCancelled;
       }
       host.setRequestingPanel(nullptr);
+      // A save refused after a validation alert: say which alert the user saw.
+      if (status == kExitError) {
+        for (const auto& a : ui::alerts())
+          std::cerr << "pdehost: alert shown: " << quoted(a.messageText) << "\n";
+      }
     }
+    // The dialog closes: every panel is hidden.
+    for (auto& e : panels) runner.hide(e);
 
     for (const auto& run : ui::modalRuns()) {
       if (!run.answered && !run.closed)
@@ -571,6 +682,18 @@ int runHost(const Args& args) {
           } else continue;
           out << key << "=" << lineValue(text) << "\n";
         }
+        out << "[claims]\n";
+        for (const auto& e : panels) {
+          out << quoted(e.name) << ":";
+          for (const auto& k : e.claims) out << " " << k;
+          out << "\n";
+        }
+        out << "dialog:";
+        if (ppd_file_t* ppd = host.ppdFile()) {
+          for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd))
+            if (!claimant(panels, o->keyword)) out << " " << o->keyword;
+        }
+        out << "\n";
         out << "[ppd]\n";
         for (const auto& m : host.markedChoices()) out << m.first << "=" << m.second << "\n";
         out << "[requests]\n";
@@ -614,6 +737,7 @@ int runHost(const Args& args) {
         out << "[events]\n";
         out << "beeps=" << ui::beepCount() << "\n";
         for (const auto& r : runner.refusedEvents()) out << "refused " << r << "\n";
+        for (const auto& l : runner.lifeEvents()) out << l << "\n";
         if (args.dump) {
           for (auto& e : panels) {
             out << "[view " << quoted(e.name) << "]\n";
