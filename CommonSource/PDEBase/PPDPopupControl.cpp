@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "platform/text/Text.h"
@@ -60,7 +61,9 @@ bool PPDPopupControl::ReInitializeMenu(zor::Bundle *bundle) {
   (void)bundle;
   zor::ui::PopUpButton *popup = GetPopUpButton();
   if (!popup || !ctrlPPDInfoArrayRef) return true;
-  if (!ctrlPPDInfoArrayRef->empty()) popup->removeAllItems();
+  // The earlier form always starts from an empty menu, so an option without
+  // choices shows none.
+  if (!ctrlPPDInfoArrayRef->empty() || Form().ppdControlsMarkThemselves) popup->removeAllItems();
   for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef) {
     popup->addItemWithTitle(zor::text::CutUTF8(row[kRowText], kPPDMenuItemMaxBytes));
     if (zor::ui::MenuItem *item = popup->itemAtIndex(popup->numberOfItems() - 1))
@@ -116,6 +119,13 @@ int PPDPopupControl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order
 }
 
 bool PPDPopupControl::UIEventHandler() {
+  if (Form().ppdControlsMarkThemselves) {
+    // The mark stays even when it conflicts; only then is the panel's
+    // conflict refresh skipped.
+    ppd_file_t *ppd = PanelPPD();
+    if (ppd && SetPPD(ppd)) ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+    return PopupControl::UIEventHandler();
+  }
   if (ppd_file_t *ppd = PanelPPD()) {
     if (SetPPD(ppd)) {
       ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
@@ -138,6 +148,13 @@ bool PPDPopupControl::SetDefaultValueToUI() {
 bool PPDPopupControl::SetControlValueToUI() {
   zor::ui::PopUpButton *popup = GetPopUpButton();
   if (!ctrlDataBlkPtr || !popup) return false;
+  if (Form().ppdControlsMarkThemselves) {
+    // Every display of the committed value marks it in the PPD.
+    const int32_t value = ctrlDataBlkPtr->intValue();
+    popup->selectItemAtIndex(value >= 1 && value <= popup->numberOfItems() ? value - 1 : -1);
+    if (ppd_file_t *ppd = PanelPPD()) RestorePPD(ppd);
+    return true;
+  }
   const int before = popup->indexOfSelectedItem();
   popup->selectItemAtIndex(ctrlDataBlkPtr->intValue() - 1);
   if (popup->indexOfSelectedItem() != before) valueDidChange = true;
@@ -150,6 +167,8 @@ bool PPDPopupControl::GetValueToPreset() {
   const int index = GetIndexOfMarkedOptionWithKey(m_ptPPDOptions, ppd, kPPDMainKey);
   if (index < 0 || !ctrlPPDInfoArrayRef || static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size())
     return false;
+  // The earlier form re-asserts nothing: the display marks the PPD.
+  if (Form().ppdControlsMarkThemselves) return ConvertFromPresetIndex(index);
   if (!PPDMarkOptionByIndex(ppd, index)) return false;
   return ConvertFromPresetIndex(index);
 }
@@ -211,6 +230,12 @@ bool PPDPopupControl::RestorePPD(ppd_file_t *ppd) {
 }
 
 bool PPDPopupControl::PPDMarkOptionByIndex(ppd_file_t *ppd, int index) {
+  if (Form().ppdControlsMarkThemselves) {
+    if (index < 0 || !ppd || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() ||
+        static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size())
+      return false;
+    return MarkChoiceInPPD(ppd, (*ctrlPPDInfoArrayRef)[index][kRowChoice]);
+  }
   if (index < 0 || !ppd || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
   if (static_cast<size_t>(index) >= m_paPPDChoices.size() || !m_paPPDChoices[index]) return false;
   const std::string &choice = m_paPPDChoices[index]->ppdTitle();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "CommonSource/PDEBase/LibraryForm.h"
+
 #include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
 #include "platform/printing/Printing.h"
@@ -18,6 +20,7 @@ zor::OSStatus SetValueToSettingsWithTicketKeyAndLock(const char *text, zor::Prin
   if (!text || !settings || !key) return zor::kParamErr;
   std::string value(text);
   if (!zor::text::IsValidUTF8(value)) return zor::kMemFullErr;
+  if (Form().keepsFullWidthBrokenBar) return zor::printSettingsSetValue(settings, key, value, lock);
   for (size_t p = value.find(kBrokenBarFullWidth); p != std::string::npos;
        p = value.find(kBrokenBarFullWidth, p + 1))
     value.replace(p, sizeof kBrokenBarFullWidth - 1, "|");

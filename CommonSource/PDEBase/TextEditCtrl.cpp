@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
@@ -75,7 +76,8 @@ int validateInput(const std::string &text, const TextEditFilterData *filter) {
   if (!zor::text::UTF8ToUTF16(text, &units)) return 0;
   const InputFilterData *valid = filter ? &filter->validFilter : nullptr;
   for (size_t i = 0; i < units.size(); ++i) {
-    if (zor::text::ComposedSequenceLengthAt(units, i) > 1) return 0;
+    // The earlier form checks every unit on its own.
+    if (!Form().validatePerUTF16Unit && zor::text::ComposedSequenceLengthAt(units, i) > 1) return 0;
     if (RangeCount(valid) == 0) return 0;
     if (!ISWordValid(&units[i], valid)) return 0;
   }
@@ -160,6 +162,9 @@ UIDataBlk *TextEditCtrl::GetValueFromUI() {
   if (field && ctrlDataBlkPtr && ctrlUIDataBlkPtr && ctrlDataAccessInfoPtr) {
     std::string text = field->stringValue();
     ctrlUIDataBlkPtr->clear();
+    // The earlier form keeps what fits the field's display width (one per
+    // one-byte character, two per other) and counts the kept text.
+    if (Form().textFieldMaxWidth > 0) text = GetShortenString(text, Form().textFieldMaxWidth);
     // The width is that of the whole text on screen, so that validation
     // refuses a text too wide for the field instead of passing its cut form.
     int width = GetStringLength(text.c_str());
@@ -357,6 +362,7 @@ void StaticTextEditControl::ResetStatus() {
 
 bool StaticTextEditControl::SetExternalValueToUI(const void *value, int size) {
   (void)size;
+  if (Form().earlierSmallControls) return true;  // the label keeps its text
   if (ControlPtr && value) ControlPtr->setTitle(*static_cast<const std::string *>(value));
   return true;
 }

@@ -10,6 +10,7 @@ namespace ZOR_PLUGIN_NS {
 class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
+    SetLibraryForm(library_edition::kLibraryForm);
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }
