@@ -26,6 +26,8 @@ zor::PrefsUser PrefsUserOf(const std::string &user) {
 
 bool IsAnyUser(const std::string &user) { return user == kPreferencesAnyUser; }
 
+}  // namespace
+
 // The escaped form: "/" and the decimal value of every byte.
 std::string EscapeText(const std::string &text) {
   std::string out;
@@ -44,8 +46,6 @@ bool NeedsEscape(const std::string &text) {
   if (text[0] == '/') return true;
   return text.find_first_of("',\\") != std::string::npos;
 }
-
-}  // namespace
 
 bool ParseStrictInt32(const char *text, int32_t *out) {
   if (!text || !out) return false;
