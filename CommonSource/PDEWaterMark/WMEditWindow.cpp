@@ -549,7 +549,7 @@ bool WMEditWndOKBut::UIEventHandler() {
     alert.setInformativeKey("Message112");
     if (bundle) alert.setIcon(zor::ui::Image{bundle->resourcesPath() + "/AlertIcon.png", 0, 0});
     alert.setAlertStyle(zor::ui::AlertStyle::Warning);
-    if (alert.runModal() == 0) {
+    if (alert.runModal() == zor::ui::kAlertFirstButtonReturn) {
       w->setNewWmStatus(1);
     } else {
       w->setNewWmStatus(0);
