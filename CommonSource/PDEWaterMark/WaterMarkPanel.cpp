@@ -6,6 +6,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "WMControls.h"
 #include "WMEditWindow.h"
+#include "WMPreview.h"
 #include "platform/log/Log.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -93,7 +94,11 @@ bool ZOR_WM_PANEL_CLASS::loadNib() {
   if (topLevelObjs) return waterMarkView != nullptr;
   zor::Bundle* b = bundle();
   if (!b || currentPDENibFileName.empty()) return false;
-  static const zor::nib::ClassRegistry registry;
+  static const zor::nib::ClassRegistry registry = [] {
+    zor::nib::ClassRegistry r;
+    r.registerClass<WatermarkView>("WatermarkView");
+    return r;
+  }();
   std::string error;
   if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
     zor::logging::SystemLogLine("WaterMarkPDE : cannot load the nib: " + error);
