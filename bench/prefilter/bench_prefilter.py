@@ -2,7 +2,8 @@
 """Prefilter throughput and memory benchmark.
 
 Generates a 100 MB, 5,000-page DSC job in a temporary folder and copies it
-with `cat`, with prefilter-k15 and with CUPS's pstops, each writing to
+with `cat`, with a prefilter program (prefilter-k15 unless --program names
+another edition's) and with CUPS's pstops, each writing to
 /dev/null, in the same run (best of several runs each). Each program is also
 timed on an empty job: its start-up (loading libcups and its dependencies
 dominates for both filters), which the "copy" figures leave out, so they
@@ -10,13 +11,17 @@ show the speed at which each program moves the job itself. Then measures the
 prefilter's peak resident memory on a 1 MB and a 1 GB job. Every generated
 file is deleted at the end.
 
-Usage: bench_prefilter.py [build-dir]    (default: build)
+Usage: bench_prefilter.py [build-dir] [--program NAME|PATH] [--ppd FILE]
+  build-dir  default: build
+  --program  a program in <build-dir>/bin (prefilter-m15) or a path;
+             default prefilter-k15
+  --ppd      the printer's PPD; default samples/sample-k15.ppd
 Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat.
 """
+import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -73,12 +78,18 @@ def best(cmd, env, runs=RUNS):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build")
-    prefilter = os.path.join(build, "bin", "prefilter-k15")
+    parser = argparse.ArgumentParser(description="Prefilter throughput and memory benchmark.")
+    parser.add_argument("build", nargs="?", default=os.path.join(TOP, "build"))
+    parser.add_argument("--program", default="prefilter-k15",
+                        help="program name in <build>/bin, or a path (default prefilter-k15)")
+    parser.add_argument("--ppd", default=os.path.join(TOP, "samples", "sample-k15.ppd"))
+    args = parser.parse_args()
+    prefilter = args.program if os.sep in args.program else os.path.join(args.build, "bin", args.program)
+    name = os.path.basename(prefilter)
     if not os.access(prefilter, os.X_OK):
         raise SystemExit("not built: " + prefilter)
     env = dict(os.environ)
-    env["PPD"] = os.path.join(TOP, "samples", "sample-k15.ppd")
+    env["PPD"] = args.ppd
     env["ZOR_JOBCOPY_SWITCH"] = "/nonexistent/zor-bench-no-jobcopy"
     filter_args = ["1", "bench", "bench", "1", ""]
 
@@ -92,7 +103,7 @@ def main():
         empty = os.path.join(tmp, "tiny.ps")
         with open(empty, "w") as f:
             f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nbp\nep\n%%EOF\n")
-        rows = [("cat", ["cat"]), ("prefilter-k15", [prefilter] + filter_args)]
+        rows = [("cat", ["cat"]), (name, [prefilter] + filter_args)]
         if os.access(PSTOPS, os.X_OK):
             rows.append(("pstops", [PSTOPS] + filter_args))
         speed = {}
@@ -109,10 +120,10 @@ def main():
             print("{:<14} {:7.3f} s {:7.3f} s {:11.1f} {:11.1f} {:9.3f} s {:11.1f}".format(
                 name, t, t0, speed[name][0], speed[name][1], cnet, speed[name][2]))
         for i, kind in ((1, "copy"), (2, "copy, CPU time"), (0, "total")):
-            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed["prefilter-k15"][i] / speed["cat"][i])
+            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[name][i] / speed["cat"][i])
             if "pstops" in speed:
                 line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
-                    kind, speed["prefilter-k15"][i] / speed["pstops"][i])
+                    kind, speed[name][i] / speed["pstops"][i])
             print(line)
         os.remove(job)
 

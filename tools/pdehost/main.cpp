@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Script.h"
+#include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/modal/Modal.h"
@@ -79,7 +80,7 @@ struct Args {
 };
 
 int usage(const std::string& why) {
-  std::cerr << "pdehost: " << why << "\n" << kUsage;
+  std::cerr << "pdehost: " << why << "\n" << kUsage << pdehost::kTestFixUsage;
   return kExitUsage;
 }
 
@@ -159,8 +160,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
       a->withMarks = true;
     } else if (s == "--dump") {
       a->dump = true;
+    } else if (pdehost::isTestFixOption(s)) {
+      if (!value(&v) || !pdehost::takeTestFixOption(s, v, why)) return false;
     } else if (s == "-h" || s == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << pdehost::kTestFixUsage;
       std::exit(kExitOK);
     } else {
       *why = "unknown argument \"" + s + "\"";
@@ -515,6 +518,8 @@ int runHost(const Args& args) {
     osversion::ResetVersionCacheForTesting();
   }
 
+  pdehost::applyTestFixes();
+
   // The host application's own bundle, for code that asks the main bundle.
   setMainBundle(Bundle::makeVirtual(PlistValue::dict({
       {"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")},
@@ -634,6 +639,11 @@ int runHost(const Args& args) {
         status = kExitCancelled;
       }
       host.setRequestingPanel(nullptr);
+      // A save refused after a validation alert: say which alert the user saw.
+      if (status == kExitError) {
+        for (const auto& a : ui::alerts())
+          std::cerr << "pdehost: alert shown: " << quoted(a.messageText) << "\n";
+      }
     }
     // The dialog closes: every panel is hidden.
     for (auto& e : panels) runner.hide(e);

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The w15 and m15 prefilters through one private CUPS server, one queue per
+# edition. m15: the features-m15 panel, driven in pdehost on the sample
+# printer with the sample script (separator pages 2 5 9, one staple, a 5 mm
+# tab margin), gives the job's options; the m15 queue's printer is a UTF-8
+# printer. w15: a job with print date, time and user settings on a UTF-8
+# printer. Each printer file must equal the edition's prefilter run directly
+# with the arguments cupsd gave it and carry the edition's lines.
+#
+#   e2e-editions.sh <build-dir> <source-dir>
+set -euo pipefail
+build=$1 src=$2
+fixtures=$src/tests/fixtures/e2e
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the private cupsd needs root"
+    exit 77
+fi
+command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
+
+. "$src/tests/e2e/cupsd-harness.sh"
+
+job=$src/samples/sample.ps
+work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
+trap 'e2e_stop; rm -rf "$work"' EXIT
+
+# The sample printer as each edition's printer: its filter and its encoding.
+edition_ppd() {
+    local edition=$1 encoding=$2
+    sed -e "s/prefilter-k15/prefilter-$edition/" \
+        -e "s/^\*YWPrinterLanguageEncoding: .*/*YWPrinterLanguageEncoding: \"$encoding\"/" \
+        -e "s/^\*ZRPrinterLanguageEncoding: .*/*ZRPrinterLanguageEncoding: \"$encoding\"/" \
+        "$src/samples/sample-k15.ppd" > "$work/$edition.ppd"
+    echo "$work/$edition.ppd"
+}
+m15ppd=$(edition_ppd m15 UTF-8)
+w15ppd=$(edition_ppd w15 UTF-8)
+
+m15options=$("$build/bin/pdehost" --ppd "$m15ppd" --bundle "$build/plugins/features-m15.plugin" \
+    --print --options --with-marks --script "$src/samples/sample-panel.script")
+w=com.zor.qoh.printsettings.
+w15options="${w}JBATssnPrintDateTicketKey=05/01/2011 ${w}JBATssnPrintTimeTicketKey=10:30:00 ${w}JBAManageTypeListTicketKey=2 ${w}JBAUserSettingRadioBtnTicket=1 ${w}JBAUserIDListCtrlTicket=1"
+
+e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/lib"
+e2e_add_queue m15 "$m15ppd" 2>/dev/null
+e2e_add_queue w15 "$w15ppd" 2>/dev/null
+
+# check <edition> <job-id> <expected-lines-file>
+check() {
+    local edition=$1 id=$2 expected=$3
+    local printed=$E2E_DIR/out/$edition.prn direct=$work/$edition-direct.prn
+    [ -s "$printed" ] || { echo "FAIL: $edition printer file is empty" >&2; return 1; }
+    PPD=$E2E_DIR/etc/ppd/$edition.ppd "$build/bin/prefilter-$edition" \
+        "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
+        "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
+    if ! cmp -s "$printed" "$direct"; then
+        echo "FAIL: $edition printer file differs from the direct prefilter run" >&2
+        diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
+        return 1
+    fi
+    local line missing=0
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        if ! grep -qF -- "$line" "$printed"; then
+            echo "FAIL: expected line not in the $edition stream: $line" >&2
+            missing=1
+        fi
+    done < "$expected"
+    [ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; return 1; }
+    echo "e2e: $edition job $id printed $(wc -c < "$printed") bytes, equal to the direct run"
+}
+
+m15id=$(e2e_print m15 "$job" "$m15options")
+w15id=$(e2e_print w15 "$job" "$w15options")
+check m15 "$m15id" "$fixtures/m15-expected.txt"
+check w15 "$w15id" "$fixtures/w15-expected.txt"
