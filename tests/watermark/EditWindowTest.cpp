@@ -129,6 +129,21 @@ TEST(EditWindow, SameNameQuestionDecidesWhichEntryTakesTheValues) {
   }
 }
 
+TEST(EditWindow, RestoreAndCenterGiveDefaults) {
+  Host host;
+  host.run("w15", "wm-default01.ppd",
+           EditWindow({"clear 2000", "type 2000 R", "clear 1010", "type 1010 90", "clear 1122", "type 1122 20",
+                       "click 1301", "clear 2000", "type 2000 R", "click 1030"}));
+  EXPECT_EQ(List(host, "WMARKANGELARRAYReference"), std::vector<std::string>{"45"});
+  EXPECT_EQ(List(host, "WMARKHMMOFFSETARRAYReference"), std::vector<std::string>{"0"});
+  host.seed("w15", {});
+  host.run("w15", "wm-default01.ppd",
+           EditWindow({"clear 1010", "type 1010 90", "clear 1122", "type 1122 20", "click 1029", "click 1030"}));
+  EXPECT_EQ(List(host, "WMARKANGELARRAYReference"), std::vector<std::string>{"90"});
+  EXPECT_EQ(List(host, "WMARKHMMOFFSETARRAYReference"), std::vector<std::string>{"0"});
+  EXPECT_EQ(List(host, "WMARKHOFFSETARRAYReference"), std::vector<std::string>{"0"});
+}
+
 TEST(EditWindow, ThirtyOneStoredThenNewMakesThirtyThreeItems) {
   Host host;
   std::vector<Stored> many;
