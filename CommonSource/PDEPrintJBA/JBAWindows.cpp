@@ -30,6 +30,16 @@ BaseControl *JBAWindowBase::ControlWithTag(int tag) {
   return GetPanelControl(&id);
 }
 
+int JBAWindowBase::SetValueFromUIToControl() {
+  return committing_ ? PopupWinInPanel::SetValueFromUIToControl() : 0;
+}
+
+void JBAWindowBase::Commit() {
+  committing_ = true;
+  PopupWinInPanel::SetValueFromUIToControl();
+  committing_ = false;
+}
+
 void JBAWindowBase::CloseWindow() {
   if (zor::ui::modalWindow() == windowRef) zor::ui::stopModal();
   if (windowRef) windowRef->orderOut();
@@ -326,13 +336,13 @@ void JBASettingsWindow::ApplyCase() {
 
 int JBASettingsWindow::ActivateWindow() {
   if (!windowRef) return 0;
-  if (IsActived()) {
+  if (IsActived())
     ReInitializeUserPane();
-    SetUIDataToIniData();
-  } else {
+  else
     ChangeActivedStatus(true);
-  }
+  // From "nothing shown" so that showing the values applies every table.
   ResetCurrentControlStatus();
+  SetUIDataToIniData();
   SetCurrentValueToUI();
   // A user who is not an administrator sees the administrator's settings
   // but cannot change them while they apply.
@@ -352,7 +362,7 @@ bool JBASettingsWindow::OKClicked() {
   SycValueFromUI();
   for (BaseControl *c : *fCtrlGroupArray)
     if (!c->PreInvalidateData() || !c->InvalidateData()) return false;  // stays open
-  SetValueFromUIToControl();
+  Commit();
   JBAZRPDE *panel = Panel();
   if (!ruv_ && panel && panel->checkIsCostomizeUserPromptExist() && panel->getjbaInputWnd()) {
     JBASettingsWindow *current = panel->getjbaInputWnd()->CurrentSettingsWindow();
@@ -504,7 +514,6 @@ int JBAInputWindow::SetControlDataToDefault() {
     BaseControl *c = ControlWithTag(*t);
     if (!c) continue;
     if (!c->SetControlValueToDefault()) return 1;
-    c->SetUIValueToIniData();
   }
   return 0;
 }
@@ -545,6 +554,8 @@ void JBAInputWindow::InitializePaneConstrains() {
 }
 
 void JBAInputWindow::Prepare() {
+  ResetCurrentControlStatus();
+  SetUIDataToIniData();
   InitializePaneCtrlData();
   SetCurrentValueToUI();
   InitializePaneConstrains();
@@ -552,12 +563,10 @@ void JBAInputWindow::Prepare() {
 
 int JBAInputWindow::ActivateWindow() {
   if (!windowRef) return 0;
-  if (IsActived()) {
+  if (IsActived())
     ReInitializeUserPane();
-    SetUIDataToIniData();
-  } else {
+  else
     ChangeActivedStatus(true);
-  }
   Prepare();
   zor::ui::runModalForWindow(*windowRef);
   return 0;
@@ -566,7 +575,7 @@ int JBAInputWindow::ActivateWindow() {
 void JBAInputWindow::SimulateWindow() {
   Prepare();
   SycValueFromUI();
-  SetValueFromUIToControl();
+  Commit();
 }
 
 void JBAInputWindow::SycnContents() {
@@ -596,7 +605,7 @@ bool JBAInputWindow::OKClicked() {
   for (BaseControl *c : *fCtrlGroupArray)
     if (!c->PreInvalidateData() || !c->InvalidateData()) return false;  // stays open
   if (JBAZRPDE *panel = Panel()) panel->setJobStatus(kJobStatusPrint);
-  SetValueFromUIToControl();
+  Commit();
   CloseWindow();
   return true;
 }

@@ -37,6 +37,10 @@ class JBAWindowBase : public PopupWinInPanel {
   virtual bool SummaryApplies() const { return false; }
   virtual bool IsInputWindow() const { return false; }
   bool IsRUV() const { return ruv_; }
+  // Only the window's own OK (or silent fill) commits its values; the
+  // panel's commit of its on-screen values does not reach into the window.
+  int SetValueFromUIToControl() override;
+  void Commit();
 
  protected:
   // A null-terminated tag list (for the library's constraint tables).
@@ -61,6 +65,7 @@ class JBAWindowBase : public PopupWinInPanel {
 
   bool ruv_ = false;
   bool created_ = false;
+  bool committing_ = false;
   std::unique_ptr<RadioGroup> radioGroup_;
 
  private:
