@@ -73,6 +73,9 @@ struct ScannerProfile {
   bool eotUnlessPresent;
   // An empty job gives no output at all (no 0x04).
   bool emptyJobNoEot;
+  // Report the page before the cancellation check, so the page at which the
+  // copy stops is reported too (false: reported after its line is written).
+  bool reportBeforeCancel = false;
 };
 
 // One row of the decomposition mode's feature table: the PPD option keyword
@@ -124,6 +127,18 @@ struct FilterEdition {
 
   ScannerProfile scanner;
   const FilterModules* modules;  // never null; entries may be
+
+  // Switches with a default (an edition that leaves them out keeps the
+  // behaviour described above).
+  // Size of a PJL template line buffer, at most kFmtWideBufferSize
+  // (TemplateEngine.h); 0: kFmtBufferSize.
+  int templateLineSize = 0;
+  // Decomposition mode: a line written before the PJL of the job's first
+  // "%%BeginFeature:" line, in place of the output-mode and halftone rules;
+  // null: those rules.
+  const char* decompFirstFeatureLine = nullptr;
+  // Decomposition mode reports no page lines.
+  bool decompNoPageLines = false;
 };
 
 // The edition data of the k15 prefilter (EditionK15.cpp).

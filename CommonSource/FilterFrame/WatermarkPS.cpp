@@ -14,6 +14,9 @@ namespace {
 
 const PsOptionWatermark& W = psOptionWatermark;
 
+// The show line's string when an edition wrapped the text itself.
+const char* gShowText = nullptr;
+
 // One flag per event kind: a block is written while its flag is 1.
 int gPrintFlagBeginProlog = 1;
 int gPrintFlagEndPageSetup = 1;
@@ -54,7 +57,7 @@ void DrawingLines(FILE* out) {
                       W.WMARKvOffsetTicket);
   Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
   Line(out, "%d rotate\n", W.WMARKAngleTicket);
-  Line(out, "%s show\n", W.WMARKTextTicket);
+  Line(out, "%s show\n", gShowText ? gShowText : W.WMARKTextTicket);
   Line(out, "grestore\n");
 }
 
@@ -63,6 +66,8 @@ void DrawingLines(FILE* out) {
 int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
 
 }  // namespace
+
+void SetWatermarkShowText(const char* text) { gShowText = text; }
 
 void ResetWatermarkState() {
   gPrintFlagBeginProlog = gPrintFlagEndPageSetup = gPrintFlagEp = gPrintFlagEndp = 1;
