@@ -10,7 +10,8 @@ show the speed at which each program moves the job itself. Then measures the
 prefilter's peak resident memory on a 1 MB and a 1 GB job. Every generated
 file is deleted at the end.
 
-Usage: bench_prefilter.py [build-dir]    (default: build)
+Usage: bench_prefilter.py [build-dir] [program]
+       (default: build prefilter-k15; each program runs with its sample PPD)
 Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat.
 """
 import os
@@ -24,6 +25,7 @@ MB = 1024 * 1024
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PSTOPS = "/usr/lib/cups/filter/pstops"
 RUNS = 10
+SAMPLE_PPD = {"prefilter-k15": "sample-k15.ppd", "prefilter-quill": "sample-quill.ppd"}
 
 
 def generate(path, size, pages):
@@ -74,12 +76,15 @@ def best(cmd, env, runs=RUNS):
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build")
-    prefilter = os.path.join(build, "bin", "prefilter-k15")
+    program = sys.argv[2] if len(sys.argv) > 2 else "prefilter-k15"
+    prefilter = os.path.join(build, "bin", program)
     if not os.access(prefilter, os.X_OK):
         raise SystemExit("not built: " + prefilter)
     env = dict(os.environ)
-    env["PPD"] = os.path.join(TOP, "samples", "sample-k15.ppd")
+    env["PPD"] = os.path.join(TOP, "samples", SAMPLE_PPD.get(program, "sample-k15.ppd"))
     env["ZOR_JOBCOPY_SWITCH"] = "/nonexistent/zor-bench-no-jobcopy"
+    env["ZOR_QUILL_LOG"] = "/nonexistent/zor-bench-no-log"  # logs off
+    env["ZOR_QUILL_ERRLOG"] = "/nonexistent/zor-bench-no-log"
     filter_args = ["1", "bench", "bench", "1", ""]
 
     tmp = tempfile.mkdtemp(prefix="zor-bench-")
@@ -92,7 +97,7 @@ def main():
         empty = os.path.join(tmp, "tiny.ps")
         with open(empty, "w") as f:
             f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nbp\nep\n%%EOF\n")
-        rows = [("cat", ["cat"]), ("prefilter-k15", [prefilter] + filter_args)]
+        rows = [("cat", ["cat"]), (program, [prefilter] + filter_args)]
         if os.access(PSTOPS, os.X_OK):
             rows.append(("pstops", [PSTOPS] + filter_args))
         speed = {}
@@ -109,10 +114,10 @@ def main():
             print("{:<14} {:7.3f} s {:7.3f} s {:11.1f} {:11.1f} {:9.3f} s {:11.1f}".format(
                 name, t, t0, speed[name][0], speed[name][1], cnet, speed[name][2]))
         for i, kind in ((1, "copy"), (2, "copy, CPU time"), (0, "total")):
-            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed["prefilter-k15"][i] / speed["cat"][i])
+            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[program][i] / speed["cat"][i])
             if "pstops" in speed:
                 line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
-                    kind, speed["prefilter-k15"][i] / speed["pstops"][i])
+                    kind, speed[program][i] / speed["pstops"][i])
             print(line)
         os.remove(job)
 

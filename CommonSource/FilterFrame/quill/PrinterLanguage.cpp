@@ -129,14 +129,20 @@ int GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd_file_t* ppd) {
 
 int GetPrinterLanguageEncodingFromPPDKeyword(ppd_file_t* ppd) {
   if (ppd) {
-    if (int index = LookUp(WQppdLangEncoding, 8, ppd->lang_encoding)) {
+    // The keywords as the file states them: the PPD reader reports every
+    // file's encoding as UTF-8 (it converts the texts it reads).
+    ppd_attr_t* encoding = ppdFindAttr(ppd, "LanguageEncoding", nullptr);
+    const char* encodingName = encoding ? encoding->value : nullptr;
+    if (int index = LookUp(WQppdLangEncoding, 8, encodingName)) {
       QLog("LOG: ***filter get an encoding from LanguageEncoding***\n");
-      QLog("LOG:    KeyWord= %s\n", ppd->lang_encoding);
+      QLog("LOG:    KeyWord= %s\n", encodingName);
       return index;
     }
-    if (int index = LookUp(WQppdLangVirsion, 25, ppd->lang_version)) {
+    ppd_attr_t* version = ppdFindAttr(ppd, "LanguageVersion", nullptr);
+    const char* versionName = version ? version->value : ppd->lang_version;
+    if (int index = LookUp(WQppdLangVirsion, 25, versionName)) {
       QLog("LOG: ***filter get an encoding from LanguageVersion***\n");
-      QLog("LOG:    KeyWord= %s\n", ppd->lang_version);
+      QLog("LOG:    KeyWord= %s\n", versionName);
       return index;
     }
   }
