@@ -15,10 +15,8 @@ extern const int OptionDocumentNameAutoRetrieve, OptionDocumentNameEnterName;
 // The tables (static data, in row order).
 extern const FmtTableItem PrintTypeFmtTable[];
 extern const int PrintTypeFmtTableNum;   // 12
-extern const FmtTableItem JBAFmtTableAdmin[];
-extern const int JBAFmtTableAdminNum;    // 24
-extern const FmtTableItem JBAFmtTableCommon[];
-extern const int JBAFmtTableCommonNum;   // 30
+// The accounting tables (JBAFmtTableAdmin, JBAFmtTableCommon) differ
+// between editions: each edition's folder holds its own.
 
 // The tables are static; kept for the start-up sequence. Answer 0.
 int PrintTypeInializeDescriptionTableFromFilter();

@@ -1,7 +1,7 @@
 #pragma once
 // What makes one prefilter program differ from another: data only.
 //
-// Every prefilter program (k15, w15, m15, b14, QuillMark) runs the same frame
+// Every prefilter program runs the same frame
 // (job flow, output routines, stream scanner, template engine, text
 // conversion, host lookup). An edition is a `FilterEdition` value: key
 // prefix, switches of the job flow, the scanner profile, text rules, the
@@ -30,7 +30,7 @@ struct FilterModules {
   // Header, in stream order (each writes through the YW output routines to
   // FilterOut()):
   void (*InjectVQIFCommandSP)(int argc, char* argv[]);      // job-ticket XML, before the universal exit
-  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (w15/m15/b14 STRINGCODESET)
+  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (the STRINGCODESET line)
   void (*OutputVQJLCommandFromFilter)(int argc, char* argv[]);  // print type, accounting, finishing tables
   void (*OutputVQJLCommandforPerfectBind)(int argc, char* argv[]);
   void (*OutputVQJLCommandforBooklet)(int argc, char* argv[]);
@@ -88,16 +88,16 @@ struct FeaturePJLRow {
 
 // Text encoding of the printer texts of an edition.
 enum class PrinterTextMode {
-  ShiftJISPerCharacter,  // k15: character by character into Shift-JIS X0213
-  UTF8,                  // w15: kept in UTF-8
+  ShiftJISPerCharacter,  // character by character into Shift-JIS X0213
+  UTF8,                  // kept in UTF-8
 };
 
 struct FilterEdition {
-  const char* name;       // "k15"
+  const char* name;       // the edition's folder name
   const char* keyPrefix;  // custom print-settings keys, "com.zor.qam.printsettings."
 
   // Job flow switches.
-  bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally (m15)
+  bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally
   bool writeJobModeLine;           // "@PJL JOB MODE=PRINTER" CR LF after the universal exit
   bool writeTrailer;               // universal exit + "@PJL EOJ" at the end
   bool jobCopy;                    // the job copy when its switch file exists
@@ -141,18 +141,11 @@ struct FilterEdition {
   bool decompNoPageLines = false;
 };
 
-// The edition data of the k15 prefilter (EditionK15.cpp).
-extern const FilterEdition kEditionK15;
-extern const ScannerProfile kScannerK15;
-extern const FeaturePJLRow kFeatureTableK15[];
-extern const size_t kFeatureTableK15Count;
+// Each edition's value, its tables and its program sit in the edition's own
+// folder (CommonSource/FilterFrame/<edition>/), which declares them in its
+// Edition<Name>.h.
 
-// The k15 feature-module entry points. Defined in ModulesK15.cpp, which
-// belongs to the feature modules (ticket tables, accounting and print-type
-// PJL, finishing, watermark, job information, special pages): they fill in
-// the entries as their writers land.
-extern const FilterModules kModulesK15;
-
-// The edition of the running job (set by RunPrefilter; kEditionK15 before).
+// The edition of the running job (set by RunPrefilter; an edition without
+// modules, tables or prefix before).
 const FilterEdition& CurrentEdition();
 void SetCurrentEdition(const FilterEdition& e);

@@ -46,7 +46,19 @@ void ResetFilterGlobals() {
   CancelJobForPipe = 0;
 }
 
-static const FilterEdition* gEdition = nullptr;
+namespace {
+// What the frame sees before an edition is set: no prefix, no modules, no
+// text tables, a scanner that raises no event.
+const FilterModules kNoModules = {};
+const FilterEdition kNoEdition = [] {
+  FilterEdition e{};
+  e.name = "";
+  e.keyPrefix = "";
+  e.modules = &kNoModules;
+  return e;
+}();
+const FilterEdition* gEdition = nullptr;
+}  // namespace
 
-const FilterEdition& CurrentEdition() { return gEdition ? *gEdition : kEditionK15; }
+const FilterEdition& CurrentEdition() { return gEdition ? *gEdition : kNoEdition; }
 void SetCurrentEdition(const FilterEdition& e) { gEdition = &e; }

@@ -38,8 +38,6 @@ struct EditionPJLTables {
   FmtTableRef features;   // FeaturesFmtTable
 };
 
-extern const EditionPJLTables kPJLTablesK15;
-
-// The tables the writers use (kPJLTablesK15 unless an edition sets others).
+// The tables the writers use (the running edition's; empty before one is set).
 const EditionPJLTables& CurrentPJLTables();
 void SetCurrentPJLTables(const EditionPJLTables& tables);

@@ -11,7 +11,7 @@
 constexpr int kLineBufferSize = 8192;
 constexpr int kLineLimit = 8065;
 
-// Hook events of edition k15 (other editions choose their codes in their
+// The usual hook event codes (an edition chooses its codes in its
 // ScannerProfile).
 enum HookEvent {
   kEventBeginProlog = 13,     // after "%%BeginProlog"

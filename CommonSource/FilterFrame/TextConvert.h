@@ -1,7 +1,7 @@
 #pragma once
 // Text encoding conversion and name validation of the prefilters. Job texts
-// arrive in UTF-8; edition k15 converts them character by character into
-// Shift-JIS X0213 (backslash and tilde stay one ASCII byte each), cut at the
+// arrive in UTF-8; a Shift-JIS edition converts them character by character
+// into Shift-JIS X0213 (backslash and tilde stay one ASCII byte each), cut at the
 // destination's byte limit.
 
 // Allowed byte ranges and double-byte ranges (first byte * 256 + second).
@@ -21,7 +21,7 @@ extern const ValidateDataScale docuNameValidateDataScaleForProduct03UTF8;
 
 extern const char* const defaultUserName;  // "UnknownUser"
 
-// Converts UTF-8 into the edition's printer encoding (k15: per character into
+// Converts UTF-8 into the edition's printer encoding (Shift-JIS: per character into
 // Shift-JIS X0213; a character without representation is dropped, the last
 // character may be cut). The destination is zero-filled (limit bytes) and
 // holds at most limit - 1 bytes. Answers the length, 0 for invalid UTF-8.

@@ -6,13 +6,14 @@
 // record; the writers then only look at the records.
 //
 // Keys of the dialog plug-ins carry the edition's print-settings prefix
-// ("com.zor.qam.printsettings." in edition k15); a row marks such a key as
+// (FilterEdition::keyPrefix); a row marks such a key as
 // `kPanelKey` and holds the key without the prefix, so one table serves
 // every edition. Standard CUPS and macOS keys are `kJobKey` and are looked
 // up as they stand.
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/cups/Cups.h"
 
@@ -100,13 +101,23 @@ struct EditionTickets {
   TicketTableRef specialPage;  // SpecialPageTicketData (count 0: not read)
 };
 
-extern const EditionTickets kTicketsK15;
-// kTicketsK15 with the UTF-8 twins of the print-type and accounting tables
-// (user IDs, storage IDs, print-type user name and document name kept in
-// UTF-8), for editions that read UTF-8 printers' texts.
-extern const EditionTickets kTicketsK15ForUTF8;
+// The tables every edition shares (OptionTables.cpp).
+extern const TicketTableRef kPrintTypeTickets;    // PrintTypeticketData, 8 rows
+extern const TicketTableRef kFeaturesTickets;     // FeaturesticketData, 19 rows
+extern const TicketTableRef kWatermarkTickets;    // WatermarkticketData, 25 rows
+extern const TicketTableRef kPBindTickets;        // PBindticketData, 19 rows
+extern const TicketTableRef kCommentTickets;      // CommentticketData, 13 rows
+extern const TicketTableRef kSpecialPageTickets;  // SpecialPageTicketData, 3 rows
 
-// The tables the module readers use (kTicketsK15 unless an edition sets others).
+// The UTF-8 twin of a table: the same rows, except that the texts of the
+// user IDs, the storage IDs, the print-type user name and the document name
+// are kept in UTF-8 (for editions that read UTF-8 printers' texts).
+std::vector<TicketDataItem> UTF8Twin(const TicketDataItem *rows, int count);
+TicketTableRef TableRef(const std::vector<TicketDataItem> &rows);
+// The print-type table's UTF-8 twin.
+TicketTableRef PrintTypeTicketsForUTF8();
+
+// The tables the module readers use (the running edition's; empty before one is set).
 const EditionTickets &CurrentTickets();
 void SetCurrentTickets(const EditionTickets &tickets);
 

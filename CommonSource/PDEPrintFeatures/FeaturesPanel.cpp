@@ -163,12 +163,19 @@ std::vector<std::string> FeaturesPanel::supportedPPDOptionKeys() {
 bool FeaturesPanel::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
 
 bool FeaturesPanel::willShow() {
-  refreshFlags();
-  if (isBuilt()) {
-    updateConflicts();
-    if (groupList_) groupList_->DoControlHideConstrain();
-  }
+  Open();
   return true;
+}
+
+int FeaturesPanel::Open() {
+  // The host shows the panel after restoring it: the flags other panels set
+  // take effect here, on a built panel, with every control's conflicts,
+  // preset and steps replayed.
+  refreshFlags();
+  if (!isBuilt() || buildResult_ != 0) return 0;
+  BasePrintPanel::Open();
+  if (groupList_) groupList_->DoControlHideConstrain();
+  return 0;
 }
 
 bool FeaturesPanel::SimulationOpenPDE() {
@@ -181,9 +188,6 @@ bool FeaturesPanel::SimulationOpenPDE() {
   bool ok = true;
   const bool first = bFirstInitialzePDE_;
   if (first) {
-    // A host that never asked for the supported keys still gets the
-    // constraints of the cache file the PPD names.
-    if (!hashFromCache_ && FeatFindAttrPrefix(ppd(), "ZRXCDFSetting")) supportedKeys();
     CreatePanel(nullptr);
     zor::Bundle* b = bundle();
     if (!b || zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey)) != zor::noErr)

@@ -106,6 +106,8 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   int RunTimeAddNewControl(BaseControl* control) override;
   // Refreshes the cross-feature flags first: the controls read them.
   int SetValueFromUIToControl() override;
+  // Refreshes the cross-feature flags, then every control's Open.
+  int Open() override;
   // Selects a page of the group selector.
   void selectPage(int page);
 

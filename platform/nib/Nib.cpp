@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bindings/Bindings.h"
 #include "platform/views/Views.h"
 
 namespace zor {
@@ -51,7 +52,8 @@ const std::set<std::string> kViewKinds = {"view",      "box",       "popup",    
 
 const std::set<std::string> kCommonViewKeys = {"kind",     "class",  "id",     "outlets",
                                                "tag",      "frame",  "title",  "enabled",
-                                               "hidden",   "subviews", "action", "nextKeyView"};
+                                               "hidden",   "subviews", "action", "nextKeyView",
+                                               "bindings"};
 
 const std::map<std::string, std::set<std::string>> kKindKeys = {
     {"view", {}},
@@ -161,6 +163,7 @@ class Loader {
   bool registerId(ui::Object& o, const json& d, const std::string& where);
   ui::Object* lookup(const std::string& id, const std::string& where, const char* what);
   bool connect();
+  bool bindAll();
 
   ui::Object* owner_;
   const ClassRegistry* registry_;
@@ -585,6 +588,7 @@ bool Loader::connect() {
       }
     }
   }
+  if (!bindAll()) return false;
   // The owner's outlets come last: checked first, so that a failing load
   // does not leave the owner pointing at objects that are thrown away.
   if (ownerDesc_) {
@@ -610,6 +614,36 @@ bool Loader::connect() {
           return fail("owner", "outlet \"" + p.first + "\" cannot take that object");
         }
       }
+    }
+  }
+  return true;
+}
+
+// Bindings come after the outlets of the nib's objects (before the owner's,
+// so a failing binding never leaves the owner pointing at thrown-away
+// objects): a controller's computed property that reads its model through an
+// outlet answers its value when the binding first shows it.
+bool Loader::bindAll() {
+  for (const Made& m : made_) {
+    auto* view = dynamic_cast<ui::View*>(m.object.get());
+    if (!view) continue;
+    auto it = m.desc->find("bindings");
+    if (it == m.desc->end()) continue;
+    if (!it->is_object()) return fail(m.where, "\"bindings\" must be an object");
+    for (auto b = it->begin(); b != it->end(); ++b) {
+      const std::string where = m.where + ".bindings." + b.key();
+      if (!b->is_object()) return fail(where, "a binding must be an object");
+      if (!checkKeys(*b, {"to", "key", "negate"}, {}, where)) return false;
+      std::string to, key;
+      ui::BindingOptions options;
+      if (!getString(*b, "to", &to, where) || !getString(*b, "key", &key, where) ||
+          !getBool(*b, "negate", &options.negate, where))
+        return false;
+      if (to.empty() || key.empty()) return fail(where, "a binding needs \"to\" and \"key\"");
+      ui::Object* target = lookup(to, where, "a binding");
+      if (!target) return false;
+      std::string why;
+      if (!ui::bind(*view, b.key(), *target, key, options, &why)) return fail(where, why);
     }
   }
   return true;

@@ -4,6 +4,11 @@
 // and a change notification that later layers (key-value observation,
 // bindings) hook onto without the views knowing about them.
 //
+// Key-value coding: an object declares properties by name (stored in a
+// field of its own, or computed by a getter and a setter) and answers
+// valueForKey / setValueForKey for them; every change is notified under the
+// property's key, which is what bindings (platform/bindings) listen to.
+//
 // Objects live in shared_ptr: a nib's top-level list owns its top-level
 // objects, a view owns its subviews. Outlets are plain non-owning pointers,
 // as they are in the nibs this mirrors.
@@ -15,10 +20,42 @@
 #include <string>
 #include <vector>
 
+#include "platform/views/Color.h"
+
 namespace zor {
 namespace ui {
 
 class View;
+
+// The value of a declared property: nothing, a number, a text or a colour.
+// Flags are numbers (0 is NO, anything else YES).
+class Value {
+ public:
+  enum class Kind { Nil, Number, Text, Color };
+  Value() = default;
+  static Value number(double v);
+  static Value text(std::string s);
+  static Value color(const Color& c);
+  Kind kind() const { return kind_; }
+  bool isNil() const { return kind_ == Kind::Nil; }
+  // A number answers itself; a text its leading decimal number (0 when
+  // none); anything else 0.
+  double asNumber() const;
+  bool asBool() const { return asNumber() != 0; }
+  // A text answers itself; a number its shortest decimal form ("3", "2.5");
+  // anything else the empty text.
+  std::string asText() const;
+  // A colour answers itself; anything else black.
+  Color asColor() const;
+  bool operator==(const Value& o) const;
+  bool operator!=(const Value& o) const { return !(*this == o); }
+
+ private:
+  Kind kind_ = Kind::Nil;
+  double number_ = 0;
+  std::string text_;
+  Color color_;
+};
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
@@ -69,6 +106,29 @@ class Object : public std::enable_shared_from_this<Object> {
   // every outlet and action is connected, in the nib's object order.
   virtual void awakeFromNib() {}
 
+  // ---- Key-value coding ----
+  // A computed property: the getter answers the value, the setter takes a
+  // new one (it may refuse or adjust it). After the setter runs, the key is
+  // notified, so observers read the value the getter now answers.
+  using PropertyGetter = std::function<Value()>;
+  using PropertySetter = std::function<void(const Value&)>;
+  void declareProperty(const std::string& key, PropertyGetter getter, PropertySetter setter);
+  // Stored properties: the field holds the value; setting a different value
+  // stores it and notifies the key, setting the same value does nothing.
+  void declareNumberProperty(const std::string& key, double* field);
+  void declareTextProperty(const std::string& key, std::string* field);
+  void declareColorProperty(const std::string& key, Color* field);
+  bool hasProperty(const std::string& key) const;
+  // Nil for a key that is not declared.
+  Value valueForKey(const std::string& key) const;
+  // False for a key that is not declared (nothing happens then). A number
+  // property takes the number of the value, a text property its text, a
+  // colour property its colour.
+  bool setValueForKey(const std::string& key, const Value& value);
+  // For computed properties whose value changed without their setter (the
+  // model behind them changed): tells the observers of key.
+  void didChangeValueForKey(const std::string& key) { notifyChanged(key); }
+
   // ---- Change notification ----
   // Every setter of a property whose value changes calls notifyChanged with
   // the property's key ("stringValue", "state", "enabled", ...), whether the
@@ -87,6 +147,12 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string identifier_;
   std::map<std::string, OutletSetter> outlets_;
   std::map<std::string, ActionMethod> actions_;
+  struct Property {
+    PropertyGetter get;
+    PropertySetter set;
+    bool computed = false;  // notified by setValueForKey after the setter
+  };
+  std::map<std::string, Property> properties_;
   std::vector<std::pair<ObserverId, Observer>> observers_;
   ObserverId nextObserver_ = 1;
 };

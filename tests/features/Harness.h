@@ -46,10 +46,12 @@ struct Harness {
     panel.reset();
     zor::ui::resetModalState();
   }
+  // The print dialog's order: claimed keys, view, restore, show.
   void open() {
+    panel->supportedPPDOptionKeys();
     panel->panelView();
-    panel->willShow();
     restore();
+    panel->willShow();
   }
   bool restore() {
     zor::pde::Error e;

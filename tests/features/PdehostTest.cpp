@@ -40,6 +40,24 @@ TEST(FeaturesInPdehost, DumpShowsPagesAndFixedControls) {
   EXPECT_FALSE(Has(out, "TabMarginSwitchTicket"));
 }
 
+TEST(FeaturesInPdehost, MailboxFromTheSettingsGreysItsOptionsBeforeTheUserActs) {
+  // The print-type panel left a mailbox job in the settings: the first
+  // restore builds the panel, the show then applies the mailbox rules.
+  const std::string out = RunHost(
+      "finishing-m15.ppd",
+      "--settings finishing-m15com.zor.qet.printsettings.PrintTypeReference=5 -e 'select 1002 3' "
+      "--dump");
+  EXPECT_TRUE(Has(out, "refused line 1: select 3 refused (tag 1002 disabled")) << out;
+  EXPECT_TRUE(Has(out, "popup tag=1002 items=[\"Plain\",\"Tabbed Paper\",\"Coated 1\",\"Thick\"] "
+                       "value=\"0\" enabled=0"))
+      << out;
+  EXPECT_TRUE(Has(out, "\nMediaType=Plain\n"));
+  // Written from the claimed-keys call, with no cache file named.
+  EXPECT_TRUE(Has(out, "com.zor.qet.printsettings.CoilPunchFaceTicket=true"));
+  EXPECT_TRUE(Has(out, "\"Finishing Features\": ZRSignature "));
+  EXPECT_TRUE(Has(out, "dialog: PageRegion PageSize ZRRegionalPaperSetting\n"));
+}
+
 TEST(FeaturesInPdehost, NoPanelForDisabledPrinters) {
   EXPECT_TRUE(Has(RunHost("finishing-disabled.ppd", ""), "no plug-in offered a panel"));
   EXPECT_TRUE(Has(RunHost("finishing-noattr.ppd", ""), "no plug-in offered a panel"));

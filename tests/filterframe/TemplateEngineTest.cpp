@@ -8,6 +8,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
 
 namespace {
 

@@ -153,6 +153,39 @@ TEST(Pdehost, LoadsBundleAndDumpsThePanel) {
                                       "Printer: test"}));
 }
 
+TEST(Pdehost, RunsThePanelLifeInThePrintDialogsOrder) {
+  // Claimed keys first, restore before show, a hide from the script, then
+  // print, save and the hide as the dialog closes.
+  Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--print"}, "hide\nshow\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "LifeTicket"], "keys view restore show hide show print save hide");
+  EXPECT_TRUE(has(r.out, "hide \"Test Panel\" yes\nshow \"Test Panel\" yes\nhide \"Test Panel\" yes\n"))
+      << r.out;
+  // What the panel claims is its own; the dialog offers the rest.
+  EXPECT_EQ(section(r.out, "claims"),
+            (std::vector<std::string>{"\"Test Panel\": Staple MediaType",
+                                      "dialog: ColorModel PageRegion PageSize"}));
+}
+
+TEST(Pdehost, TheDialogMarksOnlyOptionsNoPanelClaims) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()}, "mark ColorModel Gray\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto marks = section(r.out, "ppd");
+  EXPECT_NE(std::find(marks.begin(), marks.end(), "ColorModel=Gray"), marks.end());
+  EXPECT_EQ(section(r.out, "requests"), std::vector<std::string>{"ColorModel=Gray accepted"});
+  // The panel hears of the dialog's change.
+  EXPECT_TRUE(has(settings(r.out)[K + "LifeTicket"], "changed:ColorModel=Gray")) << r.out;
+
+  for (const auto& [line, error] : std::vector<std::pair<std::string, std::string>>{
+           {"mark Staple True\n", "PPD option Staple is shown by panel \"Test Panel\", not by the dialog"},
+           {"mark Duplex None\n", "the PPD has no option Duplex"},
+           {"mark ColorModel RGB\n", "PPD option ColorModel has no choice RGB"}}) {
+    Result bad = run({"--ppd", ppd(), "--bundle", bundle()}, line);
+    EXPECT_EQ(bad.status, 1) << line;
+    EXPECT_TRUE(has(bad.err, error)) << bad.err;
+  }
+}
+
 TEST(Pdehost, ScriptSelectsTypesClicksAndAnswersModalOk) {
   Result r = run({"--ppd", ppd(), "--bundle", bundle(), "--printer", "Office_1", "--os-release",
                   "10.8.0"},

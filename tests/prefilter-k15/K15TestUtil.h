@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/net/Net.h"

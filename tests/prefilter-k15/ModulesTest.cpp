@@ -35,6 +35,8 @@ const std::string P = "com.zor.qam.printsettings.";
 // Reads every ticket table from an options text, as the program does.
 void ReadTickets(const std::string& options) {
   SetCurrentEdition(kEditionK15);
+  SetCurrentTickets(kTicketsK15);
+  SetCurrentPJLTables(kPJLTablesK15);
   ResetFilterGlobals();
   ResetOptionRecords();
   std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", "1", options};

@@ -112,6 +112,9 @@ const std::map<std::string, Shape>& shapes() {
       {"modal", {"?w", false, false}},
       {"close", {"", false, true}},
       {"help", {"", true, false}},
+      {"hide", {"", true, false}},
+      {"show", {"", true, false}},
+      {"mark", {"ww", true, false}},
   };
   return s;
 }

@@ -1,7 +1,8 @@
 // pdehost: the dialog host. Opens a PPD, loads plug-in bundles, asks them for
-// print-dialog panels, runs the panels' life (view, show, restore), applies a
-// script of user actions and writes what the panels stored. See README.md,
-// section "Dialog host".
+// print-dialog panels, runs the panels' life in the print dialog's order
+// (claimed keys, view, restore, show; the script; print, save; hide),
+// applies a script of user actions and writes what the panels stored. See
+// README.md, section "Dialog host".
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,7 +199,17 @@ struct PanelEntry {
   pde::Panel* panel = nullptr;
   std::string name;
   ui::View* view = nullptr;
+  // The PPD keywords the panel shows itself (supportedPPDOptionKeys).
+  std::vector<std::string> claims;
 };
+
+// The panel that claims a PPD keyword; nullptr when the dialog offers it.
+const PanelEntry* claimant(const std::vector<PanelEntry>& panels, const std::string& keyword) {
+  for (const auto& e : panels)
+    for (const auto& k : e.claims)
+      if (k == keyword) return &e;
+  return nullptr;
+}
 
 // Runs the script's commands against the panels and modal windows.
 class Runner {
@@ -208,6 +219,16 @@ class Runner {
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   const std::vector<std::string>& refusedEvents() const { return refused_; }
+  const std::vector<std::string>& lifeEvents() const { return life_; }
+
+  // The panel's shouldHide, as when the user leaves it or the dialog closes.
+  bool hide(PanelEntry& e) {
+    host_.setRequestingPanel(e.panel);
+    const bool yes = e.panel->shouldHide();
+    host_.setRequestingPanel(nullptr);
+    life_.push_back("hide " + quoted(e.name) + (yes ? " yes" : " no"));
+    return yes;
+  }
 
   void runTop(const std::vector<pdehost::Command>& commands) {
     for (const auto& c : commands) {
@@ -349,6 +370,37 @@ class Runner {
       ui::queueModalRun(std::move(script));
     } else if (verb == "close") {
       if (window) window->close();
+    } else if (verb == "hide" || verb == "show") {
+      for (size_t i = 0; i < panels_.size(); ++i) {
+        if (current_ >= 0 && static_cast<int>(i) != current_) continue;
+        if (verb == "hide") {
+          hide(panels_[i]);
+        } else {
+          host_.setRequestingPanel(panels_[i].panel);
+          const bool yes = panels_[i].panel->willShow();
+          host_.setRequestingPanel(nullptr);
+          life_.push_back("show " + quoted(panels_[i].name) + (yes ? " yes" : " no"));
+        }
+      }
+    } else if (verb == "mark") {
+      // The dialog's own control of a PPD option no panel claims.
+      if (const PanelEntry* owner = claimant(panels_, c.args[0])) {
+        fail(c, "PPD option " + c.args[0] + " is shown by panel " + quoted(owner->name) +
+                    ", not by the dialog");
+        return;
+      }
+      ppd_file_t* ppd = host_.ppdFile();
+      ppd_option_t* o = ppd ? ppdFindOption(ppd, c.args[0].c_str()) : nullptr;
+      if (!o) {
+        fail(c, "the PPD has no option " + c.args[0]);
+        return;
+      }
+      if (!ppdFindChoice(o, c.args[1].c_str())) {
+        fail(c, "PPD option " + c.args[0] + " has no choice " + c.args[1]);
+        return;
+      }
+      host_.setRequestingPanel(nullptr);
+      host_.willChangePPDOptionKeyValue(c.args[0], c.args[1]);
     } else if (verb == "help") {
       for (size_t i = 0; i < panels_.size(); ++i) {
         if (current_ >= 0 && static_cast<int>(i) != current_) continue;
@@ -370,6 +422,7 @@ class Runner {
   int current_ = -1;
   std::string error_;
   std::vector<std::string> refused_;
+  std::vector<std::string> life_;
 };
 
 const char* styleName(ui::AlertStyle s) {
@@ -487,19 +540,26 @@ int runHost(const Args& args) {
     }
     if (panels.empty()) std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
 
-    // The panel life: view, show, restore.
+    // The print dialog's order: every panel's claimed keys first (the dialog
+    // offers its own controls only for the rest), then per panel its view,
+    // the restore (the first one builds the panel) and only then the show,
+    // which applies what the restored settings imply.
+    for (auto& e : panels) {
+      host.setRequestingPanel(e.panel);
+      e.claims = e.panel->supportedPPDOptionKeys();
+    }
     for (auto& e : panels) {
       host.setRequestingPanel(e.panel);
       e.view = e.panel->panelView();
       e.name = e.panel->panelName();
       if (!e.view) std::cerr << "pdehost: panel " << quoted(e.name) << " has no view\n";
-      e.panel->willShow();
       pde::Error err;
       if (!e.panel->restoreValuesAndReturnError(&err)) {
         std::cerr << "pdehost: panel " << quoted(e.name) << " could not restore its values: "
                   << err.message << " (" << err.code << ")\n";
         status = kExitError;
       }
+      e.panel->willShow();
     }
     host.setRequestingPanel(nullptr);
 
@@ -536,6 +596,8 @@ int runHost(const Args& args) {
       }
       host.setRequestingPanel(nullptr);
     }
+    // The dialog closes: every panel is hidden.
+    for (auto& e : panels) runner.hide(e);
 
     for (const auto& run : ui::modalRuns()) {
       if (!run.answered && !run.closed)
@@ -571,6 +633,18 @@ int runHost(const Args& args) {
           } else continue;
           out << key << "=" << lineValue(text) << "\n";
         }
+        out << "[claims]\n";
+        for (const auto& e : panels) {
+          out << quoted(e.name) << ":";
+          for (const auto& k : e.claims) out << " " << k;
+          out << "\n";
+        }
+        out << "dialog:";
+        if (ppd_file_t* ppd = host.ppdFile()) {
+          for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd))
+            if (!claimant(panels, o->keyword)) out << " " << o->keyword;
+        }
+        out << "\n";
         out << "[ppd]\n";
         for (const auto& m : host.markedChoices()) out << m.first << "=" << m.second << "\n";
         out << "[requests]\n";
@@ -614,6 +688,7 @@ int runHost(const Args& args) {
         out << "[events]\n";
         out << "beeps=" << ui::beepCount() << "\n";
         for (const auto& r : runner.refusedEvents()) out << "refused " << r << "\n";
+        for (const auto& l : runner.lifeEvents()) out << l << "\n";
         if (args.dump) {
           for (auto& e : panels) {
             out << "[view " << quoted(e.name) << "]\n";

@@ -11,7 +11,7 @@
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
-#include "CommonSource/FilterFrame/quill/QuillEdition.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "CommonSource/FilterFrame/quill/QuillPJL.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"

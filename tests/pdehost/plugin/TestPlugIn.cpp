@@ -98,6 +98,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
 
   ui::View* panelView() override {
+    life("view");
     if (!nib_) {
       std::string error;
       if (nib::loadNibNamedOnce(*bundle_, "TestPanel", this, &nib_, &registry_, &error) != noErr)
@@ -109,9 +110,21 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
   std::string panelName() override { return text("Panel Name"); }
   std::string panelKind() override { return "com.zor.test.pde.HostTestKind"; }
-  std::vector<std::string> supportedPPDOptionKeys() override { return {"Staple", "MediaType"}; }
+  std::vector<std::string> supportedPPDOptionKeys() override {
+    life("keys");
+    return {"Staple", "MediaType"};
+  }
+  bool willShow() override {
+    life("show");
+    return true;
+  }
+  bool shouldHide() override {
+    life("hide");
+    return true;
+  }
 
   bool shouldPrint() override {
+    life("print");
     if (!view_ || static_cast<ui::Button*>(view_->viewWithTag(106))->state() == 0) return true;
     std::string result;
     if (!setup_->run(copies_, &result)) return false;
@@ -120,6 +133,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
 
   bool restoreValuesAndReturnError(pde::Error* error) override {
+    life("restore");
     if (!view_) {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
@@ -138,6 +152,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
 
   bool saveValuesAndReturnError(pde::Error* error) override {
+    life("save");
     if (!view_) {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
@@ -166,9 +181,18 @@ class TestPanel : public pde::Panel, public ui::Object {
     return info;
   }
 
-  void PPDOptionKeyValueDidChange(const std::string&, const std::string&) override { showMarks(); }
+  void PPDOptionKeyValueDidChange(const std::string& option, const std::string& choice) override {
+    life("changed:" + option + "=" + choice);
+    showMarks();
+  }
 
  private:
+  // The host's calls in order, for the tests: LifeTicket.
+  void life(const std::string& call) {
+    life_ += (life_.empty() ? "" : " ") + call;
+    host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);
+  }
+
   std::string text(const char* key) { return bundle_->localizedString(key, "no translation"); }
 
   void build() {
@@ -226,6 +250,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   ui::PopUpButton* media_ = nullptr;
   SetupController* setup_ = nullptr;
   std::string copies_ = "1";
+  std::string life_;
 };
 
 class TestPlugIn : public pde::PlugIn {

@@ -2,6 +2,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
 
 #define JOBATTR(a) "@PJL SET JOBATTR=\"@" a "\"\n"
 #define DENSITY(kw, attr)                                                      \

@@ -13,14 +13,7 @@
 #include "CommonSource/FilterFrame/PerfectBinding.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
-
-// The k15 template tables, in header order.
-const EditionPJLTables kPJLTablesK15 = {
-    {PrintTypeFmtTable, PrintTypeFmtTableNum},
-    {JBAFmtTableAdmin, JBAFmtTableAdminNum},
-    {JBAFmtTableCommon, JBAFmtTableCommonNum},
-    {FeaturesFmtTable, FeaturesFmtTableNum},
-};
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
 
 namespace {
 

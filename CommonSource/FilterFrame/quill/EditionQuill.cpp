@@ -1,5 +1,5 @@
 // Edition data of the QuillMark-line prefilter.
-#include "CommonSource/FilterFrame/quill/QuillEdition.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"

@@ -6,6 +6,7 @@
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
 
 int main(int argc, char* argv[]) {
   // Standard output keeps the C library's small buffer: the copy hands it

@@ -1,9 +1,12 @@
-// The ticket tables of edition k15, row by row in the order the fields are
-// documented, and the module readers that walk them.
+// The ticket tables every edition shares (print type, finishing, watermark,
+// perfect binding, comments, special pages), row by row in the order the
+// fields are documented, the option records they fill and the module
+// readers that walk an edition's tables. The accounting tables differ
+// between editions and live in each edition's folder.
 //
-// Keys marked kPanelKey are read under the edition's print-settings prefix
-// ("com.zor.qam.printsettings." for k15); the others are standard CUPS or
-// macOS keys and PPD option keywords, read as they stand.
+// Keys marked kPanelKey are read under the edition's print-settings prefix;
+// the others are standard CUPS or macOS keys and PPD option keywords, read
+// as they stand.
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -40,102 +43,6 @@ const TicketDataItem PrintTypeticketData[] = {
             vqjlOptionPrintType.PrintTypeMBNPasswordTicketKey, 30, GetTicketStringConvertedToPrtLang},
 };
 const int PrintTypeticketDataNum = 8;
-
-// JBAticketDataCommon (34 rows)
-const TicketDataItem JBAticketDataCommon[] = {
-    /*  1 */ {kPanelKey, "JBAMacHostNameStringTicket",
-            vqjlOptionJBA.JBAMacHostNameStringTicket, 33, GetTicketStringConvertedToPrtLang},
-    /*  2 */ {kPanelKey, "JBAIPAddressStringTicket",
-            vqjlOptionJBA.JBAIPAddressStringTicket, 46, GetTicketStringConvertedToPrtLang},
-    /*  3 */ {kJobKey, "number-up",
-            StdNUpInfo, 10, GetNumberUpTicketString},
-    /*  4 */ {kJobKey, "number-up",
-            StdLayoutInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  5 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutDirection..n.",
-            StdLayoutDirectionInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  6 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutRows..n.",
-            StdLayoutRowInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  7 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutColumns..n.",
-            StdLayoutColumnInfo, 10, GetTicketStringConvertedToPrtLang},
-    /*  8 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.1..n.",
-            StdPaperInfoRectOriginXKey, 20, GetTicketStringConvertedToPrtLang},
-    /*  9 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.0..n.",
-            StdPaperInfoRectOriginYKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 10 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.2..n.",
-            StdPaperInfoRectHeightKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 11 */ {kJobKey, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.3..n.",
-            StdPaperInfoRectWidthKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 12 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.1..n.",
-            StdAdobePaperInfoRectOriginXKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 13 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.0..n.",
-            StdAdobePaperInfoRectOriginYKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 14 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.2..n.",
-            StdAdobePaperInfoRectHeightKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 15 */ {kJobKey, "com.apple.print.subTicket.paper_info_ticket..d.com.apple.print.PaperInfo.PMUnadjustedPaperRect..a.3..n.",
-            StdAdobePaperInfoRectWidthKey, 20, GetTicketStringConvertedToPrtLang},
-    /* 16 */ {kPanelKey, "JBAManageTypeListTicketKey",
-            &vqjlOptionJBA.JBAManageTypeListTicketKey, 4, GetTicketInteger},
-    /* 17 */ {kPanelKey, "JBAUserSettingRadioBtnTicket",
-            &vqjlOptionJBA.JBAUserSettingRadioBtnTicket, 4, GetTicketInteger},
-    /* 18 */ {kPanelKey, "JBAUserIDListCtrlTicket",
-            &vqjlOptionJBA.JBAUserIDListCtrlTicket, 4, GetTicketInteger},
-    /* 19 */ {kPanelKey, "JBAUserIDTextEditTicket",
-            &vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 4, CheckTicketKey},
-    /* 20 */ {kPanelKey, "JBAUserIDTextEditTicket",
-            vqjlOptionJBA.JBAUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLang},
-    /* 21 */ {kPanelKey, "JBAUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /* 22 */ {kPanelKey, "JBADomainNameTextEditTicket",
-            vqjlOptionJBA.JBADomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /* 23 */ {kPanelKey, "JBAInputDomainNameTextEditTicket",
-            vqjlOptionJBA.JBAInputDomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /* 24 */ {kPanelKey, "JBAAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
-    /* 25 */ {kPanelKey, "JBAStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLang},
-    /* 26 */ {kPanelKey, "JBAStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /* 27 */ {kPanelKey, "JBAUserInputRadioBtnTicket",
-            &vqjlOptionJBA.JBAUserInputRadioBtnTicket, 4, GetTicketInteger},
-    /* 28 */ {kPanelKey, "JBAInputAuthRadioBtnTicketKey",
-            &vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, 4, GetTicketInteger},
-    /* 29 */ {kPanelKey, "JBAInputStrgRadioBtnTicketKey",
-            &vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, 4, GetTicketInteger},
-    /* 30 */ {kPanelKey, "JBAInputStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAInputStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLang},
-    /* 31 */ {kPanelKey, "JBAInputStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /* 32 */ {kPanelKey, "JBAInputUserIDTextEditTicket",
-            vqjlOptionJBA.JBAInputUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLang},
-    /* 33 */ {kPanelKey, "JBAInputUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAInputUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /* 34 */ {kPanelKey, "JBAInputAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAInputAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
-};
-const int JBAticketDataCommonNum = 34;
-
-// JBAticketDataAdmin (9 rows)
-const TicketDataItem JBAticketDataAdmin[] = {
-    /*  1 */ {kPanelKey, "JBAAdminUserSettingRadioBtnTicket",
-            &vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, 4, GetTicketInteger},
-    /*  2 */ {kPanelKey, "JBAAdminUserIDListCtrlTicket",
-            &vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, 4, GetTicketInteger},
-    /*  3 */ {kPanelKey, "JBAAdminUserIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminUserIDTextEditTicket, 97, GetTicketStringConvertedToPrtLang},
-    /*  4 */ {kPanelKey, "JBAAdminDomainNameTextEditTicket",
-            vqjlOptionJBA.JBAAdminDomainNameTextEditTicket, 65, GetTicketStringConvertedToPrtLang},
-    /*  5 */ {kPanelKey, "JBAAdminUserPasswordTextEditTicket",
-            vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket, 255, GetTicketStringConvertedToPrtLang},
-    /*  6 */ {kPanelKey, "JBAAdminAccountIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminAccountIDTextEditTicket, 33, GetTicketStringConvertedToPrtLang},
-    /*  7 */ {kPanelKey, "JBAAdminStorageIDTextEditTicket",
-            vqjlOptionJBA.JBAAdminStorageIDTextEditTicket, 73, GetTicketStringConvertedToPrtLang},
-    /*  8 */ {kPanelKey, "JBAAdminStoragePasswordTextEditTicket",
-            vqjlOptionJBA.JBAAdminStoragePasswordTextEditTicket, 17, GetTicketStringConvertedToPrtLang},
-    /*  9 */ {kPanelKey, "JBAAdminUserInputRadioBtnTicket",
-            &vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, 4, GetTicketInteger},
-};
-const int JBAticketDataAdminNum = 9;
 
 // FeaturesticketData (19 rows)
 const TicketDataItem FeaturesticketData[] = {
@@ -320,16 +227,23 @@ const TicketDataItem SpecialPageTicketData[] = {
 };
 const int SpecialPageTicketDataNum = 3;
 
-// The UTF-8 twins of the print-type and accounting tables: the same rows,
-// keys and sizes, except that the texts of the user IDs, the storage IDs,
-// the print-type user name and the document name are read in UTF-8.
-namespace {
+const TicketTableRef kPrintTypeTickets = {PrintTypeticketData, PrintTypeticketDataNum};
+const TicketTableRef kFeaturesTickets = {FeaturesticketData, FeaturesticketDataNum};
+const TicketTableRef kWatermarkTickets = {WatermarkticketData, WatermarkticketDataNum};
+const TicketTableRef kPBindTickets = {PBindticketData, PBindticketDataNum};
+const TicketTableRef kCommentTickets = {CommentticketData, CommentticketDataNum};
+const TicketTableRef kSpecialPageTickets = {SpecialPageTicketData, SpecialPageTicketDataNum};
 
+// The UTF-8 twin of a table: the same rows, keys and sizes, except that the
+// texts of the user IDs, the storage IDs, the print-type user name and the
+// document name are read in UTF-8.
+namespace {
 const char* const kKeysKeptInUTF8[] = {
     "JBAUserIDTextEditTicket",      "JBAInputUserIDTextEditTicket",    "JBAAdminUserIDTextEditTicket",
     "JBAStorageIDTextEditTicket",   "JBAInputStorageIDTextEditTicket", "JBAAdminStorageIDTextEditTicket",
     "PrintTypeUserNameTicketKey",   "DocumentNameTicketKey",
 };
+}  // namespace
 
 std::vector<TicketDataItem> UTF8Twin(const TicketDataItem* rows, int count) {
   std::vector<TicketDataItem> twin(rows, rows + count);
@@ -342,13 +256,14 @@ std::vector<TicketDataItem> UTF8Twin(const TicketDataItem* rows, int count) {
   return twin;
 }
 
-const std::vector<TicketDataItem> PrintTypeticketDataForUTF8 = UTF8Twin(PrintTypeticketData, PrintTypeticketDataNum);
-const std::vector<TicketDataItem> JBAticketDataCommonForUTF8 = UTF8Twin(JBAticketDataCommon, JBAticketDataCommonNum);
-const std::vector<TicketDataItem> JBAticketDataAdminForUTF8 = UTF8Twin(JBAticketDataAdmin, JBAticketDataAdminNum);
+TicketTableRef TableRef(const std::vector<TicketDataItem>& rows) {
+  return {rows.data(), static_cast<int>(rows.size())};
+}
 
-TicketTableRef Ref(const std::vector<TicketDataItem>& rows) { return {rows.data(), static_cast<int>(rows.size())}; }
-
-}  // namespace
+TicketTableRef PrintTypeTicketsForUTF8() {
+  static const std::vector<TicketDataItem> twin = UTF8Twin(PrintTypeticketData, PrintTypeticketDataNum);
+  return TableRef(twin);
+}
 
 // Every row's size is the size of the field it fills.
 static_assert(sizeof(StdAdobePaperInfoRectHeightKey) >= 20, "StdAdobePaperInfoRectHeightKey");
@@ -481,33 +396,10 @@ static_assert(sizeof(vqjlOptionPrintType.PrintTypeMBNTicketKey) == 5, "vqjlOptio
 static_assert(sizeof(vqjlOptionPrintType.PrintTypePasswordTicketKey) == 17, "vqjlOptionPrintType.PrintTypePasswordTicketKey");
 static_assert(sizeof(vqjlOptionPrintType.PrintTypeTicketKey) == 4, "vqjlOptionPrintType.PrintTypeTicketKey");
 static_assert(sizeof(vqjlOptionPrintType.PrintTypeUserNameTicketKey) == 73, "vqjlOptionPrintType.PrintTypeUserNameTicketKey");
-const EditionTickets kTicketsK15 = {
-    {PrintTypeticketData, PrintTypeticketDataNum},
-    {JBAticketDataCommon, JBAticketDataCommonNum},
-    {JBAticketDataAdmin, JBAticketDataAdminNum},
-    {FeaturesticketData, FeaturesticketDataNum},
-    {WatermarkticketData, WatermarkticketDataNum},
-    {PBindticketData, PBindticketDataNum},
-    {CommentticketData, CommentticketDataNum},
-    {SpecialPageTicketData, SpecialPageTicketDataNum},
-};
-
-// The same tables with the UTF-8 twins in place of the print-type and
-// accounting tables, for printers whose texts are UTF-8. Edition k15 does
-// not use them.
-const EditionTickets kTicketsK15ForUTF8 = {
-    Ref(PrintTypeticketDataForUTF8),
-    Ref(JBAticketDataCommonForUTF8),
-    Ref(JBAticketDataAdminForUTF8),
-    {FeaturesticketData, FeaturesticketDataNum},
-    {WatermarkticketData, WatermarkticketDataNum},
-    {PBindticketData, PBindticketDataNum},
-    {CommentticketData, CommentticketDataNum},
-    {SpecialPageTicketData, SpecialPageTicketDataNum},
-};
 
 namespace {
-const EditionTickets* gTickets = &kTicketsK15;
+const EditionTickets kNoTickets = {};
+const EditionTickets* gTickets = &kNoTickets;
 
 // Every field a table fills goes back to its absent state.
 void ResetTable(const TicketTableRef& t) {
@@ -593,3 +485,4 @@ void ResetOptionRecords() {
     ResetTable(*t);
   }
 }
+
