@@ -70,6 +70,7 @@ int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
 void SetWatermarkShowText(const char* text) { gShowText = text; }
 
 void ResetWatermarkState() {
+  gShowText = nullptr;
   gPrintFlagBeginProlog = gPrintFlagEndPageSetup = gPrintFlagEp = gPrintFlagEndp = 1;
 }
 

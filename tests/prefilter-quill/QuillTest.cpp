@@ -131,6 +131,15 @@ TEST_F(QuillTest, AccountingLines) {
   }
 }
 
+// PJL lines hold up to 1023 bytes: a value the PPD allows to be long is
+// written whole.
+TEST_F(QuillTest, LongValueKeepsItsLine) {
+  std::string options = Opt(kQ + "JBAManageTypeListTicketKey", "2") + Opt(kQ + "JBAUserIDListCtrlTicket", "2") +
+                        Opt(kQ + "JBAAdminUserIDListCtrlTicket", "1") + Opt(kQ + "JBAUserIDTextEditTicket", Repeat("u", 600));
+  RunResult r = RunQuill(MakePPD(dir_, "*ZRJAUserIDLimit: \"Char,1,500\"\n"), options, job_);
+  EXPECT_NE(r.out.find(Jobattr("JOAU=" + Repeat("u", 500))), std::string::npos);
+}
+
 TEST_F(QuillTest, SecurePrintLines) {
   auto opts = [](const std::string& type, const std::string& password, const std::string& docType = "2") {
     return Opt(kQ + "PrintType", type) + Opt(kQ + "PrintTypeUserName", "bob") +
