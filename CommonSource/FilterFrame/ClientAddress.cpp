@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/TextConvert.h"
 #include "platform/net/Net.h"
+#include "platform/text/Text.h"
 
 static const char* const IPv4_LocalHost_sign_ = "127.0.0.1";
 static const char* const IPv6_LocalHost_sign_ = "fe80::1";
@@ -114,6 +116,11 @@ void GetClientIPAddress(char* hostName, char* address) {
   memset(address, 0, kIPAddressSize + 1);
   std::string name;
   if (zor::net::HostName(&name) != zor::noErr || name.empty()) return;
+  // A UTF-8 printer takes the first 32 UTF-16 units (whole characters), for
+  // the PJL line and for the lookup alike; any name keeps whole characters.
+  if (IsUTF8Printer() && zor::text::IsValidUTF8(name))
+    name.resize(static_cast<size_t>(UTF8PrefixForUnits(name.c_str(), kHostNameUnits)));
+  name.resize(zor::text::UTF8PrefixLength(name, kHostNameSize));
   snprintf(hostName, kHostNameSize + 1, "%s", name.c_str());
   char numeric[kNumericAddressSize];
   if (!getHostAddress(name.c_str(), numeric, sizeof numeric)) return;

@@ -12,19 +12,20 @@
 
 namespace {
 
-// The feature comment lines go through YWfprintf, whose "%%" pairs come out
-// as single "%".
+// The block's frame is written as it stands, so it has the same bytes
+// whether the edition's YWfprintf collapses "%%" or not; the body goes
+// through YWfprintf.
 const char kBlockBegin[] = "[{\n";
-const char kBeginNonPPD[] = "%%%%BeginNonPPDFeatures\n";
-const char kEndNonPPD[] = "%%%%EndNonPPDFeatures\n";
+const char kBeginNonPPD[] = "%%BeginNonPPDFeatures\n";
+const char kEndNonPPD[] = "%%EndNonPPDFeatures\n";
 const char kBlockEnd[] = "} stopped cleartomark\n";
 
 void WriteBlock(FILE* out, const std::string& body) {
-  YWfprintf(out, kBlockBegin);
-  YWfprintf(out, kBeginNonPPD);
+  YWfputs(kBlockBegin, out);
+  YWfputs(kBeginNonPPD, out);
   YWfprintf(out, body.c_str());
-  YWfprintf(out, kEndNonPPD);
-  YWfprintf(out, kBlockEnd);
+  YWfputs(kEndNonPPD, out);
+  YWfputs(kBlockEnd, out);
 }
 
 // N-up product of the layout texts; 0 when either is empty.

@@ -85,6 +85,26 @@ struct FeaturePJLRow {
   const char* choice;
   const char* pjl;
 };
+// The feature table of the decomposition mode (FeatureTable.cpp). The row
+// count is a constant so that edition values stay constant data.
+constexpr size_t kFeatureTableCount = 123;
+extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
+
+// The code-set line: the PPD attribute that names the printer's encoding,
+// the line's format (one "%s" for the code-set name), and the name for each
+// attribute value (null-terminated list of pairs). An attribute value not
+// listed gives no line; an absent attribute gives `absentName` (null: no
+// line); an unreadable PPD gives no line.
+struct CodeSetName {
+  const char* value;  // attribute value, "UTF-8"
+  const char* name;   // code-set name, "UTF8"
+};
+struct CodeSetRule {
+  const char* attribute;
+  const char* format;
+  const char* absentName;
+  const CodeSetName* names;
+};
 
 // Text encoding of the printer texts of an edition.
 enum class PrinterTextMode {
@@ -128,8 +148,20 @@ struct FilterEdition {
   ScannerProfile scanner;
   const FilterModules* modules;  // never null; entries may be
 
-  // Switches with a default (an edition that leaves them out keeps the
-  // behaviour described above).
+  // ---- Switches an edition may leave out (their defaults keep the frame's
+  // usual behaviour) ----
+
+  // The PPD attribute whose value "UTF-8" makes the printer a UTF-8 printer:
+  // the user name, its login part, the document names and the host name are
+  // then kept in UTF-8 with the wider limits of FilterGlobals.h, and PJL
+  // values are cut on UTF-8 character boundaries. Null: no such branch.
+  const char* utf8PrinterAttribute = nullptr;
+  // The code-set line after the universal exit (null: none).
+  const CodeSetRule* codeSet = nullptr;
+  // With no colour mode in the job: colour when the PPD's ColorDevice is
+  // "True" and its ZRColorMode default is "Color", else grayscale (false:
+  // always grayscale).
+  bool colorDefaultsFromPPD = false;
   // Size of a PJL template line buffer, at most kFmtWideBufferSize
   // (TemplateEngine.h); 0: kFmtBufferSize.
   int templateLineSize = 0;

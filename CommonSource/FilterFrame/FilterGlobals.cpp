@@ -5,8 +5,8 @@
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
-char StdUserName[kStdNameSize + 1];
-char StdJBAUserName[kStdJBAUserNameSize + 1];
+char StdUserName[kStdUserNameUTF8Size + 1];
+char StdJBAUserName[kStdJBAUserNameUTF8Size + 1];
 char StdDocumentName[kStdNameSize + 1];
 char PTStdDocumentName[kStdNameSize + 1];
 char HostNameStr[kHostNameSize + 1];

@@ -5,14 +5,21 @@
 #include <csignal>
 #include <cstdio>
 
-constexpr int kStdNameSize = 255;       // StdUserName, StdDocumentName, PTStdDocumentName
-constexpr int kStdJBAUserNameSize = 32;
+constexpr int kStdNameSize = 255;       // StdDocumentName, PTStdDocumentName; the user name's usual limit
+constexpr int kStdJBAUserNameSize = 32; // the login name's usual limit (bytes)
+// A UTF-8 printer (FilterEdition::utf8PrinterAttribute) keeps the user name
+// in UTF-8: up to 765 bytes, its login part up to 96 bytes (32 UTF-16 units).
+constexpr int kStdUserNameUTF8Size = 765;
+constexpr int kStdJBAUserNameUTF8Size = 96;
+constexpr int kJBAUserNameUnits = 32;
+constexpr int kUserNameUnits = 255;     // a longer UTF-8 user name keeps this many UTF-16 units
+constexpr int kHostNameUnits = 32;      // a UTF-8 printer's host name
 constexpr int kHostNameSize = 96;
 constexpr int kIPAddressSize = 40;
 constexpr int kStdInfoSize = 255;       // layout and paper texts
 
-extern char StdUserName[kStdNameSize + 1];          // converted, validated user (argument 2)
-extern char StdJBAUserName[kStdJBAUserNameSize + 1];  // first 32 bytes before validation
+extern char StdUserName[kStdUserNameUTF8Size + 1];  // converted, validated user (argument 2)
+extern char StdJBAUserName[kStdJBAUserNameUTF8Size + 1];  // its login part (first 32 bytes before validation)
 extern char StdDocumentName[kStdNameSize + 1];      // converted, fitted title (argument 3)
 extern char PTStdDocumentName[kStdNameSize + 1];    // document name of the print-type JOBNAME line
 extern char HostNameStr[kHostNameSize + 1];         // client host name

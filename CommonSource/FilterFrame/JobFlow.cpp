@@ -57,6 +57,22 @@ bool JobInfoBlockWanted() {
   return commentOn;
 }
 
+void OutputCodeSetLine(const CodeSetRule& rule) {
+  if (!FilterPPD()) return;
+  ppd_attr_t* a = ppdFindAttr_ALT(FilterPPD(), rule.attribute, nullptr);
+  const char* name = rule.absentName;
+  if (a) {
+    name = nullptr;
+    for (const CodeSetName* n = rule.names; n && n->value; ++n)
+      if (a->value && strcmp(a->value, n->value) == 0) name = n->name;
+  }
+  if (!name) return;
+  // The names are the edition's constants, never job text.
+  char line[128];
+  snprintf(line, sizeof line, rule.format, name);
+  YWfputs(line, FilterOut());
+}
+
 static bool DecompositionMode() {
   const char* attr = CurrentEdition().decompAttribute;
   if (!attr) return false;
@@ -70,7 +86,11 @@ void OutputVQJLCommand(int argc, char* argv[]) {
   FILE* out = FilterOut();
   if (m->InjectVQIFCommandSP) m->InjectVQIFCommandSP(argc, argv);
   OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLHead, numFmtTableVQJLHead);
-  if (m->OutputCodeSetLine) m->OutputCodeSetLine(argc, argv);
+  if (m->OutputCodeSetLine) {
+    m->OutputCodeSetLine(argc, argv);
+  } else if (e.codeSet) {
+    OutputCodeSetLine(*e.codeSet);
+  }
   if (e.writeJobModeLine) OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLJobMode, numFmtTableVQJLJobMode);
   if (m->OutputVQJLCommandFromFilter) m->OutputVQJLCommandFromFilter(argc, argv);
   if (m->OutputVQJLCommandforPerfectBind) m->OutputVQJLCommandforPerfectBind(argc, argv);
@@ -94,18 +114,17 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
     return 1;
   }
 
-  // User name: converted, the first 32 bytes kept for the accounting login
-  // name before the validation may replace it.
-  ConvertUTF8ToEncoding(argv[2], StdUserName, kStdNameSize);
-  memcpy(StdJBAUserName, StdUserName, kStdJBAUserNameSize);
-  StdJBAUserName[kStdJBAUserNameSize] = '\0';
+  // User name: converted, its login part (the first 32 bytes, or 96 on a
+  // UTF-8 printer) kept for the accounting login name before the validation
+  // may replace it.
+  ConvertStdUserName(argv[2]);
 
   Install(SIGTERM, SignalHandler);
   if (edition.handleSigpipe) Install(SIGPIPE, SignalPipeHandler);
 
   InvalidateStdUserName();
   if (!strchr(argv[3], '\r') && !strchr(argv[3], '\n')) {
-    ConvertUTF8ToEncoding(argv[3], StdDocumentName, kStdNameSize);
+    ConvertStdDocumentName(argv[3]);
     InvalidateStdDocumentNameForProductType(argc, argv);
   }
 

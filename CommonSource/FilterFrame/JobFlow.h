@@ -35,6 +35,9 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition);
 // Writes everything that comes before the PostScript job.
 void OutputVQJLCommand(int argc, char* argv[]);
 
+// The edition's code-set line (FilterEdition::codeSet), after the universal exit.
+void OutputCodeSetLine(const CodeSetRule& rule);
+
 // Whether the job-information block is written (PPD attributes
 // YWPrinterLanguageEncoding, CommentOn, PCFileName and the edition's model list).
 bool JobInfoBlockWanted();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
@@ -27,15 +28,30 @@ bool PPDHasColorMode() {
 }
 
 // Colour: "Color" colour, empty or "Black" grayscale, anything else
-// grayscale only when the PPD has no colour-mode option. Answers
-// 1 colour, 0 grayscale, -1 no line.
+// grayscale only when the PPD has no colour-mode option. An edition with
+// colour defaults from the PPD takes an empty value as colour on a colour
+// device whose colour-mode default is "Color". Answers 1 colour, 0
+// grayscale, -1 no line.
 int ColorChoice() {
   if (Is(C.ZRColorMode, "Color")) return 1;
+  if (!*C.ZRColorMode && CurrentEdition().colorDefaultsFromPPD)
+    return IsColorDeivce() && getDefaultColorMode() ? 1 : 0;
   if (!*C.ZRColorMode || Is(C.ZRColorMode, "Black")) return 0;
   return PPDHasColorMode() ? -1 : 0;
 }
 
 }  // namespace
+
+int IsColorDeivce() {
+  const char* v = FilterPPDAttrValue("ColorDevice");
+  return v && std::strcmp(v, "True") == 0 ? 1 : 0;
+}
+
+int getDefaultColorMode() {
+  ppd_file_t* ppd = FilterPPD();
+  ppd_option_t* o = ppd ? ppdFindOption(ppd, "ZRColorMode") : nullptr;
+  return o && std::strcmp(o->defchoice, "Color") == 0 ? 1 : 0;
+}
 
 int CommentGetTicketFromPDE(int argc, char* argv[]) {
   std::memset(&C, 0, sizeof C);

@@ -11,3 +11,10 @@ void OutputVQJLCommandforCommentBegin(int argc, char* argv[]);
 void OutputVQJLCommandforCommentBasic(int argc, char* argv[]);
 void OutputVQJLCommandforBooklet(int argc, char* argv[]);
 void OutputVQJLCommandOthers(int argc, char* argv[]);
+
+// Colour defaults of editions that take them from the PPD
+// (FilterEdition::colorDefaultsFromPPD): 1 when the PPD's ColorDevice is
+// "True" / the default choice of ZRColorMode is "Color", else 0 (also
+// without a PPD).
+int IsColorDeivce();
+int getDefaultColorMode();

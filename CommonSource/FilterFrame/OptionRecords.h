@@ -23,6 +23,8 @@ struct VqjlOptionPrintType {
 struct VqjlOptionJBA {
   char JBAMacHostNameStringTicket[33];
   char JBAIPAddressStringTicket[46];
+  int JBAInfoListTicketKey;     // account-information item (0: none); not read by every edition
+  int JBAInfoSetListTicketKey;  // information case (0: none)
   int JBAManageTypeListTicketKey;
   int JBAUserSettingRadioBtnTicket;
   int JBAUserIDListCtrlTicket;
@@ -51,6 +53,8 @@ struct VqjlOptionJBA {
   char JBAInputUserPasswordTextEditTicket[255];
   char JBAInputAccountIDTextEditTicket[33];
   int JBAUserIDTextEditTicketAbsent;  // 1 when the user-ID key is absent
+  char JBATssnPrintDateTicketKey[17];  // print date "MM/DD/YYYY" (editions with date comments)
+  char JBATssnPrintTimeTicketKey[17];  // print time "hh:mm:ss"
 };
 
 struct VqjlOptionFeatures {

@@ -8,6 +8,7 @@
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 
@@ -28,10 +29,21 @@ const char* const defaultUserName = "UnknownUser";
 
 static bool IsShiftJISLead(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 
+bool IsUTF8Printer() {
+  const char* attr = CurrentEdition().utf8PrinterAttribute;
+  if (!attr) return false;
+  const char* v = FilterPPDAttrValue(attr);
+  return v && strcmp(v, "UTF-8") == 0;
+}
+
+bool PrinterTextIsUTF8() {
+  return CurrentEdition().textMode == PrinterTextMode::UTF8 || IsUTF8Printer();
+}
+
 int PrinterTextPrefixLength(const char* text, int length, int maxBytes) {
   if (!text || length <= 0 || maxBytes <= 0) return 0;
   if (maxBytes >= length) return length;
-  if (CurrentEdition().textMode == PrinterTextMode::UTF8)
+  if (PrinterTextIsUTF8())
     return static_cast<int>(zor::text::UTF8PrefixLength(std::string_view(text, length), maxBytes));
   int i = 0;
   while (i < length) {
@@ -42,35 +54,56 @@ int PrinterTextPrefixLength(const char* text, int length, int maxBytes) {
   return i;
 }
 
-// Appends bytes keeping at most limit - 1 in dest; a character that does not
-// fit whole leaves its first bytes.
-static void AppendLimited(char* dest, int& len, int limit, const std::string& bytes) {
-  for (char b : bytes) {
-    if (len >= limit - 1) return;
-    dest[len++] = b;
-  }
-}
-
+// Character by character into dest, at most limit - 1 bytes. A character
+// that does not fit whole ends the text: a cut never leaves the lead bytes of
+// a character, which the printer would read together with the closing quote
+// of its PJL line.
 static int ConvertWalk(const char* utf8, char* dest, int limit, bool keepUTF8) {
   if (!dest || limit <= 0) return 0;
   memset(dest, 0, static_cast<size_t>(limit));
   if (!utf8) return 0;
-  std::u16string units;
-  if (!zor::text::UTF8ToUTF16(utf8, &units)) return 0;  // invalid UTF-8: stays empty
+  std::u32string chars;
+  if (!zor::text::DecodeUTF8(utf8, &chars)) return 0;  // invalid UTF-8: stays empty
   int len = 0;
   std::string bytes;
-  for (char16_t u : units) {
-    if (u >= 0xd800 && u <= 0xdfff) continue;  // halves of a pair have no single form
+  for (char32_t c : chars) {
     bytes.clear();
-    if (keepUTF8 || u == 0x5c || u == 0x7e) {
-      zor::text::AppendUTF8(u, &bytes);
-    } else if (zor::text::EncodeCharacter(u, Encoding::ShiftJISX0213, &bytes) != zor::noErr) {
+    if (keepUTF8 || c == 0x5c || c == 0x7e) {
+      zor::text::AppendUTF8(c, &bytes);
+    } else if (zor::text::EncodeCharacter(c, Encoding::ShiftJISX0213, &bytes) != zor::noErr) {
       continue;  // no representation: dropped
     }
-    AppendLimited(dest, len, limit, bytes);
-    if (len >= limit - 1) break;
+    if (len + static_cast<int>(bytes.size()) > limit - 1) break;
+    memcpy(dest + len, bytes.data(), bytes.size());
+    len += static_cast<int>(bytes.size());
   }
   return len;
+}
+
+int UTF8PrefixForUnits(const char* utf8, int units) {
+  if (!utf8 || units <= 0) return 0;
+  std::u32string chars;
+  if (!zor::text::DecodeUTF8(utf8, &chars)) return 0;
+  int bytes = 0, used = 0;
+  std::string one;
+  for (char32_t c : chars) {
+    int w = c >= 0x10000 ? 2 : 1;  // a pair stays whole
+    if (used + w > units) break;
+    used += w;
+    one.clear();
+    zor::text::AppendUTF8(c, &one);
+    bytes += static_cast<int>(one.size());
+  }
+  return bytes;
+}
+
+void CopyPrinterTextPrefix(char* dest, int destSize, const char* src, int maxBytes) {
+  if (!dest || destSize <= 0) return;
+  memset(dest, 0, static_cast<size_t>(destSize));
+  if (!src) return;
+  if (maxBytes > destSize - 1) maxBytes = destSize - 1;
+  int keep = PrinterTextPrefixLength(src, static_cast<int>(strlen(src)), maxBytes);
+  memcpy(dest, src, static_cast<size_t>(keep));
 }
 
 int ConvertUTF8ToEncoding(const char* utf8, char* dest, int limit) {
@@ -108,10 +141,13 @@ int ValidateDada(const char* text, const ValidateDataScale* scale) {
 int IsAllSpace(const char* text) {
   if (!text) return 1;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  const bool utf8 = PrinterTextIsUTF8();
   while (*p) {
     if (*p == ' ') {
       ++p;
-    } else if (p[0] == 0x81 && p[1] == 0x40) {
+    } else if (utf8 && p[0] == 0xe3 && p[1] == 0x80 && p[2] == 0x80) {  // U+3000
+      p += 3;
+    } else if (!utf8 && p[0] == 0x81 && p[1] == 0x40) {
       p += 2;
     } else {
       return 0;
@@ -120,8 +156,45 @@ int IsAllSpace(const char* text) {
   return 1;
 }
 
+// A UTF-8 printer's user name: an empty or all-space name makes both texts
+// "UnknownUser"; a name of 256 or more UTF-16 units keeps its first 255; the
+// login part is the first 32 units of a longer name. Every cut keeps whole
+// characters (a surrogate pair counts two units and is never split).
+static void InvalidateStdUserNameForUTF8() {
+  if (StdUserName[0] == '\0' || IsAllSpace(StdUserName) ||
+      !ValidateDada(StdUserName, &userNameValidateDataScaleForUTF8)) {
+    snprintf(StdUserName, sizeof StdUserName, "%s", defaultUserName);
+    snprintf(StdJBAUserName, sizeof StdJBAUserName, "%s", defaultUserName);
+    return;
+  }
+  const long units = zor::text::UTF16Length(StdUserName);
+  if (units > kUserNameUnits) {
+    int keep = UTF8PrefixForUnits(StdUserName, kUserNameUnits);
+    memset(StdUserName + keep, 0, sizeof StdUserName - static_cast<size_t>(keep));
+  }
+  if (units > kJBAUserNameUnits) {
+    int keep = UTF8PrefixForUnits(StdUserName, kJBAUserNameUnits);
+    memset(StdJBAUserName, 0, sizeof StdJBAUserName);
+    memcpy(StdJBAUserName, StdUserName, static_cast<size_t>(keep));
+  }
+}
+
+void ConvertStdUserName(const char* user) {
+  if (IsUTF8Printer()) {
+    ConvertUTF8ToEncodingForUTF8(user, StdUserName, kStdUserNameUTF8Size);
+    CopyPrinterTextPrefix(StdJBAUserName, sizeof StdJBAUserName, StdUserName, kStdJBAUserNameUTF8Size);
+  } else {
+    ConvertUTF8ToEncoding(user, StdUserName, kStdNameSize);
+    CopyPrinterTextPrefix(StdJBAUserName, sizeof StdJBAUserName, StdUserName, kStdJBAUserNameSize);
+  }
+}
+
 void InvalidateStdUserName() {
   const FilterEdition& e = CurrentEdition();
+  if (IsUTF8Printer()) {
+    InvalidateStdUserNameForUTF8();
+    return;
+  }
   if (StdUserName[0] == '\0' || !ValidateDada(StdUserName, e.userNameScale) || IsAllSpace(StdUserName)) {
     memset(StdUserName, 0, sizeof StdUserName);
     snprintf(StdUserName, sizeof StdUserName, "%s", defaultUserName);
@@ -146,21 +219,59 @@ static int LeadingInt(const char* s) {
 // its UTF-16 code has bit 0 or bit 4 set.
 static int NameUnitWidth(char16_t u) { return ((u >> 8) & 0x11) ? 2 : 1; }
 
+// The product type's value (option <prefix>PrintTypeProductTypeTicketKey):
+// false when the option is absent.
+static bool ProductType(int argc, char* argv[], int* type) {
+  if (argc < 6 || !argv || !argv[5]) return false;
+  cups_option_t* options = nullptr;
+  int count = cupsParseOptions(argv[5], 0, &options);
+  std::string key = std::string(CurrentEdition().keyPrefix) + "PrintTypeProductTypeTicketKey";
+  const char* value = FindOption(key.c_str(), count, options);
+  if (value) *type = LeadingInt(value);
+  cupsFreeOptions(count, options);
+  return value != nullptr;
+}
+
+static void CutAt(char (&text)[kStdNameSize + 1], int keep) {
+  if (keep < 0) keep = 0;
+  if (keep > kStdNameSize) keep = kStdNameSize;
+  memset(text + keep, 0, sizeof text - static_cast<size_t>(keep));
+}
+
+// A UTF-8 printer: both names hold the title in UTF-8; with a product type
+// both are cut to its limit in UTF-16 units (whole characters), and the
+// print-type name is validated (the UTF-8 ranges for type 3, the general
+// ranges otherwise; an invalid name is emptied).
+static void InvalidateStdDocumentNameForUTF8Printer(int argc, char* argv[]) {
+  const FilterEdition& e = CurrentEdition();
+  int type = 0;
+  const ValidateDataScale* scale = e.docuNameScale;
+  if (ProductType(argc, argv, &type)) {
+    int n = type == 2 ? e.docNameLimitProduct02 : type == 3 ? e.docNameLimitProduct03 : e.docNameLimitOther;
+    CutAt(StdDocumentName, UTF8PrefixForUnits(StdDocumentName, n));
+    if (type == 3) scale = &docuNameValidateDataScaleForProduct03UTF8;
+  }
+  memcpy(PTStdDocumentName, StdDocumentName, sizeof PTStdDocumentName);
+  if (!ValidateDada(PTStdDocumentName, scale)) memset(PTStdDocumentName, 0, sizeof PTStdDocumentName);
+}
+
+void ConvertStdDocumentName(const char* title) {
+  if (IsUTF8Printer()) {
+    ConvertUTF8ToEncodingForUTF8(title, StdDocumentName, kStdNameSize);
+  } else {
+    ConvertUTF8ToEncoding(title, StdDocumentName, kStdNameSize);
+  }
+}
+
 void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
   const FilterEdition& e = CurrentEdition();
   memset(PTStdDocumentName, 0, sizeof PTStdDocumentName);
-  if (argc < 6 || !argv || !argv[5]) return;
-
-  cups_option_t* options = nullptr;
-  int count = cupsParseOptions(argv[5], 0, &options);
-  std::string key = std::string(e.keyPrefix) + "PrintTypeProductTypeTicketKey";
-  const char* value = FindOption(key.c_str(), count, options);
-  if (!value) {
-    cupsFreeOptions(count, options);
-    return;  // no product type: no print-type document name
+  if (IsUTF8Printer()) {
+    InvalidateStdDocumentNameForUTF8Printer(argc, argv);
+    return;
   }
-  int type = LeadingInt(value);
-  cupsFreeOptions(count, options);
+  int type = 0;
+  if (!ProductType(argc, argv, &type)) return;  // no product type: no print-type document name
 
   int n = type == 2 ? e.docNameLimitProduct02 : type == 3 ? e.docNameLimitProduct03 : e.docNameLimitOther;
   if (n > kStdNameSize) n = kStdNameSize;
@@ -177,26 +288,30 @@ void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
     }
     std::u16string units;
     if (decoded && zor::text::UTF8ToUTF16(utf8, &units)) {
+      // The display-width walk picks the cut after byte n or n - 1; the cut
+      // itself backs up to a character boundary, so a multi-byte character
+      // that straddles it is left out whole.
       int total = 0;
       for (char16_t u : units) {
         total += NameUnitWidth(u);
         if (total == n) {
-          memset(StdDocumentName + n, 0, sizeof StdDocumentName - n);
+          CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n));
           break;
         }
         if (total == n + 1) {
-          memset(StdDocumentName + n - 1, 0, sizeof StdDocumentName - (n - 1));
+          CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n - 1));
           break;
         }
       }
     } else {
       // A name that does not read back: cut it on a character boundary.
-      int keep = PrinterTextPrefixLength(StdDocumentName, len, n);
-      memset(StdDocumentName + keep, 0, sizeof StdDocumentName - keep);
+      CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n));
     }
   }
-  memcpy(PTStdDocumentName, StdDocumentName, static_cast<size_t>(n));
-  PTStdDocumentName[n] = '\0';
+  len = static_cast<int>(strlen(StdDocumentName));
+  const int keep = PrinterTextPrefixLength(StdDocumentName, len, n);
+  memcpy(PTStdDocumentName, StdDocumentName, static_cast<size_t>(keep));
+  PTStdDocumentName[keep] = '\0';
 
   const ValidateDataScale* scale =
       type == 2 ? e.docuNameScaleProduct02 : type == 3 ? e.docuNameScaleProduct03 : e.docuNameScale;

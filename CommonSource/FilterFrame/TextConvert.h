@@ -31,12 +31,20 @@ int ConvertUTF8ToEncodingForUTF8(const char* utf8, char* dest, int limit);
 
 // 1 when the whole text consists of allowed units (the empty text is valid).
 int ValidateDada(const char* text, const ValidateDataScale* scale);
-// 1 when the text is only ASCII blanks and full-width blanks (0x81 0x40);
+// 1 when the text is only ASCII blanks and full-width blanks (0x81 0x40,
+// or U+3000 when the printer's texts are UTF-8);
 // 1 for the empty text.
 int IsAllSpace(const char* text);
 
-// StdUserName: empty, invalid or all-blank -> "UnknownUser".
+// The user argument into StdUserName (the printer's encoding, or UTF-8 up to
+// 765 bytes for a UTF-8 printer) and its login part into StdJBAUserName
+// (first 32 bytes, or 96 for a UTF-8 printer), cut on character boundaries.
+void ConvertStdUserName(const char* user);
+// StdUserName: empty, invalid or all-blank -> "UnknownUser". A UTF-8
+// printer: see InvalidateStdUserNameForUTF8 in TextConvert.cpp.
 void InvalidateStdUserName();
+// The title into StdDocumentName (UTF-8 for a UTF-8 printer).
+void ConvertStdDocumentName(const char* title);
 // Fits StdDocumentName to the product type (option
 // <prefix>PrintTypeProductTypeTicketKey) and fills PTStdDocumentName.
 void InvalidateStdDocumentNameForProductType(int argc, char* argv[]);
@@ -44,3 +52,14 @@ void InvalidateStdDocumentNameForProductType(int argc, char* argv[]);
 // Length of the longest beginning of text (at most maxBytes) that ends on a
 // character boundary of the edition's printer encoding.
 int PrinterTextPrefixLength(const char* text, int length, int maxBytes);
+// Copies the longest such beginning of src (at most maxBytes) into dest.
+void CopyPrinterTextPrefix(char* dest, int destSize, const char* src, int maxBytes);
+// Bytes of the longest beginning of a UTF-8 text that holds at most `units`
+// UTF-16 units of whole characters (0 for invalid UTF-8).
+int UTF8PrefixForUnits(const char* utf8, int units);
+
+// Whether the PPD makes the printer a UTF-8 printer
+// (FilterEdition::utf8PrinterAttribute is "UTF-8"); false without a PPD.
+bool IsUTF8Printer();
+// Whether the printer's texts are UTF-8 (a UTF-8 edition or printer).
+bool PrinterTextIsUTF8();

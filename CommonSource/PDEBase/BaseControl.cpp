@@ -11,6 +11,7 @@
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/secrets/Secrets.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -24,6 +25,8 @@ zor::PrefsUser PrefsUserOf(const std::string &user) {
 }
 
 bool IsAnyUser(const std::string &user) { return user == kPreferencesAnyUser; }
+
+}  // namespace
 
 // The escaped form: "/" and the decimal value of every byte.
 std::string EscapeText(const std::string &text) {
@@ -43,8 +46,6 @@ bool NeedsEscape(const std::string &text) {
   if (text[0] == '/') return true;
   return text.find_first_of("',\\") != std::string::npos;
 }
-
-}  // namespace
 
 bool ParseStrictInt32(const char *text, int32_t *out) {
   if (!text || !out) return false;
@@ -168,8 +169,6 @@ std::string PreferenceText(const char *buffer) {
 BaseControl::PreferenceStep BaseControl::PreparePreferenceWrite(std::string *key, std::string *text) {
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return PreferenceStep::Skip;
   if (!ctrlDataBlkPtr) return PreferenceStep::Fail;
-  // A password is never remembered: there is no store that keeps it safe.
-  if (IsPasswordControl()) return PreferenceStep::Skip;
   if (IsAnyUser(userNameinPreference) && !IsUserAdmin()) return PreferenceStep::Skip;
   char buffer[kPreferenceBufferSize] = {};
   if (!ConvertToPreferenceString(buffer)) return PreferenceStep::Fail;
@@ -180,7 +179,7 @@ BaseControl::PreferenceStep BaseControl::PreparePreferenceWrite(std::string *key
 
 BaseControl::PreferenceStep BaseControl::PreparePreferenceRead(std::string *key) {
   if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->prefKey) return PreferenceStep::Skip;
-  if (!ctrlDataBlkPtr || IsPasswordControl()) return PreferenceStep::Fail;
+  if (!ctrlDataBlkPtr) return PreferenceStep::Fail;
   if (!BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, key)) return PreferenceStep::Fail;
   return PreferenceStep::Go;
 }
@@ -190,10 +189,63 @@ bool BaseControl::TakePreferenceText(const std::string &value) {
   return ConvertFromPreferenceString(value.c_str());
 }
 
+// ---- Passwords: the secret store ----
+//
+// A password's remembered value lives only in the secret store, as an item
+// named by the same per-printer key in the control's scope. A value an
+// older release left in the clear (preferences or print settings) is read
+// while no item exists and removed once the item is stored. Without a
+// reachable store nothing is remembered and the store counts as done; a
+// store that refuses fails it.
+
+namespace {
+
+zor::secrets::Scope SecretScopeOf(const std::string &user) {
+  return IsAnyUser(user) ? zor::secrets::Scope::Any : zor::secrets::Scope::User;
+}
+
+}  // namespace
+
+bool BaseControl::StorePasswordSecret(const std::string &key, const std::string &text) {
+  const zor::secrets::Scope scope = SecretScopeOf(userNameinPreference);
+  // An empty password leaves nothing to remember: the item goes.
+  const zor::OSStatus st = text.empty() ? zor::secrets::RemoveSecret(key, scope)
+                                        : zor::secrets::StoreSecret(key, scope, text);
+  if (zor::secrets::IsUnavailable(st)) return true;
+  if (st != zor::noErr) return false;
+  // Stored: the clear-text copy of an older release goes.
+  const zor::PrefsUser user = PrefsUserOf(userNameinPreference);
+  std::string old;
+  if (zor::prefsCopyString(key, user, &old) == zor::noErr) {
+    zor::prefsRemoveValue(key, user);
+    zor::prefsSynchronize(user);
+  }
+  zor::PrintSettings *settings = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPMPrintSettings() : nullptr;
+  if (settings && zor::printSettingsGetValue(settings, key, &old) == zor::noErr)
+    settings->remove(key);
+  return true;
+}
+
+bool BaseControl::LoadPasswordSecret(const std::string &key, bool fromPrintSettings) {
+  std::string value;
+  const zor::OSStatus st = zor::secrets::LookupSecret(key, SecretScopeOf(userNameinPreference), &value);
+  if (st == zor::noErr) return TakePreferenceText(value);
+  if (st != zor::secrets::kSecretNotFound && !zor::secrets::IsUnavailable(st)) return false;
+  // No item: a clear-text value of an older release, where it kept it.
+  if (fromPrintSettings) {
+    zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();
+    if (zor::printSettingsGetValue(settings, key, &value) != zor::noErr) return false;
+  } else if (zor::prefsCopyString(key, PrefsUserOf(userNameinPreference), &value) != zor::noErr) {
+    return false;
+  }
+  return TakePreferenceText(value);
+}
+
 bool BaseControl::SetValueToPreference() {
   std::string key, text;
   const PreferenceStep step = PreparePreferenceWrite(&key, &text);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
+  if (IsPasswordControl()) return StorePasswordSecret(key, text);
   if (SystemVersionCode() > kSysvUpTo106) return true;
   zor::PrefsUser user = PrefsUserOf(userNameinPreference);
   if (zor::prefsSetString(key, text, user) != zor::noErr) return false;
@@ -204,6 +256,7 @@ bool BaseControl::GetValueFromPreference() {
   std::string key;
   const PreferenceStep step = PreparePreferenceRead(&key);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
+  if (IsPasswordControl()) return LoadPasswordSecret(key, false);
   if (SystemVersionCode() > kSysvUpTo106) return false;
   std::string value;
   if (zor::prefsCopyString(key, PrefsUserOf(userNameinPreference), &value) != zor::noErr) return false;
@@ -214,6 +267,7 @@ bool BaseControl::SetValueToPreferenceWithPrinterSettings() {
   std::string key, text;
   const PreferenceStep step = PreparePreferenceWrite(&key, &text);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
+  if (IsPasswordControl()) return StorePasswordSecret(key, text);
   zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();
   if (!settings) return true;
   return zor::printSettingsSetValue(settings, key, text, false) == zor::noErr;
@@ -223,6 +277,7 @@ bool BaseControl::GetValueFromPreferenceWithPrinterSettings() {
   std::string key;
   const PreferenceStep step = PreparePreferenceRead(&key);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
+  if (IsPasswordControl()) return LoadPasswordSecret(key, true);
   std::string value;
   if (zor::printSettingsGetValue(ctrlParentPanelPtr->GetCurrentPMPrintSettings(), key, &value) != zor::noErr)
     return false;

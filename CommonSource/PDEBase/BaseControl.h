@@ -80,6 +80,16 @@ class BaseControl {
   virtual bool SetValueToPreferenceWithPrinterSettings();
   virtual bool GetValueFromPreferenceWithPrinterSettings();
 
+  // ---- Settings cache (per printer; user kPreferencesAnyUser or the
+  // current user) ----
+  // YES when stored, and also when an all-users save by a non-administrator
+  // or a password is skipped. NO for a missing key or value, no printer, or
+  // a failed write (the file is then unchanged).
+  virtual bool SaveToCacheForKey(const char *key, const char *value, const char *user);
+  // The stored text; false (nil) for a missing key or user, no printer, no
+  // file, no such key or an unreadable file.
+  virtual bool RestoreFromCacheForKey(const char *key, const char *user, std::string *out);
+
   // ---- Print-settings writers ----
   // Scrambled writer when the view's tag is in encrypt, else the plain one.
   virtual bool SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt);
@@ -142,7 +152,9 @@ class BaseControl {
   void SetCtrlInWhichGroup(int group) { ctrlInWhichGroup = group; }
   bool ValueDidChange() const { return valueDidChange; }
   void SetValueDidChange(bool changed) { valueDidChange = changed; }
-  // True for a password control ('pwcf'): its value is never remembered.
+  // True for a password control ('pwcf'): its remembered value lives in the
+  // secret store only (platform/secrets), never in the preferences or the
+  // print settings.
   bool IsPasswordControl() const;
 
  protected:
@@ -165,6 +177,9 @@ class BaseControl {
   PreferenceStep PreparePreferenceRead(std::string *key);
   // A stored text as the value; too long for the converter's buffer: NO.
   bool TakePreferenceText(const std::string &value);
+  // A password's remembered value in the secret store (see BaseControl.cpp).
+  bool StorePasswordSecret(const std::string &key, const std::string &text);
+  bool LoadPasswordSecret(const std::string &key, bool fromPrintSettings);
 
   // The two-state controls (check box, radio button) index their update,
   // hide and disable lists by state slot; each step runs only when the
@@ -216,6 +231,13 @@ class BaseControl {
 // value above 1 counts as on, so a state read from elsewhere never indexes
 // past the two slots.
 inline int StateSlot(int32_t state) { return state < 0 ? -1 : (state == 0 ? 0 : 1); }
+
+// The library's escaped form of a print-settings text: each byte as "/"
+// and its decimal value. NeedsEscape: the text begins with "/" or holds an
+// apostrophe, a comma or a backslash (the characters the printers' option
+// reader splits on).
+std::string EscapeText(const std::string &text);
+bool NeedsEscape(const std::string &text);
 
 // Parses a whole decimal integer (optional white space and sign around the
 // digits, nothing else). False for anything else or a value outside int32.

@@ -111,7 +111,34 @@ struct Picture {
   uint32_t width = 0;
   uint32_t height = 0;
   std::vector<uint8_t> rgba;
+  double xdpi = 0;  // the file's resolution; 0 when it names none
+  double ydpi = 0;
 };
+
+constexpr double kMetresPerInch = 0.0254;
+
+// The resolution a PNG's pHYs chunk gives (pixels per metre), before the
+// first IDAT chunk.
+void ReadPNGResolution(const std::vector<uint8_t>& d, Picture* pic) {
+  size_t at = 8;
+  while (at + 8 <= d.size()) {
+    const uint32_t len = (uint32_t(d[at]) << 24) | (uint32_t(d[at + 1]) << 16) | (uint32_t(d[at + 2]) << 8) | d[at + 3];
+    const char* type = reinterpret_cast<const char*>(&d[at + 4]);
+    if (std::memcmp(type, "IDAT", 4) == 0) return;
+    if (std::memcmp(type, "pHYs", 4) == 0 && len == 9 && at + 17 <= d.size()) {
+      const uint8_t* b = &d[at + 8];
+      const uint32_t x = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+      const uint32_t y = (uint32_t(b[4]) << 24) | (uint32_t(b[5]) << 16) | (uint32_t(b[6]) << 8) | b[7];
+      if (b[8] == 1 && x && y) {
+        pic->xdpi = x * kMetresPerInch;
+        pic->ydpi = y * kMetresPerInch;
+      }
+      return;
+    }
+    if (len > d.size()) return;
+    at += 12 + static_cast<size_t>(len);
+  }
+}
 
 // A picture header may claim any size; the decoded picture is bounded so a
 // crafted file cannot make the dialog allocate gigabytes.
@@ -161,6 +188,7 @@ bool DecodePNG(const std::vector<uint8_t>& data, Picture* pic) {
     png_image_free(&image);
     return false;
   }
+  ReadPNGResolution(data, pic);
   return true;
 }
 
@@ -197,6 +225,11 @@ bool DecodeJPEG(const std::vector<uint8_t>& data, Picture* pic) {
   }
   pic->width = cinfo.output_width;
   pic->height = cinfo.output_height;
+  if (cinfo.X_density && cinfo.Y_density && (cinfo.density_unit == 1 || cinfo.density_unit == 2)) {
+    const double perInch = cinfo.density_unit == 1 ? 1.0 : 2.54;
+    pic->xdpi = cinfo.X_density * perInch;
+    pic->ydpi = cinfo.Y_density * perInch;
+  }
   pic->rgba.assign(static_cast<size_t>(pic->width) * pic->height * 4, 255);
   row.resize(static_cast<size_t>(pic->width) * 3);
   while (cinfo.output_scanline < cinfo.output_height) {
@@ -220,6 +253,17 @@ bool DecodeTIFF(const char* path, Picture* pic) {
   uint32_t w = 0, h = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+  float xres = 0, yres = 0;
+  uint16_t unit = RESUNIT_INCH;
+  if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres) && TIFFGetField(tif, TIFFTAG_YRESOLUTION, &yres) &&
+      xres > 0 && yres > 0) {
+    TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (unit == RESUNIT_INCH || unit == RESUNIT_CENTIMETER) {
+      const double perInch = unit == RESUNIT_INCH ? 1.0 : 2.54;
+      pic->xdpi = xres * perInch;
+      pic->ydpi = yres * perInch;
+    }
+  }
   bool ok = SizeOk(w, h);
   if (ok) {
     std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
@@ -319,6 +363,12 @@ bool DecodeBMP(const std::vector<uint8_t>& d, Picture* pic) {
   if (bits <= 8 && paletteAt + 4ull * colors > offset) return false;
   pic->width = static_cast<uint32_t>(width);
   pic->height = rows;
+  const uint32_t xppm = ReadDword(&d[38]);
+  const uint32_t yppm = ReadDword(&d[42]);
+  if (xppm && yppm) {
+    pic->xdpi = xppm * kMetresPerInch;
+    pic->ydpi = yppm * kMetresPerInch;
+  }
   pic->rgba.assign(static_cast<size_t>(pic->width) * rows * 4, 255);
   for (uint32_t y = 0; y < rows; ++y) {
     const uint32_t fileRow = height < 0 ? y : rows - 1 - y;
@@ -716,8 +766,29 @@ std::string Extension(const std::string& path) {
 
 }  // namespace
 
+bool LoadPicture(const char* path, PDEPicture* out) {
+  Picture pic;
+  if (!path || !*path || !DecodePicture(path, &pic)) return false;
+  if (out) {
+    out->width = pic.width;
+    out->height = pic.height;
+    out->xdpi = pic.xdpi > 0 ? pic.xdpi : 72.0;
+    out->ydpi = pic.ydpi > 0 ? pic.ydpi : 72.0;
+    out->rgba = std::move(pic.rgba);
+  }
+  return true;
+}
+
+bool GetPictureSizeInPoints(const char* path, double* width, double* height) {
+  PDEPicture pic;
+  if (!LoadPicture(path, &pic)) return false;
+  if (width) *width = pic.width * 72.0 / pic.xdpi;
+  if (height) *height = pic.height * 72.0 / pic.ydpi;
+  return true;
+}
+
 int ConvertImgType(const char* sourcePath, const char* destinationPath, int type, bool addExtension,
-                   std::string* writtenPath) {
+                   std::string* writtenPath, unsigned fileMode) {
   if (!sourcePath || !destinationPath || !*sourcePath || !*destinationPath || type < 0 || type > 5)
     return -50;
   Picture pic;
@@ -759,7 +830,7 @@ int ConvertImgType(const char* sourcePath, const char* destinationPath, int type
   if (ok) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+    ok = ::fchmod(fd, static_cast<mode_t>(fileMode & 0777) & ~mask) == 0 && ::fsync(fd) == 0;
   }
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmpl.c_str(), dest.c_str()) == 0;

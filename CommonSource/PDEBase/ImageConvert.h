@@ -37,8 +37,27 @@ const char* PDEImageTypeExtension(int type);
 // given. JPEG 2000 is written losslessly as a JP2 file. 0; -50 for a missing path or a type above 5;
 // 1001 when the picture cannot be read, converted or written. Nothing is
 // left behind on failure.
+// fileMode (less the umask) is the written file's mode, set before the file
+// takes its name.
 int ConvertImgType(const char* sourcePath, const char* destinationPath, int type, bool addExtension,
-                   std::string* writtenPath = nullptr);
+                   std::string* writtenPath = nullptr, unsigned fileMode = 0666);
+
+// A decoded picture: 8-bit RGBA, rows top to bottom, and the file's
+// resolution (72 dpi when the file names none).
+struct PDEPicture {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  double xdpi = 72;
+  double ydpi = 72;
+  std::vector<uint8_t> rgba;
+};
+
+// Reads a picture as ConvertImgType does; false when the file does not load
+// as an image (missing, unreadable, of another kind, damaged, too large).
+bool LoadPicture(const char* path, PDEPicture* out);
+// Whether the file loads as an image, and its size in points: pixels at the
+// file's resolution.
+bool GetPictureSizeInPoints(const char* path, double* width, double* height);
 
 // Normalises a BMP in place. 0; -50 without data; 1001 for a bit count other
 // than 1, 4, 8, 24, 32 or a header or pixel area the data does not hold.

@@ -74,11 +74,21 @@ std::vector<BaseControl*> FeaturesPanel::controls() const {
   return fCtrlGroupArray ? *fCtrlGroupArray : std::vector<BaseControl*>();
 }
 
-std::vector<FinishingWindow*> FeaturesPanel::windows() const {
+std::vector<FinishingWindow*> FeaturesPanel::allWindows() const {
   std::vector<FinishingWindow*> out;
   if (fWindowGroupArray)
     for (BasePrintPanel* w : *fWindowGroupArray) out.push_back(static_cast<FinishingWindow*>(w));
   return out;
+}
+
+std::vector<FinishingWindow*> FeaturesPanel::windows() const {
+  return windowsInitialised_ ? allWindows() : std::vector<FinishingWindow*>();
+}
+
+int FeaturesPanel::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+  if (windowsInitialised_) return BasePrintPanel::GetSummaryText(dict, order);
+  for (BaseControl* c : controls()) c->GetSummaryText(dict, order);
+  return 0;
 }
 
 zor::Bundle* FeaturesPanel::bundle() const {
@@ -312,7 +322,8 @@ int FeaturesPanel::SetValueFromUIToControl() {
   return BasePrintPanel::SetValueFromUIToControl();
 }
 int FeaturesPanel::getOffsetStackingValue() const {
-  if (!offsetList_ || offsetList_->popup()->indexOfSelectedItem() < 0) return 0;
+  if (!offsetList_ || !offsetList_->popup() || offsetList_->popup()->indexOfSelectedItem() < 0)
+    return 0;
   return offsetList_->popup()->indexOfSelectedItem() + 1;
 }
 
@@ -450,17 +461,23 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   } const buttons[] = {{"ZRTabMarginShiftEx", tabButton_},
                        {"ZRTrimming", trimButton_},
                        {"ZRIntSheet", sepButton_},
-                       {"ZRJog", offsetButton_}};
+                       {"ZRJog", offsetButton_},
+                       {"ZRTabNumberInSequence", numButton_}};
   for (const auto& btn : buttons)
     if (btn.button && !HasOption(p, btn.option)) btn.button->setHidden(true);
   const std::string layout = FeatAttrValue(p, "ZRXLayoutSettings", &found);
   if (found && layout.substr(0, layout.find('-')) == "Default00") isLayoutPanelExist_ = true;
+  // The booklet button belongs to the Layout page: without that page it
+  // would sit on the panel doing nothing.
+  if (bookletButton_ && !(isLayoutPanelExist_ && HasOption(p, "ZRSignature")))
+    bookletButton_->setHidden(true);
   const int r = AddUserPaneControl();
   if (r != 0) return r;
   InitializeUserPaneControl(b, p);
   giveRuntimeTags();
   SetControlEventHandler();
-  for (FinishingWindow* w : windows()) w->InitializeUserPaneControl(b, p);
+  for (FinishingWindow* w : allWindows()) w->InitializeUserPaneControl(b, p);
+  windowsInitialised_ = true;
   updateConflicts();
   return ConstrainPanelControlFromPPD(p);
 }

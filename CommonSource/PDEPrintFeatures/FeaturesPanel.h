@@ -88,7 +88,10 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
     return AllGroupNameStrArray ? *AllGroupNameStrArray : std::vector<std::string>();
   }
   const std::vector<std::string>& keywordList() const { return keywords_; }
-  // The finishing windows, in the order they were added.
+  // The finishing windows, in the order they were added; none while they
+  // are not initialised (a PPD whose options are all on fixed pages stops
+  // the build before the windows): such windows restore, write and sum up
+  // nothing.
   std::vector<FinishingWindow*> windows() const;
   bool isBuilt() const { return !bFirstInitialzePDE_; }
   int buildResult() const { return buildResult_; }
@@ -106,6 +109,8 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   int RunTimeAddNewControl(BaseControl* control) override;
   // Refreshes the cross-feature flags first: the controls read them.
   int SetValueFromUIToControl() override;
+  // Without initialised windows only the panel's own controls sum up.
+  int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
   // Refreshes the cross-feature flags, then every control's Open.
   int Open() override;
   // Selects a page of the group selector.
@@ -141,6 +146,7 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   void addButton(zor::ui::Button* button, const char* titleKey, int row, int page,
                  PFSetupButton::Opens opens, int32_t tag);
   void giveRuntimeTags();
+  std::vector<FinishingWindow*> allWindows() const;
   void writeTickets();
 
   zor::pde::HostCallback* host_;
@@ -193,6 +199,7 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   std::string PrintFeaturesMode_;
   std::string currentProductMode_;
   bool bFirstInitialzePDE_ = true;
+  bool windowsInitialised_ = false;
   bool isShouldPrintCalled_ = false;
   int buildResult_ = 0;
 };

@@ -2,7 +2,8 @@
 """Prefilter throughput and memory benchmark.
 
 Generates a 100 MB, 5,000-page DSC job in a temporary folder and copies it
-with `cat`, with prefilter-k15 and with CUPS's pstops, each writing to
+with `cat`, with a prefilter program (prefilter-k15 unless --program names
+another edition's) and with CUPS's pstops, each writing to
 /dev/null, in the same run (best of several runs each). Each program is also
 timed on an empty job: its start-up (loading libcups and its dependencies
 dominates for both filters), which the "copy" figures leave out, so they
@@ -10,14 +11,17 @@ show the speed at which each program moves the job itself. Then measures the
 prefilter's peak resident memory on a 1 MB and a 1 GB job. Every generated
 file is deleted at the end.
 
-Usage: bench_prefilter.py [build-dir] [program]
-       (default: build prefilter-k15; each program runs with its sample PPD)
+Usage: bench_prefilter.py [build-dir] [--program NAME|PATH] [--ppd FILE]
+  build-dir  default: build
+  --program  a program in <build-dir>/bin (prefilter-m15) or a path;
+             default prefilter-k15
+  --ppd      the printer's PPD; default samples/sample-k15.ppd
 Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat.
 """
+import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -25,7 +29,6 @@ MB = 1024 * 1024
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PSTOPS = "/usr/lib/cups/filter/pstops"
 RUNS = 10
-SAMPLE_PPD = {"prefilter-k15": "sample-k15.ppd", "prefilter-quill": "sample-quill.ppd"}
 
 
 def generate(path, size, pages):
@@ -75,15 +78,20 @@ def best(cmd, env, runs=RUNS):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build")
-    program = sys.argv[2] if len(sys.argv) > 2 else "prefilter-k15"
-    prefilter = os.path.join(build, "bin", program)
+    parser = argparse.ArgumentParser(description="Prefilter throughput and memory benchmark.")
+    parser.add_argument("build", nargs="?", default=os.path.join(TOP, "build"))
+    parser.add_argument("--program", default="prefilter-k15",
+                        help="program name in <build>/bin, or a path (default prefilter-k15)")
+    parser.add_argument("--ppd", default=os.path.join(TOP, "samples", "sample-k15.ppd"))
+    args = parser.parse_args()
+    prefilter = args.program if os.sep in args.program else os.path.join(args.build, "bin", args.program)
+    name = os.path.basename(prefilter)
     if not os.access(prefilter, os.X_OK):
         raise SystemExit("not built: " + prefilter)
     env = dict(os.environ)
-    env["PPD"] = os.path.join(TOP, "samples", SAMPLE_PPD.get(program, "sample-k15.ppd"))
+    env["PPD"] = args.ppd
     env["ZOR_JOBCOPY_SWITCH"] = "/nonexistent/zor-bench-no-jobcopy"
-    env["ZOR_QUILL_LOG"] = "/nonexistent/zor-bench-no-log"  # logs off
+    env["ZOR_QUILL_LOG"] = "/nonexistent/zor-bench-no-log"  # logs off (prefilter-quill)
     env["ZOR_QUILL_ERRLOG"] = "/nonexistent/zor-bench-no-log"
     filter_args = ["1", "bench", "bench", "1", ""]
 
@@ -97,7 +105,7 @@ def main():
         empty = os.path.join(tmp, "tiny.ps")
         with open(empty, "w") as f:
             f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nbp\nep\n%%EOF\n")
-        rows = [("cat", ["cat"]), (program, [prefilter] + filter_args)]
+        rows = [("cat", ["cat"]), (name, [prefilter] + filter_args)]
         if os.access(PSTOPS, os.X_OK):
             rows.append(("pstops", [PSTOPS] + filter_args))
         speed = {}
@@ -114,10 +122,10 @@ def main():
             print("{:<14} {:7.3f} s {:7.3f} s {:11.1f} {:11.1f} {:9.3f} s {:11.1f}".format(
                 name, t, t0, speed[name][0], speed[name][1], cnet, speed[name][2]))
         for i, kind in ((1, "copy"), (2, "copy, CPU time"), (0, "total")):
-            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[program][i] / speed["cat"][i])
+            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[name][i] / speed["cat"][i])
             if "pstops" in speed:
                 line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
-                    kind, speed[program][i] / speed["pstops"][i])
+                    kind, speed[name][i] / speed["pstops"][i])
             print(line)
         os.remove(job)
 

@@ -823,6 +823,12 @@ std::string dumpView(const View& view, int indent) {
   }
   std::string value = view.valueDescription();
   if (!value.empty() || dynamic_cast<const TextField*>(&view)) line += " value=" + quote(value);
+  if (auto* slider = dynamic_cast<const Slider*>(&view)) {
+    char range[96];
+    std::snprintf(range, sizeof range, " range=%g..%g ticks=%d%s", slider->minValue(), slider->maxValue(),
+                  slider->numberOfTickMarks(), slider->allowsTickMarkValuesOnly() ? " ticksonly" : "");
+    line += range;
+  }
   line += std::string(" enabled=") + (view.isEnabled() ? "1" : "0");
   line += std::string(" hidden=") + (view.isHidden() ? "1" : "0");
   line += "\n";

@@ -21,6 +21,9 @@
 #include "platform/views/Object.h"
 
 namespace zor {
+namespace graphics {
+class Context;
+}
 namespace ui {
 
 class Window;
@@ -119,6 +122,12 @@ class View : public Object {
   // One-line text value as shown in dumps: the kind's value ("2", "hello",
   // "1", "0.000 0.000 1.000 1.000"), empty for views without one.
   virtual std::string valueDescription() const { return std::string(); }
+
+  // Drawing step: the view draws its own content into context, whose user
+  // space is the view's bounds (points, origin bottom left); the subviews
+  // are drawn after it by the caller (platform/graphics RenderView).
+  // Nothing by default.
+  virtual void draw(graphics::Context& context) { (void)context; }
 
  protected:
   // Whether a user event may reach this control now.

@@ -3,7 +3,8 @@
 # state and filter folders under one temporary folder, listening on
 # 127.0.0.1 only. Source this file, then call e2e_start / e2e_stop.
 #
-#   e2e_start <filter-binary> <lib-dir>   sets E2E_DIR, E2E_PORT, E2E_HOST
+#   e2e_start <filter-binary>... <lib-dir> sets E2E_DIR, E2E_PORT, E2E_HOST
+#                                         (one or more filters, e.g. one per edition)
 #   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
 #   e2e_print <queue> <file> <options>    prints, waits, echoes the job id
 #   e2e_stop                              stops the server, removes E2E_DIR
@@ -19,7 +20,8 @@ e2e_free_port() {
 }
 
 e2e_start() {
-    local filter=$1 libdir=$2
+    local libdir=${!#}
+    local filters=("${@:1:$#-1}")
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e.XXXXXX")
     chmod 755 "$E2E_DIR"
     E2E_PORT=$(e2e_free_port) || { echo "no free port" >&2; return 1; }
@@ -35,7 +37,10 @@ e2e_start() {
         [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$bin/$d"
     done
     for f in /usr/lib/cups/filter/*; do ln -s "$f" "$bin/filter/"; done
-    install -m 755 "$filter" "$bin/filter/$(basename "$filter")"
+    local filter
+    for filter in "${filters[@]}"; do
+        install -m 755 "$filter" "$bin/filter/$(basename "$filter")"
+    done
     mkdir -p "$bin/lib"
     cp -L "$libdir"/*.so* "$bin/lib/" 2>/dev/null || true
     chmod -R go-w "$bin"
@@ -135,4 +140,13 @@ e2e_stop() {
     if [ -n "${E2E_DIR:-}" ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_DIR"
     fi
+}
+
+# Argument n of the filter as cupsd ran it for a job ("dest-42" or 42): the
+# debug log records argv with backslashes and quotes escaped. When several
+# filters ran for the job, the first one's.
+e2e_arg() {
+    local n=${1##*-} i=$2
+    sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$i\]=\"\(.*\)\"$/\1/p" "$E2E_DIR/log/error_log" |
+        head -n 1 | perl -pe 's/\\(.)/$1/g'
 }

@@ -87,11 +87,13 @@ TEST(FeaturesPanel, OnlyFixedPageOptionsAnswerNoQualifyingOption) {
   EXPECT_EQ(h.panel->buildResult(), -9530);
   const std::vector<std::string> expected = {"Covers/Separators", "Advanced Finishing"};
   EXPECT_EQ(h.panel->groupNames(), expected);
-  // The fixed pages stay but are never initialised; saving still works.
+  // The fixed pages stay but are never initialised, nor are their windows;
+  // saving still works.
   EXPECT_TRUE(h.panel->shouldPrint());
   h.save();
   EXPECT_EQ(h.get("featuresMediaTypeTabTicket"), "false");
-  EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "80");
+  EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "<absent>");
+  EXPECT_TRUE(h.panel->windows().empty());
 }
 
 TEST(FeaturesPanel, LayoutPageOnlyForDefault00Layouts) {

@@ -58,6 +58,29 @@ TEST(FeaturesInPdehost, MailboxFromTheSettingsGreysItsOptionsBeforeTheUserActs) 
   EXPECT_TRUE(Has(out, "dialog: PageRegion PageSize ZRRegionalPaperSetting\n"));
 }
 
+TEST(FeaturesInPdehost, SetupButtonsWithoutTheirFeatureAreHidden) {
+  // No ZRTabNumberInSequence and a Default01 layout (no booklet page): the
+  // number-in-sequence (111) and booklet (no tag) buttons would do nothing.
+  const std::string out =
+      RunHost("finishing-nonum.ppd", "-e 'choose 100 \"Advanced Finishing\"' --dump");
+  EXPECT_TRUE(Has(out, "button tag=111 title=\"Setup...\" enabled=1 hidden=1")) << out;
+  EXPECT_TRUE(Has(out, "button tag=0 title=\"Setup...\" enabled=1 hidden=1"));
+  EXPECT_FALSE(Has(out, "title=\"Setup...\" enabled=1 hidden=0"));
+  // The advanced page's own buttons are shown.
+  EXPECT_TRUE(Has(out, "button tag=101 title=\"Shift...\" enabled=0 hidden=0"));
+}
+
+TEST(FeaturesInPdehost, OnlyFixedPagesLeavesTheWindowsUninitialised) {
+  const std::string out = RunHost("finishing-fixedonly.ppd", "--print --dump");
+  EXPECT_TRUE(Has(out, "result: printed\n")) << out;
+  // No window restored, wrote its keys or summed up.
+  for (const char* key : {"TrimmerMMShiftTicket", "SeparatorPageTicket", "TabMarginMMShiftTicket",
+                          "OffsetStackingPagesTextEditTicket", "NumInSequenceTextEditTicket"})
+    EXPECT_FALSE(Has(out, key)) << key;
+  EXPECT_TRUE(Has(out, "[summary \"Finishing Features\"]\n[alerts]\n")) << out;
+  EXPECT_TRUE(Has(out, "com.zor.qet.printsettings.featuresMediaTypeTabTicket=false"));
+}
+
 TEST(FeaturesInPdehost, NoPanelForDisabledPrinters) {
   EXPECT_TRUE(Has(RunHost("finishing-disabled.ppd", ""), "no plug-in offered a panel"));
   EXPECT_TRUE(Has(RunHost("finishing-noattr.ppd", ""), "no plug-in offered a panel"));

@@ -39,13 +39,11 @@ TEST(TextConvert, ShiftJISPerCharacter) {
   SetCurrentEdition(kEditionK15);
   EXPECT_EQ(Convert("Ab\\~c", 255), "Ab\\~c");
   EXPECT_EQ(Convert("\xe3\x81\x82", 255), "\x82\xa0");  // hiragana a
-  // Six two-byte characters into 10 bytes: 9 kept, the ninth being the first
-  // byte of the fifth character.
+  // Six two-byte characters into 10 bytes (9 usable): four whole characters;
+  // the fifth would leave its lead byte before the closing quote of a PJL
+  // line, so it is left out whole.
   std::string six = "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b";
-  std::string got = Convert(six.c_str(), 10);
-  ASSERT_EQ(got.size(), 9u);
-  EXPECT_EQ(got.substr(0, 8), "\x82\xa0\x82\xa2\x82\xa4\x82\xa6");
-  EXPECT_EQ(static_cast<unsigned char>(got[8]), 0x82);
+  EXPECT_EQ(Convert(six.c_str(), 10), "\x82\xa0\x82\xa2\x82\xa4\x82\xa6");
   // Invalid UTF-8 gives nothing; characters without a Shift-JIS form vanish.
   EXPECT_EQ(Convert("ab\xff", 255), "");
   EXPECT_EQ(Convert("a\xf0\x9f\x98\x80" "b\xe0\xb8\x81" "c", 255), "abc");

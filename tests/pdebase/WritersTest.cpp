@@ -1,6 +1,7 @@
 // Print-settings writers (plain, escaped, scrambled), settings access and
 // remembered values on both sides of the 10.6 split.
 #include "TestSupport.h"
+#include "platform/secrets/Secrets.h"
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 
@@ -265,24 +266,42 @@ TEST_F(WritersTest, AnyUserValuesAreWrittenOnlyByAdministrators) {
   EXPECT_EQ("<absent>", Setting("Office_PrinterJBAModeReference"));
 }
 
-TEST_F(WritersTest, PasswordsAreNeverRemembered) {
+TEST_F(WritersTest, PasswordsAreRememberedOnlyInTheSecretStore) {
+  zor::secrets::SetSecretBackendForTesting(zor::secrets::Backend::Memory);
+  zor::secrets::ClearMemorySecretsForTesting();
+  const std::string key = "Office_PrinterJBAUserPasswordTextEditReference";
   pt::AccessInfo access = {pt::kAccessTypePassword, 0, "com.zor.PasswordTicket", "JBAUserPasswordTextEditReference"};
   auto *c = AddText(101, &access, pt::kPreferencesCurrentUser);
-  c->SetText("hunter2");
   SetSettings();
-  for (const char *release : {"10.8.0", "19.6.0"}) {
+  std::string stored;
+  for (const char *release : {"10.6.0", "19.6.0"}) {
+    SCOPED_TRACE(release);
     SetRelease(release);
+    c->SetText("hunter2");
     EXPECT_EQ(0, panel_->SetValueToPreference());
     EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
+    ASSERT_EQ(zor::noErr, zor::secrets::LookupSecret(key, zor::secrets::Scope::User, &stored));
+    EXPECT_EQ("hunter2", stored);
+    EXPECT_EQ("<absent>", Setting(key));
+    EXPECT_NE(zor::noErr, zor::prefsCopyString(key, zor::PrefsUser::Current, &stored));
+    c->SetText("other");
+    panel_->GetValueFromPreference();
+    EXPECT_EQ("hunter2", c->Text());
+    // An empty password removes the item.
+    c->SetText("");
+    EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
+    EXPECT_EQ(zor::secrets::kSecretNotFound, zor::secrets::LookupSecret(key, zor::secrets::Scope::User, &stored));
   }
-  EXPECT_EQ("<absent>", Setting("Office_PrinterJBAUserPasswordTextEditReference"));
-  std::string stored;
-  EXPECT_NE(zor::noErr,
-            zor::prefsCopyString("Office_PrinterJBAUserPasswordTextEditReference", zor::PrefsUser::Current, &stored));
-  // A value planted under the key is not read back either: the default wins.
-  settings_.setValue("Office_PrinterJBAUserPasswordTextEditReference", "planted");
+  // A clear-text value of an older release is read while no item exists,
+  // and moved into the store at the next store.
+  settings_.setValue(key, "planted");
   panel_->GetValueFromPreferenceWithPrinterSettings();
-  EXPECT_EQ("default", c->Text());
+  EXPECT_EQ("planted", c->Text());
+  EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
+  EXPECT_EQ("<absent>", Setting(key));
+  ASSERT_EQ(zor::noErr, zor::secrets::LookupSecret(key, zor::secrets::Scope::User, &stored));
+  EXPECT_EQ("planted", stored);
+  zor::secrets::ClearMemorySecretsForTesting();
 }
 
 TEST_F(WritersTest, ValueBlocksAreBoundedByTheirSize) {

@@ -160,7 +160,9 @@ TEST_F(TestPanel, LoadsGreysMarksAndWritesSettingsAndPreferencesUpTo106) {
   EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestNameTicket=/97/44/98")) << r.out;
   // PPD-bound controls write no key; remembered values stay out of the
   // print settings up to 10.6.
-  EXPECT_EQ(settings.size(), 3u) << r.out;
+  // The password, left empty, is written empty.
+  EXPECT_TRUE(Has(settings, "com.zor.test.printsettings.TestPasswordTicket=")) << r.out;
+  EXPECT_EQ(settings.size(), 4u) << r.out;
 
   EXPECT_EQ(Pref("Office_PrinterTestTrayReference"), "2");
   EXPECT_EQ(Pref("Office_PrinterTestSortReference"), "1");
@@ -245,4 +247,83 @@ TEST_F(TestPanel, ConstraintsComeFromTheCacheFileTheFixtureNames) {
   EXPECT_TRUE(Has(ppd, "ZRPunch=2Hole")) << r.out;
   EXPECT_TRUE(Has(ppd, "ZRBooklet=True")) << r.out;
   EXPECT_TRUE(Has(ppd, "ZRStaple=None")) << r.out;
+}
+
+// ---- Passwords in the real Secret Service (scripts/with-secret-service.sh) --
+
+namespace {
+
+std::string SettingValue(const HostRun& r, const std::string& key) {
+  for (const auto& l : Section(r.out, "[settings]"))
+    if (l.compare(0, key.size() + 1, key + "=") == 0) return l.substr(key.size() + 1);
+  return "<absent>";
+}
+
+// Every file below dir, read whole.
+std::string AllFiles(const std::string& dir) {
+  std::string all;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    all += s.str();
+  }
+  return all;
+}
+
+}  // namespace
+
+TEST_F(TestPanel, PasswordIsKeptInTheSecretServiceAcrossDialogs) {
+  const char* v = std::getenv("ZOR_SECRET_SERVICE_TEST");
+  if (!v || std::string(v) != "1") GTEST_SKIP() << "needs scripts/with-secret-service.sh";
+  const std::string ticket = "com.zor.test.printsettings.TestPasswordTicket";
+  const std::string remembered = "Office_PrinterTestPasswordReference";
+  std::vector<HostRun> runs;
+  auto dialog = [&](const char* release, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--ppd", Fixture("testpanel.ppd"), "--os-release", release, "--print"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    runs.push_back(Pdehost(args, prefs));
+    EXPECT_EQ(runs.back().status, 0) << runs.back().err;
+    return runs.back();
+  };
+
+  for (const char* release : {"10.6.0", "19.6.0"}) {
+    SCOPED_TRACE(release);
+    // Store, then a new dialog shows it again.
+    HostRun first = dialog(release, {"-e", "type 114 Pw-one-XyZ", "-e", "commit 114"});
+    const std::string one = SettingValue(first, ticket);
+    EXPECT_NE(one, "<absent>");
+    EXPECT_NE(one, "");
+    EXPECT_EQ(SettingValue(first, remembered), "<absent>");
+    EXPECT_EQ(SettingValue(dialog(release, {}), ticket), one);
+    // Overwrite.
+    HostRun second = dialog(release, {"-e", "clear 114", "-e", "type 114 Pw-two-XyZ", "-e", "commit 114"});
+    const std::string two = SettingValue(second, ticket);
+    EXPECT_NE(two, one);
+    EXPECT_EQ(SettingValue(dialog(release, {}), ticket), two);
+    // Clear.
+    EXPECT_EQ(SettingValue(dialog(release, {"-e", "clear 114", "-e", "commit 114"}), ticket), "");
+    EXPECT_EQ(SettingValue(dialog(release, {}), ticket), "");
+  }
+
+  // A value an older release left in the clear in the print settings is read
+  // while no item exists, and moved into the store.
+  HostRun legacy = dialog("19.6.0", {"--settings", remembered + "=Pw-old-XyZ"});
+  const std::string old = SettingValue(legacy, ticket);
+  EXPECT_NE(old, "");
+  EXPECT_EQ(SettingValue(legacy, remembered), "<absent>");
+  EXPECT_EQ(SettingValue(dialog("19.6.0", {}), ticket), old);
+
+  // The texts never reach a report, standard error or a file of ours; the
+  // password field's dump is masked.
+  HostRun dump = dialog("19.6.0", {"--dump", "-e", "type 114 Pw-three-XyZ"});
+  const std::string files = AllFiles(dir);
+  for (const HostRun& r : runs) {
+    for (const char* secret : {"Pw-one", "Pw-two", "Pw-old", "Pw-three"}) {
+      EXPECT_EQ(r.out.find(secret), std::string::npos) << secret << "\n" << r.out;
+      EXPECT_EQ(r.err.find(secret), std::string::npos) << secret << "\n" << r.err;
+      EXPECT_EQ(files.find(secret), std::string::npos) << secret;
+    }
+  }
 }

@@ -112,6 +112,7 @@ const std::map<std::string, Shape>& shapes() {
       {"modal", {"?w", false, false}},
       {"close", {"", false, true}},
       {"help", {"", true, false}},
+      {"snapshot", {"tw?n", false, false}},
       {"hide", {"", true, false}},
       {"show", {"", true, false}},
       {"mark", {"ww", true, false}},

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "Script.h"
+#include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
@@ -46,6 +48,9 @@ const char* kUsage =
     "  --printer ID          identifier of the current printer (default: PPD file name)\n"
     "  --os-release REL      kernel release the panels see (e.g. 11.4.0)\n"
     "  --destination KIND    printer (default), file or preview\n"
+    "  --paper W H           paper size in points of the page format (default 612 792)\n"
+    "  --orientation N       page orientation: 1 portrait (default), 2 landscape,\n"
+    "                        3 reverse portrait, 4 reverse landscape\n"
     "  --refuse OPT=CHOICE   refuse marking this PPD choice; repeatable\n"
     "  --refuse-conflicts    refuse choices that conflict under UIConstraints\n"
     "  --print               ask every panel shouldPrint, then save (default: save)\n"
@@ -63,6 +68,9 @@ struct Args {
   std::string printer;
   std::string osRelease;
   std::string destination = "printer";
+  double paperWidth = 0;  // 0: the page format's default
+  double paperHeight = 0;
+  int orientation = 0;    // 0: the page format's default
   std::vector<std::pair<std::string, std::string>> refused;
   bool refuseConflicts = false;
   bool print = false;
@@ -72,7 +80,7 @@ struct Args {
 };
 
 int usage(const std::string& why) {
-  std::cerr << "pdehost: " << why << "\n" << kUsage;
+  std::cerr << "pdehost: " << why << "\n" << kUsage << pdehost::kTestFixUsage;
   return kExitUsage;
 }
 
@@ -115,6 +123,25 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
         *why = "--destination must be printer, file or preview";
         return false;
       }
+    } else if (s == "--paper") {
+      std::string w, h;
+      if (!value(&w) || !value(&h)) return false;
+      char* endW = nullptr;
+      char* endH = nullptr;
+      a->paperWidth = std::strtod(w.c_str(), &endW);
+      a->paperHeight = std::strtod(h.c_str(), &endH);
+      if (*endW || *endH || !(a->paperWidth > 0) || !(a->paperHeight > 0) || a->paperWidth > 1e6 ||
+          a->paperHeight > 1e6) {
+        *why = "--paper needs a width and a height in points";
+        return false;
+      }
+    } else if (s == "--orientation") {
+      if (!value(&v)) return false;
+      if (v.size() != 1 || v[0] < '1' || v[0] > '4') {
+        *why = "--orientation must be 1, 2, 3 or 4";
+        return false;
+      }
+      a->orientation = v[0] - '0';
     } else if (s == "--refuse") {
       if (!value(&v)) return false;
       size_t eq = v.find('=');
@@ -133,8 +160,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
       a->withMarks = true;
     } else if (s == "--dump") {
       a->dump = true;
+    } else if (pdehost::isTestFixOption(s)) {
+      if (!value(&v) || !pdehost::takeTestFixOption(s, v, why)) return false;
     } else if (s == "-h" || s == "--help") {
-      std::cout << kUsage;
+      std::cout << kUsage << pdehost::kTestFixUsage;
       std::exit(kExitOK);
     } else {
       *why = "unknown argument \"" + s + "\"";
@@ -370,6 +399,14 @@ class Runner {
       ui::queueModalRun(std::move(script));
     } else if (verb == "close") {
       if (window) window->close();
+    } else if (verb == "snapshot") {
+      // The view as a picture, for people to look at (a preview) and for
+      // tests to probe.
+      if (ui::View* v = find(c, window)) {
+        const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
+        auto image = graphics::RenderView(*v, scale);
+        if (!image || !image->writePNG(c.args[1])) fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+      }
     } else if (verb == "hide" || verb == "show") {
       for (size_t i = 0; i < panels_.size(); ++i) {
         if (current_ >= 0 && static_cast<int>(i) != current_) continue;
@@ -481,6 +518,8 @@ int runHost(const Args& args) {
     osversion::ResetVersionCacheForTesting();
   }
 
+  pdehost::applyTestFixes();
+
   // The host application's own bundle, for code that asks the main bundle.
   setMainBundle(Bundle::makeVirtual(PlistValue::dict({
       {"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")},
@@ -504,6 +543,11 @@ int runHost(const Args& args) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
     return kExitError;
   }
+  if (args.paperWidth > 0) {
+    // The whole sheet, origin at its top left.
+    host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
+  }
+  if (args.orientation) host.pageFormat()->setOrientation(args.orientation);
   if (args.refuseConflicts) host.setRefusalPolicy(pde::RefusalPolicy::Conflicting);
   if (!args.refused.empty()) {
     host.setRefusalPolicy(pde::RefusalPolicy::Listed);
@@ -595,6 +639,11 @@ int runHost(const Args& args) {
         status = kExitCancelled;
       }
       host.setRequestingPanel(nullptr);
+      // A save refused after a validation alert: say which alert the user saw.
+      if (status == kExitError) {
+        for (const auto& a : ui::alerts())
+          std::cerr << "pdehost: alert shown: " << quoted(a.messageText) << "\n";
+      }
     }
     // The dialog closes: every panel is hidden.
     for (auto& e : panels) runner.hide(e);

@@ -9,8 +9,6 @@
 // The edition value the program runs (EditionK15.cpp).
 extern const FilterEdition kEditionK15;
 extern const ScannerProfile kScannerK15;
-extern const FeaturePJLRow kFeatureTableK15[];
-extern const size_t kFeatureTableK15Count;
 
 // The feature-module entry points (ModulesK15.cpp).
 extern const FilterModules kModulesK15;

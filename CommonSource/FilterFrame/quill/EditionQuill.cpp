@@ -71,7 +71,7 @@ static_assert(sizeof(kFeatureTableQuill) / sizeof(kFeatureTableQuill[0]) == 120,
 // Page ends by "ep", "endp" and "showpage" all count and are reported on
 // every system, before the stop check; no 0x04 after a stop, none added
 // after a job's own final 0x04, and an empty job gives no output.
-const ScannerProfile kScannerQuill = {
+constexpr ScannerProfile kScannerQuill = {
     /*evBeginProlog*/ kEventBeginProlog,
     /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
@@ -126,6 +126,9 @@ const FilterEdition kEditionQuill = {
     /*featureTableCount*/ sizeof(kFeatureTableQuill) / sizeof(kFeatureTableQuill[0]),
     /*scanner*/ kScannerQuill,
     /*modules*/ &kModulesQuill,
+    /*utf8PrinterAttribute*/ nullptr,
+    /*codeSet*/ nullptr,
+    /*colorDefaultsFromPPD*/ false,
     /*templateLineSize*/ 1024,
     /*decompFirstFeatureLine*/ "@PJL SET RESOLUTION=600\n",
     /*decompNoPageLines*/ true,

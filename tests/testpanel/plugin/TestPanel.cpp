@@ -35,6 +35,7 @@ const int32_t kBookletTag = 104;
 const int32_t kTrayTag = 110;
 const int32_t kSortTag = 111;
 const int32_t kNameTag = 112;
+const int32_t kPasswordTag = 114;
 const int32_t kFoldLabelTag = 130;
 const int32_t kFoldTag = 131;
 const int32_t kCoverTag = 132;
@@ -59,6 +60,12 @@ const AccessInfo kSortAccess = {kAccessTypeNumber, 0, "com.zor.test.printsetting
                                 "TestSortReference"};
 const AccessInfo kNameAccess = {kAccessTypeText, 0, "com.zor.test.printsettings.TestNameTicket",
                                 "TestNameReference"};
+// A password: written scrambled, remembered in the secret store only.
+TextEditIniData gPasswordIni = {"", "", 0, 32};
+TextEditFilterData gPasswordFilter = {
+    {1, {{0x21, 0x7E}}}, {1, {{0x21, 0x7E}}}, "Message Name"};
+const AccessInfo kPasswordAccess = {kAccessTypePassword, 0, "com.zor.test.printsettings.TestPasswordTicket",
+                                    "TestPasswordReference"};
 
 // Sorting disables the tray list.
 const int32_t* const kSortDisablesTray[] = {&kTrayTag, nullptr};
@@ -104,7 +111,7 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
   bool saveValuesAndReturnError(zor::pde::Error* error) override {
     if (!built_ && !RunTemplate()) return true;
     SetValueFromUIToControl();
-    SetValueToTicket(host_->printSettings(), false);
+    SetValueToTicket(host_->printSettings(), false, &encrypt_);
     const int r = SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference()
                                                        : SetValueToPreferenceWithPrinterSettings();
     if (r != 0) {
@@ -189,6 +196,10 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
     auto* name = new TextEditCtrl();
     name->CreateControl(Tagged(kNameTag), &gNameIni, nullptr, &kNameAccess, user, &gNameFilter);
     RunTimeAddNewControl(name);
+    auto* password = new TextEditCtrl();
+    password->CreateControl(Tagged(kPasswordTag), &gPasswordIni, nullptr, &kPasswordAccess, user, &gPasswordFilter);
+    if (Tagged(kPasswordTag)) encrypt_.push_back(Tagged(kPasswordTag));
+    RunTimeAddNewControl(password);
 
     // Laid out at run time in the group box, one row per PPD option. They
     // make their views when initialised, so they join the panel after that.
@@ -214,6 +225,7 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
   zor::ui::View* box_ = nullptr;
   zor::ui::View* labelTemplate_ = nullptr;
   std::unique_ptr<ConstraintMultimap> hash_;
+  EncryptArray encrypt_;
   bool built_ = false;
 };
 

@@ -1,0 +1,58 @@
+#include "CommonSource/KBWLib/BasicPdeInterface.h"
+
+#include "CommonSource/KBWLib/BasicPdeView.h"
+#include "CommonSource/KBWLib/KbwUtilities.h"
+#include "CommonSource/KBWLib/UtilityService.h"
+#include "platform/log/Log.h"
+#include "platform/osversion/OSVersion.h"
+
+namespace ZOR_PLUGIN_NS {
+
+BasicPdeInterface::BasicPdeInterface(zor::pde::HostCallback* callback,
+                                     std::shared_ptr<zor::Bundle> bundle)
+    : pluginBundle_(std::move(bundle)), callback_(callback) {
+  ppd_ = callback_ ? callback_->ppdFile() : nullptr;
+  localizedFileName_ = LocalizedFileNameFromPPD(ppd_);
+}
+
+BasicPdeInterface::~BasicPdeInterface() = default;
+
+std::string BasicPdeInterface::panelName() {
+  if (!thePDEName_)
+    thePDEName_ = ywtssnLocalizedStringForKey(pluginBundle_.get(), "Custom PDE Title", "",
+                                              localizedFileName_);
+  return *thePDEName_;
+}
+
+std::string BasicPdeInterface::panelKind() {
+  return pluginBundle_ ? pluginBundle_->identifier() : std::string();
+}
+
+zor::PrintSettings* BasicPdeInterface::printSettings() const {
+  return callback_ ? callback_->printSettings() : nullptr;
+}
+
+bool BasicPdeInterface::loadPanelNib(const char* nibAttribute, const std::string& defaultName,
+                                     const zor::nib::ClassRegistry& registry) {
+  if (!pluginBundle_) return false;
+  const std::string name = CopyPPDAttribute(ppd_, nibAttribute).value_or(defaultName);
+  std::string error;
+  zor::OSStatus status =
+      zor::nib::loadNibNamedOnce(*pluginBundle_, name, this, &topLevelObjs_, &registry, &error);
+  if (status != zor::noErr) {
+    zor::logging::SystemLogLine("cannot load the panel nib \"" + name + "\": " + error);
+    return false;
+  }
+  return true;
+}
+
+void BasicPdeInterface::finishPanelLoad() {
+  if (!pluginBundle_) return;
+  const std::string identifier = pluginBundle_->identifier();
+  const int32_t version = zor::osversion::VersionCode();
+  if (version >= 0x1060 && version <= 0x106F) UtilityService::removeHelpCacheForBundleID(identifier);
+  std::shared_ptr<zor::Bundle> found = zor::bundleWithIdentifier(identifier);
+  RegisterHelpBook(found.get());
+}
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,24 @@
+#pragma once
+// Class operations of the QuillMark-line base layer: the administrator test
+// and the clean-up of a stale entry in the user's help registration list.
+
+#include <string>
+
+namespace ZOR_PLUGIN_NS {
+
+class UtilityService {
+ public:
+  // The named user is a member of the administrator group (platform
+  // identity: ZOR_ADMIN_GROUP, default "admin"). NO for an empty name.
+  static bool checkIfAdminUser(const std::string& loginName);
+  // The process user is an administrator.
+  static bool IsUserAdmin();
+  // Drops the bundle's help-book registration from the user's registration
+  // list (platform/help/HelpList.h) when its url points into a ".lproj"
+  // folder: the entry leaves "RegisteredBooks" and its first
+  // "RegistrationOrder" item goes too. Nothing without an identifier, without
+  // a readable list or when the entry's url has no ".lproj".
+  static void removeHelpCacheForBundleID(const std::string& bundleIdentifier);
+};
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,43 @@
+#include "CommonSource/PDEBase/UtilityService.h"
+
+#include <cstdint>
+#include <string>
+
+#include "CommonSource/PDEBase/SettingsAccess.h"
+#include "platform/cache/SettingsCache.h"
+#include "platform/help/HelpList.h"
+#include "platform/osversion/OSVersion.h"
+
+namespace ZOR_PLUGIN_NS {
+
+namespace {
+int gSandboxed = -1;      // -1 until first asked
+int gOSMinorVersion = -1;  // -1 until read
+}  // namespace
+
+bool UTILITY_SERVICE::checkIfAdminUser(const char *userName) { return ZOR_PLUGIN_NS::checkIfAdminUser(userName); }
+
+bool UTILITY_SERVICE::isSandboxed() {
+  if (gSandboxed < 0)
+    gSandboxed = zor::cache::UserHomeDirectory().find("Containers") != std::string::npos ? 1 : 0;
+  return gSandboxed == 1;
+}
+
+void UTILITY_SERVICE::removeHelpCacheForBundleID(const char *bundleID) {
+  if (!bundleID) return;
+  zor::help::RemoveStaleHelpListEntry(bundleID);
+}
+
+void UTILITY_SERVICE::ResetSandboxFlagForTesting() { gSandboxed = -1; }
+
+int getOSMinorVersion() {
+  if (gOSMinorVersion == -1) {
+    int32_t minor = 0;
+    if (zor::osversion::Gestalt(zor::osversion::kSelectorMinor, &minor) == zor::noErr) gOSMinorVersion = minor;
+  }
+  return gOSMinorVersion;
+}
+
+void ResetOSMinorVersionForTesting() { gOSMinorVersion = -1; }
+
+}  // namespace ZOR_PLUGIN_NS

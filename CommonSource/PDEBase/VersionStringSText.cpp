@@ -1,0 +1,59 @@
+#include "CommonSource/PDEBase/VersionStringSText.h"
+
+#include <cstdio>
+
+#include "CommonSource/PDEBase/Utility.h"
+#include "platform/bundle/Bundle.h"
+
+namespace ZOR_PLUGIN_NS {
+
+std::string VersionLabelText(const std::string &bundleVersion, bool cdfSupported) {
+  static const std::string kBuild = " Build ";
+  std::string version;
+  for (size_t i = 0; i < bundleVersion.size();) {
+    if (bundleVersion.compare(i, kBuild.size(), kBuild) == 0) {
+      version.push_back('.');
+      i += kBuild.size();
+    } else {
+      version.push_back(bundleVersion[i++]);
+    }
+  }
+  std::string text = "Ver." + version;
+  if (!cdfSupported) text.push_back('.');
+  return text;
+}
+
+bool CDFFileSupported(ppd_file_t *ppd) {
+  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, "ZRXCDFSetting", nullptr);
+  if (!attr || !attr->value || !*attr->value) return true;
+  FILE *f = std::fopen(attr->value, "r");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+void VersionStringSText::CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported) {
+  StaticTextEditControl::CreateControl(label, nullptr, nullptr, nullptr, nullptr, nullptr, titleKey);
+  IsCDFSupported = cdfSupported;
+}
+
+bool VersionStringSText::InitializeTitle(zor::Bundle *bundle) {
+  if (!bundle) return false;
+  std::string version;
+  if (bundle->infoString("CFBundleVersion", &version) != zor::noErr) return false;
+  if (ControlPtr) ControlPtr->setTitle(VersionLabelText(version, IsCDFSupported));
+  return true;
+}
+
+bool VersionStringSText::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  (void)bundle;
+  (void)ppd;
+  if (ControlPtr) ControlPtr->setHidden(true);
+  return true;
+}
+
+void VersionStringSText::ResetStatus() {
+  if (SystemVersionCode() <= kSysvUpTo106 && ControlPtr) ControlPtr->setHidden(true);
+}
+
+}  // namespace ZOR_PLUGIN_NS

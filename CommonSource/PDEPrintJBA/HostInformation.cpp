@@ -1,0 +1,108 @@
+#include "HostInformation.h"
+
+#include <vector>
+
+#include "CommonSource/PDEBase/SettingsAccess.h"
+#include "platform/identity/Identity.h"
+#include "platform/net/Net.h"
+
+namespace ZOR_PLUGIN_NS {
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with lead; 0 for a byte that
+// cannot start one.
+size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool IsUTF8(const std::string &text) {
+  for (size_t i = 0; i < text.size();) {
+    size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+int getHostAddress(const std::string &hostName, std::string *addressText) {
+  if (!addressText) return 0;
+  addressText->clear();
+  if (hostName.empty()) return 0;
+  std::vector<zor::net::Address> addresses;
+  const zor::OSStatus st = zor::net::LookupHost(hostName, &addresses);
+  if (st != zor::noErr) return 0;
+  if (!addresses.empty()) *addressText = zor::net::AddressToText(addresses.front());
+  return 1;
+}
+
+void GetClientIPAddress(std::string *hostName, std::string *addressText) {
+  hostName->clear();
+  addressText->clear();
+  std::string name;
+  if (zor::net::HostName(&name) != zor::noErr) return;
+  *hostName = name.substr(0, kHostNameMaxChars);
+  std::string numeric;
+  if (!getHostAddress(name, &numeric)) return;
+  *addressText = zor::net::CompactAddressText(numeric);
+}
+
+std::string FilterMachineName(const std::string &name, unsigned char low, unsigned char high, size_t maxBytes) {
+  if (!IsUTF8(name)) return std::string();
+  // Cut on a character boundary: a character that would cross the limit is
+  // left out whole, so the text stays UTF-8.
+  size_t end = 0;
+  while (end < name.size()) {
+    size_t n = SequenceLength(static_cast<unsigned char>(name[end]));
+    if (end + n > maxBytes) break;
+    end += n;
+  }
+  std::string cut = name.substr(0, end);
+  if (cut.find_first_not_of(' ') == std::string::npos) return std::string();
+  std::string out;
+  out.reserve(cut.size());
+  for (size_t i = 0; i < cut.size(); ++i) {
+    if (cut.compare(i, 3, "\xE2\x80\x99") == 0) {
+      out += "___";
+      i += 2;
+      continue;
+    }
+    unsigned char c = static_cast<unsigned char>(cut[i]);
+    out.push_back(c < low || c > high ? '_' : static_cast<char>(c));
+  }
+  return out;
+}
+
+bool SetCFStringToTicketWithByteFilter(zor::PrintSettings *settings, const std::string &text, const char *key,
+                                       bool lock, unsigned char low, unsigned char high, size_t maxBytes) {
+  const std::string value = FilterMachineName(text, low, high, maxBytes);
+  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock) == zor::noErr;
+}
+
+bool SetCStringToTicket(zor::PrintSettings *settings, const std::string &text, const char *key, bool lock) {
+  const std::string value = IsUTF8(text) ? text : std::string();
+  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock) == zor::noErr;
+}
+
+bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix) {
+  const std::string prefix = keyPrefix ? keyPrefix : "";
+  std::string machine;
+  if (zor::machineName(&machine) != zor::noErr) machine.clear();
+  if (!SetCFStringToTicketWithByteFilter(settings, machine, (prefix + "JBAMacHostNameStringTicket").c_str(), lock,
+                                         0x20, 0xFE, kMachineNameMaxBytes))
+    return false;
+  std::string host, address;
+  GetClientIPAddress(&host, &address);
+  if (!SetCStringToTicket(settings, host, (prefix + "JBAHostNameStringTicket").c_str(), lock)) return false;
+  return SetCStringToTicket(settings, address, (prefix + "JBAIPAddressStringTicket").c_str(), lock);
+}
+
+}  // namespace ZOR_PLUGIN_NS

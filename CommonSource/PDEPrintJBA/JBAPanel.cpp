@@ -1,0 +1,292 @@
+#include "JBAPanel.h"
+
+#include <iterator>
+
+#include "AccountEdition.h"
+#include "CommonSource/PDEBase/PPDQuery.h"
+#include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEBase/VersionStringSText.h"
+#include "HostInformation.h"
+#include "JBAControls.h"
+#include "JBATables.h"
+#include "platform/log/Log.h"
+
+namespace ZOR_PLUGIN_NS {
+
+namespace {
+
+// Adds a control and answers it, or nullptr when the library dropped it
+// (its view is not in the nib).
+template <class T>
+T *Keep(BasePrintPanel *panel, T *control) {
+  const bool hasView = control->GetControlPtr() != nullptr;
+  panel->RunTimeAddNewControl(control);
+  return hasView ? control : nullptr;
+}
+
+}  // namespace
+
+JBAZRPDE::JBAZRPDE(zor::pde::HostCallback *host) : host_(host) {
+  initWithCallback(host);
+  declareOutlet<zor::ui::View>("jbaView", &jbaView);
+  declareOutlet<zor::ui::View>("jbaMngTypeTitle", &jbaMngTypeTitle);
+  declareOutlet<zor::ui::View>("jobAcctTypeList", &jobAcctTypeList);
+  declareOutlet<zor::ui::View>("jbaInfoSettingTitle", &jbaInfoSettingTitle);
+  declareOutlet<zor::ui::View>("jbaInfoSettingList", &jbaInfoSettingList);
+  declareOutlet<zor::ui::View>("jbaInfoSetList", &jbaInfoSetList);
+  declareOutlet<zor::ui::View>("jbaVerStringSTextCtrl", &jbaVerStringSTextCtrl);
+  declareOutlet<zor::ui::View>("jbaDetailedSetting", &jbaDetailedSetting);
+  declareOutlet<zor::ui::View>("jbaWndHelpButtonCtrl", &jbaWndHelpButtonCtrl);
+  declareOutlet<zor::ui::Window>("jbaAdminInfoWnd", &jbaAdminInfoWnd);
+  declareOutlet<zor::ui::Window>("jbaUserInfoWnd", &jbaUserInfoWnd);
+  declareOutlet<zor::ui::Window>("jbaInputWnd", &jbaInputWnd);
+}
+
+JBAZRPDE::~JBAZRPDE() = default;
+
+void JBAZRPDE::setIsRUVPDFDriver(bool flag) {
+  if (account_edition::kKeepsRUVPDFDriverFlag) ruvPDFDriver = flag;
+}
+
+const ProductInfo *JBAZRPDE::getJBAProductInfoPtr() const { return account_edition::JBAProductInfo; }
+int JBAZRPDE::getJBAProductInfoCont() const {
+  return static_cast<int>(std::size(account_edition::JBAProductInfo));
+}
+
+const char *JBAZRPDE::NibName() const {
+  const int rows = getJBAProductInfoCont();
+  const int row = (pdeType >= 0 && pdeType < rows) ? pdeType : 0;
+  return getJBAProductInfoPtr()[row].nibName;
+}
+
+ppd_file_t *JBAZRPDE::getPPDFile() {
+  currentPPD = host_ ? host_->ppdFile() : nullptr;
+  return currentPPD;
+}
+
+// ---------------------------------------------------------------------------
+// Print dialog side
+
+bool JBAZRPDE::LoadView(const char *logName) {
+  if (!jbaView) {
+    loadNibNamed(NibName(), this);
+    const size_t count = topLevelObjs ? topLevelObjs->count() : 0;
+    zor::logging::SystemLog("JBAPDE : %s - %d", logName, static_cast<int>(count));
+  }
+  return jbaView != nullptr;
+}
+
+zor::ui::View *JBAZRPDE::panelView() {
+  LoadView("panelView");
+  return jbaView;
+}
+
+std::string JBAZRPDE::panelName() {
+  ppd_file_t *ppd = getPPDFile();
+  if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr))
+    LocalizeTableName = LocalizeTableNameFromPPD(ppd);
+  if (!hasName_) {
+    name_ = LocalizedStringOrNoTranslation(pluginBundle.get(), "Job Authentication Title", LocalizeTableName);
+    hasName_ = true;
+  }
+  return name_;
+}
+
+std::string JBAZRPDE::panelKind() { return account_edition::kAccountKind; }
+
+bool JBAZRPDE::shouldShowHelp() { return jbaWndHelpButton && jbaWndHelpButton->UIEventHandler(); }
+
+int JBAZRPDE::getAccountMode() const {
+  return jobAcctTypeListCtrl ? jobAcctTypeListCtrl->getwhichPreferenceKey() : -1;
+}
+
+bool JBAZRPDE::getbInputWndVisible() const {
+  switch (getAccountMode()) {
+    case 1:
+      return jbaInfoWnd && jbaInfoWnd->getbEnterUserDetails();
+    case 0:
+      return jbaInfoAdminWnd && jbaInfoAdminWnd->getbEnterUserDetails();
+    default:
+      return false;
+  }
+}
+
+std::string JBAZRPDE::HelpPageFor(const char *helpKey) {
+  ppd_file_t *ppd = getPPDFile();
+  if (!ppd || !helpKey) return std::string();
+  char keyword[100] = {};
+  FixPPDKeywordAccordingToType(ppd, "ZRXAccountingSettings", keyword);
+  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  if (!attr || !attr->value) return std::string();
+  std::string prefix = helpKey;
+  const size_t dot = prefix.rfind(".htm");
+  if (dot != std::string::npos) prefix.erase(dot);
+  return prefix + "_" + GetAppResourceName(attr->value, 1) + ".htm";
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
+  BasePrintPanel::CreatePanel(window);
+  const bool cdf = CDFFileSupported(getPPDFile());
+  kbwControlIDArray.clear();
+  const char *anyUser = kPreferencesAnyUser;
+  const char *user = kPreferencesCurrentUser;
+
+  auto *manageTitle = new StaticTextEditControl();
+  manageTitle->CreateControl(jbaMngTypeTitle, nullptr, nullptr, nullptr, user, nullptr, "JBA Account Mode Text");
+  Keep(this, manageTitle);
+
+  auto *manage = new JBAListCtrl();
+  // In the RUV PDF-driver mode the list is shown but not bound.
+  manage->CreateControl(jobAcctTypeList, &gJBAManageTypeIni, ruvPDFDriver ? nullptr : &kJBAManageTypeAccess,
+                        anyUser, kJBAAdminControlList, "JBA Account Mode");
+  jobAcctTypeListCtrl = Keep(this, manage);
+
+  if (!ruvPDFDriver) {
+    auto *infoTitle = new JBAInfoSettingStaticTextCtrl();
+    infoTitle->CreateControl(jbaInfoSettingTitle, nullptr, nullptr, nullptr, user, nullptr,
+                             "JBA Account Info Setting Text");
+    Keep(this, infoTitle);
+    auto *info = new JBAInfoListCtrl();
+    info->CreateControl(jbaInfoSettingList, &gJBAInfoListIni, &kJBAInfoListConstrain, &kJBAInfoListAccess, anyUser,
+                        "JBA Account Info Setting");
+    jbaInfoListCtrl = Keep(this, info);
+    auto *caseList = new JBAInfoSetListCtrl();
+    caseList->CreateControl(jbaInfoSetList, &gJBAInfoSetListIni, nullptr, &kJBAInfoSetListAccess, user);
+    jbaInfoSetListCtrl = Keep(this, caseList);
+  }
+
+  auto *version = new VersionStringSText();
+  version->CreateControl(jbaVerStringSTextCtrl, nullptr, cdf);
+  Keep(this, version);
+
+  auto *settings = new JBADetailSettingBut();
+  settings->CreateControl(jbaDetailedSetting, "Detailed User Settings Btn");
+  jbaDetailSettingCtrl = Keep(this, settings);
+
+  auto *help = new JBAWndHelpButton();
+  help->CreateControl(jbaWndHelpButtonCtrl, "JBA.htm");
+  jbaWndHelpButton = Keep(this, help);
+
+  jbaInfoAdminWnd = new JBAInfoAdminWnd();
+  jbaInfoAdminWnd->CreateWindow(jbaAdminInfoWnd, "Admin Window Title String");
+  RunTimeAddNewWindow(jbaInfoAdminWnd);
+  jbaInfoWnd = new JBAInfoWnd();
+  jbaInfoWnd->CreateWindow(jbaUserInfoWnd, "User Window Title String");
+  RunTimeAddNewWindow(jbaInfoWnd);
+  jbaInputWndRes = new JBAInputWindow();
+  jbaInputWndRes->CreateWindow(jbaInputWnd, "Input Window Title String");
+  RunTimeAddNewWindow(jbaInputWndRes);
+}
+
+int JBAZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
+  bIsCostomizeUserPromptExist = CheckPPDKeyIsExist(ppd, "ZRSelectID");
+  if (bIsCostomizeUserPromptExist)
+    iCostomizeUserPromptValue = GetValueFromPPD(ppd, "ZRSelectID", kJBASelectIDChoices, 4);
+  return BasePrintPanel::InitializeUserPane(bundle, ppd);
+}
+
+// ---------------------------------------------------------------------------
+// Restore, print, save
+
+bool JBAZRPDE::OpenAndShow() {
+  ppd_file_t *ppd = getPPDFile();
+  bool registered = true;
+  if (bFirstInitialzePDE) {
+    CreatePanel(jbaView ? jbaView->window() : nullptr);
+    registered = RegisterMyHelpBook() == zor::noErr;
+    InitializeUserPane(pluginBundle.get(), ppd);
+  }
+  SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
+  SetUIDataToIniData();
+  if (!bFirstInitialzePDE) ResetControlStatus();
+  if (SystemVersionCode() <= kSysvUpTo106)
+    GetValueFromPreference();
+  else
+    GetValueFromPreferenceWithPrinterSettings();
+  SetCurrentValueToUI();
+  return registered;
+}
+
+bool JBAZRPDE::restoreValuesAndReturnError(zor::pde::Error *error) {
+  if (!host_ || !getPPDFile()) return true;
+  LoadView("restoreValuesAndReturnError");
+  const bool registered = OpenAndShow();
+  bFirstInitialzePDE = false;
+  if (!registered && error) {
+    error->code = zor::kFileNotFound;
+    error->message = "the help book could not be registered";
+  }
+  return registered;
+}
+
+void JBAZRPDE::SimulationOpenPDE() {
+  LoadView("SimulationOpenPDE");
+  if (bFirstInitialzePDE && host_ && getPPDFile()) OpenAndShow();
+  bFirstInitialzePDE = false;
+}
+
+bool JBAZRPDE::OnClickPrintCommand() {
+  if (!jbaInputWndRes) return JobStatus == kJobStatusPrint;
+  const bool detailsAtPrintTime = getbInputWndVisible();
+  if (bIsCostomizeUserPromptExist && jbaInfoSetListCtrl && jbaInfoSetListCtrl->CurrentCase() == 8) {
+    jbaInputWndRes->SimulateWindow();
+    JobStatus = kJobStatusPrint;
+  } else if (detailsAtPrintTime) {
+    jbaInputWndRes->Present();
+  } else {
+    JobStatus = kJobStatusPrint;
+  }
+  return JobStatus == kJobStatusPrint;
+}
+
+bool JBAZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
+  if (jbaView) SetValueFromUIToControl();
+  const int stored = SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference()
+                                                         : SetValueToPreferenceWithPrinterSettings();
+  if (stored != 0) return false;
+  if (!settings) return true;
+  SetValueToTicket(settings, false, &kbwControlIDArray);
+  SetInformationToTicket(settings, false, account_edition::kKeyPrefix);
+  return true;
+}
+
+bool JBAZRPDE::DestinationIsPrinter() const {
+  zor::DestinationType destination = zor::DestinationType::Printer;
+  return host_ && zor::sessionGetDestinationType(host_->printSession(), &destination) == zor::noErr &&
+         destination == zor::DestinationType::Printer;
+}
+
+bool JBAZRPDE::shouldPrint() {
+  if (!DestinationIsPrinter()) return true;
+  if (bFirstInitialzePDE) SimulationOpenPDE();
+  if (!OnClickPrintCommand()) return false;
+  return StoreAndWrite(host_->printSettings());
+}
+
+bool JBAZRPDE::saveValuesAndReturnError(zor::pde::Error *error) {
+  // The dialog saves after shouldPrint: a job to preview or to a file
+  // carries no accounting key and remembers nothing, at print or at save.
+  if (!DestinationIsPrinter()) return true;
+  if (StoreAndWrite(GetCurrentPMPrintSettings())) return true;
+  if (error) {
+    error->code = zor::kIOErr;
+    error->message = "the remembered values could not be stored";
+  }
+  return false;
+}
+
+zor::pde::SummaryInfo JBAZRPDE::summaryInfo() {
+  SummaryDictionary dict;
+  SummaryOrder order;
+  GetSummaryText(&dict, &order);
+  zor::pde::SummaryInfo info;
+  info.values = dict;
+  info.displayOrder = order;
+  return info;
+}
+
+}  // namespace ZOR_PLUGIN_NS

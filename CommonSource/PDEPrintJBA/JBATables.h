@@ -1,0 +1,36 @@
+#pragma once
+// Static records of the accounting panel's own controls (initial data,
+// binding records, constraint tables), in the order the panel creates them.
+// Keys join the edition's prefix at compile time.
+
+#include "CommonSource/PDEBase/PDEBaseTypes.h"
+
+namespace ZOR_PLUGIN_NS {
+
+// View tags of the panel.
+constexpr int32_t kJBAManageTypeListTag = 1001;
+constexpr int32_t kJBADetailSettingTag = 1002;
+constexpr int32_t kJBAHelpButtonTag = 1003;
+constexpr int32_t kJBAInfoListTag = 1007;
+constexpr int32_t kJBAInfoSetListTag = 1008;
+
+extern ListCtrlIniData gJBAManageTypeIni;
+extern const AccessInfo kJBAManageTypeAccess;
+// Every control of the administrator window but OK, Cancel and Help: what a
+// non-administrator sees disabled while the administrator settings apply.
+extern const int32_t *const kJBAAdminControlList[];
+
+extern ListCtrlIniData gJBAInfoListIni;
+extern const AccessInfo kJBAInfoListAccess;
+extern const ConstrainArray kJBAInfoListConstrain;  // any change updates the case list
+
+extern ListCtrlIniData gJBAInfoSetListIni;
+extern const AccessInfo kJBAInfoSetListAccess;
+
+// Default choices of ZRSelectID the prompt index counts in (0 to 3).
+extern const char *const kJBASelectIDChoices[4];
+// The case (1 to 9) for a prompt index (0 to 3, else -1) and an
+// account-info item (1 to 3).
+int JBACaseFor(int promptIndex, int infoItem);
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,90 @@
+#include "Offering.h"
+
+#include "AccountEdition.h"
+#include "CommonSource/PDEBase/Utility.h"
+#include "JBAPanel.h"
+#include "PrintTypePanel.h"
+
+namespace ZOR_PLUGIN_NS {
+
+namespace {
+
+// The attribute's value, found by name prefix after the keyword fix-up;
+// false without one.
+bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
+  char keyword[100] = {};
+  FixPPDKeywordAccordingToType(ppd, attribute, keyword);
+  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  if (!attr || !attr->value) return false;
+  *value = attr->value;
+  return true;
+}
+
+template <size_t N>
+const ProductInfo *FindRow(const ProductInfo (&table)[N], const std::string &product) {
+  for (const ProductInfo &row : table)
+    if (product == row.productName) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool PrintAccountZRPDEPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
+  if (!pluginBundle) pluginBundle = bundle;
+  return true;
+}
+
+bool PrintAccountZRPDEPlugIn::CheckLoadCondition(ppd_file_t *ppd, const char *attribute) {
+  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, attribute, nullptr);
+  return !attr || !attr->value || std::string(attr->value) != "False";
+}
+
+std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(const std::string &type,
+                                                                            zor::pde::HostCallback *host) {
+  zor::pde::PanelList panels;
+  if (type == zor::pde::kPrintDialogTypeID && host && host->ppdFile()) {
+    ppd_file_t *ppd = host->ppdFile();
+    // The accounting panel stands before the print-type panel.
+    if (auto product = Qualifies(ppd, "ZRXAccountingSettings", "JBA_", "ZRPrintJBA_")) {
+      auto panel = std::make_unique<JBAZRPDE>(host);
+      panel->setFirstInitialize(true);
+      if (const ProductInfo *row = FindRow(account_edition::JBAProductInfo, *product)) {
+        panel->setPDEType(row->productType);
+        panel->setIsRUVPDFDriver(false);
+      }
+      panels.push_back(std::move(panel));
+    }
+    if (auto product = Qualifies(ppd, "ZRXPrintTypeSettings", "SelectJobType_", "ZRPrintType_")) {
+      auto panel = std::make_unique<PrintTypeZRPDE>(host);
+      panel->setFirstInitialize(true);
+      if (const ProductInfo *row = FindRow(account_edition::PTProductInfo, *product)) {
+        panel->setPDEType(row->productType);
+        panel->setIsRUVPDFDriver(false);
+      }
+      panels.push_back(std::move(panel));
+    }
+  }
+  if (panels.empty()) return std::nullopt;
+  return panels;
+}
+
+// A value without "-" names no help page: no panel is offered for it.
+std::optional<std::string> PrintAccountZRPDEPlugIn::Qualifies(ppd_file_t *ppd, const char *attribute,
+                                                              const char *helpPrefix, const char *nibPrefix) {
+  std::string value;
+  if (!EnablingValue(ppd, attribute, &value)) return std::nullopt;
+  if (account_edition::kChecksLoadCondition && !CheckLoadCondition(ppd, attribute)) return std::nullopt;
+  if (value.find('-') == std::string::npos) return std::nullopt;
+  const std::string product = GetAppResourceName(value.c_str(), 0);
+  const std::string page = GetAppResourceName(value.c_str(), 1);
+  std::shared_ptr<zor::Bundle> bundle = zor::bundleWithIdentifier(account_edition::kBundleIdentifier);
+  if (!bundle) bundle = pluginBundle;
+  if (!bundle) return std::nullopt;
+  if (!bundle->hasResource(GetAppFullResourceName(page, 0, helpPrefix, nibPrefix), "htm", "Help"))
+    return std::nullopt;
+  if (!bundle->hasResource(GetAppFullResourceName(product, 1, helpPrefix, nibPrefix), "nib.json"))
+    return std::nullopt;
+  return product;
+}
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,192 @@
+#pragma once
+// The watermark panel: a per-printer list of named watermarks (the store),
+// the main pane's controls and the print-settings keys the prefilters read.
+// The class is named by the edition (Edition.h): LayoutZRKRUVPDEm15 in w15,
+// LayoutZRPDEm15 in m15.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "WMTables.h"
+#include "platform/pde/PDEProtocol.h"
+#include "platform/printing/Printing.h"
+
+namespace ZOR_PLUGIN_NS {
+
+class WMOptionListCtrl;
+class WMHelpButton;
+class WatermarkEditPanel;
+class WMAboutWindow;
+
+// One watermark as the edit window hands it to the store.
+struct WMRecord {
+  std::string name;
+  std::string text;       // picture: the picture's shown name
+  std::string imagePath;  // empty for a text watermark
+  int32_t type = 0;       // 0 text, 1 picture
+  double red = 0, green = 0, blue = 0, alpha = 1;
+  std::string fontName;   // display name; empty for a picture
+  float fontSize = 72;
+  int32_t angle = 45;
+  int32_t density = 25;
+  int32_t scale = 100;
+  int32_t sizeRadio = 0;  // 0 inches, 1 millimetres
+  int32_t hOffset = 0;    // tenths of an inch
+  int32_t vOffset = 0;
+  int32_t hMMOffset = 0;  // millimetres
+  int32_t vMMOffset = 0;
+};
+
+using WMArray = std::vector<std::string>;
+
+// Value types of addValueToWMArray / updateValueToWMArray.
+enum WMValueType : int { kWMValueText = 0, kWMValueFloat = 1, kWMValueInt = 2 };
+
+// Paper rectangle {top, left, bottom, right} in points.
+struct WMPaperRect {
+  double top = 0, left = 0, bottom = 0, right = 0;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
+// Paper clamps of the pane and of the ticket.
+constexpr double kWMMaxPaperHeight = 1383.3;
+constexpr double kWMMaxPaperWidth = 935.44;
+
+class ZOR_WM_PANEL_CLASS : public zor::pde::Panel, public BasePrintPanel {
+ public:
+  explicit ZOR_WM_PANEL_CLASS(zor::pde::HostCallback* host);
+  ~ZOR_WM_PANEL_CLASS() override;
+  std::string className() const override { return watermark_edition::kPanelClassName; }
+
+  // ---- Print dialog side ----
+  zor::ui::View* panelView() override;
+  std::string panelName() override;
+  std::string panelKind() override { return watermark_edition::kPanelKind; }
+  std::vector<std::string> supportedPPDOptionKeys() override { return {}; }
+  bool willShow() override;
+  bool shouldHide() override;
+  bool shouldPrint() override;
+  bool shouldShowHelp() override;
+  bool saveValuesAndReturnError(zor::pde::Error* error) override;
+  bool restoreValuesAndReturnError(zor::pde::Error* error) override;
+  zor::pde::SummaryInfo summaryInfo() override;
+
+  // ---- Panel operations ----
+  void SetFirstInitialize(bool flag) { bFirstInitialzePDE = flag; }
+  bool getPDEModeAndType(ppd_file_t* ppd);
+  void SetProductsType(int32_t type) { iProductsType = type; }
+  int32_t GetProductsType() const { return iProductsType; }
+  WatermarkEditPanel* getWatermarkEditWnd() const { return waterMarkEditPanel; }
+  WMOptionListCtrl* getOptionListCtrlPtr() const { return watermarkListPtr; }
+  zor::ui::View* getWaterMarkView() const { return waterMarkView; }
+  unsigned getOrientation();
+  void PMGetPhysicalPaperSize(WMPaperRect* rect);
+  const WMPaperRect& currentPaperSize() const { return curPaperSize; }
+  const std::string& productMode() const { return currentProductMode; }
+  const std::string& productType() const { return currentProductType; }
+  zor::Bundle* bundle() const;
+  // The bundle's default strings table; "no translation" when missing.
+  std::string localized(const std::string& key) const;
+  zor::pde::HostCallback* host() const { return host_; }
+
+  // ---- Store ----
+  void GetWMArrayValue();
+  void SetWMArrayValue();
+  WMArray getArrayFromPreference(const std::string& suffix);
+  bool setArrayToPreference(const WMArray* list, const std::string& suffix);
+  static WMArray addValueToWMArray(const WMArray& list, const void* value, int valueType);
+  static WMArray updateValueToWMArray(const WMArray& list, size_t index, const void* value, int valueType);
+  static WMArray removeValueFromArray(const WMArray& list, size_t index);
+  void setWMArrayFromData(const WMRecord& record);
+  void updateWMArrayFromData(const WMRecord& record, size_t index);
+  void removeWMRecord(int index);
+  // The record at index, read back from the 18 lists.
+  bool WMRecordAtIndex(size_t index, WMRecord* out) const;
+  const WMArray& WMList(int list) const { return wmArrays[list]; }
+  size_t WMCount() const { return wmArrays[kWMName].size(); }
+  const WMArray& getWaterMarkNameArrayRef() const { return wmArrays[kWMName]; }
+  const WMArray& getWaterMarkTextArrayRef() const { return wmArrays[kWMText]; }
+  const WMArray& getWaterMarkImagePathArrayRef() const { return wmArrays[kWMPath]; }
+  const WMArray& getWaterMarkTypeArrayRef() const { return wmArrays[kWMType]; }
+  const WMArray& getWaterMarkRedArrayRef() const { return wmArrays[kWMRed]; }
+  const WMArray& getWaterMarkGreenArrayRef() const { return wmArrays[kWMGreen]; }
+  const WMArray& getWaterMarkBlueArrayRef() const { return wmArrays[kWMBlue]; }
+  const WMArray& getWaterMarkAlphaArrayRef() const { return wmArrays[kWMAlpha]; }
+  const WMArray& getWaterMarkFontNameArrayRef() const { return wmArrays[kWMFontName]; }
+  const WMArray& getWaterMarkSizeArrayRef() const { return wmArrays[kWMSize]; }
+  const WMArray& getWaterMarkAngelArrayRef() const { return wmArrays[kWMAngle]; }
+  const WMArray& getWaterMarkDensityArrayRef() const { return wmArrays[kWMDensity]; }
+  const WMArray& getWaterMarkScaleArrayRef() const { return wmArrays[kWMScale]; }
+  const WMArray& getWaterMarksizeRadioArrayRef() const { return wmArrays[kWMSizeRadio]; }
+  const WMArray& getWaterMarkhOffsetArrayRef() const { return wmArrays[kWMHOffset]; }
+  const WMArray& getWaterMarkvOffsetArrayRef() const { return wmArrays[kWMVOffset]; }
+  const WMArray& getWaterMarkhMMOffsetArrayRef() const { return wmArrays[kWMHMMOffset]; }
+  const WMArray& getWaterMarkvMMOffsetArrayRef() const { return wmArrays[kWMVMMOffset]; }
+
+  // ---- Print settings ----
+  int SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
+  using BasePrintPanel::SetValueToTicket;
+  bool SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settings, bool lock);
+
+ private:
+  bool loadNib();
+  bool SimulationOpenPDE();
+  void CreatePanel(zor::ui::Window* window) override;
+  void CreatePanelForCommentCtrl();
+  void CreatePanelForWatermarkCtrl();
+  template <class T>
+  T* addControl(T* control);
+  void writeKeys();
+
+  // Key writers; each answers whether its key was stored.
+  bool setCStringToTicket(const std::string& value, const char* keyName, zor::PrintSettings* settings, bool lock);
+  bool setWaterMarkImagePathParamToTicket(size_t index, const char* keyName, zor::PrintSettings* settings,
+                                          bool lock);
+  bool setWaterMarkParamToTicket(int list, size_t index, const char* keyName, zor::PrintSettings* settings,
+                                 bool lock);
+  bool SetWaterMarkOrientationAndSizeToTicket(const char* keyName, zor::PrintSettings* settings, bool lock,
+                                              int value);
+  bool setWaterMarkFontNameAndTypeToTicket(size_t index, zor::PrintSettings* settings, bool lock);
+  bool setWaterMarkPositonToTicket(size_t index, zor::PrintSettings* settings, bool lock);
+
+  zor::pde::HostCallback* host_;
+  std::optional<std::string> name_;
+  bool bFirstInitialzePDE = true;
+  WMPaperRect curPaperSize;
+  unsigned orientation = 1;
+  std::string currentProductMode;
+  std::string currentProductType;
+  std::string currentPDENibFileName;
+  int32_t iProductsType = 0;
+
+  // Outlets (nib objects; the nib's list owns them).
+  zor::ui::View* waterMarkView = nullptr;
+  zor::ui::View* defaultsBut = nullptr;
+  zor::ui::View* helpBut = nullptr;
+  zor::ui::View* versionString = nullptr;
+  zor::ui::View* newBut = nullptr;
+  zor::ui::View* editBut = nullptr;
+  zor::ui::View* deleteBut = nullptr;
+  zor::ui::View* printToFirstPageCBox = nullptr;
+  zor::ui::View* watermarkListTitle = nullptr;
+  zor::ui::View* watermarkList = nullptr;
+  zor::ui::View* watermarkOptionListTitle = nullptr;
+  zor::ui::View* watermarkOptionList = nullptr;
+  zor::ui::Window* waterMarkEditPanelRef = nullptr;
+  zor::ui::Window* wmAboutWindow = nullptr;
+
+  // Controls and windows (the panel owns them through the library lists).
+  WMHelpButton* helpButCtrl = nullptr;
+  WMOptionListCtrl* watermarkListPtr = nullptr;
+  WatermarkEditPanel* waterMarkEditPanel = nullptr;
+  WMAboutWindow* wmAboutWindowPtr = nullptr;
+
+  WMArray wmArrays[kWMArrayCount];
+};
+
+using WaterMarkPanel = ZOR_WM_PANEL_CLASS;
+
+}  // namespace ZOR_PLUGIN_NS

@@ -1,0 +1,39 @@
+#pragma once
+// Edition m15 of the account plug-in (accounting and print-type panels): the
+// values that tell this build apart from the w15, k15 and b14 builds. The
+// panel sources read nothing else.
+
+#include "CommonSource/PDEPrintJBA/ProductInfo.h"
+
+// Print-settings key prefix, as a literal so key tables join it at compile time.
+#define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qet.printsettings."
+
+namespace account_edition {
+
+constexpr const char* kBundleIdentifier = "com.zor.m15.pde.Account";
+constexpr const char* kAccountKind = "com.zor.m15.pde.AccountKind";
+constexpr const char* kPrintTypeKind = "com.zor.m15.pde.PrintTypeKind";
+constexpr const char* kKeyPrefix = ZOR_ACCOUNT_KEY_PREFIX;
+
+// The RUV PDF-driver mode is never active in this edition: the offering
+// hands NO to the panels and the accounting panel keeps no flag.
+constexpr bool kKeepsRUVPDFDriverFlag = false;
+// Whether the offering asks CheckLoadCondition before offering a panel.
+constexpr bool kChecksLoadCondition = false;
+
+// Product tables: product name of the enabling value, product type, nib.
+constexpr ProductInfo JBAProductInfo[] = {
+    {"Default00", 0, "ZRPrintJBA_Default00"}, {"Default01", 1, "ZRPrintJBA_Default01"},
+    {"Default02", 2, "ZRPrintJBA_Default02"}, {"Tessane00", 3, "ZRPrintJBA_Tessane00"},
+    {"Printer00", 4, "ZRPrintJBA_Printer00"}, {"Default03", 5, "ZRPrintJBA_Default03"},
+    {"Default04", 6, "ZRPrintJBA_Default04"},
+};
+constexpr ProductInfo PTProductInfo[] = {
+    {"Default00", 0, "ZRPrintType_Default00"}, {"Default01", 1, "ZRPrintType_Default01"},
+    {"Default02", 2, "ZRPrintType_Default02"}, {"Default03", 3, "ZRPrintType_Default03"},
+    {"Tessane00", 4, "ZRPrintType_Tessane00"},
+};
+static_assert(sizeof JBAProductInfo / sizeof JBAProductInfo[0] == 7, "accounting product table has 7 rows");
+static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type product table has 5 rows");
+
+}  // namespace account_edition

@@ -1,0 +1,117 @@
+// The account plug-in in process, where the dialog host cannot look: the
+// product type the offering hands to each panel, and a second restore.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Harness.h"
+#include "JBAControls.h"
+#include "JBAPanel.h"
+#include "Offering.h"
+#include "PrintTypePanel.h"
+#include "platform/osversion/OSVersion.h"
+#include "platform/pde/DialogHost.h"
+
+namespace acc = ZOR_PLUGIN_NS;
+using accounttest::Sandbox;
+
+namespace {
+
+// One bundle for the whole program (the plug-in keeps the first it gets): a
+// copy of the built bundle with one more nib, named in another letter case.
+std::shared_ptr<zor::Bundle> TestBundle(const std::string& dir) {
+  static std::shared_ptr<zor::Bundle> bundle;
+  if (bundle) return bundle;
+  const std::string path = dir + "/account-m15.plugin";
+  std::filesystem::copy(accounttest::BuildDir() + "/plugins/account-m15.plugin", path,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy(path + "/Contents/Resources/ZRPrintJBA_Default03.nib.json",
+                        path + "/Contents/Resources/ZRPrintJBA_default03.nib.json");
+  std::filesystem::copy(path + "/Contents/Resources/Help/JBA_Default03.htm",
+                        path + "/Contents/Resources/Help/JBA_default03.htm");
+  zor::loadBundle(path, &bundle);
+  return bundle;
+}
+
+class AccountPanel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static Sandbox* keep = new Sandbox();  // the bundle copy lives as long as the program
+    setenv("ZOR_PREFS_ROOT", (box.dir() + "/user").c_str(), 1);
+    setenv("ZOR_PREFS_SYSTEM_ROOT", (box.dir() + "/system").c_str(), 1);
+    setenv("ZOR_HELP_LIST", (box.dir() + "/help.plist").c_str(), 1);
+    bundle = TestBundle(keep->dir());
+    ASSERT_TRUE(bundle);
+    plugin.initWithBundle(bundle);
+  }
+
+  std::optional<zor::pde::PanelList> Offer(const std::string& enabling) {
+    host = std::make_unique<zor::pde::DialogHost>();
+    EXPECT_EQ(host->openPPD(box.WritePPD(enabling)), zor::noErr);
+    zor::Printer printer;
+    printer.id = printer.name = "Account_Printer";
+    host->printSession()->setCurrentPrinter(printer);
+    return plugin.PDEPanelsForType(zor::pde::kPrintDialogTypeID, host.get());
+  }
+
+  Sandbox box;
+  std::shared_ptr<zor::Bundle> bundle;
+  acc::PrintAccountZRPDEPlugIn plugin;
+  std::unique_ptr<zor::pde::DialogHost> host;
+};
+
+TEST_F(AccountPanel, OfferingHandsEachPanelItsProductType) {
+  struct Case {
+    std::string enabling;
+    int accountingType;  // -1: not offered
+    int printType;
+  } cases[] = {
+      {"*ZRXAccountingSettings: \"Default03-Default03\"\n", 5, -1},
+      {"*ZRXAccountingSettings: \"Tessane00-Tessane00\"\n", 3, -1},
+      // A product that differs only in letter case finds no row: type 0.
+      {"*ZRXAccountingSettings: \"default03-default03\"\n", 0, -1},
+      {"*ZRXAccountingSettings: \"Default04-Default04\"\n*ZRXPrintTypeSettings: \"Tessane00-Tessane00\"\n", 6, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enabling);
+    auto panels = Offer(c.enabling);
+    ASSERT_TRUE(panels);
+    size_t next = 0;
+    if (c.accountingType >= 0) {
+      auto* jba = dynamic_cast<acc::JBAZRPDE*>((*panels)[next++].get());
+      ASSERT_TRUE(jba);
+      EXPECT_EQ(jba->getPDEType(), c.accountingType);
+      EXPECT_FALSE(jba->getRUVPDFDriver());
+    }
+    if (c.printType >= 0) {
+      auto* pt = dynamic_cast<acc::PrintTypeZRPDE*>((*panels)[next++].get());
+      ASSERT_TRUE(pt);
+      EXPECT_EQ(pt->getPDEType(), c.printType);
+    }
+    EXPECT_EQ(next, panels->size());
+  }
+  EXPECT_FALSE(plugin.PDEPanelsForType("another dialog type", host.get()));
+}
+
+TEST_F(AccountPanel, EveryRestoreShowsTheRememberedValues) {
+  auto panels = Offer("*ZRXAccountingSettings: \"Default03-Default03\"\n");
+  ASSERT_TRUE(panels);
+  auto* jba = dynamic_cast<acc::JBAZRPDE*>((*panels)[0].get());
+  ASSERT_TRUE(jba);
+  host->printSettings()->setValue("Account_Printercom.zor.qet.printsettings.JBAManageTypeListReference", "1");
+  ASSERT_TRUE(jba->panelView());
+  ASSERT_TRUE(jba->restoreValuesAndReturnError(nullptr));
+  auto* popup = dynamic_cast<zor::ui::PopUpButton*>(jba->panelView()->viewWithTag(1001));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->indexOfSelectedItem(), 0);
+  EXPECT_EQ(jba->getAccountMode(), 0);
+  // Changed on screen but neither printed nor saved: lost at the next restore.
+  popup->selectItemAtIndex(1);
+  jba->getjobAcctTypeListCtrlPtr()->UIEventHandler();
+  EXPECT_EQ(jba->getAccountMode(), 1);
+  ASSERT_TRUE(jba->restoreValuesAndReturnError(nullptr));
+  EXPECT_EQ(popup->indexOfSelectedItem(), 0);
+  EXPECT_EQ(jba->getAccountMode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The w15 and m15 prefilters through one private CUPS server, one queue per
+# edition. m15: the features-m15 panel, driven in pdehost on the sample
+# printer with the sample script (separator pages 2 5 9, one staple, a 5 mm
+# tab margin), gives the job's options; the m15 queue's printer is a UTF-8
+# printer. w15: a job with print date, time and user settings on a UTF-8
+# printer. quill: a job with colour-accounting, job-type and watermark
+# options on the QuillMark sample printer. Each printer file must equal the edition's prefilter run directly
+# with the arguments cupsd gave it and carry the edition's lines.
+#
+#   e2e-editions.sh <build-dir> <source-dir>
+set -euo pipefail
+build=$1 src=$2
+fixtures=$src/tests/fixtures/e2e
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the private cupsd needs root"
+    exit 77
+fi
+command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
+
+. "$src/tests/e2e/cupsd-harness.sh"
+
+job=$src/samples/sample.ps
+work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
+trap 'e2e_stop; rm -rf "$work"' EXIT
+
+# The sample printer as each edition's printer: its filter and its encoding.
+edition_ppd() {
+    local edition=$1 encoding=$2
+    sed -e "s/prefilter-k15/prefilter-$edition/" \
+        -e "s/^\*YWPrinterLanguageEncoding: .*/*YWPrinterLanguageEncoding: \"$encoding\"/" \
+        -e "s/^\*ZRPrinterLanguageEncoding: .*/*ZRPrinterLanguageEncoding: \"$encoding\"/" \
+        "$src/samples/sample-k15.ppd" > "$work/$edition.ppd"
+    echo "$work/$edition.ppd"
+}
+m15ppd=$(edition_ppd m15 UTF-8)
+w15ppd=$(edition_ppd w15 UTF-8)
+
+m15options=$("$build/bin/pdehost" --ppd "$m15ppd" --bundle "$build/plugins/features-m15.plugin" \
+    --print --options --with-marks --script "$src/samples/sample-panel.script")
+w=com.zor.qoh.printsettings.
+w15options="${w}JBATssnPrintDateTicketKey=05/01/2011 ${w}JBATssnPrintTimeTicketKey=10:30:00 ${w}JBAManageTypeListTicketKey=2 ${w}JBAUserSettingRadioBtnTicket=1 ${w}JBAUserIDListCtrlTicket=1"
+
+q=com.zor.m.quillmark.printsettings.
+wm=com.zor.qet.printsettings.
+quilloptions="${q}JBAVersion=201 ${q}JBAManageTypeListTicketKey=2 ${q}JBAUserIDListCtrlTicket=2"
+quilloptions+=" ${q}JBAAdminUserIDListCtrlTicket=1 ${q}JBAUserIDTextEditTicket=carol"
+quilloptions+=" ${q}JBAUserPasswordTextEditTicket=U2VjcmV0 ${q}JBADateStringTicket=12/17/2026"
+quilloptions+=" ${q}SecureVersion=201 ${q}PrintType=2 ${q}PrintTypeUserName=bob"
+quilloptions+=" ${q}PrintTypePassword=MTIzNA== ${q}DocumentNameType=2 ${q}DocumentName=quarterly"
+quilloptions+=" ${wm}WMARKNameTicket=4452414654 ${wm}WMARKTextTicket=DRAFT ${wm}WMARKTypeTicket=0"
+quilloptions+=" ${wm}WMARKFontTicket=Helvetica ${wm}WMARKFontSizeTicket=48 ${wm}WMARKFontTypeTicket=0"
+quilloptions+=" ${wm}WMARKDensityTicket=50 ${wm}WMARKAngleTicket=45 ${wm}WMARKOrientationTicket=1"
+quilloptions+=" ${wm}WMARKPaperWidthTicket=595 ${wm}WMARKPaperHeightTicket=842"
+# Its debug logs stay off in the direct run as under cupsd.
+export ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR
+
+e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/bin/prefilter-quill" "$build/lib"
+e2e_add_queue m15 "$m15ppd" 2>/dev/null
+e2e_add_queue w15 "$w15ppd" 2>/dev/null
+e2e_add_queue quill "$src/samples/sample-quill.ppd" 2>/dev/null
+
+# check <edition> <job-id> <expected-lines-file>
+check() {
+    local edition=$1 id=$2 expected=$3
+    local printed=$E2E_DIR/out/$edition.prn direct=$work/$edition-direct.prn
+    [ -s "$printed" ] || { echo "FAIL: $edition printer file is empty" >&2; return 1; }
+    PPD=$E2E_DIR/etc/ppd/$edition.ppd "$build/bin/prefilter-$edition" \
+        "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
+        "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
+    if ! cmp -s "$printed" "$direct"; then
+        echo "FAIL: $edition printer file differs from the direct prefilter run" >&2
+        diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
+        return 1
+    fi
+    local line missing=0
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        if ! grep -qF -- "$line" "$printed"; then
+            echo "FAIL: expected line not in the $edition stream: $line" >&2
+            missing=1
+        fi
+    done < "$expected"
+    [ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; return 1; }
+    echo "e2e: $edition job $id printed $(wc -c < "$printed") bytes, equal to the direct run"
+}
+
+m15id=$(e2e_print m15 "$job" "$m15options")
+w15id=$(e2e_print w15 "$job" "$w15options")
+quillid=$(e2e_print quill "$job" "$quilloptions")
+check m15 "$m15id" "$fixtures/m15-expected.txt"
+check w15 "$w15id" "$fixtures/w15-expected.txt"
+check quill "$quillid" "$fixtures/quill-expected.txt"
