@@ -305,7 +305,11 @@ bool WMDeleteButton::UIEventHandler() {
 
 bool WMDefaultButton::UIEventHandler() {
   auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
-  if (!p) return true;
+  if (!p) {
+    // In the edit window: every control of the window shows its default.
+    if (ctrlParentPanelPtr) ctrlParentPanelPtr->SetDefaultValueToUI();
+    return true;
+  }
   p->SetDefaultValueToUI();
   if (p->GetCurrentPrintSession() && p->host() && p->host()->ppdFile())
     p->UpdateConflictsPanelControlFromPPD(p->host()->ppdFile());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/Utility.h"
+#include "WMPreview.h"
 #include "WaterMarkPanel.h"
 #include "platform/modal/Modal.h"
 
@@ -28,9 +29,9 @@ struct Constraint {
   ConstrainArray array{};
   Constraint(std::vector<ControlIDList> d, std::vector<ControlIDList> h, std::vector<ControlIDList> u)
       : disable(std::move(d)), hide(std::move(h)), update(std::move(u)) {
-    array.tables[kConstrainDisable] = disable.empty() ? nullptr : disable.data();
-    array.tables[kConstrainHide] = hide.empty() ? nullptr : hide.data();
-    array.tables[kConstrainUpdate] = update.empty() ? nullptr : update.data();
+    array.tables[kConstrainDisable] = ConstraintTable(disable.empty() ? nullptr : disable.data(), disable.size());
+    array.tables[kConstrainHide] = ConstraintTable(hide.empty() ? nullptr : hide.data(), hide.size());
+    array.tables[kConstrainUpdate] = ConstraintTable(update.empty() ? nullptr : update.data(), update.size());
     array.tables[kConstrainSelfUpdate] = nullptr;
   }
   const ConstrainArray* get() const { return &array; }
@@ -194,6 +195,12 @@ RadioButtonIniData mmRdioIniData = {1, 1, -1, "WM Edit Wnd MM Radio Button Title
 ListCtrlIniData wmWndFontLboxIniData = {0, 1, -1, nullptr};
 const char* const kProductItems[] = {"Default00", "Default01", nullptr};
 ListCtrlIniData wmEditWndProductTypeLCtrlIniDataBlock = {0, 1, -1, kProductItems};
+
+// The preview's control map, in the order the preview reads it.
+const TagList mwViewControlMapItemPtr{kWMETextRadio,    kWMEText,        kWMEColor,        kWMEFontList,
+                                      kWMEFontSizeStepper, kWMEPictureName, kWMEAngleStepper, kWMEDensityStepper,
+                                      kWMEScaleStepper, kWMEHInchStepper, kWMEVInchStepper, kWMEInchesRadio,
+                                      kWMEChooseFile};
 
 const char* const kScaleGraduations[] = {"WM Scale Graduation 0% String", "WM Scale Graduation 250% String",
                                          "WM Scale Graduation 500% String", "WM Scale Graduation 750% String",
@@ -376,6 +383,9 @@ void WatermarkEditPanel::CreateWindow(zor::ui::Window* window, const char* title
   auto* restore = new WMDefaultButton;
   restore->CreateControl(view(kWMERestore), "WM RESTORE Btn");
   add(restore);
+  auto* preview = new WMViewCtrl;
+  preview->CreateControl(view(kWMEPreview), mwViewControlMapItemPtr.list(), kWMEPreview);
+  wmViewCtrlPtr = add(preview);
   auto* box = new WMGroupControl;
   box->CreateControl(view(kWMEPreviewBox), "WM Preview Group Box", kWMEPreviewBox);
   add(box);
@@ -549,7 +559,7 @@ bool WMEditWndOKBut::UIEventHandler() {
     alert.setInformativeKey("Message112");
     if (bundle) alert.setIcon(zor::ui::Image{bundle->resourcesPath() + "/AlertIcon.png", 0, 0});
     alert.setAlertStyle(zor::ui::AlertStyle::Warning);
-    if (alert.runModal() == 0) {
+    if (alert.runModal() == zor::ui::kAlertFirstButtonReturn) {
       w->setNewWmStatus(1);
     } else {
       w->setNewWmStatus(0);

@@ -1,11 +1,14 @@
 #include "WaterMarkPanel.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEBase/VersionStringSText.h"
 #include "WMControls.h"
 #include "WMEditWindow.h"
+#include "WMPreview.h"
 #include "platform/log/Log.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -93,7 +96,11 @@ bool ZOR_WM_PANEL_CLASS::loadNib() {
   if (topLevelObjs) return waterMarkView != nullptr;
   zor::Bundle* b = bundle();
   if (!b || currentPDENibFileName.empty()) return false;
-  static const zor::nib::ClassRegistry registry;
+  static const zor::nib::ClassRegistry registry = [] {
+    zor::nib::ClassRegistry r;
+    r.registerClass<WatermarkView>("WatermarkView");
+    return r;
+  }();
   std::string error;
   if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
     zor::logging::SystemLogLine("WaterMarkPDE : cannot load the nib: " + error);
@@ -156,8 +163,18 @@ void ZOR_WM_PANEL_CLASS::CreatePanelForCommentCtrl() {
   } else {
     addControl(helpButCtrl);
   }
-  // The version label (tag 1012) joins when the library's version control
-  // is available; the pane shows nothing of it either way (it is hidden).
+  // The version label: a constraint-cache file the PPD names but that
+  // cannot be read marks the version with a final point.
+  bool cdf = true;
+  if (ppd_attr_t* attr = ppdFindAttr_ALT(host_ ? host_->ppdFile() : nullptr, "ZRXCDFSetting", nullptr);
+      attr && attr->value) {
+    FILE* f = std::fopen(attr->value, "r");
+    cdf = f != nullptr;
+    if (f) std::fclose(f);
+  }
+  auto* version = new VersionStringSText;
+  version->CreateControl(versionString, nullptr, cdf);
+  addControl(version);
 }
 
 void ZOR_WM_PANEL_CLASS::CreatePanelForWatermarkCtrl() {

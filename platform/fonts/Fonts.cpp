@@ -150,6 +150,11 @@ std::u32string DecodeUTF8Lenient(const std::string& s) {
   return out;
 }
 
+double FaceDescent(const Face& face) {
+  FT_Face ft = static_cast<FT_Face>(face.nativeFace());
+  return ft ? -ft->descender * face.size() / ft->units_per_EM : 0;
+}
+
 TextExtent MeasureText(const Face& face, const std::string& utf8) {
   std::lock_guard<std::mutex> hold(gLock);
   TextExtent extent;

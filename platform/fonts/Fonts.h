@@ -63,6 +63,10 @@ struct TextExtent {
 // the width of its missing-glyph box.
 TextExtent MeasureText(const Face& face, const std::string& utf8);
 
+// The face's descent at its size: from the baseline down to the bottom of
+// its line (points, positive).
+double FaceDescent(const Face& face);
+
 // UTF-8 to code points, with the Latin-1 fall-back of MeasureText.
 std::u32string DecodeUTF8Lenient(const std::string& utf8);
 

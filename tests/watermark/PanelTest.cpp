@@ -181,34 +181,35 @@ TEST(WatermarkPane, NewAtTheLimitShowsTheAlert) {
 
 TEST(WatermarkStore, ListsAreReadPerPrinterAndRepairedWhenUneven) {
   Host host;
-  Stored shortOne = Text("Short");
   host.addRawEntry("<key>other" + K + "WMARKNAMEARRAYReference</key><array><string>X</string><integer>3</integer>"
                    "<string>Y</string></array>\n");
   host.seed("w15", {{"wm", {Text("A"), Text("B")}}, {"wmB", {Text("OnlyB")}}});
-  // Printer wm: two watermarks; printer wmB its own; printer "other" has a
-  // name list broken by a number and no other lists: nothing usable.
-  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump"), "items=[\"None\",\"A\",\"B\"]"));
-  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer wmB"), "items=[\"None\",\"OnlyB\"]"));
-  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer other"), "items=[\"None\"]"));
   // A name list longer than the others is cut to their length.
-  std::ofstream add(host.prefsFile() + ".tmp");
   std::string plist = ReadAll(host.prefsFile());
   const std::string key = "<key>wm" + K + "WMARKNAMEARRAYReference</key>\n<array>\n";
   plist.replace(plist.find(key), key.size(), key + "<string>Extra</string>\n");
   std::ofstream(host.prefsFile()) << plist;
   EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump"), "items=[\"None\",\"Extra\",\"A\"]"));
+  // Each printer has its own store; printer "other" has a name list broken
+  // by a number and no other lists: nothing usable.
+  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer wmB"), "items=[\"None\",\"OnlyB\"]"));
+  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer other"), "items=[\"None\"]"));
+  EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer nobody"), "items=[\"None\"]"));
 }
 
-TEST(WatermarkStore, DeleteChangesTheListButNothingIsStoredBeforeHiding) {
+TEST(WatermarkStore, DeletingTheSecondOfThreeIsStoredWhenTheDialogCloses) {
   Host host;
-  host.seed("w15", {{"wm", {Text("A"), Text("B"), Text("C")}}});
+  Stored third = Text("C", "THIRD", "Courier");
+  third.angle = "90";
+  host.seed("w15", {{"wm", {Text("A"), Text("B"), third}}, {"wmB", {Text("Other")}}});
   const std::string out = host.run("w15", "wm-default01.ppd", "--dump -e 'select 1003 2' -e 'click 1005'");
   EXPECT_TRUE(Has(out, "items=[\"None\",\"A\",\"C\"]")) << out;
   EXPECT_TRUE(Has(out, "button tag=1004 title=\"Edit...\" enabled=0")) << "None chosen after the delete";
-  if (!Has(out, "shouldHide")) {
-    // Without the dialog's close the store stays as seeded.
-    EXPECT_EQ(host.storedList("wm" + K + "WMARKNAMEARRAYReference"), (std::vector<std::string>{"A", "B", "C"}));
-  }
+  for (size_t list = 0; list < Suffixes().size(); ++list)
+    EXPECT_EQ(host.storedList("wm" + K + Suffixes()[list]).size(), 2u) << Suffixes()[list];
+  EXPECT_EQ(host.storedList("wm" + K + "WMARKTEXTARRAYReference"), (std::vector<std::string>{"SAMPLE", "THIRD"}));
+  EXPECT_EQ(host.storedList("wm" + K + "WMARKANGELARRAYReference"), (std::vector<std::string>{"45", "90"}));
+  EXPECT_EQ(host.storedList("wmB" + K + "WMARKNAMEARRAYReference"), (std::vector<std::string>{"Other"}));
 }
 
 TEST(WatermarkKeys, TextWatermarkKeysInOrderAndForm) {
