@@ -355,6 +355,7 @@ TEST_F(QuillTest, WatermarkShowString) {
   } cases[] = {
       {"literal escapes backslash", "", "a\\b", 0, "(a\\\\b)"},
       {"literal escapes parentheses", "", "a(b", 0, "(a\\(b)"},
+      {"a control byte cannot leave the string", "", "a\x1b%-12345X", 0, "(a\\033%-12345X)"},
       {"hex string of the printer's bytes", "*ZRPrinterLanguageEncoding: \"JIS83-RKSJ\"\n", "\xE3\x81\x82", 1,
        "<82a0>"},
       {"hex digits for a small byte", "", "\t", 1, "<09>"},
