@@ -6,6 +6,7 @@
 
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -43,7 +44,7 @@ void FeaturesOutputSeparatorPages(FILE* out) {
   // 1 is the list's first item (no separator pages); -1 the absent key.
   if (sw == 1 || sw == -1) return;
   std::string line = "1 dict dup/SeparatorPages[";
-  line += vqjlOptionFeatures.SeparatorPageTicket;
+  line += PostScriptNumbers(vqjlOptionFeatures.SeparatorPageTicket);  // page numbers only
   line += "]put/Custom/ProcSet findresource/setcoverseparator get exec\n";
   WriteBlock(out, line);
 }
@@ -51,7 +52,7 @@ void FeaturesOutputSeparatorPages(FILE* out) {
 void FeaturesOutputAutoFit(FILE* out) {
   const int booklet = vqjlOptionFeatures.BookletMarginSwitchTicket;
   if (booklet == 0 || booklet == -1) return;
-  std::string shift = vqjlOptionFeatures.BookletMarginMMShiftTicket;
+  std::string shift = PostScriptNumbers(vqjlOptionFeatures.BookletMarginMMShiftTicket);
   shift += ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n";
   WriteBlock(out, shift);
 

@@ -142,8 +142,12 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
 
   // The end of job follows also a cancelled or failed copy.
   if (edition.writeTrailer) OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
-  fflush(FilterOut());
+  // Output that could not be written (a closed stream, a full disk, EIO) is
+  // a failure, never reported as success; a broken pipe has its own status.
+  const bool written = fflush(FilterOut()) == 0 && !ferror(FilterOut());
+  if (!written && copied && !CancelJobForPipe)
+    fprintf(stderr, "ERROR: Unable to write print data: %s\n", strerror(errno));
   CloseJobCopy();
   CloseFilterPPD();
-  return (CancelJobForPipe || !copied) ? 1 : 0;
+  return (CancelJobForPipe || !copied || !written) ? 1 : 0;
 }

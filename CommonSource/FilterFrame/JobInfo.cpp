@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
@@ -20,6 +22,17 @@ bool Has(const char* field, const char* text) { return std::strstr(field, text) 
 
 void Put(const char* line) { YWfputs(line, FilterOut()); }
 void Put(const std::string& line) { YWfputs(line.c_str(), FilterOut()); }
+
+// A finishing choice that means "off": "None", and for a Boolean PPD option
+// also "False" or "Off" in any letter case (a Boolean punch or staple left
+// off is no punch or staple).
+bool ChoiceMeansOff(const char* keyword, const char* choice) {
+  if (Is(choice, "None")) return true;
+  ppd_file_t* ppd = FilterPPD();
+  ppd_option_t* o = ppd ? ppdFindOption(ppd, keyword) : nullptr;
+  if (!o || o->ui != PPD_UI_BOOLEAN) return false;
+  return strcasecmp(choice, "False") == 0 || strcasecmp(choice, "Off") == 0;
+}
 
 // Whether the PPD offers a colour-mode option (a missing PPD offers none).
 bool PPDHasColorMode() {
@@ -110,16 +123,16 @@ void OutputVQJLCommandforCommentBasic(int, char*[]) {
     default: break;
   }
 
-  if (*C.numberUp) Put(std::string("@PJL COMMENT YWJOBINFO NUP=") + C.numberUp + "\n");
+  if (*C.numberUp) Put(FitPJLLine("@PJL COMMENT YWJOBINFO NUP=", C.numberUp, "\n"));
 
   if (*C.ZRStaple) {
-    Put(Is(C.ZRStaple, "None") || Is(C.ZRStaple, "SaddleStaple")
+    Put(ChoiceMeansOff("ZRStaple", C.ZRStaple) || Is(C.ZRStaple, "SaddleStaple")
             ? "@PJL COMMENT YWJOBINFO STAPLE=OFF\n"
             : "@PJL COMMENT YWJOBINFO STAPLE=ON\n");
   }
   if (*C.ZRPunch) {
-    Put(Is(C.ZRPunch, "None") ? "@PJL COMMENT YWJOBINFO PUNCH=OFF\n"
-                              : "@PJL COMMENT YWJOBINFO PUNCH=ON\n");
+    Put(ChoiceMeansOff("ZRPunch", C.ZRPunch) ? "@PJL COMMENT YWJOBINFO PUNCH=OFF\n"
+                                             : "@PJL COMMENT YWJOBINFO PUNCH=ON\n");
   }
 
   if (*C.ZRSignature) {
@@ -130,8 +143,7 @@ void OutputVQJLCommandforCommentBasic(int, char*[]) {
     } else {
       // "5Sheets" gives the threshold 5; the field keeps the cut value.
       if (char* sheet = std::strstr(C.ZRSigVol, "Sheet")) *sheet = '\0';
-      Put(std::string("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[MANUALDIVIDE]:THRESHOLD[") +
-          C.ZRSigVol + "]\n");
+      Put(FitPJLLine("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[MANUALDIVIDE]:THRESHOLD[", C.ZRSigVol, "]\n"));
     }
   }
 }

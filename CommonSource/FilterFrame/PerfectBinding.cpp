@@ -7,6 +7,7 @@
 
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
@@ -170,7 +171,7 @@ int convertPBindPPDValue(const char* ppdValue, char* out, size_t size) {
 }
 
 void OutputVQJLCommandforPBindNormal(const char* text, const char* name) {
-  WriteLine(std::string("@PJL SET JOBATTR=\"@") + name + "=" + (text ? text : "") + "\"\n");
+  WriteLine(FitPJLLine(std::string("@PJL SET JOBATTR=\"@") + name + "=", text, "\"\n"));
 }
 
 void OutputVQJLCommandforPBindDigital(const char* text, int factor, const char* name,

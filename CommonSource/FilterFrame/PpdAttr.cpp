@@ -1,17 +1,45 @@
 // PPD access of the prefilters.
 #include "CommonSource/FilterFrame/PpdAttr.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 static ppd_file_t* gPPD = nullptr;
 static bool gPPDTried = false;
 
+// The PPD must be a regular file: it is opened without blocking (a FIFO in
+// its place would block the open for ever) and refused, with an "ERROR: "
+// line, when it is anything else; the job then runs as without a PPD.
+static ppd_file_t* OpenRegularPPD(const char* path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return nullptr;  // a missing PPD: a PPD without attributes
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    fprintf(stderr, "ERROR: PPD file \"%s\" is not a regular file\n", path);
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  cups_file_t* fp = cupsFileOpenFd(fd, "r");
+  if (!fp) {
+    close(fd);
+    return nullptr;
+  }
+  ppd_file_t* ppd = ppdOpen2(fp);  // null for a broken file
+  cupsFileClose(fp);                // closes fd
+  return ppd;
+}
+
 ppd_file_t* FilterPPD() {
   if (!gPPDTried) {
     gPPDTried = true;
     const char* path = getenv("PPD");
-    if (path && *path) gPPD = ppdOpenFile(path);  // null for a missing or broken file
+    if (path && *path) gPPD = OpenRegularPPD(path);
   }
   return gPPD;
 }

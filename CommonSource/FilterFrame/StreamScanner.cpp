@@ -9,6 +9,8 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -65,9 +67,26 @@ Marker Classify(const char* p, size_t n) {
   return Marker::None;
 }
 
-// Reads a whole buffer's worth, retrying after a signal.
-ssize_t ReadSome(int fd, char* buf, size_t size) {
+constexpr ssize_t kReadCancelled = -2;
+// After a SIGTERM the copy still runs to the next page end while the job
+// keeps coming; a pipe that stays silent this long ends it.
+constexpr int kCancelGraceMs = 1000;
+
+// Reads a whole buffer's worth, retrying after a signal. A pipe is waited on
+// with poll(), which a signal always interrupts (SA_RESTART or not), so a
+// SIGTERM ends a read that waits for a writer that never writes: the answer
+// is then kReadCancelled. -1: a read error (errno set).
+ssize_t ReadSome(int fd, bool waitable, char* buf, size_t size) {
   for (;;) {
+    if (waitable) {
+      pollfd p = {fd, POLLIN, 0};
+      int r = poll(&p, 1, CancelJob ? kCancelGraceMs : -1);
+      if (r == 0) return kReadCancelled;
+      if (r < 0) {
+        if (errno != EINTR) return -1;
+        continue;  // a signal: wait again, within the grace time once cancelled
+      }
+    }
     ssize_t n = read(fd, buf, size);
     if (n < 0 && errno == EINTR) continue;
     return n;
@@ -76,7 +95,8 @@ ssize_t ReadSome(int fd, char* buf, size_t size) {
 
 struct CopyConfig {
   FILE* out = nullptr;
-  bool plainWrites = false;      // second pass: plain writes, no job copy
+  bool plainWrites = false;      // writes without the output routines (no pending hook output, no job copy)
+  bool honourCancel = true;      // stop at a page end on SIGTERM
   bool hooks = true;             // raise hook events
   bool reportPages = true;       // page lines on standard error
   bool cancelBeforeLine = true;  // stop before writing the page-end line
@@ -156,17 +176,29 @@ class LineCopier {
     logPages_ = c_.reportPages && PageLogAllowed();
   }
 
-  // Copies the input; answers false when stopped for a cancellation.
+  // Copies the input; answers false when stopped for a cancellation, a
+  // read error (readErrno()) or a write error (writeFailed()).
   bool Run(int fd) {
     bool any = false;
     unsigned char last = 0;
+    struct stat st;
+    const bool waitable = fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
     for (;;) {
-      ssize_t n = ReadSome(fd, buf_.get(), kReadSize);
-      if (n <= 0) break;
+      ssize_t n = ReadSome(fd, waitable, buf_.get(), kReadSize);
+      if (n == kReadCancelled) return false;  // the page under way is left out, as at a page end
+      if (n < 0) {
+        readErrno_ = errno;
+        return false;
+      }
+      if (n == 0) break;
       any = true;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
       bool go = Process(static_cast<size_t>(n));
       FlushPageLog();  // before waiting for more of the job
+      if (ferror(c_.out)) {
+        writeFailed_ = true;
+        return false;
+      }
       if (!go) {
         if (c_.writeEot && c_.eotAfterCancel) Write("\x04", 1);
         return false;
@@ -180,6 +212,9 @@ class LineCopier {
       Write("\x04", 1);
     return true;
   }
+
+ int readErrno() const { return readErrno_; }
+  bool writeFailed() const { return writeFailed_ || ferror(c_.out); }
 
  private:
   void Write(const char* p, size_t n) {
@@ -417,14 +452,14 @@ class LineCopier {
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
         Event(code, pieceBegin_);
-        if (c_.cancelBeforeLine && CancelJob) {
+        if (c_.honourCancel && c_.cancelBeforeLine && CancelJob) {
           FlushTo(pieceBegin_);
           return false;  // neither the line nor the rest of the job
         }
         ClosePiece();
         bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
         if (report) LogPage(page_);
-        if (!c_.cancelBeforeLine && CancelJob) {
+        if (c_.honourCancel && !c_.cancelBeforeLine && CancelJob) {
           FlushTo(j + 1);
           stop = true;
         }
@@ -476,6 +511,8 @@ class LineCopier {
   bool logPages_ = false;
   char pageLog_[4096];
   size_t pageLogLen_ = 0;
+  int readErrno_ = 0;
+  bool writeFailed_ = false;
 
   // Decomposition state.
   int resolution_ = 0;
@@ -552,13 +589,48 @@ void LineCopier::Decompose(const char* p, size_t len) {
 }
 
 // Opens the job: argument 6 when there are seven arguments, else stdin.
+// A named job must be a regular file: it is opened without blocking (a FIFO
+// in its place would block the open until a writer comes) and refused when
+// it is anything else. Standard input may be a file or a pipe; a closed one
+// or a folder is refused. -1 with an "ERROR: " line when refused.
 int OpenJob(int argc, char* argv[]) {
+  struct stat st;
   if (argc == 7 && argv[6]) {
-    int fd = open(argv[6], O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
+    int fd = open(argv[6], O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+      fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
+      return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      fprintf(stderr, "ERROR: Print file \"%s\" is not a regular file\n", argv[6]);
+      close(fd);
+      return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
   }
+  if (fstat(STDIN_FILENO, &st) != 0) {
+    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
+    return -1;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    fprintf(stderr, "ERROR: Unable to read print data: standard input is a folder\n");
+    return -1;
+  }
   return STDIN_FILENO;
+}
+
+// Reports how a copy ended; false when it failed (read or write error).
+bool ReportCopy(const LineCopier& copier, const char* what) {
+  if (copier.readErrno()) {
+    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(copier.readErrno()));
+    return false;
+  }
+  if (copier.writeFailed()) {
+    fprintf(stderr, "ERROR: Unable to write %s\n", what);
+    return false;
+  }
+  return true;
 }
 
 void CloseJob(int argc, int fd) {
@@ -636,7 +708,9 @@ int OutputPSStream(int argc, char* argv[]) {
   LineCopier copier(c);
   copier.Run(fd);
   CloseJob(argc, fd);
-  return 1;
+  // A broken pipe is reported by its own status, without an error line.
+  if (copier.writeFailed() && CancelJobForPipe) return 1;
+  return ReportCopy(copier, "print data") ? 1 : 0;
 }
 
 int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
@@ -656,46 +730,53 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
   }
   setvbuf(temp, nullptr, _IOFBF, 1 << 18);
 
+  // First pass: the job into the staging file, the features' PJL lines to
+  // the printer. Only what goes to the printer goes to the job copy, and no
+  // page is reported yet: pages are reported as the second pass sends them.
   const ScannerProfile& s = CurrentEdition().scanner;
   CopyConfig first;
   first.out = temp;
+  first.plainWrites = true;
+  first.reportPages = false;
   first.profile = &s;
   first.cancelBeforeLine = s.cancelBeforeLine;
   first.eotUnlessPresent = true;
   first.decomposition = true;
   first.argv = argv;
   bool finished;
+  bool staged;
   {
     LineCopier copier(first);
     finished = copier.Run(fd);
+    staged = ReportCopy(copier, "temporary file");
   }
   CloseJob(argc, fd);
+  if (staged && fflush(temp) != 0) {
+    fprintf(stderr, "ERROR: Unable to write temporary file: %s\n", strerror(errno));
+    staged = false;
+  }
 
-  bool ok = fflush(temp) == 0;
-  if (finished && ok) {
+  bool sent = true;
+  if (staged) {
+    // Second pass: what was staged (all of it, or up to the page end where a
+    // SIGTERM stopped the staging) to the printer, through the output
+    // routines, each page reported as it is sent.
     OutputVQJLCommandFromArray(argc, argv, prtFmtTableEnterPS, numFmtTableEnterPS);
-    // Second pass: the staged job to the printer with plain writes (the job
-    // copy has had these bytes from the first pass).
-    fflush(FilterOut());
     if (lseek(tfd, 0, SEEK_SET) == 0) {
       CopyConfig second;
       second.out = FilterOut();
-      second.plainWrites = true;
       second.hooks = false;
-      second.reportPages = false;
-      second.cancelBeforeLine = false;
+      second.honourCancel = finished;  // a SIGTERM during staging already cut the staged job
+      second.cancelBeforeLine = s.cancelBeforeLine;
       second.writeEot = false;
       second.profile = &s;
       second.argv = argv;
       LineCopier copier(second);
       copier.Run(tfd);
+      sent = (copier.writeFailed() && CancelJobForPipe) || ReportCopy(copier, "print data");
     }
   }
   fclose(temp);
   unlink(tempPath);
-  if (!ok) {
-    fprintf(stderr, "ERROR: Unable to write temporary file %s\n", tempPath);
-    return 0;
-  }
-  return 1;
+  return staged && sent ? 1 : 0;
 }

@@ -187,6 +187,14 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
   return complete ? 1 : 0;
 }
 
+std::string FitPJLLine(const std::string& head, const char* value, const std::string& tail) {
+  if (!value) value = "";
+  int room = kFmtLineMax - static_cast<int>(head.size() + tail.size());
+  if (room < 0) room = 0;
+  int keep = PrinterTextPrefixLength(value, static_cast<int>(strlen(value)), room);
+  return head + std::string(value, static_cast<size_t>(keep)) + tail;
+}
+
 int OutputVQJLCommandFromArray(int, char*[], const FmtTableItem* table, int count) {
   if (!table) return 1;
   char line[kFmtBufferSize];

@@ -24,6 +24,8 @@
 // a zero-terminated text. Values are read at output time, so a row shows the
 // record as it stands when the header is written.
 
+#include <string>
+
 // Work limits: a format and a line are at most 229 characters.
 constexpr int kFmtBufferSize = 230;
 constexpr int kFmtLineMax = kFmtBufferSize - 1;
@@ -103,6 +105,12 @@ int getCtrlSym(const char* name, const void* value, char* out, int outSize);
 // character boundary of the printer encoding, never the closing quote or the
 // line end.
 int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, int outSize);
+
+// A PJL line built from a fixed head, a value and a fixed tail (which holds
+// the closing quote and the line end), kept within the 229-character line
+// limit: the value is shortened on a character boundary of the printer
+// encoding, never the head or the tail.
+std::string FitPJLLine(const std::string& head, const char* value, const std::string& tail);
 
 // Writes every row whose condition holds, in row order. A row that stopped
 // at an empty value after it had begun a line is left out whole, so no line

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
@@ -48,13 +49,14 @@ void DrawingLines(FILE* out) {
   Line(out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
        ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
        Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
-  Line(out, "/%s%c%d selectfont\n", W.WMARKFontTicket, ' ', W.WMARKFontSizeTicket);
+  // The font and the text come from the job: a well-formed name and string.
+  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', W.WMARKFontSizeTicket);
   double x = 0, y = 0;
   GetWatermarkPostion(&x, &y, 0, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket,
                       W.WMARKvOffsetTicket);
   Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
   Line(out, "%d rotate\n", W.WMARKAngleTicket);
-  Line(out, "%s show\n", W.WMARKTextTicket);
+  Line(out, "%s show\n", PostScriptString(W.WMARKTextTicket).c_str());
   Line(out, "grestore\n");
 }
 

@@ -36,19 +36,19 @@ static inline void FlushPending() {
 
 size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream) {
   FlushPending();
-  if (gJobFilefp) fwrite(data, size, count, gJobFilefp);
+  if (gJobFilefp && stream == FilterOut()) fwrite(data, size, count, gJobFilefp);
   return fwrite(data, size, count, stream);
 }
 
 int YWfputs(const char* text, FILE* stream) {
   FlushPending();
-  if (gJobFilefp) fputs(text, gJobFilefp);
+  if (gJobFilefp && stream == FilterOut()) fputs(text, gJobFilefp);
   return fputs(text, stream);
 }
 
 int YWfputc(int c, FILE* stream) {
   FlushPending();
-  if (gJobFilefp) fputc(c, gJobFilefp);
+  if (gJobFilefp && stream == FilterOut()) fputc(c, gJobFilefp);
   return fputc(c, stream);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The output routines. Every byte of the printer stream (header, feature
 // PostScript, copied job) passes through one of these four; while the job
-// copy is open (gJobFilefp) the same bytes go to the copy first.
+// copy is open (gJobFilefp) the bytes written to the printer stream
+// (FilterOut()) go to the copy first, so the copy holds exactly that stream
+// in its order (what goes to another stream, such as the decomposition
+// mode's staging file, does not).
 #include <cstddef>
 #include <cstdio>
 

@@ -8,8 +8,10 @@
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEBase/UtilityService.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/secrets/Secrets.h"
 
@@ -95,7 +97,8 @@ void BaseControl::setTargetandAction() {
 
 bool BaseControl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   (void)bundle;
-  (void)ppd;
+  // Each control of the earlier form follows the PPD's strings table.
+  if (Form().controlsUsePPDTable && ppd) LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   return true;
 }
 
@@ -112,6 +115,7 @@ int BaseControl::UpdateConflictsPanelControlFromPPD(ppd_file_t *ppd) {
 }
 
 bool BaseControl::InvalidateDataOnPrintCommand() {
+  if (!Form().hasInvalidateDataOnPrintCommand) return true;
   if (!PreInvalidateData()) return false;
   return InvalidateData();
 }
@@ -246,7 +250,11 @@ bool BaseControl::SetValueToPreference() {
   const PreferenceStep step = PreparePreferenceWrite(&key, &text);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (IsPasswordControl()) return StorePasswordSecret(key, text);
-  if (SystemVersionCode() > kSysvUpTo106) return true;
+  if (Form().remembersByMinorVersion) {
+    if (getOSMinorVersion() >= 7) return SaveToCacheForKey(key.c_str(), text.c_str(), userNameinPreference.c_str());
+  } else if (SystemVersionCode() > kSysvUpTo106) {
+    return true;
+  }
   zor::PrefsUser user = PrefsUserOf(userNameinPreference);
   if (zor::prefsSetString(key, text, user) != zor::noErr) return false;
   return zor::prefsSynchronize(user) == zor::noErr;
@@ -257,8 +265,15 @@ bool BaseControl::GetValueFromPreference() {
   const PreferenceStep step = PreparePreferenceRead(&key);
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (IsPasswordControl()) return LoadPasswordSecret(key, false);
-  if (SystemVersionCode() > kSysvUpTo106) return false;
   std::string value;
+  if (Form().remembersByMinorVersion) {
+    if (getOSMinorVersion() >= 7) {
+      if (!RestoreFromCacheForKey(key.c_str(), userNameinPreference.c_str(), &value)) return false;
+      return TakePreferenceText(value);
+    }
+  } else if (SystemVersionCode() > kSysvUpTo106) {
+    return false;
+  }
   if (zor::prefsCopyString(key, PrefsUserOf(userNameinPreference), &value) != zor::noErr) return false;
   return TakePreferenceText(value);
 }
@@ -315,7 +330,7 @@ bool BaseControl::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool 
     if (KBWBinToB64(work, scrambled, text, &b64, 255) != KBW_OK) return false;
     value.assign(text, static_cast<size_t>(b64));
   }
-  if (IsOutputNullToTicket()) value.clear();
+  if (Form().hasOutputNullToTicket && IsOutputNullToTicket()) value.clear();
   return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey, lock) ==
          zor::noErr;
 }
@@ -327,7 +342,7 @@ bool BaseControl::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
   buffer[kTicketBufferSize - 1] = '\0';
   std::string value(buffer);
   if (NeedsEscape(value)) value = EscapeText(value);
-  if (IsOutputNullToTicket()) value.clear();
+  if (Form().hasOutputNullToTicket && IsOutputNullToTicket()) value.clear();
   return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, ctrlDataAccessInfoPtr->ticketKey, lock) ==
          zor::noErr;
 }
@@ -364,7 +379,7 @@ bool BaseControl::HasConstraintTable(ConstrainIndex which) const {
 ControlIDList BaseControl::ConstraintList(ConstrainIndex which, int index, int limit) const {
   if (!HasConstraintTable(which) || index < 0) return nullptr;
   if (limit >= 0 && index >= limit) return nullptr;
-  return ctrlConstrainControlArray->tables[which][index];
+  return ctrlConstrainControlArray->tables[which][static_cast<size_t>(index)];
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
 
@@ -42,6 +43,9 @@ int BasePrintPanel::EachChildWindow(F f) {
 BasePrintPanel *BasePrintPanel::initWithCallback(zor::pde::HostCallback *callback) {
   m_pPDECallbackObj = callback;
   thePDEName.clear();
+  osVersion = SystemVersionCode();
+  // The earlier form knows its PPD from creation; the template may replace it.
+  if (Form().panelTakesPPDAtCreation && callback) m_ptCurrentPPD = callback->ppdFile();
   return this;
 }
 
@@ -99,6 +103,8 @@ int BasePrintPanel::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order)
 // Template steps
 
 int BasePrintPanel::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
+  if (Form().controlsUsePPDTable && LocalizeTableName.empty() && ppd)
+    LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   pdeBundleRef = bundle;
   InitializeUserPaneControl(bundle, ppd);
   SetControlEventHandler();
@@ -379,8 +385,9 @@ std::string BasePrintPanel::LocalizedPanelString(const char *key) const {
   return LocalizedStringOrNoTranslation(bundle, key, LocalizeTableName);
 }
 
-std::string LocalizeTableNameFromPPD(ppd_file_t *ppd) {
-  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr);
+std::string LocalizeTableNameFromPPD(ppd_file_t *ppd, bool fullName) {
+  ppd_attr_t *attr = fullName ? (ppd ? ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr) : nullptr)
+                              : ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr);
   if (!attr || !attr->value) return std::string();
   return std::string("Localizable") + attr->value;
 }

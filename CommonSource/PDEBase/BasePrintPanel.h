@@ -114,6 +114,8 @@ class BasePrintPanel : public zor::ui::Object {
   zor::PrintSettings *GetCurrentPMPrintSettings() const { return m_pSettings; }
   void SetCurrentPPD(ppd_file_t *ppd) { m_ptCurrentPPD = ppd; }
   ppd_file_t *GetCurrentPPD() const { return m_ptCurrentPPD; }
+  // The 'sysv' code read when the panel was created (initWithCallback).
+  int32_t GetOSVersion() const { return osVersion; }
   void SetCurrentPDECallbackObj(zor::pde::HostCallback *callback) { m_pPDECallbackObj = callback; }
   zor::pde::HostCallback *GetCurrentPDECallbackObj() const { return m_pPDECallbackObj; }
 
@@ -159,6 +161,7 @@ class BasePrintPanel : public zor::ui::Object {
   ppd_file_t *m_ptCurrentPPD = nullptr;
   zor::pde::HostCallback *m_pPDECallbackObj = nullptr;
   std::string LocalizeTableName;  // empty: the default table "Localizable"
+  int32_t osVersion = 0;
   std::unique_ptr<zor::nib::TopLevelObjects> topLevelObjs;
 
   // Hands a control over to the panel (its parent from now on) and answers
@@ -174,6 +177,9 @@ class BasePrintPanel : public zor::ui::Object {
 
 // "Localizable" followed by the value of the PPD's ZRLocalizableFileIndex
 // attribute (found by name prefix); empty (the default table) without it.
-std::string LocalizeTableNameFromPPD(ppd_file_t *ppd);
+// The strings table the PPD names: "Localizable" + ZRLocalizableFileIndex,
+// found by name prefix, or by its full name only when fullName; empty (the
+// default table) without the attribute.
+std::string LocalizeTableNameFromPPD(ppd_file_t *ppd, bool fullName = false);
 
 }  // namespace ZOR_PLUGIN_NS

@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ZOR_PLUGIN_NS {
 
@@ -51,20 +53,37 @@ struct OptionRef {
   uint16_t index;
 };
 
-// Every top-level option equal to the keyword ignoring case, in group order
-// and option order; sub-groups are not searched.
-std::vector<OptionRef> OptionsNamed(ppd_file_t* ppd, const char* keyword) {
-  std::vector<OptionRef> found;
-  if (!ppd || !keyword || !ppd->groups) return found;
-  for (int g = 0; g < ppd->num_groups && g <= UINT16_MAX; ++g) {
-    ppd_group_t& grp = ppd->groups[g];
-    for (int o = 0; o < grp.num_options && o <= UINT16_MAX; ++o) {
-      if (strcasecmp(grp.options[o].keyword, keyword) == 0)
-        found.push_back({&grp.options[o], static_cast<uint16_t>(g), static_cast<uint16_t>(o)});
+// Every top-level option by its keyword ignoring case, each list in group
+// order and option order; sub-groups are not searched. Built once per hash,
+// so that a constraint line costs a lookup, not a walk over the whole PPD.
+class OptionIndex {
+ public:
+  explicit OptionIndex(ppd_file_t* ppd) {
+    if (!ppd || !ppd->groups) return;
+    for (int g = 0; g < ppd->num_groups && g <= UINT16_MAX; ++g) {
+      ppd_group_t& grp = ppd->groups[g];
+      for (int o = 0; o < grp.num_options && o <= UINT16_MAX; ++o)
+        byName_[Folded(grp.options[o].keyword)].push_back(
+            {&grp.options[o], static_cast<uint16_t>(g), static_cast<uint16_t>(o)});
     }
   }
-  return found;
-}
+  const std::vector<OptionRef>& Named(const char* keyword) const {
+    static const std::vector<OptionRef> none;
+    if (!keyword) return none;
+    auto it = byName_.find(Folded(keyword));
+    return it == byName_.end() ? none : it->second;
+  }
+
+ private:
+  // ASCII case folding, as strcasecmp compares keywords.
+  static std::string Folded(const char* s) {
+    std::string out(s);
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+  }
+  std::unordered_map<std::string, std::vector<OptionRef>> byName_;
+};
 
 const ppd_const_t* ConstraintLine(ppd_file_t* ppd, int index) {
   if (!ppd || !ppd->consts || index < 0 || index >= ppd->num_consts) return nullptr;
@@ -74,8 +93,9 @@ const ppd_const_t* ConstraintLine(ppd_file_t* ppd, int index) {
 // The constraining choice of a line that names choice 1: the first option
 // equal to option 1 holding a choice equal to choice 1 (ignoring case), and
 // its first such choice. No filter on the keyword here.
-bool FindNamedChoice(ppd_file_t* ppd, const char* option, const char* choice, x_constraints* at) {
-  for (const OptionRef& ref : OptionsNamed(ppd, option)) {
+bool FindNamedChoice(const OptionIndex& options, const char* option, const char* choice,
+                     x_constraints* at) {
+  for (const OptionRef& ref : options.Named(option)) {
     for (int c = 0; c < ref.option->num_choices && c <= UINT16_MAX; ++c) {
       if (strcasecmp(ref.option->choices[c].choice, choice) == 0) {
         *at = {ref.group, ref.index, static_cast<uint16_t>(c)};
@@ -107,40 +127,30 @@ std::vector<std::string> UsableKeys(const OptionRef& ref) {
   return out;
 }
 
-}  // namespace
-
-void xConst2Hash_O1C1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (!line || !hash) return;
+void O1C1O2C2(const OptionIndex& options, const ppd_const_t& line, ConstraintMultimap* hash) {
   x_constraints at;
-  if (!FindNamedChoice(ppd, line->option1, line->choice1, &at)) return;
-  hash->emplace(ConstraintKey(line->option2, line->choice2), at);
+  if (!FindNamedChoice(options, line.option1, line.choice1, &at)) return;
+  hash->emplace(ConstraintKey(line.option2, line.choice2), at);
 }
 
-void xConst2Hash_O1C1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (!line || !hash) return;
+void O1C1O2(const OptionIndex& options, const ppd_const_t& line, ConstraintMultimap* hash) {
   x_constraints at;
-  if (!FindNamedChoice(ppd, line->option1, line->choice1, &at)) return;
-  std::vector<OptionRef> second = OptionsNamed(ppd, line->option2);
+  if (!FindNamedChoice(options, line.option1, line.choice1, &at)) return;
+  const std::vector<OptionRef>& second = options.Named(line.option2);
   if (second.empty()) return;
   for (const std::string& key : UsableKeys(second.front())) hash->emplace(key, at);
 }
 
-void xConst2Hash_O1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (!line || !hash) return;
-  std::vector<OptionRef> first = OptionsNamed(ppd, line->option1);
+void O1O2C2(const OptionIndex& options, const ppd_const_t& line, ConstraintMultimap* hash) {
+  const std::vector<OptionRef>& first = options.Named(line.option1);
   if (first.empty()) return;
-  const std::string key = ConstraintKey(line->option2, line->choice2);
+  const std::string key = ConstraintKey(line.option2, line.choice2);
   for (const x_constraints& at : UsableChoices(first.front())) hash->emplace(key, at);
 }
 
-void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (!line || !hash) return;
-  const std::vector<OptionRef> first = OptionsNamed(ppd, line->option1);
-  const std::vector<OptionRef> second = OptionsNamed(ppd, line->option2);
+void O1O2(const OptionIndex& options, const ppd_const_t& line, ConstraintMultimap* hash) {
+  const std::vector<OptionRef>& first = options.Named(line.option1);
+  const std::vector<OptionRef>& second = options.Named(line.option2);
   for (const OptionRef& o1 : first) {
     for (const x_constraints& at : UsableChoices(o1)) {
       for (const OptionRef& o2 : second) {
@@ -150,29 +160,50 @@ void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
   }
 }
 
+void AddLine(const OptionIndex& options, const ppd_const_t& line, ConstraintMultimap* hash) {
+  const bool c1 = line.choice1[0] != '\0';
+  const bool c2 = line.choice2[0] != '\0';
+  if (c1 && c2)
+    O1C1O2C2(options, line, hash);
+  else if (c1)
+    O1C1O2(options, line, hash);
+  else if (c2)
+    O1O2C2(options, line, hash);
+  else
+    O1O2(options, line, hash);
+}
+
+}  // namespace
+
+void xConst2Hash_O1C1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
+  const ppd_const_t* line = ConstraintLine(ppd, index);
+  if (line && hash) O1C1O2C2(OptionIndex(ppd), *line, hash);
+}
+
+void xConst2Hash_O1C1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
+  const ppd_const_t* line = ConstraintLine(ppd, index);
+  if (line && hash) O1C1O2(OptionIndex(ppd), *line, hash);
+}
+
+void xConst2Hash_O1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
+  const ppd_const_t* line = ConstraintLine(ppd, index);
+  if (line && hash) O1O2C2(OptionIndex(ppd), *line, hash);
+}
+
+void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
+  const ppd_const_t* line = ConstraintLine(ppd, index);
+  if (line && hash) O1O2(OptionIndex(ppd), *line, hash);
+}
+
 void BuildConstraintHashFromPPD(ppd_file_t* ppd, ConstraintMultimap* hash,
                                 const std::vector<std::string>& keywords) {
   if (!ppd || !hash || !ppd->consts) return;
+  const std::unordered_set<std::string> wanted(keywords.begin(), keywords.end());
+  const OptionIndex options(ppd);
   for (int i = 0; i < ppd->num_consts; ++i) {
     const ppd_const_t& line = ppd->consts[i];
-    bool wanted = false;
-    for (const std::string& kw : keywords) {
-      if (kw == line.option1 || kw == line.option2) {
-        wanted = true;
-        break;
-      }
-    }
-    if (!wanted) continue;
-    const bool c1 = line.choice1[0] != '\0';
-    const bool c2 = line.choice2[0] != '\0';
-    if (c1 && c2)
-      xConst2Hash_O1C1O2C2(ppd, hash, i);
-    else if (c1)
-      xConst2Hash_O1C1O2(ppd, hash, i);
-    else if (c2)
-      xConst2Hash_O1O2C2(ppd, hash, i);
-    else
-      xConst2Hash_O1O2(ppd, hash, i);
+    if (!wanted.count(line.option1) && !wanted.count(line.option2)) continue;
+    AddLine(options, line, hash);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -124,6 +125,14 @@ int LittleArray::GetDefaultDataSize() { return littleArrayIniDataPtr ? static_ca
 int LittleArray::GetIniDataSize() { return littleArrayIniDataPtr ? static_cast<int>(kIntBlockSize) : 0; }
 
 bool LittleArray::SetDefaultValueToUI() {
+  if (Form().earlierSmallControls) {
+    // The base Default step: the stepper shows the default; lastValue,
+    // which the stepper's undo relies on, stays.
+    zor::ui::Stepper *stepper = GetStepper();
+    if (ctrlDataBlkPtr && littleArrayIniDataPtr && stepper)
+      stepper->setIntValue(static_cast<int32_t>(littleArrayIniDataPtr->defaultValue));
+    return true;
+  }
   if (littleArrayIniDataPtr) lastValue = littleArrayIniDataPtr->defaultValue;
   return true;
 }

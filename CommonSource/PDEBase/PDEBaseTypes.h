@@ -6,6 +6,7 @@
 // copy of the library. Code built outside a plug-in (tests) gets a default.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -60,7 +61,34 @@ struct AccessInfo {
 // a list. The record holds four tables: disable, hide, update, self-update.
 
 using ControlIDList = const int32_t *const *;
-using ConstraintTable = const ControlIDList *;
+
+// A table knows how many rows it has: a control may show more values than
+// its table has rows (a PPD pop-up gets its items from outside input), and
+// a row beyond the table is no row (no step), never a read past the table.
+// Made from a C array or std::array of rows (the size is taken from the
+// type), from rows and a count, or from nullptr (no table).
+class ConstraintTable {
+ public:
+  constexpr ConstraintTable() = default;
+  constexpr ConstraintTable(std::nullptr_t) {}
+  template <size_t N>
+  constexpr ConstraintTable(const ControlIDList (&rows)[N]) : rows_(rows), count_(N) {}
+  template <size_t N>
+  constexpr ConstraintTable(const std::array<ControlIDList, N> &rows) : rows_(rows.data()), count_(N) {}
+  constexpr ConstraintTable(const ControlIDList *rows, size_t count) : rows_(rows), count_(rows ? count : 0) {}
+
+  explicit constexpr operator bool() const { return rows_ != nullptr; }
+  constexpr const ControlIDList *rows() const { return rows_; }
+  // The same rows (a control recognising its own table).
+  friend constexpr bool operator==(const ConstraintTable &t, const ControlIDList *rows) { return t.rows_ == rows; }
+  constexpr size_t size() const { return count_; }
+  // Row i, or none beyond the table.
+  constexpr ControlIDList operator[](size_t i) const { return i < count_ ? rows_[i] : nullptr; }
+
+ private:
+  const ControlIDList *rows_ = nullptr;
+  size_t count_ = 0;
+};
 
 enum ConstrainIndex : int {
   kConstrainDisable = 0,
@@ -170,6 +198,11 @@ class DataBlk {
     clear();
     if (bytes_.empty()) return;
     size_t n = s.size() < bytes_.size() - 1 ? s.size() : bytes_.size() - 1;
+    // A text cut to the block is cut before the character the limit falls
+    // in, never inside it (a broken last character would make the whole
+    // text unreadable).
+    if (n < s.size())
+      while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
     std::memcpy(bytes_.data(), s.data(), n);
   }
 

@@ -64,6 +64,25 @@ class PPDBound : public Base {
     if (!host) return false;
     return host->willChangePPDOptionKeyValue(kPPDMainKey, choice);
   }
+  // The earlier library form marks the panel's PPD itself instead of asking
+  // the host: the keyword in the PPD's encoding (at most 255 bytes, cut
+  // before a character that would not fit) under this control's option.
+  // YES only when the mark leaves no conflict; the mark stays either way.
+  bool MarkChoiceInPPD(ppd_file_t *ppd, const std::string &choice) {
+    if (!ppd || !kPPDMainKey || choice.empty()) return false;
+    zor::text::Encoding encoding = zor::text::Encoding::UTF8;
+    GetCFStringEncodingFromPPD(ppd, &encoding);
+    std::string keyword = zor::text::CutUTF8(choice, kKeywordMaxBytes);
+    std::string bytes;
+    for (;;) {
+      if (zor::text::FromUTF8(keyword, encoding, &bytes) != zor::noErr) return false;
+      if (bytes.size() <= kKeywordMaxBytes) break;
+      keyword = zor::text::CutUTF8(keyword, keyword.size() - 1);
+    }
+    return ppdMarkOption(ppd, kPPDMainKey, bytes.c_str()) == 0;
+  }
+  static constexpr size_t kKeywordMaxBytes = 255;
+
   // Keeps the option's default as this control's own.
   void KeepPPDDefault(int32_t value) {
     hasPPDDefault = true;

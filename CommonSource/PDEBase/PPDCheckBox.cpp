@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
@@ -76,6 +77,9 @@ bool PPDCheckBox::SetControlValueToUI() {
   const int before = button->state();
   button->setState(ctrlDataBlkPtr->intValue());
   if (button->state() != before) valueDidChange = true;
+  // Every display of the committed value marks it in the PPD.
+  if (Form().ppdControlsMarkThemselves)
+    if (ppd_file_t *ppd = PanelPPD()) RestorePPD(ppd);
   return true;
 }
 
@@ -87,6 +91,14 @@ bool PPDCheckBox::RestorePPD(ppd_file_t *ppd) {
 }
 
 bool PPDCheckBox::PPDMarkOptionByIndex(ppd_file_t *ppd, int state) {
+  if (Form().ppdControlsMarkThemselves) {
+    // The row keyed "True" for state 1, "False" for any other; none: NO.
+    if (!ppd || state < 0 || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return false;
+    const char *wanted = state == 1 ? "True" : "False";
+    for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef)
+      if (row[kRowChoice] == wanted) return MarkChoiceInPPD(ppd, row[kRowChoice]);
+    return false;
+  }
   if (!ppd || state < 0 || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
   const int index = ChoiceIndexOfState(state);
   if (index < 0 || static_cast<size_t>(index) >= m_paPPDChoices.size() || !m_paPPDChoices[index]) return false;
@@ -96,6 +108,14 @@ bool PPDCheckBox::PPDMarkOptionByIndex(ppd_file_t *ppd, int state) {
 }
 
 bool PPDCheckBox::UIEventHandler() {
+  if (Form().ppdControlsMarkThemselves) {
+    // The steps first, then the mark; a conflicting mark stays and skips
+    // the panel's conflict refresh.
+    const bool answer = CheckBox::UIEventHandler();
+    ppd_file_t *ppd = PanelPPD();
+    if (ppd && SetPPD(ppd)) ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+    return answer;
+  }
   const int32_t previous = ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->intValue() : 0;
   const bool answer = CheckBox::UIEventHandler();
   ppd_file_t *ppd = PanelPPD();
@@ -134,7 +154,13 @@ bool PPDCheckBox::BaseSetValueToTicket(zor::PrintSettings *settings, bool lock) 
 bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *value) {
   if (value) *value = 0;
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() || !defaultKeyword || !value) return false;
-  *value = std::strcmp(defaultKeyword, "True") == 0 ? 1 : 0;
+  // The same mapping as the preset and the marking: a default "On" of an
+  // Off/On option is state 1. A default no choice names is off.
+  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
+    if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == defaultKeyword) {
+      *value = StateOfChoiceIndex(static_cast<int>(i));
+      break;
+    }
   return true;
 }
 
@@ -142,6 +168,11 @@ bool PPDCheckBox::GetValueToPreset() {
   if (!ctrlParentPanelPtr || !m_ptPPDOptions) return false;
   ppd_file_t *ppd = PanelPPD();
   ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, kPPDMainKey) : nullptr;
+  if (Form().ppdControlsMarkThemselves) {
+    if (!marked || !ctrlDataBlkPtr) return false;
+    ctrlDataBlkPtr->setIntValue(std::strcmp(marked->choice, "True") == 0 ? 1 : 0);
+    return true;
+  }
   if (!marked) return true;
   if (!AskHost(marked->choice)) return false;
   if (!ctrlDataBlkPtr) return false;

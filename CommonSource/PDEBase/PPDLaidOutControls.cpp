@@ -75,6 +75,8 @@ bool PPDPopupControlExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     menuRef->setMenu(*titleTextRef);
     if (!menuRef->hasMenu()) return true;
     menuRef->setAutoenablesItems(false);
+    // A script names the control by its option keyword (pdehost "@MediaType").
+    menuRef->setIdentifier(ppdKeyCStr);
     ControlPtr = menuRef.get();
 
     ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
@@ -88,6 +90,11 @@ bool PPDPopupControlExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
       defaultValue = value;
       menuRef->selectItemAtIndex(value - 1);
       RememberPPDDefault(value);
+    } else if (!ctrlPPDInfoArrayRef->empty()) {
+      // A default no choice names: the first item, this control's own.
+      defaultValue = 1;
+      menuRef->selectItemAtIndex(0);
+      KeepPPDDefault(1);
     }
     AddToBox(parentGroupBox, menuRef);
     AllocateDataBlocks(kIntBlockSize);
@@ -198,6 +205,7 @@ bool PPDCheckBoxExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     if (!buttonRef) buttonRef = std::make_shared<zor::ui::Button>(zor::ui::ButtonType::Switch);
     buttonRef->setFrame(CheckBoxCtrlBounds);
     buttonRef->setTitle(*titleTextRef);
+    buttonRef->setIdentifier(ppdKeyCStr);
     ControlPtr = buttonRef.get();
     if (ppd && ppdKeyCStr[0] && PanelHash()) {
       BuildRows(ppd);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "platform/text/Text.h"
@@ -31,12 +32,19 @@ bool PPDPopupControl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (!ppd || !PanelHash() || !kPPDMainKey) return false;
   if (CheckPPDKeyIsExist(ppd, kPPDMainKey)) BuildRows(ppd);
   ReInitializeMenu(bundle);
-  if (zor::ui::PopUpButton *popup = GetPopUpButton()) popup->selectItemAtIndex(0);
+  if (zor::ui::PopUpButton *popup = GetPopUpButton()) {
+    popup->selectItemAtIndex(0);
+    // A script names the control by its option keyword unless its nib named it.
+    if (popup->identifier().empty()) popup->setIdentifier(kPPDMainKey);
+  }
   if (!ctrlPPDInfoArrayRef->empty()) {
     std::optional<std::string> def;
     GetUIDefaultFromPPD(ppd, kPPDMainKey, &def);
     int32_t value = 0;
     if (def && GetDefaultValueFromPPD(def->c_str(), &value)) RememberPPDDefault(value);
+    // A default no choice names: this control's own default is the first
+    // item it shows, never what another control left in a shared record.
+    else KeepPPDDefault(1);
     std::optional<std::string> title;
     GetUITitleFromPPD(ppd, kPPDMainKey, &title);
     if (title) {
@@ -53,7 +61,9 @@ bool PPDPopupControl::ReInitializeMenu(zor::Bundle *bundle) {
   (void)bundle;
   zor::ui::PopUpButton *popup = GetPopUpButton();
   if (!popup || !ctrlPPDInfoArrayRef) return true;
-  if (!ctrlPPDInfoArrayRef->empty()) popup->removeAllItems();
+  // The earlier form always starts from an empty menu, so an option without
+  // choices shows none.
+  if (!ctrlPPDInfoArrayRef->empty() || Form().ppdControlsMarkThemselves) popup->removeAllItems();
   for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef) {
     popup->addItemWithTitle(zor::text::CutUTF8(row[kRowText], kPPDMenuItemMaxBytes));
     if (zor::ui::MenuItem *item = popup->itemAtIndex(popup->numberOfItems() - 1))
@@ -109,6 +119,13 @@ int PPDPopupControl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order
 }
 
 bool PPDPopupControl::UIEventHandler() {
+  if (Form().ppdControlsMarkThemselves) {
+    // The mark stays even when it conflicts; only then is the panel's
+    // conflict refresh skipped.
+    ppd_file_t *ppd = PanelPPD();
+    if (ppd && SetPPD(ppd)) ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
+    return PopupControl::UIEventHandler();
+  }
   if (ppd_file_t *ppd = PanelPPD()) {
     if (SetPPD(ppd)) {
       ctrlParentPanelPtr->UpdateConflictsPanelControlFromPPD(ppd);
@@ -131,6 +148,13 @@ bool PPDPopupControl::SetDefaultValueToUI() {
 bool PPDPopupControl::SetControlValueToUI() {
   zor::ui::PopUpButton *popup = GetPopUpButton();
   if (!ctrlDataBlkPtr || !popup) return false;
+  if (Form().ppdControlsMarkThemselves) {
+    // Every display of the committed value marks it in the PPD.
+    const int32_t value = ctrlDataBlkPtr->intValue();
+    popup->selectItemAtIndex(value >= 1 && value <= popup->numberOfItems() ? value - 1 : -1);
+    if (ppd_file_t *ppd = PanelPPD()) RestorePPD(ppd);
+    return true;
+  }
   const int before = popup->indexOfSelectedItem();
   popup->selectItemAtIndex(ctrlDataBlkPtr->intValue() - 1);
   if (popup->indexOfSelectedItem() != before) valueDidChange = true;
@@ -143,6 +167,8 @@ bool PPDPopupControl::GetValueToPreset() {
   const int index = GetIndexOfMarkedOptionWithKey(m_ptPPDOptions, ppd, kPPDMainKey);
   if (index < 0 || !ctrlPPDInfoArrayRef || static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size())
     return false;
+  // The earlier form re-asserts nothing: the display marks the PPD.
+  if (Form().ppdControlsMarkThemselves) return ConvertFromPresetIndex(index);
   if (!PPDMarkOptionByIndex(ppd, index)) return false;
   return ConvertFromPresetIndex(index);
 }
@@ -204,6 +230,12 @@ bool PPDPopupControl::RestorePPD(ppd_file_t *ppd) {
 }
 
 bool PPDPopupControl::PPDMarkOptionByIndex(ppd_file_t *ppd, int index) {
+  if (Form().ppdControlsMarkThemselves) {
+    if (index < 0 || !ppd || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() ||
+        static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size())
+      return false;
+    return MarkChoiceInPPD(ppd, (*ctrlPPDInfoArrayRef)[index][kRowChoice]);
+  }
   if (index < 0 || !ppd || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
   if (static_cast<size_t>(index) >= m_paPPDChoices.size() || !m_paPPDChoices[index]) return false;
   const std::string &choice = m_paPPDChoices[index]->ppdTitle();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "CommonSource/PDEBase/Utility.h"
 
@@ -85,6 +86,12 @@ bool PopupControl::SetExternalValueToUI(const void *value, int size) {
   int32_t v = 0;
   std::memcpy(&v, value, sizeof v);
   int index = v - 1;
+  if (Form().ppdControlsMarkThemselves) {
+    // The earlier form: 0 leaves no item selected, and so does any value
+    // past the list, rather than a selection out of range.
+    popup->selectItemAtIndex(v >= 1 && index < popup->numberOfItems() ? index : -1);
+    return true;
+  }
   popup->selectItemAtIndex(index < 0 ? 0 : index);
   return true;
 }
@@ -109,7 +116,9 @@ int PopupControl::GetCurrentControlArrayNumber() {
 int PopupControl::ShownValue() const {
   zor::ui::PopUpButton *popup = GetPopUpButton();
   int sel = popup ? popup->indexOfSelectedItem() : -1;
-  return sel < 0 ? 1 : sel + 1;
+  // In the earlier form no selection is value 0, which has no lists.
+  if (sel < 0) return Form().ppdControlsMarkThemselves ? 0 : 1;
+  return sel + 1;
 }
 
 int PopupControl::ItemCount() const {

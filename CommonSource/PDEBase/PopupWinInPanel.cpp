@@ -1,5 +1,6 @@
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 
@@ -12,6 +13,18 @@ void PopupWinInPanel::CreateWindow(zor::ui::Window *window, const char *titleKey
 }
 
 int PopupWinInPanel::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
+  if (Form().subWindowSecondInitialisation) {
+    // The whole panel set-up (table, controls, handlers, child windows,
+    // PPD constraints), the title, then the controls once more from fresh
+    // value blocks.
+    BasePrintPanel::InitializeUserPane(bundle, ppd);
+    InitializeUserPaneTitle(bundle);
+    InitializeUserPaneControl(bundle, ppd);
+    pdeBundleRef = bundle;
+    currentPPD = ppd;
+    SetControlEventHandler();
+    return 0;
+  }
   if (LocalizeTableName.empty() && ppd) LocalizeTableName = LocalizeTableNameFromPPD(ppd);
   InitializeUserPaneTitle(bundle);
   InitializeUserPaneControl(bundle, ppd);
@@ -45,7 +58,9 @@ int PopupWinInPanel::DeactivateWindow() {
 
 bool PopupWinInPanel::InitializeUserPaneTitle(zor::Bundle *bundle) {
   if (winTitleTextRef.empty() || !bundle) return false;
-  std::string title = LocalizedStringOrNoTranslation(bundle, winTitleTextRef.c_str(), std::string());
+  // The earlier form takes the title from the window's own table.
+  std::string title = LocalizedStringOrNoTranslation(bundle, winTitleTextRef.c_str(),
+                                                     Form().controlsUsePPDTable ? LocalizeTableName : std::string());
   if (title.empty()) return false;
   if (windowRef) windowRef->setTitle(title);
   return true;
@@ -84,7 +99,8 @@ bool BaseButton::ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
 
 bool BaseButton::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   BaseControl::InitializeCtrl(bundle, ppd);
-  return InitializeTitle(bundle);
+  const bool titled = InitializeTitle(bundle);
+  return Form().earlierSmallControls ? true : titled;
 }
 
 bool BaseButton::InitializeTitle(zor::Bundle *bundle) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/CheckBox.h"
 #include "CommonSource/PDEBase/Utility.h"
 
@@ -16,7 +17,8 @@ void RadioButton::CreateControl(zor::ui::View *button, RadioButtonIniData *iniDa
 
 bool RadioButton::InitializeTitle(zor::Bundle *bundle) {
   if (!radiobuttonIniDataPtr) return true;
-  std::string title = LocalizedStringOrNoTranslation(bundle, radiobuttonIniDataPtr->titleKey, std::string());
+  std::string title = LocalizedStringOrNoTranslation(bundle, radiobuttonIniDataPtr->titleKey,
+                                                     Form().controlsUsePPDTable ? LocalizeTableName : std::string());
   if (title.empty()) return false;
   if (ControlPtr) ControlPtr->setTitle(title);
   return true;

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "CommonSource/PDEBase/LibraryForm.h"
+
 #include "platform/identity/Identity.h"
+#include "platform/log/Log.h"
 #include "platform/printing/Printing.h"
 #include "platform/text/Text.h"
 
@@ -17,6 +20,7 @@ zor::OSStatus SetValueToSettingsWithTicketKeyAndLock(const char *text, zor::Prin
   if (!text || !settings || !key) return zor::kParamErr;
   std::string value(text);
   if (!zor::text::IsValidUTF8(value)) return zor::kMemFullErr;
+  if (Form().keepsFullWidthBrokenBar) return zor::printSettingsSetValue(settings, key, value, lock);
   for (size_t p = value.find(kBrokenBarFullWidth); p != std::string::npos;
        p = value.find(kBrokenBarFullWidth, p + 1))
     value.replace(p, sizeof kBrokenBarFullWidth - 1, "|");
@@ -49,11 +53,35 @@ int CreateKeyWithCurrentPrinter(const char *prefKey, const std::string *printerI
   return 1;
 }
 
-bool IsUserAdmin() { return zor::isAdministrator(); }
+namespace {
+// A failed lookup is logged with the line of its step and answers no; a
+// group or user that does not exist answers no without a line.
+bool LoggedAdminAnswer(bool answer, zor::AdminLookupFailure failed) {
+  switch (failed) {
+    case zor::AdminLookupFailure::GroupQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityQueryExecute failed.");
+      return false;
+    case zor::AdminLookupFailure::UserQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityCreateGroupMembershipQuery failed.");
+      return false;
+    case zor::AdminLookupFailure::None:
+      break;
+  }
+  return answer;
+}
+}  // namespace
+
+bool IsUserAdmin() {
+  zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
+  const bool answer = zor::isAdministrator(&failed);
+  return LoggedAdminAnswer(answer, failed);
+}
 
 bool checkIfAdminUser(const char *userName) {
   if (!userName || !*userName) return false;
-  return zor::isUserAdministrator(userName);
+  zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
+  const bool answer = zor::isUserAdministrator(userName, &failed);
+  return LoggedAdminAnswer(answer, failed);
 }
 
 }  // namespace ZOR_PLUGIN_NS

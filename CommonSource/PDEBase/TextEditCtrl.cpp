@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
@@ -21,6 +22,14 @@ int RangeCount(const InputFilterData *filter) {
 
 // The committed or on-screen text, as valid UTF-8 (a block that somehow holds
 // broken bytes reads as empty rather than being shown broken).
+// At most 255 bytes of a text block (256 bytes, NUL included), cut before a
+// character that would not fit whole.
+std::string CutBlockText(const char *text) {
+  std::string s(text, strnlen(text, kTextBlockSize));
+  s.resize(zor::text::UTF8PrefixLength(s, kTextBlockSize - 1));
+  return s;
+}
+
 std::string BlockText(const DataBlk *blk) {
   if (!blk) return std::string();
   std::string s = blk->textValue();
@@ -67,7 +76,8 @@ int validateInput(const std::string &text, const TextEditFilterData *filter) {
   if (!zor::text::UTF8ToUTF16(text, &units)) return 0;
   const InputFilterData *valid = filter ? &filter->validFilter : nullptr;
   for (size_t i = 0; i < units.size(); ++i) {
-    if (zor::text::ComposedSequenceLengthAt(units, i) > 1) return 0;
+    // The earlier form checks every unit on its own.
+    if (!Form().validatePerUTF16Unit && zor::text::ComposedSequenceLengthAt(units, i) > 1) return 0;
     if (RangeCount(valid) == 0) return 0;
     if (!ISWordValid(&units[i], valid)) return 0;
   }
@@ -127,8 +137,7 @@ bool TextEditCtrl::SetExternalValueToUI(const void *value, int size) {
   (void)size;
   zor::ui::TextField *field = GetTextField();
   if (!field || !value || !ctrlDataAccessInfoPtr) return false;
-  const char *text = static_cast<const char *>(value);
-  std::string s(text, strnlen(text, kTextBlockSize - 1));
+  std::string s = CutBlockText(static_cast<const char *>(value));
   field->setStringValue(zor::text::IsValidUTF8(s) ? s : std::string());
   return true;
 }
@@ -136,7 +145,7 @@ bool TextEditCtrl::SetExternalValueToUI(const void *value, int size) {
 bool TextEditCtrl::SetControlValueToDefault() {
   if (ctrlDataBlkPtr && textEditIniDataPtr) {
     const char *def = textEditIniDataPtr->defaultText;
-    std::string s(def, strnlen(def, kTextBlockSize - 1));
+    std::string s = CutBlockText(def);
     ctrlDataBlkPtr->setText(s);
     ctrlDataSize = static_cast<int>(s.size());
   }
@@ -153,6 +162,9 @@ UIDataBlk *TextEditCtrl::GetValueFromUI() {
   if (field && ctrlDataBlkPtr && ctrlUIDataBlkPtr && ctrlDataAccessInfoPtr) {
     std::string text = field->stringValue();
     ctrlUIDataBlkPtr->clear();
+    // The earlier form keeps what fits the field's display width (one per
+    // one-byte character, two per other) and counts the kept text.
+    if (Form().textFieldMaxWidth > 0) text = GetShortenString(text, Form().textFieldMaxWidth);
     // The width is that of the whole text on screen, so that validation
     // refuses a text too wide for the field instead of passing its cut form.
     int width = GetStringLength(text.c_str());
@@ -350,6 +362,7 @@ void StaticTextEditControl::ResetStatus() {
 
 bool StaticTextEditControl::SetExternalValueToUI(const void *value, int size) {
   (void)size;
+  if (Form().earlierSmallControls) return true;  // the label keeps its text
   if (ControlPtr && value) ControlPtr->setTitle(*static_cast<const std::string *>(value));
   return true;
 }

@@ -180,13 +180,20 @@ std::string GetActualTimeZoneString() {
   return text;
 }
 
-void ConvertLongDateToNSDate(const LongDateRec *date, char *buffer, size_t size) {
-  if (!date || !buffer || size == 0) return;
+bool ConvertLongDateToNSDate(const LongDateRec *date, char *buffer, size_t size) {
+  if (!date || !buffer || size == 0) return false;
   char hour[16], minute[16];
   std::snprintf(hour, sizeof hour, date->hour < 10 ? "0%d:" : "%d:", date->hour);
   std::snprintf(minute, sizeof minute, date->minute < 10 ? "0%d" : "%d", date->minute);
   std::string text = std::string("2001-01-01 ") + hour + minute + ":00 " + GetActualTimeZoneString();
-  std::snprintf(buffer, size, "%s", text.c_str());
+  // A time-zone text longer than five characters does not fit the usual
+  // 26 bytes: fail rather than hand on a cut date.
+  if (text.size() >= size) {
+    buffer[0] = '\0';
+    return false;
+  }
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return true;
 }
 
 void ConvertNSDateToLongDate(double date, LongDateRec *out) {

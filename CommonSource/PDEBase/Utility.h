@@ -49,7 +49,9 @@ struct LongDateRec {
 };
 int GetActualDSTSecondOffset();
 std::string GetActualTimeZoneString();
-void ConvertLongDateToNSDate(const LongDateRec *date, char *buffer, size_t size);
+// "2001-01-01 HH:MM:00 " + time-zone text into buffer (size bytes with the
+// terminating zero). False, with an empty buffer, when it does not fit.
+bool ConvertLongDateToNSDate(const LongDateRec *date, char *buffer, size_t size);
 // date: seconds since 1970-01-01 UTC.
 void ConvertNSDateToLongDate(double date, LongDateRec *out);
 

@@ -56,4 +56,13 @@ void VersionStringSText::ResetStatus() {
   if (SystemVersionCode() <= kSysvUpTo106 && ControlPtr) ControlPtr->setHidden(true);
 }
 
+bool PTVerStringSText::InitializeTitle(zor::Bundle *bundle) {
+  (void)bundle;
+  zor::Bundle *app = GetAppBundleRef();
+  std::string version;
+  if (!app || app->infoString("CFBundleShortVersionString", &version) != zor::noErr) return true;
+  if (ControlPtr) ControlPtr->setTitle("ver." + version);
+  return true;
+}
+
 }  // namespace ZOR_PLUGIN_NS

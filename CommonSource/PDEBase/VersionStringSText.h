@@ -25,6 +25,14 @@ class VersionStringSText : public StaticTextEditControl {
   bool IsCDFSupported = true;
 };
 
+// The print-type panels' version label: "ver." and the short version
+// (CFBundleShortVersionString) of the library's application bundle
+// (GetAppBundleRef); nothing without one.
+class PTVerStringSText : public StaticTextEditControl {
+ public:
+  bool InitializeTitle(zor::Bundle *bundle) override;
+};
+
 // The version text: "Ver." + version with " Build " -> ".", "." appended
 // when the cache file is not supported.
 std::string VersionLabelText(const std::string &bundleVersion, bool cdfSupported);

@@ -89,7 +89,12 @@ std::string ImageOptionsZRPDE::panelKind() { return image_edition::kPanelKind; }
 
 std::vector<std::string> ImageOptionsZRPDE::supportedPPDOptionKeys() {
   if (ppd_file_t *ppd = host_ ? host_->ppdFile() : nullptr) {
-    constraintHash = std::make_unique<ConstraintMultimap>();
+    // Filled afresh in the same object: the controls and windows keep
+    // pointing at it.
+    if (constraintHash)
+      constraintHash->clear();
+    else
+      constraintHash = std::make_unique<ConstraintMultimap>();
     if (CDFKeyExist(ppd, kCDFAttributeName))
       GetXPPD(ppd, constraintHash.get(), kImageOptionPDEName, kCDFAttributeName);
     else

@@ -51,10 +51,10 @@ const ControlIDList kTabMarginRows[] = {kIDs<kTagTabMarginButton>, nullptr};
 const ControlIDList kNumInSeqRows[] = {kIDs<kTagNumInSeqButton>, nullptr};
 const ControlIDList kTrimmerRows[] = {kIDs<kTagTrimmerButton>, nullptr};
 
-const ConstrainArray kBookletSelection = {{kBookletSelectionRows.data(), nullptr, nullptr, nullptr}};
+const ConstrainArray kBookletSelection = {{kBookletSelectionRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kBookletMargin = {{kBookletMarginRows, nullptr, nullptr, nullptr}};
-const ConstrainArray kSeparatorList = {{kSeparatorRows.data(), nullptr, nullptr, nullptr}};
-const ConstrainArray kOffsetList = {{kOffsetRows.data(), nullptr, nullptr, nullptr}};
+const ConstrainArray kSeparatorList = {{kSeparatorRows, nullptr, nullptr, nullptr}};
+const ConstrainArray kOffsetList = {{kOffsetRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTabMargin = {{kTabMarginRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kNumInSeq = {{kNumInSeqRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTrimmer = {{kTrimmerRows, nullptr, nullptr, nullptr}};
@@ -83,7 +83,7 @@ bool ChoiceConflicted(ppd_file_t* ppd, const ConstraintMultimap* hash, const std
 
 // The page-size, media-type and media-colour rule: a choice conflicts with an
 // element of one of the three arrays the print settings may carry.
-bool ArrayConflict(FeaturesPanel* panel, const std::string& key) {
+bool ArrayConflict(PrintFeaturesZRPDE* panel, const std::string& key) {
   zor::PrintSettings* s = panel->settings();
   if (!s) return false;
   static const char* const kArrays[][2] = {{"pageSizeArrayTicket", "PageSize"},
@@ -98,7 +98,7 @@ bool ArrayConflict(FeaturesPanel* panel, const std::string& key) {
   return false;
 }
 
-bool InterposerOn(FeaturesPanel* panel) {
+bool InterposerOn(PrintFeaturesZRPDE* panel) {
   std::string v;
   return panel->settings() &&
          panel->settings()->getValue(TicketKey("whetherInterposerTicket"), &v) == zor::noErr &&
@@ -113,7 +113,7 @@ const InterposerRow Tray8InterposerConstrainInfo[] = {{"ZRNumPunchHoles", "CoilP
                                                       {nullptr, nullptr}};
 
 // How many of the cross-feature keyword rules grey this keyword now.
-int KeywordRuleCount(const FeaturesPanel* panel, const std::string& keyword) {
+int KeywordRuleCount(const PrintFeaturesZRPDE* panel, const std::string& keyword) {
   int n = 0;
   if (panel->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainArray, keyword)) ++n;
   if (panel->getPrintTypeMailbox() &&
@@ -156,14 +156,14 @@ double GetListTitleLength(const std::string& text, const View* modelTitle) {
   return zor::ui::measureTextWidth(measure.currentText(), measure.font()) + 15;
 }
 
-FeaturesPanel* PanelOf(const BaseControl* control) {
+PrintFeaturesZRPDE* PanelOf(const BaseControl* control) {
   if (!control) return nullptr;
-  if (auto* panel = dynamic_cast<FeaturesPanel*>(control->GetParentPanel())) return panel;
+  if (auto* panel = dynamic_cast<PrintFeaturesZRPDE*>(control->GetParentPanel())) return panel;
   FinishingWindow* window = WindowOf(control);
   return window ? window->panel() : nullptr;
 }
 
-bool RestoreRuleActive(const FeaturesPanel* panel, const std::string& keyword) {
+bool RestoreRuleActive(const PrintFeaturesZRPDE* panel, const std::string& keyword) {
   if (!panel) return false;
   return (panel->getPrintTypeMailbox() &&
           KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword)) ||
@@ -199,7 +199,7 @@ bool PFList::GetValueToPreset() {
 }
 
 void PFList::SetValueFromUIToControl() {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!p) return;
   if (p->getPrintTypeMailbox() &&
       KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword())) {
@@ -234,7 +234,7 @@ int PFList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   if (r != 0) return r;
   ResetStatus();
   if (titleTextPtr) titleTextPtr->ResetStatus();
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   zor::ui::PopUpButton* menu = popup();
   if (!p || !menu || !ctrlPPDInfoArrayRef) return 0;
   const bool interposer = InterposerOn(p);
@@ -277,7 +277,7 @@ bool PFListExt::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
 
 bool PFListExt::UIEventHandler() {
   zor::ui::PopUpButton* menu = popup();
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (menu && p && ctrlUIDataBlkPtr) {
     const int32_t chosen = menu->indexOfSelectedItem() + 1;
     if (chosen != ctrlUIDataBlkPtr->intValue() && chosen > 1 && p->getSepWnd())
@@ -287,7 +287,7 @@ bool PFListExt::UIEventHandler() {
 }
 
 bool PFCoverTypeList::isDisabledAndRestoreDefault() const {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!p || ctrlBringConsArray.empty()) return true;
   for (int32_t tag : ctrlBringConsArray) {
     auto* list = dynamic_cast<PPDPopupControl*>(p->GetPanelControl(&tag));
@@ -311,7 +311,7 @@ int PFCoverTypeList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
 }
 
 bool PFCoverTypeList::GetValueToPreset() {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!p || !m_ptPPDOptions || !ctrlPPDInfoArrayRef || !ctrlDataBlkPtr) return false;
   const int idx = MarkedChoiceIndex(p->ppd(), keyword());
   if (idx < 0 || static_cast<size_t>(idx) >= ctrlPPDInfoArrayRef->size()) return false;
@@ -335,7 +335,7 @@ bool PFOffsetStackingListCtrl::SetValueToTicket(zor::PrintSettings* settings, bo
 
 bool PFOffsetStackingListCtrl::UIEventHandler() {
   zor::ui::PopUpButton* menu = popup();
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (menu && p && ctrlUIDataBlkPtr) {
     const int32_t chosen = menu->indexOfSelectedItem() + 1;
     if (chosen != ctrlUIDataBlkPtr->intValue()) {
@@ -353,19 +353,8 @@ bool PFOffsetStackingListCtrl::UIEventHandler() {
 
 int32_t PFCheckBox::committedValue() const { return ctrlDataBlkPtr ? ctrlDataBlkPtr->intValue() : 0; }
 
-bool PFCheckBox::GetDefaultValueFromPPD(const char* defaultKeyword, int32_t* value) {
-  if (value) *value = 0;
-  if (!defaultKeyword || !value || !ctrlPPDInfoArrayRef) return false;
-  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size() && i < 2; ++i)
-    if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == defaultKeyword) {
-      *value = StateOfChoiceIndex(static_cast<int>(i));
-      return true;
-    }
-  return true;
-}
-
 bool PFCheckBox::GetValueToPreset() {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!p || !ctrlDataBlkPtr || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2) return false;
   const int idx = MarkedChoiceIndex(p->ppd(), keyword());
   if (idx < 0 || idx > 1) return false;
@@ -376,7 +365,7 @@ bool PFCheckBox::GetValueToPreset() {
 }
 
 void PFCheckBox::SetValueFromUIToControl() {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!p) return;
   const std::string k = keyword();
   if ((p->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, k)) ||
@@ -403,7 +392,7 @@ bool PFCheckBox::SetValueToTicket(zor::PrintSettings*, bool) {
 int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   BuildRows(ppd);
   ResetStatus();
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!ctrlPPDInfoArrayRef) return 0;
   // The state left by the last row counts: a conflicting row greys the box;
   // otherwise the last row applies the conflict arrays, and every row the
@@ -428,7 +417,7 @@ int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
 }
 
 int PFCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  FeaturesPanel* p = panel();
+  PrintFeaturesZRPDE* p = panel();
   if (!dict || !order || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2 ||
       !ctrlDataBlkPtr || !p || !titleTextRef)
     return 0;
@@ -561,7 +550,7 @@ bool PFSetupButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t*) {
 }
 
 bool PFSetupButton::UIEventHandler() {
-  FeaturesPanel* p = PanelOf(this);
+  PrintFeaturesZRPDE* p = PanelOf(this);
   if (!p) return false;
   FinishingWindow* w = nullptr;
   switch (opens_) {

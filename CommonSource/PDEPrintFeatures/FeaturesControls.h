@@ -23,7 +23,7 @@
 
 namespace ZOR_PLUGIN_NS {
 
-class FeaturesPanel;
+class PrintFeaturesZRPDE;
 
 // ---------------------------------------------------------------------------
 // Static records.
@@ -66,10 +66,10 @@ double GetListTitleLength(const std::string& text, const zor::ui::View* modelTit
 
 // The panel a control stands on, directly or through its finishing window;
 // nullptr for none.
-FeaturesPanel* PanelOf(const BaseControl* control);
+PrintFeaturesZRPDE* PanelOf(const BaseControl* control);
 // The restore rules whose flag is set hold this keyword: the control shows
 // and stores its default.
-bool RestoreRuleActive(const FeaturesPanel* panel, const std::string& keyword);
+bool RestoreRuleActive(const PrintFeaturesZRPDE* panel, const std::string& keyword);
 
 // ---------------------------------------------------------------------------
 // Pop-ups.
@@ -104,7 +104,7 @@ class PFList : public PFBasePPDPopupListExt {
  protected:
   // Counted disable on the list and on its title.
   void DisableWithTitle();
-  FeaturesPanel* panel() const { return PanelOf(this); }
+  PrintFeaturesZRPDE* panel() const { return PanelOf(this); }
 };
 
 // Front and back cover lists: the pop-up carries the list's tag.
@@ -161,7 +161,6 @@ class PFOffsetStackingListCtrl : public PFList {
 // off one ("False" or "Off" first: state = choice index).
 class PFCheckBox : public PPDCheckBoxExt {
  public:
-  bool GetDefaultValueFromPPD(const char* defaultKeyword, int32_t* value) override;
   bool GetValueToPreset() override;
   void SetValueFromUIToControl() override;
   bool SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
@@ -175,7 +174,7 @@ class PFCheckBox : public PPDCheckBoxExt {
   int32_t committedValue() const;
 
  protected:
-  FeaturesPanel* panel() const { return PanelOf(this); }
+  PrintFeaturesZRPDE* panel() const { return PanelOf(this); }
 };
 
 // The tab-margin, number-in-sequence and trimmer switches: their key follows

@@ -36,7 +36,7 @@ bool HasOption(ppd_file_t* ppd, const std::string& kw) { return FeatFindOption(p
 
 }  // namespace
 
-FeaturesPanel::FeaturesPanel(zor::pde::HostCallback* host) : host_(host) {
+PrintFeaturesZRPDE::PrintFeaturesZRPDE(zor::pde::HostCallback* host) : host_(host) {
   initWithCallback(host);
   declareOutlet<View>("PrintFeaturesView", &view_);
   declareOutlet<StaticText>("FeaturesSetSText", &setTitle_);
@@ -58,7 +58,7 @@ FeaturesPanel::FeaturesPanel(zor::pde::HostCallback* host) : host_(host) {
   declareOutlet<Window>("OffsetStackingUnitsWnd", &offUnitsWindow_);
 }
 
-FeaturesPanel::~FeaturesPanel() {
+PrintFeaturesZRPDE::~PrintFeaturesZRPDE() {
   // Windows first, then the panel's controls; the nib's views outlive both.
   if (fWindowGroupArray) {
     for (BasePrintPanel* w : *fWindowGroupArray) delete w;
@@ -70,33 +70,33 @@ FeaturesPanel::~FeaturesPanel() {
   }
 }
 
-std::vector<BaseControl*> FeaturesPanel::controls() const {
+std::vector<BaseControl*> PrintFeaturesZRPDE::controls() const {
   return fCtrlGroupArray ? *fCtrlGroupArray : std::vector<BaseControl*>();
 }
 
-std::vector<FinishingWindow*> FeaturesPanel::allWindows() const {
+std::vector<FinishingWindow*> PrintFeaturesZRPDE::allWindows() const {
   std::vector<FinishingWindow*> out;
   if (fWindowGroupArray)
     for (BasePrintPanel* w : *fWindowGroupArray) out.push_back(static_cast<FinishingWindow*>(w));
   return out;
 }
 
-std::vector<FinishingWindow*> FeaturesPanel::windows() const {
+std::vector<FinishingWindow*> PrintFeaturesZRPDE::windows() const {
   return windowsInitialised_ ? allWindows() : std::vector<FinishingWindow*>();
 }
 
-int FeaturesPanel::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
+int PrintFeaturesZRPDE::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
   if (windowsInitialised_) return BasePrintPanel::GetSummaryText(dict, order);
   for (BaseControl* c : controls()) c->GetSummaryText(dict, order);
   return 0;
 }
 
-zor::Bundle* FeaturesPanel::bundle() const {
+zor::Bundle* PrintFeaturesZRPDE::bundle() const {
   if (auto b = zor::bundleWithIdentifier(features_edition::kBundleIdentifier)) return b.get();
   return pluginBundle.get();
 }
 
-std::string FeaturesPanel::localized(const std::string& key) const {
+std::string PrintFeaturesZRPDE::localized(const std::string& key) const {
   std::string out;
   zor::Bundle* b = bundle();
   if (b && b->findLocalizedString(key, "", &out)) return out;
@@ -106,7 +106,7 @@ std::string FeaturesPanel::localized(const std::string& key) const {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-bool FeaturesPanel::loadNib() {
+bool PrintFeaturesZRPDE::loadNib() {
   if (topLevelObjs) return view_ != nullptr;
   zor::Bundle* b = bundle();
   if (!b) return false;
@@ -120,7 +120,7 @@ bool FeaturesPanel::loadNib() {
   return view_ != nullptr;
 }
 
-View* FeaturesPanel::panelView() {
+View* PrintFeaturesZRPDE::panelView() {
   if (!view_) {
     loadNib();
     zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
@@ -129,7 +129,7 @@ View* FeaturesPanel::panelView() {
   return view_;
 }
 
-std::string FeaturesPanel::panelName() {
+std::string PrintFeaturesZRPDE::panelName() {
   if (name_) return *name_;
   std::string table;
   bool found = false;
@@ -142,9 +142,9 @@ std::string FeaturesPanel::panelName() {
   return out;
 }
 
-std::string FeaturesPanel::panelKind() { return features_edition::kPanelKind; }
+std::string PrintFeaturesZRPDE::panelKind() { return features_edition::kPanelKind; }
 
-std::optional<std::vector<std::string>> FeaturesPanel::supportedKeys() {
+std::optional<std::vector<std::string>> PrintFeaturesZRPDE::supportedKeys() {
   ppd_file_t* p = ppd();
   if (!p) return std::nullopt;
   // One hash per panel: made once, and the cache file's section is loaded
@@ -166,18 +166,18 @@ std::optional<std::vector<std::string>> FeaturesPanel::supportedKeys() {
   return std::nullopt;
 }
 
-std::vector<std::string> FeaturesPanel::supportedPPDOptionKeys() {
+std::vector<std::string> PrintFeaturesZRPDE::supportedPPDOptionKeys() {
   return supportedKeys().value_or(std::vector<std::string>{});
 }
 
-bool FeaturesPanel::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
+bool PrintFeaturesZRPDE::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
 
-bool FeaturesPanel::willShow() {
+bool PrintFeaturesZRPDE::willShow() {
   Open();
   return true;
 }
 
-int FeaturesPanel::Open() {
+int PrintFeaturesZRPDE::Open() {
   // The host shows the panel after restoring it: the flags other panels set
   // take effect here, on a built panel, with every control's conflicts,
   // preset and steps replayed.
@@ -188,7 +188,7 @@ int FeaturesPanel::Open() {
   return 0;
 }
 
-bool FeaturesPanel::SimulationOpenPDE() {
+bool PrintFeaturesZRPDE::SimulationOpenPDE() {
   if (!ppd()) return true;
   if (!view_) {
     loadNib();
@@ -220,7 +220,7 @@ bool FeaturesPanel::SimulationOpenPDE() {
   return ok;
 }
 
-bool FeaturesPanel::shouldPrint() {
+bool PrintFeaturesZRPDE::shouldPrint() {
   if (bFirstInitialzePDE_) SimulationOpenPDE();
   if (view_) {
     SetValueFromUIToControl();
@@ -230,7 +230,7 @@ bool FeaturesPanel::shouldPrint() {
   return true;
 }
 
-bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
+bool PrintFeaturesZRPDE::saveValuesAndReturnError(zor::pde::Error*) {
   bool tab = false;
   for (const auto& kw : ppdKeyArrayMediaType) {
     const std::string marked = FeatMarkedChoice(ppd(), kw);
@@ -245,14 +245,14 @@ bool FeaturesPanel::saveValuesAndReturnError(zor::pde::Error*) {
   return true;
 }
 
-void FeaturesPanel::writeTickets() {
+void PrintFeaturesZRPDE::writeTickets() {
   zor::PrintSettings* s = settings();
   if (!s) return;
   for (BaseControl* c : controls()) c->SetValueToTicket(s, false);
   for (FinishingWindow* w : windows()) w->writeTickets(s);
 }
 
-zor::pde::SummaryInfo FeaturesPanel::summaryInfo() {
+zor::pde::SummaryInfo PrintFeaturesZRPDE::summaryInfo() {
   zor::pde::SummaryInfo info;
   refreshFlags();
   // Every control of the panel, then every window's.
@@ -263,7 +263,7 @@ zor::pde::SummaryInfo FeaturesPanel::summaryInfo() {
 // ---------------------------------------------------------------------------
 // Flags
 
-bool FeaturesPanel::IsJobTypeMailbox() const {
+bool PrintFeaturesZRPDE::IsJobTypeMailbox() const {
   std::string id;
   const zor::Printer* printer = nullptr;
   if (host_ && host_->printSession() &&
@@ -282,7 +282,7 @@ bool FeaturesPanel::IsJobTypeMailbox() const {
   return SaturatingAtoi(value) == 5;
 }
 
-bool FeaturesPanel::IsSpecialPage() const {
+bool PrintFeaturesZRPDE::IsSpecialPage() const {
   std::string v;
   if (!settings() || settings()->getValue(TicketKey("SpecialPageRecordCountTicket"), &v) != zor::noErr)
     return false;
@@ -290,13 +290,13 @@ bool FeaturesPanel::IsSpecialPage() const {
   return ParseWholeInt(v, &n) && n > 0;
 }
 
-bool FeaturesPanel::IsWatermark() const {
+bool PrintFeaturesZRPDE::IsWatermark() const {
   std::string v;
   return settings() && settings()->getValue(TicketKey("WMARKNameTicket"), &v) == zor::noErr &&
          !v.empty();
 }
 
-void FeaturesPanel::refreshFlags() {
+void PrintFeaturesZRPDE::refreshFlags() {
   isPrintTypeSavetoMailbox_ = IsJobTypeMailbox();
   isSpecialPage_ = IsSpecialPage();
   isWatermark_ = IsWatermark();
@@ -311,17 +311,17 @@ bool CommittedOne(BaseControl* control) {
 }
 }  // namespace
 
-bool FeaturesPanel::IsSeparatorOff() const { return CommittedOne(separatorList_); }
-bool FeaturesPanel::IsTabMarginShift() const { return CommittedOne(tabCheck_); }
-bool FeaturesPanel::IsTrimmer() const { return CommittedOne(trimCheck_); }
-bool FeaturesPanel::IsBookletMarginShift() const { return CommittedOne(bookletCheck_); }
-bool FeaturesPanel::IsNumberInSequence() const { return CommittedOne(numCheck_); }
+bool PrintFeaturesZRPDE::IsSeparatorOff() const { return CommittedOne(separatorList_); }
+bool PrintFeaturesZRPDE::IsTabMarginShift() const { return CommittedOne(tabCheck_); }
+bool PrintFeaturesZRPDE::IsTrimmer() const { return CommittedOne(trimCheck_); }
+bool PrintFeaturesZRPDE::IsBookletMarginShift() const { return CommittedOne(bookletCheck_); }
+bool PrintFeaturesZRPDE::IsNumberInSequence() const { return CommittedOne(numCheck_); }
 
-int FeaturesPanel::SetValueFromUIToControl() {
+int PrintFeaturesZRPDE::SetValueFromUIToControl() {
   refreshFlags();
   return BasePrintPanel::SetValueFromUIToControl();
 }
-int FeaturesPanel::getOffsetStackingValue() const {
+int PrintFeaturesZRPDE::getOffsetStackingValue() const {
   if (!offsetList_ || !offsetList_->popup() || offsetList_->popup()->indexOfSelectedItem() < 0)
     return 0;
   return offsetList_->popup()->indexOfSelectedItem() + 1;
@@ -330,34 +330,34 @@ int FeaturesPanel::getOffsetStackingValue() const {
 // ---------------------------------------------------------------------------
 // Controls
 
-BaseControl* FeaturesPanel::controlWithTag(int tag) const {
+BaseControl* PrintFeaturesZRPDE::controlWithTag(int tag) const {
   if (tag == 0) return nullptr;
   for (BaseControl* c : controls())
     if (c->GetControlPtr() && c->GetControlPtr()->tag() == tag) return c;
   return nullptr;
 }
 
-PFList* FeaturesPanel::listForKeyword(const std::string& keyword) const {
+PFList* PrintFeaturesZRPDE::listForKeyword(const std::string& keyword) const {
   for (BaseControl* c : controls())
     if (auto* l = dynamic_cast<PFList*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
 }
 
-PFCheckBox* FeaturesPanel::checkBoxForKeyword(const std::string& keyword) const {
+PFCheckBox* PrintFeaturesZRPDE::checkBoxForKeyword(const std::string& keyword) const {
   for (BaseControl* c : controls())
     if (auto* l = dynamic_cast<PFCheckBox*>(c))
       if (l->keyword() == keyword) return l;
   return nullptr;
 }
 
-int FeaturesPanel::RunTimeAddNewControl(BaseControl* control) {
+int PrintFeaturesZRPDE::RunTimeAddNewControl(BaseControl* control) {
   if (!control) return _control_num_item;
   return AppendControl(control);
 }
 
 template <class T>
-T* FeaturesPanel::addControl(std::unique_ptr<T> control, bool runtimeTag) {
+T* PrintFeaturesZRPDE::addControl(std::unique_ptr<T> control, bool runtimeTag) {
   T* c = control.get();
   if (runtimeTag) runtimeTags_.emplace_back(c, 1000 + addedCount_);
   ++addedCount_;
@@ -365,14 +365,14 @@ T* FeaturesPanel::addControl(std::unique_ptr<T> control, bool runtimeTag) {
   return c;
 }
 
-void FeaturesPanel::giveRuntimeTags() {
+void PrintFeaturesZRPDE::giveRuntimeTags() {
   for (const auto& [control, tag] : runtimeTags_)
     if (View* v = control->GetControlPtr())
       if (v->tag() == 0) v->setTag(tag);
 }
 
 template <class List>
-List* FeaturesPanel::addList(const std::string& keyword, int row, int page, double width,
+List* PrintFeaturesZRPDE::addList(const std::string& keyword, int row, int page, double width,
                              const ConstrainArray* constrain, const AccessInfo* access) {
   ppd_option_t* option = FeatFindOption(ppd(), keyword);
   const std::string text = option && option->text[0] ? option->text : keyword;
@@ -392,7 +392,7 @@ List* FeaturesPanel::addList(const std::string& keyword, int row, int page, doub
 }
 
 template <class Box>
-Box* FeaturesPanel::addCheckBox(const std::string& keyword, int row, int page,
+Box* PrintFeaturesZRPDE::addCheckBox(const std::string& keyword, int row, int page,
                                 CheckBoxCtrlIniData* iniData, const ConstrainArray* constrain,
                                 const AccessInfo* access) {
   ppd_option_t* option = FeatFindOption(ppd(), keyword);
@@ -402,25 +402,25 @@ Box* FeaturesPanel::addCheckBox(const std::string& keyword, int row, int page,
   return addControl(std::move(box), true);
 }
 
-void FeaturesPanel::addButton(Button* button, const char* titleKey, int row, int page,
+void PrintFeaturesZRPDE::addButton(Button* button, const char* titleKey, int row, int page,
                               PFSetupButton::Opens opens, int32_t tag) {
   auto b = std::make_unique<PFSetupButton>();
   b->CreateControl(button, titleKey, row, page, opens, tag);
   addControl(std::move(b));
 }
 
-void FeaturesPanel::controlChanged(BaseControl*) { updateConflicts(); }
+void PrintFeaturesZRPDE::controlChanged(BaseControl*) { updateConflicts(); }
 
-void FeaturesPanel::updateConflicts() {
+void PrintFeaturesZRPDE::updateConflicts() {
   if (ppd_file_t* p = ppd()) UpdateConflictsPanelControlFromPPD(p);
 }
 
-int FeaturesPanel::UpdateConflictsPanelControlFromPPD(ppd_file_t* p) {
+int PrintFeaturesZRPDE::UpdateConflictsPanelControlFromPPD(ppd_file_t* p) {
   if (!p || buildResult_ != 0) return 0;
   return BasePrintPanel::UpdateConflictsPanelControlFromPPD(p);
 }
 
-void FeaturesPanel::selectPage(int page) {
+void PrintFeaturesZRPDE::selectPage(int page) {
   if (!groupList_) return;
   if (zor::ui::PopUpButton* menu = groupList_->GetPopUpButton()) menu->selectItemAtIndex(page);
   groupList_->DoControlHideConstrain();
@@ -429,7 +429,7 @@ void FeaturesPanel::selectPage(int page) {
 // ---------------------------------------------------------------------------
 // Building
 
-void FeaturesPanel::CreatePanel(Window* window) {
+void PrintFeaturesZRPDE::CreatePanel(Window* window) {
   BasePrintPanel::CreatePanel(window);
   SetCurrentPDECallbackObj(host_);
   SetCurrentPPD(ppd());
@@ -450,7 +450,7 @@ void FeaturesPanel::CreatePanel(Window* window) {
   isPrintTypeSavetoMailbox_ = isSpecialPage_ = isWatermark_ = false;
 }
 
-int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
+int PrintFeaturesZRPDE::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   pdeBundleRef = b;
   bool found = false;
   PrintFeaturesMode_ = FeatAttrValue(p, "ZRXFeaturesSettings", &found);
@@ -482,7 +482,7 @@ int FeaturesPanel::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   return ConstrainPanelControlFromPPD(p);
 }
 
-int FeaturesPanel::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options,
+int PrintFeaturesZRPDE::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options,
                                            const std::vector<std::string>& support,
                                            const std::vector<std::string>* noSupport) const {
   int n = 0;
@@ -492,7 +492,7 @@ int FeaturesPanel::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& opt
   return n;
 }
 
-int FeaturesPanel::AddUserPaneControl() {
+int PrintFeaturesZRPDE::AddUserPaneControl() {
   ppd_file_t* p = ppd();
   zor::Bundle* b = bundle();
   if (!b) return 0;
@@ -567,7 +567,7 @@ int FeaturesPanel::AddUserPaneControl() {
   return anyQualifying ? 0 : -9530;
 }
 
-int FeaturesPanel::AddPPDOptionToUserPane(const std::string& title,
+int PrintFeaturesZRPDE::AddPPDOptionToUserPane(const std::string& title,
                                           const std::vector<ppd_option_t*>& options,
                                           const std::vector<std::string>* support,
                                           const std::vector<std::string>* noSupport, int groupNo,
@@ -605,7 +605,7 @@ int FeaturesPanel::AddPPDOptionToUserPane(const std::string& title,
   return page;
 }
 
-void FeaturesPanel::CreateCoversSepControl(int page) {
+void PrintFeaturesZRPDE::CreateCoversSepControl(int page) {
   ppd_file_t* p = ppd();
   int row = 0;
   for (const auto& kw : KYWCoverSepGroupKeyArray) {
@@ -621,7 +621,7 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
       separatorList_->setControlTag(kTagSeparatorList);
       addButton(sepButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Separator, 0);
       if (sepWindow_) {
-        auto w = std::make_unique<SeparatorWindow>(this, sepWindow_, "Separator Window Title String");
+        auto w = std::make_unique<PFSeparatorWnd>(this, sepWindow_, "Separator Window Title String");
         sepWnd_ = w.get();
         w->create();
         RunTimeAddNewWindow(w.release());
@@ -635,7 +635,7 @@ void FeaturesPanel::CreateCoversSepControl(int page) {
   }
 }
 
-void FeaturesPanel::CreateLayoutControl(int page) {
+void PrintFeaturesZRPDE::CreateLayoutControl(int page) {
   ppd_file_t* p = ppd();
   int row = 0;
   bool any = false;
@@ -663,7 +663,7 @@ void FeaturesPanel::CreateLayoutControl(int page) {
   addButton(bookletButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Booklet,
             kTagBookletButton);
   if (bookletWindow_) {
-    auto w = std::make_unique<BookletMarginWindow>(this, bookletWindow_,
+    auto w = std::make_unique<PFBookletMarginWnd>(this, bookletWindow_,
                                                    "Booklet Margin Window Title String");
     bookletWnd_ = w.get();
     w->create();
@@ -671,7 +671,7 @@ void FeaturesPanel::CreateLayoutControl(int page) {
   }
 }
 
-void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
+void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
   ppd_file_t* p = ppd();
   int row = 0;
   if (HasOption(p, "ZRTabMarginShiftEx")) {
@@ -682,7 +682,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     keywords_.push_back("ZRTabMarginShiftEx");
     addButton(tabButton_, "Shift Button Text", row, page, PFSetupButton::Opens::TabMargin, 0);
     if (tabWindow_) {
-      auto w = std::make_unique<TabMarginWindow>(this, tabWindow_, "Tab Margin Window Title String");
+      auto w = std::make_unique<PFTabMarginWnd>(this, tabWindow_, "Tab Margin Window Title String");
       tabWnd_ = w.get();
       w->create();
       RunTimeAddNewWindow(w.release());
@@ -698,7 +698,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     addButton(numButton_, "Num In Sequence Button Text", row, page, PFSetupButton::Opens::NumInSeq,
               0);
     if (numWindow_) {
-      auto w = std::make_unique<NumInSeqWindow>(this, numWindow_,
+      auto w = std::make_unique<PFNumInSequenceWnd>(this, numWindow_,
                                                 "Number In Sequence Window Title String");
       numWnd_ = w.get();
       w->create();
@@ -714,15 +714,15 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     addButton(offsetButton_, "Offset Stacking Button Text", row, page, PFSetupButton::Opens::Offset,
               kTagOffsetButton);
     if (offPagesWindow_) {
-      auto w = std::make_unique<OffsetWindow>(this, offPagesWindow_,
-                                              "Offset Per Page Window Title String", false);
+      auto w = std::make_unique<PFOffsetStackingPagesWnd>(this, offPagesWindow_,
+                                                          "Offset Per Page Window Title String");
       offPagesWnd_ = w.get();
       w->create();
       RunTimeAddNewWindow(w.release());
     }
     if (offUnitsWindow_) {
-      auto w = std::make_unique<OffsetWindow>(this, offUnitsWindow_,
-                                              "Offset Per Copy Window Title String", true);
+      auto w = std::make_unique<PFOffsetStackingUnitsWnd>(this, offUnitsWindow_,
+                                                          "Offset Per Copy Window Title String");
       offUnitsWnd_ = w.get();
       w->create();
       RunTimeAddNewWindow(w.release());
@@ -735,7 +735,7 @@ void FeaturesPanel::CreateAdvancedFeaturesControl(int page) {
     keywords_.push_back("ZRTrimming");
     addButton(trimButton_, "Shift Button Text", row, page, PFSetupButton::Opens::Trimmer, 0);
     if (trimWindow_) {
-      auto w = std::make_unique<TrimmerWindow>(this, trimWindow_, "Trimmer Window Title String");
+      auto w = std::make_unique<PFTrimmerWnd>(this, trimWindow_, "Trimmer Window Title String");
       trimWnd_ = w.get();
       w->create();
       RunTimeAddNewWindow(w.release());

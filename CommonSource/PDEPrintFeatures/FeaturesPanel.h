@@ -19,17 +19,17 @@
 namespace ZOR_PLUGIN_NS {
 
 class FinishingWindow;
-class SeparatorWindow;
-class TabMarginWindow;
-class BookletMarginWindow;
-class NumInSeqWindow;
+class PFSeparatorWnd;
+class PFTabMarginWnd;
+class PFBookletMarginWnd;
+class PFNumInSequenceWnd;
 class OffsetWindow;
-class TrimmerWindow;
+class PFTrimmerWnd;
 
-class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
+class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
  public:
-  explicit FeaturesPanel(zor::pde::HostCallback* host);
-  ~FeaturesPanel() override;
+  explicit PrintFeaturesZRPDE(zor::pde::HostCallback* host);
+  ~PrintFeaturesZRPDE() override;
 
   // ---- Print dialog side ----
   zor::ui::View* panelView() override;
@@ -70,11 +70,11 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   bool IsNumberInSequence() const;
   int getOffsetStackingValue() const;
 
-  SeparatorWindow* getSepWnd() const { return sepWnd_; }
-  TabMarginWindow* getTabMarginWnd() const { return tabWnd_; }
-  TrimmerWindow* getTrimmerWnd() const { return trimWnd_; }
-  BookletMarginWindow* getBookletMarginWnd() const { return bookletWnd_; }
-  NumInSeqWindow* getNumInSeqWnd() const { return numWnd_; }
+  PFSeparatorWnd* getSepWnd() const { return sepWnd_; }
+  PFTabMarginWnd* getTabMarginWnd() const { return tabWnd_; }
+  PFTrimmerWnd* getTrimmerWnd() const { return trimWnd_; }
+  PFBookletMarginWnd* getBookletMarginWnd() const { return bookletWnd_; }
+  PFNumInSequenceWnd* getNumInSeqWnd() const { return numWnd_; }
   OffsetWindow* getOffsetStackingPagesWnd() const { return offPagesWnd_; }
   OffsetWindow* getOffsetStackingUnitsWnd() const { return offUnitsWnd_; }
 
@@ -184,11 +184,11 @@ class FeaturesPanel : public zor::pde::Panel, public BasePrintPanel {
   PFCheckBoxExt* numCheck_ = nullptr;
   PFNonPPDCheckBox* bookletCheck_ = nullptr;
   PFOffsetStackingListCtrl* offsetList_ = nullptr;
-  SeparatorWindow* sepWnd_ = nullptr;
-  TabMarginWindow* tabWnd_ = nullptr;
-  TrimmerWindow* trimWnd_ = nullptr;
-  BookletMarginWindow* bookletWnd_ = nullptr;
-  NumInSeqWindow* numWnd_ = nullptr;
+  PFSeparatorWnd* sepWnd_ = nullptr;
+  PFTabMarginWnd* tabWnd_ = nullptr;
+  PFTrimmerWnd* trimWnd_ = nullptr;
+  PFBookletMarginWnd* bookletWnd_ = nullptr;
+  PFNumInSequenceWnd* numWnd_ = nullptr;
   OffsetWindow* offPagesWnd_ = nullptr;
   OffsetWindow* offUnitsWnd_ = nullptr;
 

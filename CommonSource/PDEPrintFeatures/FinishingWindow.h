@@ -17,14 +17,14 @@
 
 namespace ZOR_PLUGIN_NS {
 
-class FeaturesPanel;
+class PrintFeaturesZRPDE;
 
 struct EntryRecords;
 struct RadioRecords;
 
 class FinishingWindow : public PopupWinInPanel {
  public:
-  FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window, const std::string& titleKey);
+  FinishingWindow(PrintFeaturesZRPDE* panel, zor::ui::Window* window, const std::string& titleKey);
   ~FinishingWindow() override;
   std::string className() const override { return "FinishingWindow"; }
 
@@ -55,7 +55,7 @@ class FinishingWindow : public PopupWinInPanel {
   // The window's controls in window order (the window owns them).
   std::vector<BaseControl*> controls() const;
   zor::ui::Window* window() const { return windowRef; }
-  FeaturesPanel* panel() const { return panel_; }
+  PrintFeaturesZRPDE* panel() const { return panel_; }
   // Tags of panel controls that Cancel puts back to their defaults when a
   // control refuses the cancel.
   std::vector<int> cancelDefaultTags;
@@ -83,7 +83,7 @@ class FinishingWindow : public PopupWinInPanel {
   void setCancelDefaultValueToUI();
   void initializeOnce();
 
-  FeaturesPanel* panel_;
+  PrintFeaturesZRPDE* panel_;
   bool initialized_ = false;
 };
 

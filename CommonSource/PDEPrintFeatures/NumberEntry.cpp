@@ -50,7 +50,7 @@ int32_t RoundDiv(int64_t a, int64_t b) {
   return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, q)));
 }
 
-void ShowFieldAlert(FeaturesPanel* panel, const std::string& messageKey, const std::string& text) {
+void ShowFieldAlert(PrintFeaturesZRPDE* panel, const std::string& messageKey, const std::string& text) {
   zor::ui::Alert alert;
   zor::Bundle* b = panel ? panel->bundle() : nullptr;
   std::string icon;
@@ -304,7 +304,7 @@ bool UnitField::ToGetSummaryText() {
 }
 
 int UnitField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  FeaturesPanel* panel = PanelOf(this);
+  PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!dict || !order || !panel || !ToGetSummaryText() || GetHideCount() > 0) return 0;
   const std::string title = panel->localized(titletextRef);
   zor::ui::TextField* f = GetTextField();
@@ -482,7 +482,7 @@ bool AutoFitCheckBox::GetValueToPreset() {
 
 int AutoFitCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
   FinishingWindow* w = WindowOf(this);
-  FeaturesPanel* panel = PanelOf(this);
+  PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!dict || !order || !panel || !w->featureOn()) return 0;
   const std::string title = panel->localized("Booklet Margin Auto Fit Text");
   (*dict)[title] = panel->localized(committed() ? "On" : "Off");
@@ -635,7 +635,7 @@ bool SeparatorField::PreInvalidateDataOnCancel() {
 }
 
 void SeparatorField::ShowErrMsg(int kind) {
-  FeaturesPanel* panel = PanelOf(this);
+  PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!panel) return;
   const std::string key = kind == 2 ? "Message22d" : "Message22c";
   ShowFieldAlert(panel, key, panel->localized(key));
@@ -645,7 +645,7 @@ void SeparatorField::ShowErrMsg(int kind) {
 
 int SeparatorField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
   FinishingWindow* w = WindowOf(this);
-  FeaturesPanel* panel = PanelOf(this);
+  PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!dict || !order || !panel || !w->featureOn()) return 0;
   const std::string title = panel->localized(titletextRef);
   (*dict)[title] = committedText();

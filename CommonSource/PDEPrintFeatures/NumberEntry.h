@@ -22,7 +22,7 @@
 
 namespace ZOR_PLUGIN_NS {
 
-class FeaturesPanel;
+class PrintFeaturesZRPDE;
 
 // A decimal text ("12.7", "0.50", "8") as an integer in units of
 // 10^-decimals, rounded half away from zero on further digits; saturates.
@@ -292,6 +292,6 @@ class SeparatorField : public TextEditCtrl {
 // Shows the alert of a window control: icon, empty message, the text as
 // informative text (with its strings-table key), one "Alert OK Btn" button,
 // warning style.
-void ShowFieldAlert(FeaturesPanel* panel, const std::string& messageKey, const std::string& text);
+void ShowFieldAlert(PrintFeaturesZRPDE* panel, const std::string& messageKey, const std::string& text);
 
 }  // namespace ZOR_PLUGIN_NS

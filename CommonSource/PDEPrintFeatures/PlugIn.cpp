@@ -10,6 +10,7 @@ namespace ZOR_PLUGIN_NS {
 class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
+    SetLibraryForm(library_edition::kLibraryForm);
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }
@@ -34,7 +35,7 @@ class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
         !bundle->hasResource("Margins_" + layout.substr(dash + 1), "htm", "Help"))
       return std::nullopt;
     zor::pde::PanelList panels;
-    panels.push_back(std::make_unique<FeaturesPanel>(host));
+    panels.push_back(std::make_unique<PrintFeaturesZRPDE>(host));
     return panels;
   }
 };

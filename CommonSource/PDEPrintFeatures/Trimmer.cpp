@@ -89,8 +89,8 @@ void PutCancelCopyBack(const DataBlk* copy, DataBlk* committed) {
   if (copy && committed) committed->copyFrom(copy->bytes(), copy->size());
 }
 
-TrimmerWindow* TrimWindowOf(const BaseControl* c) {
-  return dynamic_cast<TrimmerWindow*>(WindowOf(c));
+PFTrimmerWnd* TrimWindowOf(const BaseControl* c) {
+  return dynamic_cast<PFTrimmerWnd*>(WindowOf(c));
 }
 
 // ---- Value controls ----
@@ -102,7 +102,7 @@ class TrimmerField : public UnitField {
  public:
   TrimmerField(const UnitForm& form, bool inches) : UnitField(form), inches_(inches) {}
   int32_t half() const {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     return w ? (inches_ ? w->halfInch() : w->halfMM()) : 0;
   }
   bool SetControlValueToUI() override {
@@ -128,7 +128,7 @@ class TrimmerField : public UnitField {
     ctrlDataBlkPtr->setText(std::to_string(half() - v));
   }
   bool SetDefaultValueToUI() override {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (!ctrlDataBlkPtr || !textEditIniDataPtr || !w) return true;
     showText(inches_ ? form_.format(w->defaultInch())
                      : form_.format(w->halfMM() - SaturatingAtoi(textEditIniDataPtr->defaultText)));
@@ -139,7 +139,7 @@ class TrimmerField : public UnitField {
   }
   // The hidden unit follows the other unit's accepted text.
   int Update() override {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (GetHideCount() <= 0 || updating_ || !w) return 0;
     UnitField* o = GetTextEditForNumberEdit();
     if (!o || o->scratch().empty()) return 0;
@@ -174,7 +174,7 @@ class TrimmerField : public UnitField {
   }
   // Message51 names the range; the translated text only fills placeholders.
   void ShowErrMsg() override {
-    FeaturesPanel* panel = PanelOf(this);
+    PrintFeaturesZRPDE* panel = PanelOf(this);
     if (!panel || !textEditFilterDataPtr || !textEditFilterDataPtr->errorMessageKey) return;
     const std::string key = textEditFilterDataPtr->errorMessageKey;
     ShowFieldAlert(panel, key,
@@ -184,8 +184,8 @@ class TrimmerField : public UnitField {
       if (f->window()) f->window()->makeFirstResponder(f);
   }
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override {
-    FeaturesPanel* panel = PanelOf(this);
-    TrimmerWindow* w = TrimWindowOf(this);
+    PrintFeaturesZRPDE* panel = PanelOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (!dict || !order || !panel || !w || !ToGetSummaryText() || GetHideCount() > 0) return 0;
     const std::string title = panel->localized(titletextRef);
     const std::string committed = committedText();
@@ -211,7 +211,7 @@ class TrimmerStepper : public UnitStepper {
  public:
   explicit TrimmerStepper(bool inches) : inches_(inches) {}
   int32_t half() const {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     return w ? (inches_ ? w->halfInch() : w->halfMM()) : 0;
   }
   void ReInitializeWithIniData() {
@@ -234,7 +234,7 @@ class TrimmerStepper : public UnitStepper {
     ctrlDataBlkPtr->setIntValue(half() - ctrlUIDataBlkPtr->intValue());
   }
   bool SetDefaultValueToUI() override {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (!w || !littleArrayIniDataPtr) return true;
     const int32_t v =
         inches_ ? w->defaultInch() : w->halfMM() - littleArrayIniDataPtr->defaultValue;
@@ -251,7 +251,7 @@ class TrimmerStepper : public UnitStepper {
   }
   // The millimetre shift sets the committed shifts of the other value controls.
   void UpdatePresetCuttingSize(int32_t shift) {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (!w) return;
     if (auto* mmField = dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimMMField)))
       mmField->SetCuttingSize(shift);
@@ -277,7 +277,7 @@ class TrimmerStepper : public UnitStepper {
   // The millimetre shift to write: the default shift while inches are
   // chosen and the inch shift is the inch default.
   int32_t ticketShift() const {
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     int32_t shift = committed();
     auto* mmRadio = w ? dynamic_cast<UnitRadio*>(w->controlWithTag(kTrimMMRadio)) : nullptr;
     auto* inchField = w ? dynamic_cast<TrimmerField*>(w->controlWithTag(kTrimInchField)) : nullptr;
@@ -299,7 +299,7 @@ class TrimmerStepper : public UnitStepper {
   bool SetValueToTicket(zor::PrintSettings* s, bool lock) override {
     // The inch shift follows the stepper's range rule (never within it).
     if (inches_) return UnitStepper::SetValueToTicket(s, lock);
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     if (!w || !ctrlDataBlkPtr) return false;
     const int32_t shift = ticketShift();
     w->GetTrimmerPaperSize();
@@ -323,7 +323,7 @@ class TrimRangeLabel : public StaticTextEditControl {
   bool InitializeTitle(zor::Bundle* bundle) override {
     if (!bundle) return true;
     if (summarytextRef.empty()) return false;
-    TrimmerWindow* w = TrimWindowOf(this);
+    PFTrimmerWnd* w = TrimWindowOf(this);
     const std::string text = LocalizedString(bundle, summarytextRef.c_str());
     if (ControlPtr && w) ControlPtr->setTitle(FillPlaceholders(text, {w->rangeText(inches_)}));
     return true;
@@ -335,13 +335,13 @@ class TrimRangeLabel : public StaticTextEditControl {
 
 }  // namespace
 
-int32_t TrimmerWindow::halfMM() const { return Rint(L_ / 72 * kMMPerInchF * 0.5 * 10); }
-int32_t TrimmerWindow::halfInch() const { return Rint(L_ / 72 * 0.5 * 100); }
-int32_t TrimmerWindow::defaultInch() const {
+int32_t PFTrimmerWnd::halfMM() const { return Rint(L_ / 72 * kMMPerInchF * 0.5 * 10); }
+int32_t PFTrimmerWnd::halfInch() const { return Rint(L_ / 72 * 0.5 * 100); }
+int32_t PFTrimmerWnd::defaultInch() const {
   return static_cast<int32_t>(std::lrintf(static_cast<float>(halfMM() - 80) / kTwoPointFiveFour));
 }
 
-std::string TrimmerWindow::rangeText(bool inches) const {
+std::string PFTrimmerWnd::rangeText(bool inches) const {
   char buf[64];
   if (inches)
     snprintf(buf, sizeof buf, "%*.2f - %*.2f", Digits(inchMin_ + 1), inchMin_ / 100.0,
@@ -352,7 +352,7 @@ std::string TrimmerWindow::rangeText(bool inches) const {
   return buf;
 }
 
-bool TrimmerWindow::featureOn() const { return panel_ && panel_->IsTrimmer(); }
+bool PFTrimmerWnd::featureOn() const { return panel_ && panel_->IsTrimmer(); }
 
 namespace {
 
@@ -393,7 +393,7 @@ bool GetPaperLongEdge(const char* code, double* out) {
 
 // The paper's long side: the marked page size's record, or the dialog's page
 // format when the PPD marks none (or has no record for the mark).
-static double PaperLongSide(FeaturesPanel* panel) {
+static double PaperLongSide(PrintFeaturesZRPDE* panel) {
   ppd_file_t* ppd = panel->ppd();
   const std::string marked = FeatMarkedChoice(ppd, "PageSize");
   if (!marked.empty()) {
@@ -415,7 +415,7 @@ static double PaperLongSide(FeaturesPanel* panel) {
   return width > length ? width : length;
 }
 
-static double PageFormatLongSide(FeaturesPanel* panel) {
+static double PageFormatLongSide(PrintFeaturesZRPDE* panel) {
   zor::PaperRect rect;
   zor::PageFormat* format = panel->host() ? panel->host()->pageFormat() : nullptr;
   if (!format || zor::getUnadjustedPaperRect(format, &rect) != zor::noErr) return 0;
@@ -424,7 +424,7 @@ static double PageFormatLongSide(FeaturesPanel* panel) {
   return width > length ? width : length;
 }
 
-void TrimmerWindow::GetTrimmerPaperSize() {
+void PFTrimmerWnd::GetTrimmerPaperSize() {
   ppd_file_t* ppd = panel_->ppd();
   const std::string sig = FeatMarkedChoice(ppd, "ZRSignature");
   if (!sig.empty()) {
@@ -459,7 +459,7 @@ void TrimmerWindow::GetTrimmerPaperSize() {
   if (L_ <= 0) L_ = 1224;
 }
 
-void TrimmerWindow::UpdateTrimmerIniDate() {
+void PFTrimmerWnd::UpdateTrimmerIniDate() {
   const double half = L_ / 72 * kMMPerInchF * 0.5;
   mmMax_ = Rint((half - 2.0) * 10);
   mmMin_ = Rint((half - 20.0) * 10);
@@ -480,7 +480,7 @@ void TrimmerWindow::UpdateTrimmerIniDate() {
   inchStep_.maxValue = inchMax_;
 }
 
-void TrimmerWindow::ReInitializeCtrl() {
+void PFTrimmerWnd::ReInitializeCtrl() {
   for (int t : {kTrimMMRange, kTrimInchRange})
     if (auto* l = dynamic_cast<TrimRangeLabel*>(controlWithTag(t)))
       l->InitializeTitle(pdeBundleRef);
@@ -491,14 +491,14 @@ void TrimmerWindow::ReInitializeCtrl() {
     if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->ReInitializeWithIniData();
 }
 
-void TrimmerWindow::SetCancelRestoreValue() {
+void PFTrimmerWnd::SetCancelRestoreValue() {
   for (int t : {kTrimMMStepper, kTrimInchStepper})
     if (auto* s = dynamic_cast<TrimmerStepper*>(controlWithTag(t))) s->setCancelRestoreValue();
   for (int t : {kTrimMMField, kTrimInchField})
     if (auto* f = dynamic_cast<TrimmerField*>(controlWithTag(t))) f->setCancelRestoreValue();
 }
 
-void TrimmerWindow::create() {
+void PFTrimmerWnd::create() {
   inchRadioTag_ = kTrimInchRadio;
   mmRadioTag_ = kTrimMMRadio;
   inchSideKey_ = "Trimmer Inches Side Static Text";
@@ -542,9 +542,9 @@ void TrimmerWindow::create() {
   addButtons(kTrimOK, kTrimCancel, kTrimDefault, kTrimHelp, "Trimmer.htm");
 }
 
-void TrimmerWindow::restore() { FinishingWindow::restore(); }
+void PFTrimmerWnd::restore() { FinishingWindow::restore(); }
 
-int TrimmerWindow::ActivateWindow() {
+int PFTrimmerWnd::ActivateWindow() {
   if (!windowRef) return 0;
   GetTrimmerPaperSize();
   UpdateTrimmerIniDate();
@@ -555,14 +555,14 @@ int TrimmerWindow::ActivateWindow() {
   return 0;
 }
 
-int TrimmerWindow::SetDefaultValueToUI() {
+int PFTrimmerWnd::SetDefaultValueToUI() {
   FinishingWindow::SetDefaultValueToUI();
   for (int t : {kTrimMMField, kTrimInchField})
     if (BaseControl* c = controlWithTag(t)) c->SetDefaultValueToUI();
   return 1;
 }
 
-bool TrimmerWindow::cancelClicked() {
+bool PFTrimmerWnd::cancelClicked() {
   bool ok = true;
   for (BaseControl* c : controls())
     if (!c->PreInvalidateDataOnCancel() || !c->InvalidateDataOnCancel()) {

@@ -16,7 +16,7 @@ using zor::ui::View;
 // ---------------------------------------------------------------------------
 // FinishingWindow
 
-FinishingWindow::FinishingWindow(FeaturesPanel* panel, zor::ui::Window* window,
+FinishingWindow::FinishingWindow(PrintFeaturesZRPDE* panel, zor::ui::Window* window,
                                  const std::string& titleKey)
     : panel_(panel) {
   CreateWindow(window, titleKey.c_str());
@@ -178,7 +178,7 @@ bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
 }
 
 bool PHelpButton::UIEventHandler() {
-  FeaturesPanel* panel = PanelOf(this);
+  PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!panel || helpfilename.empty()) return true;
   if (!resolved_) InitializeCtrl(panel->bundle(), panel->ppd());
   zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
@@ -333,7 +333,7 @@ static UnitStepper* MakeStepper(const EntryRecords& r, zor::ui::View* view) {
 // ---------------------------------------------------------------------------
 // Windows
 
-void SeparatorWindow::create() {
+void PFSeparatorWnd::create() {
   addLabel(kSepLabel, "Separator Page Statics Text");
   auto f = std::make_unique<SeparatorField>();
   f->CreateControl(viewAs<TextField>(kSepField), &SepPageIniData, nullptr,
@@ -345,7 +345,7 @@ void SeparatorWindow::create() {
   addButtons(kSepOK, kSepCancel, kSepDefault, kSepHelp, "SpecifyPosition.htm");
 }
 
-bool SeparatorWindow::featureOn() const { return panel_ && !panel_->IsSeparatorOff(); }
+bool PFSeparatorWnd::featureOn() const { return panel_ && !panel_->IsSeparatorOff(); }
 
 int LengthWindow::displayStyle() const {
   auto* inch = dynamic_cast<UnitRadio*>(controlWithTag(inchRadioTag_));
@@ -404,7 +404,7 @@ void FinishingWindow::addCountEntry(const EntryRecords& r) {
   add(std::unique_ptr<UnitStepper>(MakeStepper(r, viewAs<Stepper>(r.stepperTag))));
 }
 
-void TabMarginWindow::create() {
+void PFTabMarginWnd::create() {
   addUnitLabels("Tab Margin", kTabMMLabel, kTabInchLabel, kTabMMSide, kTabInchSide);
   const EntryRecords mm = {kTabMMUnit,
                            kTabMMField,
@@ -446,9 +446,9 @@ void TabMarginWindow::create() {
   addButtons(kTabOK, kTabCancel, kTabDefault, kTabHelp, "TabMarginShift.htm");
 }
 
-bool TabMarginWindow::featureOn() const { return panel_ && panel_->IsTabMarginShift(); }
+bool PFTabMarginWnd::featureOn() const { return panel_ && panel_->IsTabMarginShift(); }
 
-void BookletMarginWindow::create() {
+void PFBookletMarginWnd::create() {
   addUnitLabels("Booklet Margin", kBookMMLabel, kBookInchLabel, kBookMMSide, kBookInchSide);
   auto autoFit = std::make_unique<AutoFitCheckBox>();
   autoFit->CreateControl(viewAs<Button>(kBookAutoFit), &AutoFitCheckboxIniData,
@@ -495,9 +495,9 @@ void BookletMarginWindow::create() {
   addButtons(kBookOK, kBookCancel, kBookDefault, kBookHelp, "Margins.htm");
 }
 
-bool BookletMarginWindow::featureOn() const { return panel_ && panel_->IsBookletMarginShift(); }
+bool PFBookletMarginWnd::featureOn() const { return panel_ && panel_->IsBookletMarginShift(); }
 
-void NumInSeqWindow::create() {
+void PFNumInSequenceWnd::create() {
   addLabel(kNumLabel, "Number In Sequence Static Text");
   const EntryRecords count = {kCountUnit,
                               kNumField,
@@ -519,7 +519,7 @@ void NumInSeqWindow::create() {
   addButtons(kNumOK, kNumCancel, kNumDefault, kNumHelp, "NumberInSequence.htm");
 }
 
-bool NumInSeqWindow::featureOn() const { return panel_ && panel_->IsNumberInSequence(); }
+bool PFNumInSequenceWnd::featureOn() const { return panel_ && panel_->IsNumberInSequence(); }
 
 void OffsetWindow::create() {
   addLabel(perCopies_ ? kOffUnitsLabel : kOffPagesLabel,

@@ -11,7 +11,7 @@
 
 namespace ZOR_PLUGIN_NS {
 
-class SeparatorWindow : public FinishingWindow {
+class PFSeparatorWnd : public FinishingWindow {
  public:
   using FinishingWindow::FinishingWindow;
   void create() override;
@@ -55,7 +55,7 @@ class LengthWindow : public FinishingWindow {
   std::unique_ptr<RadioGroup> unitGroup_;
 };
 
-class TabMarginWindow : public LengthWindow {
+class PFTabMarginWnd : public LengthWindow {
  public:
   using LengthWindow::LengthWindow;
   void create() override;
@@ -63,7 +63,7 @@ class TabMarginWindow : public LengthWindow {
   int getTabMarginShiftValueDisplayStyle() const { return displayStyle(); }
 };
 
-class BookletMarginWindow : public LengthWindow {
+class PFBookletMarginWnd : public LengthWindow {
  public:
   using LengthWindow::LengthWindow;
   void create() override;
@@ -71,7 +71,7 @@ class BookletMarginWindow : public LengthWindow {
   int getBookletShiftValueDisplayStyle() const { return displayStyle(); }
 };
 
-class NumInSeqWindow : public FinishingWindow {
+class PFNumInSequenceWnd : public FinishingWindow {
  public:
   using FinishingWindow::FinishingWindow;
   void create() override;
@@ -80,7 +80,7 @@ class NumInSeqWindow : public FinishingWindow {
 
 class OffsetWindow : public FinishingWindow {
  public:
-  OffsetWindow(FeaturesPanel* panel, zor::ui::Window* window, const std::string& titleKey,
+  OffsetWindow(PrintFeaturesZRPDE* panel, zor::ui::Window* window, const std::string& titleKey,
                bool perCopies)
       : FinishingWindow(panel, window, titleKey), perCopies_(perCopies) {}
   void create() override;
@@ -91,8 +91,20 @@ class OffsetWindow : public FinishingWindow {
   bool perCopies_;
 };
 
+// Offset stacking per pages / per copies (the list's last two choices).
+class PFOffsetStackingPagesWnd : public OffsetWindow {
+ public:
+  PFOffsetStackingPagesWnd(PrintFeaturesZRPDE* panel, zor::ui::Window* window, const std::string& titleKey)
+      : OffsetWindow(panel, window, titleKey, false) {}
+};
+class PFOffsetStackingUnitsWnd : public OffsetWindow {
+ public:
+  PFOffsetStackingUnitsWnd(PrintFeaturesZRPDE* panel, zor::ui::Window* window, const std::string& titleKey)
+      : OffsetWindow(panel, window, titleKey, true) {}
+};
+
 // The trimmer window (Trimmer.cpp).
-class TrimmerWindow : public LengthWindow {
+class PFTrimmerWnd : public LengthWindow {
  public:
   using LengthWindow::LengthWindow;
   void create() override;

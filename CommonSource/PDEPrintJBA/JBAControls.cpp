@@ -37,6 +37,14 @@ void DisableView(zor::ui::View *view) {
 
 }  // namespace
 
+bool RememberedItemInRange(const ListCtrlIniData *ini, const char *text) {
+  int32_t value = 0;
+  if (!ini || !ini->itemKeys || !ParseStrictInt32(text, &value)) return false;
+  int count = 0;
+  while (ini->itemKeys[count]) ++count;
+  return value >= 1 && value <= count;
+}
+
 // ---------------------------------------------------------------------------
 // Manage-type list
 
@@ -71,6 +79,10 @@ bool JBAListCtrl::SimulationUIEventHandler() {
   // not changed in the dialog, by anyone.
   if (SystemVersionCode() > kSysvUpTo106 && ControlPtr && ControlPtr->tag() == 1001) DisableView(ControlPtr);
   return true;
+}
+
+bool JBAListCtrl::ConvertFromPreferenceString(const char *text) {
+  return RememberedItemInRange(listctrlIniDataPtr, text) && PopupControl::ConvertFromPreferenceString(text);
 }
 
 void JBAListCtrl::InitializeConstrains() {
@@ -118,6 +130,10 @@ bool JBAInfoListCtrl::SimulationUIEventHandler() {
   PopupControl::SimulationUIEventHandler();
   if (!zor::isAdministrator()) DisableView(ControlPtr);
   return true;
+}
+
+bool JBAInfoListCtrl::ConvertFromPreferenceString(const char *text) {
+  return RememberedItemInRange(listctrlIniDataPtr, text) && PopupControl::ConvertFromPreferenceString(text);
 }
 
 bool JBAInfoListCtrl::ConvertToTickectData(char *buffer) {

@@ -16,6 +16,10 @@ class JBAZRPDE;
 // The panel that owns a control, when it is the accounting panel.
 JBAZRPDE *AccountingPanelOf(BasePrintPanel *parent);
 
+// A remembered item number must name one of the list's items; anything
+// else is refused (the default stays).
+bool RememberedItemInRange(const ListCtrlIniData *ini, const char *text);
+
 // Manage-type list: which settings apply (first item: administrator's,
 // second: user's). Keeps the account mode.
 class JBAListCtrl : public PopupControl {
@@ -26,6 +30,7 @@ class JBAListCtrl : public PopupControl {
 
   bool UIEventHandler() override;
   bool SimulationUIEventHandler() override;
+  bool ConvertFromPreferenceString(const char *text) override;
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
   void ResetStatus() override;
   int getwhichPreferenceKey() const { return whichPreferenceKey; }
@@ -55,6 +60,7 @@ class JBAInfoListCtrl : public PopupControl {
 
   int DoSelfUpdate() override;
   bool SimulationUIEventHandler() override;
+  bool ConvertFromPreferenceString(const char *text) override;
   bool ConvertToTickectData(char *buffer) override;
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
 

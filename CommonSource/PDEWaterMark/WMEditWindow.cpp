@@ -29,9 +29,9 @@ struct Constraint {
   ConstrainArray array{};
   Constraint(std::vector<ControlIDList> d, std::vector<ControlIDList> h, std::vector<ControlIDList> u)
       : disable(std::move(d)), hide(std::move(h)), update(std::move(u)) {
-    array.tables[kConstrainDisable] = disable.empty() ? nullptr : disable.data();
-    array.tables[kConstrainHide] = hide.empty() ? nullptr : hide.data();
-    array.tables[kConstrainUpdate] = update.empty() ? nullptr : update.data();
+    array.tables[kConstrainDisable] = ConstraintTable(disable.empty() ? nullptr : disable.data(), disable.size());
+    array.tables[kConstrainHide] = ConstraintTable(hide.empty() ? nullptr : hide.data(), hide.size());
+    array.tables[kConstrainUpdate] = ConstraintTable(update.empty() ? nullptr : update.data(), update.size());
     array.tables[kConstrainSelfUpdate] = nullptr;
   }
   const ConstrainArray* get() const { return &array; }

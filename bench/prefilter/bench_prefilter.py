@@ -85,7 +85,7 @@ def main():
     parser.add_argument("--ppd", default=os.path.join(TOP, "samples", "sample-k15.ppd"))
     args = parser.parse_args()
     prefilter = args.program if os.sep in args.program else os.path.join(args.build, "bin", args.program)
-    name = os.path.basename(prefilter)
+    program = os.path.basename(prefilter)
     if not os.access(prefilter, os.X_OK):
         raise SystemExit("not built: " + prefilter)
     env = dict(os.environ)
@@ -103,7 +103,7 @@ def main():
         empty = os.path.join(tmp, "tiny.ps")
         with open(empty, "w") as f:
             f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nbp\nep\n%%EOF\n")
-        rows = [("cat", ["cat"]), (name, [prefilter] + filter_args)]
+        rows = [("cat", ["cat"]), (program, [prefilter] + filter_args)]
         if os.access(PSTOPS, os.X_OK):
             rows.append(("pstops", [PSTOPS] + filter_args))
         speed = {}
@@ -120,10 +120,10 @@ def main():
             print("{:<14} {:7.3f} s {:7.3f} s {:11.1f} {:11.1f} {:9.3f} s {:11.1f}".format(
                 name, t, t0, speed[name][0], speed[name][1], cnet, speed[name][2]))
         for i, kind in ((1, "copy"), (2, "copy, CPU time"), (0, "total")):
-            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[name][i] / speed["cat"][i])
+            line = "prefilter / cat ({}): {:.2f} (target >= 0.5)".format(kind, speed[program][i] / speed["cat"][i])
             if "pstops" in speed:
                 line += "   prefilter / pstops ({}): {:.1f} (target >= 3)".format(
-                    kind, speed[name][i] / speed["pstops"][i])
+                    kind, speed[program][i] / speed["pstops"][i])
             print(line)
         os.remove(job)
 

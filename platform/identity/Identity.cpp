@@ -28,6 +28,7 @@ struct Overrides {
   std::optional<Answer> shortName;
   std::optional<Answer> login;
   std::optional<Answer> machine;
+  AdminLookupFailure lookupFailure = AdminLookupFailure::None;
 };
 
 std::mutex& overridesMutex() {
@@ -81,9 +82,11 @@ bool userEntryByUid(uid_t uid, std::string* name, gid_t* gid) {
   return found && !name->empty();
 }
 
-bool primaryGroupOfUser(const std::string& user, gid_t* gid) {
+bool primaryGroupOfUser(const std::string& user, gid_t* gid, bool* failed) {
   bool found = false;
-  lookupWithBuffer([&](char* buf, size_t len) {
+  *failed = snapshot().lookupFailure == AdminLookupFailure::UserQuery;
+  if (*failed) return false;
+  *failed = !lookupWithBuffer([&](char* buf, size_t len) {
     struct passwd pw;
     struct passwd* res = nullptr;
     int rc = getpwnam_r(user.c_str(), &pw, buf, len, &res);
@@ -97,13 +100,24 @@ bool primaryGroupOfUser(const std::string& user, gid_t* gid) {
 }
 
 // Membership in the administrator group by the group database.
-bool memberOfAdminGroup(const std::string& user) {
+bool memberOfAdminGroup(const std::string& user, AdminLookupFailure* failed) {
+  AdminLookupFailure ignored;
+  if (!failed) failed = &ignored;
+  *failed = AdminLookupFailure::None;
   if (user.empty()) return false;
   gid_t userGid = 0;
-  if (!primaryGroupOfUser(user, &userGid)) return false;
+  bool queryFailed = false;
+  if (!primaryGroupOfUser(user, &userGid, &queryFailed)) {
+    if (queryFailed) *failed = AdminLookupFailure::UserQuery;
+    return false;
+  }
   const std::string group = adminGroupName();
   bool member = false;
-  lookupWithBuffer([&](char* buf, size_t len) {
+  if (snapshot().lookupFailure == AdminLookupFailure::GroupQuery) {
+    *failed = AdminLookupFailure::GroupQuery;
+    return false;
+  }
+  if (!lookupWithBuffer([&](char* buf, size_t len) {
     struct group gr;
     struct group* res = nullptr;
     int rc = getgrnam_r(group.c_str(), &gr, buf, len, &res);
@@ -113,7 +127,8 @@ bool memberOfAdminGroup(const std::string& user) {
         if (user == *m) member = true;
     }
     return rc;
-  });
+  }))
+    *failed = AdminLookupFailure::GroupQuery;
   return member;
 }
 
@@ -191,7 +206,10 @@ OSStatus shortUserName(std::string* out) {
   return noErr;
 }
 
-bool isUserAdministrator(const std::string& userName) {
+bool isUserAdministrator(const std::string& userName) { return isUserAdministrator(userName, nullptr); }
+
+bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed) {
+  if (failed) *failed = AdminLookupFailure::None;
   if (userName.empty()) return false;
   Overrides o = snapshot();
   if (o.processAdmin) {
@@ -200,10 +218,13 @@ bool isUserAdministrator(const std::string& userName) {
   }
   if (o.admins)
     return std::find(o.admins->begin(), o.admins->end(), userName) != o.admins->end();
-  return memberOfAdminGroup(userName);
+  return memberOfAdminGroup(userName, failed);
 }
 
-bool isAdministrator() {
+bool isAdministrator() { return isAdministrator(nullptr); }
+
+bool isAdministrator(AdminLookupFailure* failed) {
+  if (failed) *failed = AdminLookupFailure::None;
   Overrides o = snapshot();
   if (o.processAdmin) return *o.processAdmin;
   std::string self;
@@ -214,7 +235,7 @@ bool isAdministrator() {
   // Always the real uid's entry: an overridden short name does not make
   // anyone an administrator.
   self = realShortName();
-  return !self.empty() && memberOfAdminGroup(self);
+  return !self.empty() && memberOfAdminGroup(self, failed);
 }
 
 OSStatus loginName(std::string* out) {
@@ -264,6 +285,11 @@ void overrideLoginName(const std::string& name, OSStatus status) {
 void overrideMachineName(const std::string& name, OSStatus status) {
   std::lock_guard<std::mutex> lock(overridesMutex());
   overrides().machine = Answer{name, status};
+}
+
+void overrideAdminLookupFailure(AdminLookupFailure step) {
+  std::lock_guard<std::mutex> lock(overridesMutex());
+  overrides().lookupFailure = step;
 }
 
 void resetIdentityOverrides() {

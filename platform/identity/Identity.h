@@ -22,9 +22,14 @@ std::string adminGroupName();
 // The process user (real uid) is an administrator. False when the uid has no
 // entry in the user database.
 bool isAdministrator();
+// Which step of the group-database lookup failed (the answer is then false).
+// A user or group that simply does not exist is no failure.
+enum class AdminLookupFailure { None, UserQuery, GroupQuery };
+bool isAdministrator(AdminLookupFailure* failed);
 // The named user (a name of the user database) is an administrator. False for
 // an empty or unknown name.
 bool isUserAdministrator(const std::string& userName);
+bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed);
 
 // The process user's short name from the user database (real uid).
 // kKeyNotFound when the uid has no entry; kParamErr for a null out.
@@ -45,6 +50,9 @@ OSStatus machineName(std::string* out);
 // The users taken as administrators (both isAdministrator and
 // isUserAdministrator answer from this list instead of the group database).
 void overrideAdministrators(const std::vector<std::string>& userNames);
+// The group-database lookups fail at this step (AdminLookupFailure::None:
+// they work again).
+void overrideAdminLookupFailure(AdminLookupFailure step);
 // Shorthand: the process user is (or is not) an administrator. Also answers
 // isUserAdministrator for the process user's short name.
 void overrideIsAdministrator(bool admin);

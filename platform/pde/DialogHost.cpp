@@ -71,7 +71,10 @@ bool DialogHost::willChangePPDOptionKeyValue(const std::string& option, const st
       ppdConflicts(ppd_);
       return refuse("conflict");
     }
-  } else {
+  } else if (before != choice) {
+    // libcups recomputes every conflict of the PPD at each mark: a choice
+    // already marked (as restoring re-marks every control's) is not marked
+    // again. The request is still recorded.
     ppdMarkOption(ppd_, option.c_str(), choice.c_str());
   }
   request.accepted = true;

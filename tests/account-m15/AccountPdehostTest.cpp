@@ -124,7 +124,7 @@ TEST(AccountKeys, RememberedManageTypeFromThePrintSettingsIsShownAndWritten) {
   EXPECT_EQ(run.Setting(remembered), "1");
 
   // Bad remembered values leave the default.
-  for (const char* bad : {"abc", "1.5", "", "99999999999"}) {
+  for (const char* bad : {"abc", "1.5", "", "99999999999", "0", "3", "-1"}) {
     SCOPED_TRACE(bad);
     HostRun other = box.Host(box.WritePPD(kBothPanels),
                          With({"--print", "--settings", remembered + "=\"" + bad + "\""}, kFixedHost));

@@ -37,7 +37,7 @@ TEST(FeaturesPlugIn, OffersThePanelOnlyForQualifyingPrinters) {
   EXPECT_TRUE(Offer("finishing-m15.ppd", "k15").has_value());
 }
 
-TEST(FeaturesPanel, KindNameAndClaimedKeywords) {
+TEST(PrintFeaturesZRPDE, KindNameAndClaimedKeywords) {
   Harness h;
   EXPECT_EQ(h.panel->panelKind(), "com.zor.m15.pde.PrintFeaturesKind");
   EXPECT_EQ(h.panel->panelName(), "Finishing Features");  // Localizable1 table
@@ -58,7 +58,7 @@ TEST(FeaturesPanel, KindNameAndClaimedKeywords) {
   EXPECT_FALSE(none.panel->supportedKeys().has_value());
 }
 
-TEST(FeaturesPanel, PagesSplitAtSixAndFixedPagesFollow) {
+TEST(PrintFeaturesZRPDE, PagesSplitAtSixAndFixedPagesFollow) {
   Harness h;
   const std::vector<std::string> expected = {
       "General 1", "General 2", "Covers/Separators", "Booklet", "Finishing 1",
@@ -82,7 +82,7 @@ TEST(FeaturesPanel, PagesSplitAtSixAndFixedPagesFollow) {
   EXPECT_FALSE(h.list("ZRIntSheet")->popup()->isHidden());
 }
 
-TEST(FeaturesPanel, OnlyFixedPageOptionsAnswerNoQualifyingOption) {
+TEST(PrintFeaturesZRPDE, OnlyFixedPageOptionsAnswerNoQualifyingOption) {
   Harness h("finishing-fixedonly.ppd");
   EXPECT_EQ(h.panel->buildResult(), -9530);
   const std::vector<std::string> expected = {"Covers/Separators", "Advanced Finishing"};
@@ -96,7 +96,7 @@ TEST(FeaturesPanel, OnlyFixedPageOptionsAnswerNoQualifyingOption) {
   EXPECT_TRUE(h.panel->windows().empty());
 }
 
-TEST(FeaturesPanel, LayoutPageOnlyForDefault00Layouts) {
+TEST(PrintFeaturesZRPDE, LayoutPageOnlyForDefault00Layouts) {
   Harness h("finishing-prefix.ppd");
   const auto& names = h.panel->groupNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "Booklet"), 1);  // the PPD group, generic
@@ -105,7 +105,7 @@ TEST(FeaturesPanel, LayoutPageOnlyForDefault00Layouts) {
   EXPECT_EQ(h.list("ZRSignature")->GetConstrainArray(), nullptr);
 }
 
-TEST(FeaturesPanel, ConflictingChoicesAreGreyed) {
+TEST(PrintFeaturesZRPDE, ConflictingChoicesAreGreyed) {
   Harness h;
   auto* staple = h.list("ZRStaple");
   EXPECT_TRUE(staple->popup()->itemAtIndex(1)->enabled);
@@ -122,7 +122,7 @@ TEST(FeaturesPanel, ConflictingChoicesAreGreyed) {
   EXPECT_FALSE(jog->popup()->itemAtIndex(3)->enabled);
 }
 
-TEST(FeaturesPanel, PageSizeMediaAndInterposerRules) {
+TEST(PrintFeaturesZRPDE, PageSizeMediaAndInterposerRules) {
   Harness h("finishing-m15.ppd", false);
   h.host.printSettings()->setTextArray(K("pageSizeArrayTicket"), {"Letter", "A3"});
   h.set("whetherInterposerTicket", "1");
@@ -139,7 +139,7 @@ TEST(FeaturesPanel, PageSizeMediaAndInterposerRules) {
   EXPECT_FALSE(Disabled(plain.box("ZRTabNumberInSequence")));
 }
 
-TEST(FeaturesPanel, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {
+TEST(PrintFeaturesZRPDE, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {
   // A copy of the fixture naming the real path of the cache file.
   std::ifstream in(Fixture("finishing-cdf.ppd"));
   std::stringstream text;
@@ -171,7 +171,7 @@ TEST(FeaturesPanel, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {
   unlink(path);
 }
 
-TEST(FeaturesPanel, KeywordListBelongsToEachPanel) {
+TEST(PrintFeaturesZRPDE, KeywordListBelongsToEachPanel) {
   Harness a;
   Harness b("finishing-prefix.ppd");
   EXPECT_EQ(std::count(b.panel->keywordList().begin(), b.panel->keywordList().end(), "MediaType"), 1);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MailboxFlag,
                                            MailboxCase{"5x", true}, MailboxCase{"15", false},
                                            MailboxCase{"", false}, MailboxCase{"4", false}));
 
-TEST(FeaturesPanel, MailboxFlagFromThePreferencesBefore10_7) {
+TEST(PrintFeaturesZRPDE, MailboxFlagFromThePreferencesBefore10_7) {
   char dir[] = "/tmp/features-prefs-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   setenv("ZOR_PREFS_ROOT", dir, 1);
@@ -216,7 +216,7 @@ TEST(FeaturesPanel, MailboxFlagFromThePreferencesBefore10_7) {
   rmdir(dir);
 }
 
-TEST(FeaturesPanel, MailboxForcesDefaultsAndDisables) {
+TEST(PrintFeaturesZRPDE, MailboxForcesDefaultsAndDisables) {
   Harness h;
   h.choose("MediaType", 3);  // Thick
   h.choose("ZRJog", 1);
@@ -232,7 +232,7 @@ TEST(FeaturesPanel, MailboxForcesDefaultsAndDisables) {
   EXPECT_EQ(h.list("ZRJog")->popup()->indexOfSelectedItem(), 1);
 }
 
-TEST(FeaturesPanel, SpecialPagesAndWatermarkRules) {
+TEST(PrintFeaturesZRPDE, SpecialPagesAndWatermarkRules) {
   Harness h;
   h.choose("ZRSlipSheet", 1);
   h.click("ZRSlipSheetPrint");
@@ -253,7 +253,7 @@ TEST(FeaturesPanel, SpecialPagesAndWatermarkRules) {
   EXPECT_TRUE(Disabled(h.list("ZRLineWeightAdjustment")));
 }
 
-TEST(FeaturesPanel, CoverMediaTypeOnlyWithMSI) {
+TEST(PrintFeaturesZRPDE, CoverMediaTypeOnlyWithMSI) {
   Harness h;
   auto* type = h.list("ZRIntSheetMediaType");
   EXPECT_TRUE(Disabled(type));
@@ -266,7 +266,7 @@ TEST(FeaturesPanel, CoverMediaTypeOnlyWithMSI) {
   EXPECT_EQ(h.host.markedChoice("ZRIntSheetMediaType"), "Plain");
 }
 
-TEST(FeaturesPanel, SwitchKeysOnlyWhenChangedAndAccepted) {
+TEST(PrintFeaturesZRPDE, SwitchKeysOnlyWhenChangedAndAccepted) {
   Harness h;
   h.save();
   EXPECT_EQ(h.get("TabMarginSwitchTicket"), "<absent>");
@@ -299,7 +299,7 @@ TEST(FeaturesPanel, SwitchKeysOnlyWhenChangedAndAccepted) {
   EXPECT_EQ(w.get("NumInSequenceSwitchTicket"), "1");
 }
 
-TEST(FeaturesPanel, PrintThenSaveWritesOnce) {
+TEST(PrintFeaturesZRPDE, PrintThenSaveWritesOnce) {
   Harness h;
   h.click("ZRTabMarginShiftEx");
   EXPECT_TRUE(h.panel->shouldPrint());
@@ -313,14 +313,14 @@ TEST(FeaturesPanel, PrintThenSaveWritesOnce) {
   EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "127");  // a save without a print writes
 }
 
-TEST(FeaturesPanel, PrintWithoutShowingBuildsFirst) {
+TEST(PrintFeaturesZRPDE, PrintWithoutShowingBuildsFirst) {
   Harness h("finishing-m15.ppd", false);
   EXPECT_TRUE(h.panel->shouldPrint());
   EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "80");
   EXPECT_EQ(h.get("SeparatorPageTicket"), "");
 }
 
-TEST(FeaturesPanel, NeverBuiltPanelSavesOnlyTheMediaTypeKey) {
+TEST(PrintFeaturesZRPDE, NeverBuiltPanelSavesOnlyTheMediaTypeKey) {
   Harness h("finishing-m15.ppd", false);
   ppdMarkOption(h.host.ppdFile(), "MediaType", "Coating1");
   h.save();
@@ -328,7 +328,7 @@ TEST(FeaturesPanel, NeverBuiltPanelSavesOnlyTheMediaTypeKey) {
   EXPECT_EQ(h.get("featuresMediaTypeTabTicket"), "true");
 }
 
-TEST(FeaturesPanel, BookletMarginSwitchSavedOffWhileBookletIsOff) {
+TEST(PrintFeaturesZRPDE, BookletMarginSwitchSavedOffWhileBookletIsOff) {
   Harness h("finishing-m15.ppd", false);
   h.set("BookletMarginSwitchTicket", "1");
   h.open();
@@ -346,7 +346,7 @@ TEST(FeaturesPanel, BookletMarginSwitchSavedOffWhileBookletIsOff) {
   EXPECT_EQ(h.get("BookletMarginSwitchTicket"), "1");
 }
 
-TEST(FeaturesPanel, OffOnBooleansMapTheCheckedStateToTheOnChoice) {
+TEST(PrintFeaturesZRPDE, OffOnBooleansMapTheCheckedStateToTheOnChoice) {
   Harness h;
   h.click("ZRTonerSaver");
   EXPECT_EQ(h.host.markedChoice("ZRTonerSaver"), "On");
@@ -354,7 +354,7 @@ TEST(FeaturesPanel, OffOnBooleansMapTheCheckedStateToTheOnChoice) {
   EXPECT_EQ(h.host.markedChoice("Smoothing"), "False");
 }
 
-TEST(FeaturesPanel, SummaryListsChoicesAndSetupValues) {
+TEST(PrintFeaturesZRPDE, SummaryListsChoicesAndSetupValues) {
   Harness h;
   auto info = h.panel->summaryInfo();
   EXPECT_EQ(info.values["Paper Type"], "Plain");

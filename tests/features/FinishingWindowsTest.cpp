@@ -18,7 +18,7 @@ using zor::ui::TextField;
 // Opens the separator window through the panel's list (item 2).
 void ChooseSeparator(Harness& h) { h.choose("ZRIntSheet", 1); }
 
-TEST(SeparatorWindow, ListOpensWindowAndOKCommitsSortedPages) {
+TEST(PFSeparatorWnd, ListOpensWindowAndOKCommitsSortedPages) {
   Harness h;
   QueueSteps({Type(fp::kSepField, "2, 5 ,9"), Click(fp::kSepOK)});
   ChooseSeparator(h);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageListCase{"2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21", 0,
                                    "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"}));
 
-TEST(SeparatorWindow, RefusalsKeepTheWindowOpenWithTheirMessage) {
+TEST(PFSeparatorWnd, RefusalsKeepTheWindowOpenWithTheirMessage) {
   Harness h;
   QueueSteps({Type(fp::kSepField, "1,5"), Click(fp::kSepOK),
               Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22c"); }),
@@ -83,7 +83,7 @@ TEST(SeparatorWindow, RefusalsKeepTheWindowOpenWithTheirMessage) {
   EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "3");
 }
 
-TEST(SeparatorWindow, CancelBeforeAnyListPutsTheListBackToOff) {
+TEST(PFSeparatorWnd, CancelBeforeAnyListPutsTheListBackToOff) {
   Harness h;
   QueueSteps({Type(fp::kSepField, "4"), Click(fp::kSepCancel)});
   ChooseSeparator(h);
@@ -93,7 +93,7 @@ TEST(SeparatorWindow, CancelBeforeAnyListPutsTheListBackToOff) {
   EXPECT_EQ(h.panel->getSepWnd()->field()->committedText(), "");
 }
 
-TEST(SeparatorWindow, StoredListIsShownWithCommas) {
+TEST(PFSeparatorWnd, StoredListIsShownWithCommas) {
   Harness h("finishing-m15.ppd", false);
   h.set("SeparatorPageTicket", "3 12");
   h.open();
@@ -111,7 +111,7 @@ TEST(SeparatorWindow, StoredListIsShownWithCommas) {
 // A stored list with a comma (not one the field commits) is written in the
 // escaped form; an escaped stored list is taken decoded and written back
 // byte for byte.
-TEST(SeparatorWindow, EscapedListsRoundTrip) {
+TEST(PFSeparatorWnd, EscapedListsRoundTrip) {
   for (const char* stored : {"2,5", "/50/44/53"}) {
     Harness h("finishing-m15.ppd", false);
     h.set("SeparatorPageTicket", stored);
@@ -131,7 +131,7 @@ std::string Text(zor::ui::Window& w, int tag) {
   return dynamic_cast<TextField*>(w.viewWithTag(tag))->currentText();
 }
 
-TEST(TabMarginWindow, DefaultsAndTwoUnits) {
+TEST(PFTabMarginWnd, DefaultsAndTwoUnits) {
   Harness h;
   std::string mm, inch;
   int mmStep = 0, inchStep = 0;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabMMEntry,
                                            EntryCase{"12.", false}, EntryCase{"1.25", false},
                                            EntryCase{".5", false}, EntryCase{"", false}));
 
-TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
+TEST(PFTabMarginWnd, InchesShownCommitsBothUnits) {
   Harness h;
   QueueSteps({Click(fp::kTabInchRadio), Type(fp::kTabInchField, "0.6"), Click(fp::kTabOK),
               Do([](zor::ui::Window&) { EXPECT_EQ(LastAlertKey(), "Message22b2"); }),
@@ -198,7 +198,7 @@ TEST(TabMarginWindow, InchesShownCommitsBothUnits) {
 
 // One unit is shown at a time: a switch shows the clicked unit's field,
 // stepper and labels and hides the other unit's, both ways.
-TEST(TabMarginWindow, UnitSwitchHidesTheOtherUnit) {
+TEST(PFTabMarginWnd, UnitSwitchHidesTheOtherUnit) {
   Harness h;
   // "h" or "v" per control of a unit: field, stepper, label, side label.
   auto shown = [](zor::ui::Window& w, bool inches) {
@@ -235,7 +235,7 @@ TEST(TabMarginWindow, UnitSwitchHidesTheOtherUnit) {
 
 // With inches shown the hidden millimetre side follows every inch entry, so
 // OK commits the converted millimetres; only the shown unit is summarised.
-TEST(TabMarginWindow, HiddenMillimetresFollowTheInches) {
+TEST(PFTabMarginWnd, HiddenMillimetresFollowTheInches) {
   Harness h;
   h.click("ZRTabMarginShiftEx");
   std::string mm;
@@ -281,7 +281,7 @@ TEST_P(UnitSwitchUndo, InvalidFieldBlocksUnitSwitch) {
 INSTANTIATE_TEST_SUITE_P(Releases, UnitSwitchUndo,
                          ::testing::Values(UndoCase{"12.0.0", 1}, UndoCase{"11.4.0", 0}));
 
-TEST(TabMarginWindow, StepperBeepsAtTheEndAndCancelCommitsNothing) {
+TEST(PFTabMarginWnd, StepperBeepsAtTheEndAndCancelCommitsNothing) {
   Harness h;
   QueueSteps({Type(fp::kTabMMField, "15"), Step(fp::kTabMMStepper, true), Click(fp::kTabCancel)});
   h.panel->getTabMarginWnd()->ActivateWindow();
@@ -301,7 +301,7 @@ TEST(TabMarginWindow, StepperBeepsAtTheEndAndCancelCommitsNothing) {
   EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "30");
 }
 
-TEST(TabMarginWindow, RestoreReloadsSteppersAndResetsFields) {
+TEST(PFTabMarginWnd, RestoreReloadsSteppersAndResetsFields) {
   Harness h("finishing-m15.ppd", false);
   h.set("TabMarginMMShiftTicket", "100");
   h.set("TabMarginInchesShiftTicket", "99999999999999");  // saturates, out of range: not taken
@@ -350,7 +350,7 @@ TEST(BookletWindow, InchEntryAndStoredValue) {
 
 // ---- Counts ---------------------------------------------------------------------
 
-TEST(NumInSeqWindow, LimitsAndTypedText) {
+TEST(PFNumInSequenceWnd, LimitsAndTypedText) {
   Harness h;
   int step = 0;
   QueueSteps({Type(fp::kNumField, "255"), Click(fp::kNumOK), Type(fp::kNumField, "0"),
@@ -368,7 +368,7 @@ TEST(NumInSeqWindow, LimitsAndTypedText) {
   EXPECT_EQ(h.get("NumInSequenceLArrowTicket"), "7");
 }
 
-TEST(NumInSeqWindow, StoredOutOfRangeValueIsNotTaken) {
+TEST(PFNumInSequenceWnd, StoredOutOfRangeValueIsNotTaken) {
   Harness h("finishing-m15.ppd", false);
   h.set("NumInSequenceLArrowTicket", "300");
   h.open();

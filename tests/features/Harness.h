@@ -28,7 +28,7 @@ inline std::string K(const std::string& name) { return "com.zor.qet.printsetting
 
 struct Harness {
   zor::pde::DialogHost host;
-  std::unique_ptr<fp::FeaturesPanel> panel;
+  std::unique_ptr<fp::PrintFeaturesZRPDE> panel;
 
   explicit Harness(const std::string& ppd = "finishing-m15.ppd", bool open = true) {
     zor::ui::resetModalState();
@@ -39,7 +39,7 @@ struct Harness {
     zor::Printer printer;
     printer.id = "Office";
     host.printSession()->setCurrentPrinter(printer);
-    panel = std::make_unique<fp::FeaturesPanel>(&host);
+    panel = std::make_unique<fp::PrintFeaturesZRPDE>(&host);
     if (open) this->open();
   }
   ~Harness() {

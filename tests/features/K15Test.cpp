@@ -23,7 +23,7 @@ TEST(FeaturesK15, EditionValuesAndKeyPrefix) {
   zor::Printer printer;
   printer.id = "Office";
   host.printSession()->setCurrentPrinter(printer);
-  fk::FeaturesPanel panel(&host);
+  fk::PrintFeaturesZRPDE panel(&host);
   EXPECT_EQ(panel.panelKind(), "com.zor.k15.pde.PrintFeaturesKind");
   auto keys = panel.supportedKeys();
   ASSERT_TRUE(keys.has_value());

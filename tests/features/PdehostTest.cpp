@@ -81,6 +81,30 @@ TEST(FeaturesInPdehost, OnlyFixedPagesLeavesTheWindowsUninitialised) {
   EXPECT_TRUE(Has(out, "com.zor.qet.printsettings.featuresMediaTypeTabTicket=false"));
 }
 
+TEST(FeaturesInPdehost, ReportForScriptWriters) {
+  // A PPD control by its keyword; the window's tree as it closed; the
+  // alert's strings-table key; help requests.
+  const std::string out = RunHost(
+      "finishing-m15.ppd",
+      "-e 'select @MediaType 3' -e 'modal' -e 'type 402 \"1,5\"' -e 'click 404' -e 'click 405' "
+      "-e 'end' -e 'select 100 2' -e 'select @ZRIntSheet 1' -e help --dump");
+  EXPECT_TRUE(Has(out, "\nMediaType=Thick\n")) << out;
+  EXPECT_TRUE(Has(out, "[window \"")) << out;
+  EXPECT_TRUE(Has(out, "textfield tag=402"));
+  EXPECT_TRUE(Has(out, "window=\"Separator Pages\" key=\"")) << out;
+  EXPECT_TRUE(Has(out, "[help]\npage book=")) << out;
+
+  // The marks an --options --with-marks run writes come back as marks.
+  std::string line = RunHost("finishing-m15.ppd", "-e 'select @MediaType 3' --options --with-marks");
+  ASSERT_TRUE(Has(line, "MediaType=Thick")) << line;
+  line.erase(line.find_last_not_of("\n") + 1);
+  std::string quotedLine;
+  for (char c : line) quotedLine += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  const std::string again = RunHost("finishing-m15.ppd", "--settings '" + quotedLine + "'");
+  EXPECT_TRUE(Has(again, "[ppd]\nMediaType=Thick\n")) << again;
+  EXPECT_FALSE(Has(again, "[settings]\nMediaType=")) << again;
+}
+
 TEST(FeaturesInPdehost, NoPanelForDisabledPrinters) {
   EXPECT_TRUE(Has(RunHost("finishing-disabled.ppd", ""), "no plug-in offered a panel"));
   EXPECT_TRUE(Has(RunHost("finishing-noattr.ppd", ""), "no plug-in offered a panel"));

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         LCase{"Booklet", "SigTray3", "246.94x352.78mm", 1224, 2159, 1959, 2139, 850, 771, 842,
               2079, 819}));
 
-TEST(TrimmerWindow, RegionalSettingChoosesTheFallbackBase) {
+TEST(PFTrimmerWnd, RegionalSettingChoosesTheFallbackBase) {
   Harness h;
   Mark(h, "PageSize", "246.94x352.78mm");
   Mark(h, "ZRSignature", "Booklet");
@@ -83,7 +83,7 @@ TEST(TrimmerWindow, RegionalSettingChoosesTheFallbackBase) {
   EXPECT_EQ(w->longSide(), 1191);
 }
 
-TEST(TrimmerWindow, RangeLabelAndStoredShift) {
+TEST(PFTrimmerWnd, RangeLabelAndStoredShift) {
   Harness h("finishing-m15.ppd", false);
   h.set("TrimmerMMShiftTicket", "100");
   Mark(h, "ZRSignature", "Booklet");
@@ -105,7 +105,7 @@ TEST(TrimmerWindow, RangeLabelAndStoredShift) {
   EXPECT_EQ(h.get("TrimmerMMCuttingSizeTicket"), "2059");
 }
 
-TEST(TrimmerWindow, InchesChosenAtTheDefaultSavesTheDefaultShift) {
+TEST(PFTrimmerWnd, InchesChosenAtTheDefaultSavesTheDefaultShift) {
   Harness h("finishing-m15.ppd", false);
   h.set("TrimmerMMShiftTicket", "100");
   Mark(h, "ZRSignature", "Booklet");
@@ -122,7 +122,7 @@ TEST(TrimmerWindow, InchesChosenAtTheDefaultSavesTheDefaultShift) {
 
 // Inches chosen: the hidden millimetre side follows the inch entry, so the
 // saved millimetre shift and cutting size are the inch entry's.
-TEST(TrimmerWindow, InchEntryMovesTheMillimetreShift) {
+TEST(PFTrimmerWnd, InchEntryMovesTheMillimetreShift) {
   Harness h;
   Mark(h, "ZRSignature", "Booklet");
   Mark(h, "ZRSigSize", "DL");
@@ -143,7 +143,7 @@ TEST(TrimmerWindow, InchEntryMovesTheMillimetreShift) {
   EXPECT_EQ(info.values.at("Trimmer Cutting Size"), "7.90 inch");
 }
 
-TEST(TrimmerWindow, EntryRulesAndCancelCopies) {
+TEST(PFTrimmerWnd, EntryRulesAndCancelCopies) {
   Harness h;
   Mark(h, "ZRSignature", "Booklet");
   Mark(h, "ZRSigSize", "DL");
@@ -166,7 +166,7 @@ TEST(TrimmerWindow, EntryRulesAndCancelCopies) {
   EXPECT_EQ(h.get("TrimmerMMShiftTicket"), "79");
 }
 
-TEST(TrimmerWindow, InchFieldRules) {
+TEST(PFTrimmerWnd, InchFieldRules) {
   Harness h;
   Mark(h, "ZRSignature", "Booklet");
   Mark(h, "ZRSigSize", "DL");
@@ -179,7 +179,7 @@ TEST(TrimmerWindow, InchFieldRules) {
   EXPECT_EQ(h.get("TrimmerInchesTextEditTicket"), "50");  // 8.50 - 8.00
 }
 
-TEST(TrimmerWindow, CustomPageAndMalformedCodesNeverGoNegative) {
+TEST(PFTrimmerWnd, CustomPageAndMalformedCodesNeverGoNegative) {
   Harness h("finishing-oddsizes.ppd");
   ASSERT_EQ(ppdMarkOption(h.host.ppdFile(), "PageSize", "Custom.600x1000"), 0);
   auto* w = h.panel->getTrimmerWnd();

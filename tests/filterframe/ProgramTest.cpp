@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,6 +229,177 @@ TEST_F(ProgramTest, JobCopyHoldsTheStream) {
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// ---- Faults found by an outside campaign -------------------------------------------
+
+// Runs the program with its standard input and output set up by `setup` in
+// the child (before exec); answers status and standard error.
+Result RunWith(const std::vector<std::string>& args, const std::vector<std::string>& vars,
+               const std::function<void()>& setup) {
+  int err[2];
+  if (pipe(err)) return {};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.insert(env.end(), vars.begin(), vars.end());
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(err[1], 2);
+    close(err[0]);
+    close(err[1]);
+    setup();
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(err[1]);
+  Child c;
+  c.pid = pid;
+  c.err = err[0];
+  Result r;
+  EXPECT_TRUE(Drain(c, &r.out, &r.err, [] { return false; }));
+  r.status = Wait(c);
+  return r;
+}
+
+// Output that cannot be written and a job that cannot be read are failures:
+// an "ERROR: " line and status 1, never 0.
+TEST_F(ProgramTest, UnwritableOutputAndUnreadableJobAreErrors) {
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::function<void()> setup;
+  } cases[] = {
+      {"full disk", {ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job},
+       [] {
+         int fd = open("/dev/full", O_WRONLY);
+         dup2(fd, 1);
+       }},
+      {"a folder as the job", {ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", dir_.path()},
+       [] {
+         int fd = open("/dev/null", O_WRONLY);
+         dup2(fd, 1);
+       }},
+      {"closed standard input", {ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""},
+       [] {
+         int fd = open("/dev/null", O_WRONLY);
+         dup2(fd, 1);
+         close(0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Result r = RunWith(c.args, vars_, c.setup);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+  }
+}
+
+// A FIFO named as the job or as the PPD would block open() for ever: the job
+// is refused at once, the PPD is refused and the job runs without it.
+TEST_F(ProgramTest, FifosAreRefusedWithoutBlocking) {
+  std::string fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Result asJob = RunWithFile(fifo, vars_);
+  EXPECT_EQ(asJob.status, 1);
+  EXPECT_NE(asJob.err.find("ERROR: "), std::string::npos) << asJob.err;
+
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  std::vector<std::string> vars = vars_;
+  vars[0] = "PPD=" + fifo;
+  Result asPPD = RunWithFile(job, vars);
+  EXPECT_EQ(asPPD.status, 0);
+  EXPECT_NE(asPPD.err.find("ERROR: "), std::string::npos) << asPPD.err;
+  EXPECT_NE(asPPD.out.find("%!PS\nbp\nep\n\x04"), std::string::npos);
+}
+
+// Waits (at most 5 s) until the child has read everything in its input pipe
+// and sleeps waiting for more.
+bool WaitUntilBlockedOnInput(const Child& c) {
+  for (int i = 0; i < 500; ++i) {
+    int queued = -1;
+    ioctl(c.in, FIONREAD, &queued);
+    std::string stat = fftest::ReadFile("/proc/" + std::to_string(c.pid) + "/stat");
+    size_t paren = stat.rfind(')');
+    if (queued == 0 && paren != std::string::npos && stat.compare(paren + 2, 1, "S") == 0) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+// Decomposition mode: a SIGTERM while the job is still being staged (the
+// filter waits on its input pipe) ends the wait; the pages staged so far
+// are sent, and a page is reported only as it is sent.
+TEST_F(ProgramTest, DecompositionReportsPagesAsTheyAreSent) {
+  std::vector<std::string> vars = vars_;
+  vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars);
+  std::string pages = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n";
+  for (int p = 1; p <= 3; ++p) pages += "bp\npage " + std::to_string(p) + "\nep\n";
+  ASSERT_EQ(write(c.in, pages.data(), pages.size()), static_cast<ssize_t>(pages.size()));
+  ASSERT_TRUE(WaitUntilBlockedOnInput(c));
+  std::string out, err;
+  kill(c.pid, SIGTERM);
+  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));  // ends although the input stays open
+  EXPECT_EQ(Wait(c), 0);
+  size_t sent = 0;
+  for (size_t at = 0; (at = out.find("\nep\n", at)) != std::string::npos; ++at) ++sent;
+  EXPECT_EQ(sent, 3u) << out;
+  EXPECT_EQ(err, "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n");
+  EXPECT_NE(out.find("@PSBR=-2"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - kTrailer.size()), kTrailer);
+}
+
+// A full temporary folder: the staging fails, no page was sent and none is
+// reported; the failure is an error.
+TEST_F(ProgramTest, DecompositionWithAFullTemporaryFolder) {
+  std::string job = dir_ / "big.ps";
+  std::string data = "%!PS\n";
+  for (int i = 0; i < 2000; ++i) data += "bp\n0 0 moveto (some text on the page) show\nep\n";
+  fftest::WriteFile(job, data);
+  std::vector<std::string> vars = vars_;
+  vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
+  Result r = RunWith({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars, [] {
+    int fd = open("/dev/null", O_WRONLY);
+    dup2(fd, 1);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = {16384, 16384};  // files (the staging file) stop at 16 KB
+    setrlimit(RLIMIT_FSIZE, &small);
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("PAGE:"), std::string::npos) << r.err;
+}
+
+// With the job copy on, decomposition mode's copy holds exactly the stream
+// (the feature lines before "@PJL ENTER LANGUAGE", then the job).
+TEST_F(ProgramTest, DecompositionJobCopyHoldsTheStream) {
+  TempDir copies;
+  std::string flag = dir_ / "zrjobcopy";
+  fftest::WriteFile(flag, "");
+  std::string job = dir_ / "job.ps";
+  std::string data = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n";
+  for (int i = 0; i < 20000; ++i) data += "bp\n0 0 moveto (some text on the page) show\nep\n";
+  fftest::WriteFile(job, data);
+  std::vector<std::string> vars = vars_;
+  vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
+  vars[1] = "ZOR_JOBCOPY_SWITCH=" + flag;
+  vars.push_back("ZOR_JOBCOPY_DIR=" + copies.path());
+  Result r = RunWithFile(job, vars);
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> names = fftest::ListDir(copies.path());
+  ASSERT_EQ(names.size(), 1u);
+  const std::string copy = fftest::ReadFile(copies / names[0]);
+  EXPECT_EQ(copy.size(), r.out.size());
+  EXPECT_TRUE(copy == r.out);
+  EXPECT_LT(r.out.find("@PSBR=-2"), r.out.find("@PJL ENTER LANGUAGE"));
 }
 
 }  // namespace

@@ -294,19 +294,27 @@ std::string Contents(FILE* f) {
   return s;
 }
 
+// The job copy holds what goes to the printer stream, and only that: bytes
+// written to another stream (the decomposition mode's staging file) stay out.
 TEST(Output, EveryRoutineFeedsTheJobCopy) {
   SetCurrentEdition(kEditionK15);
   FILE* out = tmpfile();
+  FILE* staging = tmpfile();
+  SetFilterOut(out);
   gJobFilefp = tmpfile();
   YWfwrite("ab\0c", 1, 4, out);
+  YWfputs("staged\n", staging);
   YWfputs("line\n", out);
   YWfputc('\x04', out);
+  YWfwrite("staged", 1, 6, staging);
   YWfprintf(out, "%%%%BeginNonPPDFeatures\nPAID 100%% %s %d %n\n");
   std::string expected = std::string("ab\0c", 4) + "line\n\x04%%BeginNonPPDFeatures\nPAID 100% %s %d %n\n";
   EXPECT_EQ(Contents(out), expected);
   EXPECT_EQ(Contents(gJobFilefp), expected);
   fclose(gJobFilefp);
   gJobFilefp = nullptr;
+  SetFilterOut(nullptr);
+  fclose(staging);
   fclose(out);
 
   // An edition whose YWfprintf writes its text as it stands.
@@ -351,7 +359,9 @@ TEST(Output, JobCopyFile) {
   ASSERT_TRUE(OpenJobCopy(path, sizeof path));
   EXPECT_NE(std::string(path).find("-1.job"), std::string::npos) << path;
   FILE* sink = tmpfile();
+  SetFilterOut(sink);
   YWfputs("copy", sink);
+  SetFilterOut(nullptr);
   fclose(sink);
   CloseJobCopy();
   struct stat st;

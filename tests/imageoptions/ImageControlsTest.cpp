@@ -259,7 +259,7 @@ TEST_F(ImageControls, SettingModeAndColourModeShowHideAndDisable) {
   for (const Case& c : cases) {
     HostRun r = Pdehost(kBasePPD, c.script);
     ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
-    EXPECT_TRUE(Section(r.out, "[events]").size() == 1) << c.name << ": a user action was refused";
+    EXPECT_FALSE(HasPrefix(Section(r.out, "[events]"), "refused")) << c.name << ": a user action was refused";
     for (int t : c.hidden) EXPECT_TRUE(Hidden(r, t)) << c.name << " tag " << t;
     for (int t : c.shown) EXPECT_FALSE(Hidden(r, t)) << c.name << " tag " << t;
     for (int t : c.disabled) EXPECT_FALSE(Enabled(r, t)) << c.name << " tag " << t;

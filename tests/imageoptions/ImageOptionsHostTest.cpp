@@ -48,6 +48,13 @@ TEST_F(ImageOptionsInProcess, SupportedKeysAreTheImageKeywordsInOrder) {
   EXPECT_EQ(keys[11], "ZRColorBalanceAdjustment");
   EXPECT_EQ(keys[24], "ZRBlackOverprint");
   EXPECT_EQ(keys.back(), "ZRInvalidateColorProfile");
+  // Asked again after the panel was built, the hash its controls use is
+  // refilled in place.
+  panel->panelView();
+  zor::pde::Error error;
+  ASSERT_TRUE(panel->restoreValuesAndReturnError(&error));
+  EXPECT_EQ(panel->supportedPPDOptionKeys(), keys);
+  EXPECT_TRUE(panel->restoreValuesAndReturnError(&error));
   // Without a PPD the answer is the same.
   host.adoptPPD(nullptr);
   EXPECT_EQ(panel->supportedPPDOptionKeys(), keys);

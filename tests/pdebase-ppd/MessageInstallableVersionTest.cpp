@@ -147,6 +147,21 @@ TEST(VersionLabel, ResetHidesAgainOnlyUpTo106) {
   zor::osversion::ResetVersionCacheForTesting();
 }
 
+TEST(VersionLabel, PrintTypeLabelTakesTheApplicationsShortVersion) {
+  zor::ui::StaticText label;
+  label.setTitle("nib text");
+  PTVerStringSText version;
+  version.CreateControl(&label, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  pluginBundle = zor::Bundle::makeVirtual(zor::PlistValue::dict());
+  EXPECT_TRUE(version.InitializeTitle(nullptr));
+  EXPECT_EQ(label.title(), "nib text");  // no version: nothing changes
+  pluginBundle = zor::Bundle::makeVirtual(
+      zor::PlistValue::dict({{"CFBundleShortVersionString", zor::PlistValue::string("2.5")}}));
+  EXPECT_TRUE(version.InitializeTitle(nullptr));
+  EXPECT_EQ(label.title(), "ver.2.5");
+  pluginBundle.reset();
+}
+
 TEST(ErrMsgWindowTest, ShowsTheMessageAndOKEndsTheRun) {
   zor::ui::resetModalState();
   zor::PlistValue info = zor::PlistValue::dict();

@@ -190,9 +190,14 @@ TEST_F(PPDControls, CheckBoxStatesFollowTheFirstChoice) {
     ASSERT_EQ(host->asked.size(), 1u);
     EXPECT_EQ(host->asked[0].second, c.choice) << c.box->GetPPDMainKey() << " " << c.state;
   }
-  // Default state: 1 only for a "True" default.
+  // Default state: the state of the default choice by the same mapping as
+  // the marking, so a default "On" is ticked and Default marks "On".
   EXPECT_EQ(*static_cast<const uint32_t*>(cover->GetDefaultDataBlk()), 1u);
-  EXPECT_EQ(*static_cast<const uint32_t*>(tab->GetDefaultDataBlk()), 0u);
+  EXPECT_EQ(*static_cast<const uint32_t*>(tab->GetDefaultDataBlk()), 1u);
+  host->asked.clear();
+  tab->SetDefaultValueToUI();
+  ASSERT_FALSE(host->asked.empty());
+  EXPECT_EQ(host->asked.back().second, "On");
   // A marked "On" shows as ticked (it is the choice of state 1).
   ppdMarkOption(ppd.get(), "ZRTabMode", "On");
   EXPECT_TRUE(tab->GetValueToPreset());
@@ -381,6 +386,8 @@ class PPDControlsOdd : public PPDControls {
         "*OpenGroup: G/G\n"
         "*OpenUI *ZRMode/Mode: PickOne\n*DefaultZRMode: Missing\n"
         "*ZRMode Fast/Fast: \"\"\n*ZRMode Slow/Slow: \"\"\n*CloseUI: *ZRMode\n"
+        "*OpenUI *ZRSpeed/Speed: PickOne\n*DefaultZRSpeed: Slow\n"
+        "*ZRSpeed Fast/Fast: \"\"\n*ZRSpeed Slow/Slow: \"\"\n*CloseUI: *ZRSpeed\n"
         "*OpenUI *ZRLong/Long: Boolean\n*DefaultZRLong: True\n"
         "*ZRLong False/Off: \"\"\n"
         "*ZRLong True/Twenty-two ASCII bytes\xE9 and more: \"\"\n*CloseUI: *ZRLong\n"
@@ -406,4 +413,21 @@ TEST_F(PPDControlsOdd, UnnamedDefaultAndLongSummaryText) {
   box->GetSummaryText(&dict, &order);
   // 22 bytes fit; the two-byte character after them would not.
   EXPECT_EQ(dict["Long"], "Twenty-two ASCII bytes");
+}
+
+TEST_F(PPDControlsOdd, AnUnnamedDefaultIsTheControlsOwnNotTheSharedRecords) {
+  // Speed (default Slow, 2) is initialised after Mode and writes the shared
+  // record; Mode's default names no choice and stays its first item.
+  PPDPopupControl* mode = AddPopup(1, "ZRMode", &sharedList);
+  PPDPopupControl* speed = AddPopup(2, "ZRSpeed", &sharedList);
+  Build();
+  EXPECT_EQ(sharedList.defaultValue, 2u);
+  mode->SetControlValueToDefault();
+  speed->SetControlValueToDefault();
+  EXPECT_EQ(mode->GetControlBlkPtr()->intValue(), 1);
+  EXPECT_EQ(speed->GetControlBlkPtr()->intValue(), 2);
+  host->asked.clear();
+  mode->SetDefaultValueToUI();
+  ASSERT_FALSE(host->asked.empty());
+  EXPECT_EQ(host->asked.back(), (std::pair<std::string, std::string>{"ZRMode", "Fast"}));
 }

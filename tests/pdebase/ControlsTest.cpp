@@ -125,6 +125,43 @@ TEST_F(ControlsTest, PopupConstraintStepsByItem) {
   EXPECT_EQ(0, popup->GetValueFromUI()->intValue());
 }
 
+TEST_F(ControlsTest, PopupWithMoreItemsThanTableRowsRunsNoStepBeyondTheTable) {
+  // Two rows for four items (as a PPD pop-up with more choices than its
+  // table): items 3 and 4 have no row, in every step alike.
+  static const char *items[] = {"Item A", "Item B", "Item C", "Item D", nullptr};
+  static pt::ListCtrlIniData ini = {0, 1, -1, items};
+  auto *disabled = Target(201);
+  auto *hidden = Target(202);
+  struct Counter : pt::BaseControl {
+    int updates = 0;
+    int Update() override { return ++updates, 0; }
+  };
+  auto *counter = new Counter();
+  counter->CreateControl(AddView<zor::ui::View>(203));
+  panel_->RunTimeAddNewControl(counter);
+  pt::ConstrainArray constrain = {{ids_.Table({nullptr, ids_.Make({201})}),
+                                   ids_.Table({nullptr, ids_.Make({202})}),
+                                   ids_.Table({nullptr, ids_.Make({203})}), nullptr}};
+  EXPECT_EQ(2u, constrain.tables[pt::kConstrainDisable].size());
+  EXPECT_EQ(nullptr, constrain.tables[pt::kConstrainDisable][2]);
+  auto *button = AddPopup(101);
+  auto *popup = new pt::PopupControl();
+  popup->CreateControl(button, &ini, &constrain, nullptr, nullptr);
+  panel_->RunTimeAddNewControl(popup);
+  FirstPass();
+  ASSERT_TRUE(button->userSelectItem(1));
+  EXPECT_FALSE(Enabled(disabled));
+  EXPECT_TRUE(Hidden(hidden));
+  EXPECT_EQ(1, counter->updates);
+  for (int item : {3, 2, 3}) {
+    ASSERT_TRUE(button->userSelectItem(item));
+    // Leaving item 2 gives back what it took; items 3 and 4 take nothing.
+    EXPECT_TRUE(Enabled(disabled)) << item;
+    EXPECT_FALSE(Hidden(hidden)) << item;
+  }
+  EXPECT_EQ(1, counter->updates);
+}
+
 TEST_F(ControlsTest, PopupWithoutSelectionBeforeTheEventUndoesNothing) {
   static const char *items[] = {"Item A", "Item B", nullptr};
   static pt::ListCtrlIniData ini = {0, 1, -1, items};
@@ -573,6 +610,21 @@ TEST_F(TextTest, TextReadFromTheFieldIsCutOnACharacterBoundary) {
   text->GetValueFromUI();
   EXPECT_EQ(255u, text->GetValueFromUIDataBlk()->textValue().size());  // 85 whole characters
   EXPECT_EQ(180, text->GetDataBlkSize());
+}
+
+TEST_F(TextTest, A255ByteCutInsideACharacterKeepsTheWholeCharactersBeforeIt) {
+  Build(0, 1000);
+  const std::string longText = std::string(254, 'a') + "\xC3\xA9";  // 256 bytes
+  // Into the committed block (a preset, a remembered value), then shown.
+  text->GetControlBlkPtr()->setText(longText);
+  EXPECT_EQ(std::string(254, 'a'), text->GetControlBlkPtr()->textValue());
+  text->SetControlValueToUI();
+  EXPECT_EQ(std::string(254, 'a'), field->stringValue());
+  // Shown from a value a caller hands over.
+  char block[pt::kTextBlockSize + 1] = {};
+  std::memcpy(block, longText.data(), longText.size());
+  EXPECT_TRUE(text->SetExternalValueToUI(block, static_cast<int>(longText.size())));
+  EXPECT_EQ(std::string(254, 'a'), field->stringValue());
 }
 
 TEST_F(TextTest, TextTooWideForTheFieldFailsValidationEvenWhenItsKeptPartFits) {

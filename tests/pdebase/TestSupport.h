@@ -128,7 +128,7 @@ class IdLists {
   }
   pt::ConstraintTable Table(std::initializer_list<pt::ControlIDList> slots) {
     auto t = std::make_unique<std::vector<pt::ControlIDList>>(slots);
-    pt::ConstraintTable table = t->data();
+    pt::ConstraintTable table(t->data(), t->size());
     tables_.push_back(std::move(t));
     return table;
   }

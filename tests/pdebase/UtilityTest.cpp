@@ -137,16 +137,16 @@ TEST_F(UtilityTest, TimeZoneTexts) {
 
   Zone("Asia/Tokyo", 2020, 1, 15);
   pt::LongDateRec rec{};
-  rec.hour = 7;
+  rec.hour = 9;
   rec.minute = 5;
-  char buffer[64];
-  pt::ConvertLongDateToNSDate(&rec, buffer, sizeof buffer);
-  EXPECT_STREQ("2001-01-01 07:05:00 +0900", buffer);
+  char buffer[26];
+  EXPECT_TRUE(pt::ConvertLongDateToNSDate(&rec, buffer, sizeof buffer));
+  EXPECT_STREQ("2001-01-01 09:05:00 +0900", buffer);
   rec.hour = 23;
   rec.minute = 59;
-  char cut[12];
-  pt::ConvertLongDateToNSDate(&rec, cut, sizeof cut);
-  EXPECT_STREQ("2001-01-01 ", cut);
+  char small[25];
+  EXPECT_FALSE(pt::ConvertLongDateToNSDate(&rec, small, sizeof small));
+  EXPECT_STREQ("", small);
 
   pt::LongDateRec fromDate{};
   fromDate.year = 1999;

@@ -4,6 +4,8 @@
 #include "platform/secrets/Secrets.h"
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "platform/identity/Identity.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -323,3 +325,31 @@ TEST_F(WritersTest, ValueBlocksAreBoundedByTheirSize) {
 }
 
 }  // namespace
+
+TEST(AdministratorTest, AFailedLookupIsLoggedAndAnswersNo) {
+  struct Case {
+    zor::AdminLookupFailure step;
+    const char *line;
+  } const cases[] = {
+      {zor::AdminLookupFailure::GroupQuery, "UtilityService - CSIdentityQueryExecute failed."},
+      {zor::AdminLookupFailure::UserQuery, "UtilityService - CSIdentityCreateGroupMembershipQuery failed."},
+  };
+  zor::logging::SetSyslogEnabled(false);
+  setenv("ZOR_ADMIN_GROUP", "root", 1);  // root is a member: only the failure says no
+  for (const Case &c : cases) {
+    zor::overrideAdminLookupFailure(c.step);
+    zor::logging::ClearCapturedLogs();
+    EXPECT_FALSE(pt::checkIfAdminUser("root"));
+    EXPECT_EQ(std::vector<std::string>{c.line}, zor::logging::CapturedSystemLog());
+  }
+  // Lookups that work: no line; a group that does not exist answers no quietly.
+  zor::overrideAdminLookupFailure(zor::AdminLookupFailure::None);
+  zor::logging::ClearCapturedLogs();
+  EXPECT_TRUE(pt::checkIfAdminUser("root"));
+  setenv("ZOR_ADMIN_GROUP", "zor-no-such-group", 1);
+  EXPECT_FALSE(pt::checkIfAdminUser("root"));
+  EXPECT_TRUE(zor::logging::CapturedSystemLog().empty());
+  unsetenv("ZOR_ADMIN_GROUP");
+  zor::resetIdentityOverrides();
+  zor::logging::SetSyslogEnabled(true);
+}

@@ -740,4 +740,156 @@ TEST(Accounting, LongValuesKeepTheirClosingQuoteAndLineEnd) {
   EXPECT_EQ(line.find_first_not_of('p', head.size()), line.size() - 3);
 }
 
+// ---- Faults found by an outside campaign -------------------------------------------
+
+// A watermark text or font that carries a universal exit and PJL commands
+// stays inside the PostScript: the text becomes a well-formed string, the
+// font a name, so no byte of it can end the printer language.
+TEST(Watermark, JobTextsStayInsideThePostScript) {
+  struct Case {
+    const char* what;
+    std::string text, font;
+    std::string show, select;  // the show and selectfont lines
+  } cases[] = {
+      {"finished string", "(PAID 100%%)", "Helvetica", "(PAID 100%) show", "/Helvetica 48 selectfont"},
+      {"string closed early, commands after it",
+       "(a)\n\x1b%-12345X@PJL SET COPIES=99\n(", "Helvetica", "(a) show", "/Helvetica 48 selectfont"},
+      {"control bytes inside", "(a\x1b%-12345X\r\n@PJL)", "Helvetica", "(a\\033%-12345X\\015\\012@PJL) show",
+       "/Helvetica 48 selectfont"},
+      {"bare text with parentheses", "x) show (y", "Helvetica", "(x\\) show \\(y) show", "/Helvetica 48 selectfont"},
+      {"hexadecimal string", "<41 42\n\x1bZ>junk", "Helvetica", "<4142> show", "/Helvetica 48 selectfont"},
+      {"font with a command", "(a)", "Helvetica\n\x1b%-12345X@PJL ECHO", "(a) show",
+       "/Helvetica-12345X@PJLECHO 48 selectfont"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetWatermark(0, 1);
+    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+    psOptionWatermark.WMARKTypeTicket = 0;
+    psOptionWatermark.WMARKDensityTicket = 100;
+    psOptionWatermark.WMARKFontSizeTicket = 48;
+    std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "%s", c.text.c_str());
+    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "%s", c.font.c_str());
+    std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); });
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << Visible(out);
+    EXPECT_EQ(out.find("\n@PJL"), std::string::npos) << Visible(out);
+    EXPECT_NE(out.find("\n" + c.show + "\n"), std::string::npos) << Visible(out);
+    EXPECT_NE(out.find("\n" + c.select + "\n"), std::string::npos) << Visible(out);
+  }
+}
+
+// Separator pages and the booklet shift go into PostScript as numbers only.
+TEST(FeaturePS, NumbersOnlyInTheBlocks) {
+  ReadTickets(P + "SeparatorPageListTicket=2 " + P + "SeparatorPageTicket='2 5]put (x) show [9' " + P +
+              "BookletMarginSwitchTicket=1 " + P + "BookletMarginMMShiftTicket='5)x'");
+  std::string out = Capture([](FILE* f) {
+    FeaturesOutputSeparatorPages(f);
+    FeaturesOutputAutoFit(f);
+  });
+  EXPECT_NE(out.find("/SeparatorPages[2 5   9]put"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n5.000/Custom/ProcSet"), std::string::npos) << out;
+  EXPECT_EQ(out.find("show"), std::string::npos) << out;
+}
+
+// A cut at a field's byte limit never keeps the lead byte of a split
+// Shift-JIS character, which would swallow the closing quote of its line.
+TEST(Accounting, ShiftJISCutsKeepWholeCharacters) {
+  const std::string a = "\xe3\x81\x82";  // one character, two bytes in Shift-JIS
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const std::string user = P + "JBAManageTypeListTicketKey=2 " + P + "JBAUserSettingRadioBtnTicket=1 ";
+  struct Case {
+    const char* what;
+    std::string options, login;
+    const char* prefix;
+    std::string value;  // the line's value in Shift-JIS
+  } cases[] = {
+      {"login name, 32 bytes", user + P + "JBAUserIDListCtrlTicket=1", "a" + repeat(a, 16),
+       "@PJL SET JOBATTR=\"@JOAU=", "a" + repeat("\x82\xa0", 15)},
+      {"storage password, 16 bytes",
+       user + P + "JBAStorageIDTextEditTicket=s1 " + P + "JBAStoragePasswordTextEditTicket=a" + repeat(a, 8),
+       "alice", "@PJL SET JOBATTR=\"@ACEP=", "a" + repeat("\x82\xa0", 7)},
+      {"offset-stacking pages, 5 bytes",
+       P + "OffsetStackingListTicket=4 " + P + "OffsetStackingPagesLArrowTicket=aa" + repeat(a, 3), "alice",
+       "@PJL SET JOBATTR=\"@OCSN=", "aa\x82\xa0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job job;
+    job.options = c.options;
+    job.jobPath = Fixtures() + "/minimal/job.ps";
+    job.user = c.login;
+    std::string out = RunJob(kEditionK15, job);
+    size_t at = out.find(c.prefix);
+    ASSERT_NE(at, std::string::npos) << Visible(out);
+    std::string value = out.substr(at + strlen(c.prefix));
+    value = value.substr(0, value.find('"'));
+    EXPECT_EQ(Visible(value), Visible(c.value));
+  }
+}
+
+// Perfect-binding lines and the n-up and booklet comments keep the PJL line
+// limit: a long option value is shortened, the line keeps its end.
+TEST(PerfectBinding, LongValuesKeepTheLineLimit) {
+  const std::string v(255, 'V');
+  Job job;
+  job.options = "ZRPBindPosition=BindLeft ZRPBindTrimming=None ZRPBindPageSize=" + v +
+                " ZRPBindCoverMediaType=" + v + " number-up=" + v + " ZRSignature=LeftSig ZRSigVol=" + v;
+  job.jobPath = Fixtures() + "/minimal/job.ps";
+  job.ppdPath = TempPPD("long-values", "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n");
+  std::string out = RunJob(kEditionK15, job);
+  std::string header = out.substr(0, out.find("@PJL ENTER LANGUAGE"));
+  int checked = 0;
+  size_t start = 0;
+  for (size_t end; (end = header.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = header.substr(start, end + 1 - start);
+    EXPECT_LE(line.size(), 229u) << line;
+    if (line.find("VVVV") != std::string::npos) ++checked;
+  }
+  EXPECT_GE(checked, 4) << header;  // PBBP, PBCQ, NUP, THRESHOLD
+  EXPECT_NE(header.find("@PJL SET JOBATTR=\"@PBBP=VVVV"), std::string::npos);
+  EXPECT_NE(header.find("VVV]\n"), std::string::npos);
+}
+
+// A Boolean punch or staple option left off is reported as off.
+TEST(JobInfo, BooleanFinishingLeftOffIsOff) {
+  const std::string ppd =
+      "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n"
+      "*OpenUI *ZRPunch/Punch: Boolean\n*DefaultZRPunch: False\n*ZRPunch True/On: \"\"\n"
+      "*ZRPunch False/Off: \"\"\n*CloseUI: *ZRPunch\n"
+      "*OpenUI *ZRStaple/Staple: Boolean\n*DefaultZRStaple: False\n*ZRStaple True/On: \"\"\n"
+      "*ZRStaple False/Off: \"\"\n*CloseUI: *ZRStaple\n";
+  struct Case {
+    std::string options;
+    const char* punch;
+    const char* staple;
+  } cases[] = {
+      {"ZRPunch=False ZRStaple=False", "PUNCH=OFF", "STAPLE=OFF"},
+      {"ZRPunch=off ZRStaple=OFF", "PUNCH=OFF", "STAPLE=OFF"},
+      {"ZRPunch=True ZRStaple=True", "PUNCH=ON", "STAPLE=ON"},
+      {"ZRPunch=None ZRStaple=None", "PUNCH=OFF", "STAPLE=OFF"},
+  };
+  const std::string path = TempPPD("boolean-finishing", ppd);
+  for (const Case& c : cases) {
+    Job job;
+    job.options = c.options;
+    job.jobPath = Fixtures() + "/minimal/job.ps";
+    job.ppdPath = path;
+    std::string out = RunJob(kEditionK15, job);
+    EXPECT_NE(out.find(std::string("YWJOBINFO ") + c.punch + "\n"), std::string::npos) << c.options;
+    EXPECT_NE(out.find(std::string("YWJOBINFO ") + c.staple + "\n"), std::string::npos) << c.options;
+  }
+  // A choice named False of an option that is not Boolean means what it says.
+  Job job;
+  job.options = "ZRPunch=False";
+  job.jobPath = Fixtures() + "/minimal/job.ps";
+  job.ppdPath = TempPPD("pickone-punch", "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n"
+                                         "*OpenUI *ZRPunch/Punch: PickOne\n*DefaultZRPunch: None\n"
+                                         "*ZRPunch None/None: \"\"\n*ZRPunch False/Odd: \"\"\n*CloseUI: *ZRPunch\n");
+  EXPECT_NE(RunJob(kEditionK15, job).find("YWJOBINFO PUNCH=ON\n"), std::string::npos);
+}
+
 }  // namespace

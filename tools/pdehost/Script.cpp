@@ -137,7 +137,7 @@ bool checkArgs(const Command& c, const Shape& shape, std::string* why) {
     const std::string& a = c.args[n++];
     switch (*p) {
       case 't':
-        if (!isInteger(a)) {
+        if (!isInteger(a) && !(a.size() > 1 && a[0] == '@')) {
           *why = "\"" + a + "\" is not a view tag";
           return false;
         }

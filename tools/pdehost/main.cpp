@@ -22,6 +22,7 @@
 #include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/help/Help.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
@@ -249,6 +250,8 @@ class Runner {
   const std::string& error() const { return error_; }
   const std::vector<std::string>& refusedEvents() const { return refused_; }
   const std::vector<std::string>& lifeEvents() const { return life_; }
+  // Title and view tree of each answered modal window as it closed.
+  const std::vector<std::pair<std::string, std::string>>& windowDumps() const { return windowDumps_; }
 
   // The panel's shouldHide, as when the user leaves it or the dialog closes.
   bool hide(PanelEntry& e) {
@@ -274,21 +277,33 @@ class Runner {
     refused_.push_back("line " + std::to_string(c.line) + ": " + what);
   }
 
+  // The view of a script name: a tag, or "@" and the identifier a control
+  // carries (a PPD control's option keyword, a nib view's id).
+  static ui::View* lookup(ui::View* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (name.empty() || name[0] != '@') return root->viewWithTag(std::atoi(name.c_str()));
+    if (root->identifier() == name.substr(1)) return root;
+    for (const auto& child : root->subviews())
+      if (ui::View* v = lookup(child.get(), name)) return v;
+    return nullptr;
+  }
+
   ui::View* find(const pdehost::Command& c, ui::Window* window) {
-    int tag = std::atoi(c.args[0].c_str());
+    const std::string& name = c.args[0];
+    const std::string what = name[0] == '@' ? "no view " + name : "no view with tag " + name;
     ui::View* v = nullptr;
     if (window) {
-      v = window->viewWithTag(tag);
-      if (!v) fail(c, "no view with tag " + c.args[0] + " in window " + quoted(window->title()));
+      v = lookup(window->contentView(), name);
+      if (!v) fail(c, what + " in window " + quoted(window->title()));
       return v;
     }
     for (size_t i = 0; i < panels_.size() && !v; ++i) {
       if (current_ >= 0 && static_cast<int>(i) != current_) continue;
-      if (panels_[i].view) v = panels_[i].view->viewWithTag(tag);
+      v = lookup(panels_[i].view, name);
       // PPD changes this event causes come from that panel.
       if (v) host_.setRequestingPanel(panels_[i].panel);
     }
-    if (!v) fail(c, "no view with tag " + c.args[0]);
+    if (!v) fail(c, what);
     return v;
   }
 
@@ -391,9 +406,14 @@ class Runner {
     } else if (verb == "modal") {
       ui::ModalScript script;
       script.window = c.args.empty() ? std::string() : c.args[0];
+      // The window's view tree after each step: after the last one, the
+      // window as it closed (for --dump).
+      const size_t slot = windowDumps_.size();
+      windowDumps_.emplace_back();
       for (const auto& step : c.block) {
-        script.steps.push_back([this, step](ui::Window& w) {
+        script.steps.push_back([this, step, slot](ui::Window& w) {
           if (!failed()) run(step, &w);
+          windowDumps_[slot] = {w.title(), ui::dumpWindow(w)};
         });
       }
       ui::queueModalRun(std::move(script));
@@ -460,6 +480,7 @@ class Runner {
   std::string error_;
   std::vector<std::string> refused_;
   std::vector<std::string> life_;
+  std::vector<std::pair<std::string, std::string>> windowDumps_;
 };
 
 const char* styleName(ui::AlertStyle s) {
@@ -542,6 +563,18 @@ int runHost(const Args& args) {
   if (args.hasSettings && PrintSettings::fromCupsOptions(args.settings, host.printSettings()) != noErr) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
     return kExitError;
+  }
+  // The PPD marks an earlier run wrote with --with-marks (Option=Choice of
+  // the PPD) are marks again, not print settings.
+  if (ppd_file_t* ppd = host.ppdFile()) {
+    for (const auto& key : host.printSettings()->keys()) {
+      std::string choice;
+      ppd_option_t* o = ppdFindOption(ppd, key.c_str());
+      if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
+        continue;
+      ppdMarkOption(ppd, key.c_str(), choice.c_str());
+      host.printSettings()->remove(key);
+    }
   }
   if (args.paperWidth > 0) {
     // The whole sheet, origin at its top left.
@@ -723,6 +756,8 @@ int runHost(const Args& args) {
           for (size_t i = 0; i < a.buttons.size(); ++i) out << (i ? "," : "") << quoted(a.buttons[i]);
           out << "] answer=" << a.answerIndex;
           if (!a.windowTitle.empty()) out << " window=" << quoted(a.windowTitle);
+          if (!a.messageKey.empty()) out << " message-key=" << quoted(a.messageKey);
+          if (!a.informativeKey.empty()) out << " key=" << quoted(a.informativeKey);
           out << "\n";
         }
         out << "[modal]\n";
@@ -734,6 +769,11 @@ int runHost(const Args& args) {
         for (const auto& p : ui::openPanels()) {
           out << "open-panel response=" << responseName(p.response) << " path=" << quoted(p.path) << "\n";
         }
+        out << "[help]\n";
+        for (const auto& h : help::PageRequests()) {
+          out << "page book=" << quoted(h.book) << " page=" << quoted(h.page)
+              << " anchor=" << quoted(h.anchor) << " answer=" << h.answer << "\n";
+        }
         out << "[events]\n";
         out << "beeps=" << ui::beepCount() << "\n";
         for (const auto& r : runner.refusedEvents()) out << "refused " << r << "\n";
@@ -742,6 +782,10 @@ int runHost(const Args& args) {
           for (auto& e : panels) {
             out << "[view " << quoted(e.name) << "]\n";
             if (e.view) out << ui::dumpView(*e.view);
+          }
+          for (const auto& [title, tree] : runner.windowDumps()) {
+            if (tree.empty()) continue;
+            out << "[window " << quoted(title) << "]\n" << tree;
           }
         }
       }

@@ -2,7 +2,8 @@
 // PPD-bound controls (popups, a check box, laid-out controls in a group box)
 // and free controls (a list, a check box, a text field) that write print
 // settings and remembered values. Offered when the PPD carries
-// ZRTestPanelSettings.
+// ZRTestPanelSettings. Built once per library form: ZOR_LIBRARY_FORM names
+// the edition header whose record the plug-in hands to the library.
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "CommonSource/PDEBase/CheckBox.h"
 #include "CommonSource/PDEBase/ConstraintCache.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 #include "CommonSource/PDEBase/PPDLaidOutControls.h"
@@ -22,6 +24,9 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/pde/PDEProtocol.h"
 #include "platform/views/Views.h"
+#ifdef ZOR_LIBRARY_FORM
+#include ZOR_LIBRARY_FORM
+#endif
 
 namespace ZOR_PLUGIN_NS {
 
@@ -112,8 +117,7 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
     if (!built_ && !RunTemplate()) return true;
     SetValueFromUIToControl();
     SetValueToTicket(host_->printSettings(), false, &encrypt_);
-    const int r = SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference()
-                                                       : SetValueToPreferenceWithPrinterSettings();
+    const int r = RemembersThroughLibrary() ? SetValueToPreference() : SetValueToPreferenceWithPrinterSettings();
     if (r != 0) {
       if (error) {
         error->code = r;
@@ -135,6 +139,13 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
   }
 
  private:
+  // Up to 10.6 remembered values go to the preferences; later ones travel in
+  // the print settings, unless the library form keeps them itself (the
+  // earlier form: preferences or settings cache by minor version).
+  static bool RemembersThroughLibrary() {
+    return Form().remembersByMinorVersion || SystemVersionCode() <= kSysvUpTo106;
+  }
+
   // The panel template: build once, then set the settings, load the values
   // (remembered values for the free controls, the PPD's marks for the
   // PPD-bound ones), show them and re-apply the PPD's conflicts.
@@ -157,7 +168,7 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
     }
     SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
     if (first) SetUIDataToIniData();
-    if (SystemVersionCode() <= kSysvUpTo106)
+    if (RemembersThroughLibrary())
       GetValueFromPreference();
     else
       GetValueFromPreferenceWithPrinterSettings();
@@ -232,6 +243,9 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
 class PPDTestPlugIn : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
+#ifdef ZOR_LIBRARY_FORM
+    SetLibraryForm(library_edition::kLibraryForm);
+#endif
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }

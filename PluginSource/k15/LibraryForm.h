@@ -1,0 +1,13 @@
+#pragma once
+// Edition k15's control library: no empty-output step in the ticket writer
+// and no print-time validation call; otherwise the standard form.
+#include "CommonSource/PDEBase/LibraryForm.h"
+
+namespace library_edition {
+constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm = [] {
+  ZOR_PLUGIN_NS::LibraryForm f;
+  f.hasOutputNullToTicket = false;
+  f.hasInvalidateDataOnPrintCommand = false;
+  return f;
+}();
+}  // namespace library_edition

@@ -1,0 +1,7 @@
+#pragma once
+// Edition m15 builds its plug-ins on the standard form of the control library.
+#include "CommonSource/PDEBase/LibraryForm.h"
+
+namespace library_edition {
+constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm{};
+}  // namespace library_edition
