@@ -47,9 +47,13 @@ run() {
         failures=$((failures + 1))
         return
     fi
-    header=$(PPD=$printer "$build/bin/prefilter-quill" 7 alice "${title:-Quarterly report}" 1 "$options" \
-                 "$src/samples/sample.ps" 2>/dev/null |
-             sed -n '/^@PJL SET STRINGCODESET/,/^@PJL ENTER LANGUAGE/p' | sed '1d;$d')
+    if ! PPD=$printer "$build/bin/prefilter-quill" 7 alice "${title:-Quarterly report}" 1 "$options" \
+            "$src/samples/sample.ps" >"$work/out" 2>"$work/err"; then
+        echo "FAIL: $name: prefilter-quill failed: $(tail -n 20 "$work/err")" >&2
+        failures=$((failures + 1))
+        return
+    fi
+    header=$(sed -n '/^@PJL SET STRINGCODESET/,/^@PJL ENTER LANGUAGE/p' "$work/out" | sed '1d;$d')
     if [ "$header" != "$expected" ]; then
         echo "FAIL: $name" >&2
         diff <(echo "$expected") <(echo "$header") >&2 || true
