@@ -73,6 +73,9 @@ struct ScannerProfile {
   bool eotUnlessPresent;
   // An empty job gives no output at all (no 0x04).
   bool emptyJobNoEot;
+  // Report the page before the cancellation check, so the page at which the
+  // copy stops is reported too (false: reported after its line is written).
+  bool reportBeforeCancel = false;
 };
 
 // One row of the decomposition mode's feature table: the PPD option keyword
@@ -179,6 +182,15 @@ struct FilterEdition {
   // "True" and its ZRColorMode default is "Color", else grayscale (false:
   // always grayscale).
   bool colorDefaultsFromPPD = false;
+  // Size of a PJL template line buffer, at most kFmtWideBufferSize
+  // (TemplateEngine.h); 0: kFmtBufferSize.
+  int templateLineSize = 0;
+  // Decomposition mode: a line written before the PJL of the job's first
+  // "%%BeginFeature:" line, in place of the output-mode and halftone rules;
+  // null: those rules.
+  const char* decompFirstFeatureLine = nullptr;
+  // Decomposition mode reports no page lines.
+  bool decompNoPageLines = false;
   // PPD attributes are found by their exact name (false: by the name as a
   // prefix, the frame's usual lookup).
   bool exactAttributeNames = false;

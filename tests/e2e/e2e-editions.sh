@@ -4,7 +4,8 @@
 # printer with the sample script (separator pages 2 5 9, one staple, a 5 mm
 # tab margin), gives the job's options; the m15 queue's printer is a UTF-8
 # printer. w15: a job with print date, time and user settings on a UTF-8
-# printer. Each printer file must equal the edition's prefilter run directly
+# printer. quill: a job with colour-accounting, job-type and watermark
+# options on the QuillMark sample printer. Each printer file must equal the edition's prefilter run directly
 # with the arguments cupsd gave it and carry the edition's lines.
 #
 #   e2e-editions.sh <build-dir> <source-dir>
@@ -41,9 +42,24 @@ m15options=$("$build/bin/pdehost" --ppd "$m15ppd" --bundle "$build/plugins/featu
 w=com.zor.qoh.printsettings.
 w15options="${w}JBATssnPrintDateTicketKey=05/01/2011 ${w}JBATssnPrintTimeTicketKey=10:30:00 ${w}JBAManageTypeListTicketKey=2 ${w}JBAUserSettingRadioBtnTicket=1 ${w}JBAUserIDListCtrlTicket=1"
 
-e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/lib"
+q=com.zor.m.quillmark.printsettings.
+wm=com.zor.qet.printsettings.
+quilloptions="${q}JBAVersion=201 ${q}JBAManageTypeListTicketKey=2 ${q}JBAUserIDListCtrlTicket=2"
+quilloptions+=" ${q}JBAAdminUserIDListCtrlTicket=1 ${q}JBAUserIDTextEditTicket=carol"
+quilloptions+=" ${q}JBAUserPasswordTextEditTicket=U2VjcmV0 ${q}JBADateStringTicket=12/17/2026"
+quilloptions+=" ${q}SecureVersion=201 ${q}PrintType=2 ${q}PrintTypeUserName=bob"
+quilloptions+=" ${q}PrintTypePassword=MTIzNA== ${q}DocumentNameType=2 ${q}DocumentName=quarterly"
+quilloptions+=" ${wm}WMARKNameTicket=4452414654 ${wm}WMARKTextTicket=DRAFT ${wm}WMARKTypeTicket=0"
+quilloptions+=" ${wm}WMARKFontTicket=Helvetica ${wm}WMARKFontSizeTicket=48 ${wm}WMARKFontTypeTicket=0"
+quilloptions+=" ${wm}WMARKDensityTicket=50 ${wm}WMARKAngleTicket=45 ${wm}WMARKOrientationTicket=1"
+quilloptions+=" ${wm}WMARKPaperWidthTicket=595 ${wm}WMARKPaperHeightTicket=842"
+# Its debug logs stay off in the direct run as under cupsd.
+export ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR
+
+e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/bin/prefilter-quill" "$build/lib"
 e2e_add_queue m15 "$m15ppd" 2>/dev/null
 e2e_add_queue w15 "$w15ppd" 2>/dev/null
+e2e_add_queue quill "$src/samples/sample-quill.ppd" 2>/dev/null
 
 # check <edition> <job-id> <expected-lines-file>
 check() {
@@ -72,5 +88,7 @@ check() {
 
 m15id=$(e2e_print m15 "$job" "$m15options")
 w15id=$(e2e_print w15 "$job" "$w15options")
+quillid=$(e2e_print quill "$job" "$quilloptions")
 check m15 "$m15id" "$fixtures/m15-expected.txt"
 check w15 "$w15id" "$fixtures/w15-expected.txt"
+check quill "$quillid" "$fixtures/quill-expected.txt"
