@@ -7,7 +7,8 @@ PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
 libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev \
 cups cups-client cups-filters \
 libsecret-1-dev gnome-keyring dbus dbus-bin \
-libfreetype-dev libfontconfig-dev libcairo2-dev"
+libfreetype-dev libfontconfig-dev libcairo2-dev \
+time"
 
 missing=""
 for p in $PKGS; do

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
@@ -23,9 +24,11 @@ const char kBlockEnd[] = "} stopped cleartomark\n";
 
 void WriteBlock(FILE* out, const std::string& body) {
   YWfputs(kBlockBegin, out);
-  YWfputs(kBeginNonPPD, out);
+  // An edition with single-percent comments writes them without the first "%".
+  const int skip = CurrentEdition().singlePercentFeatureComments ? 1 : 0;
+  YWfputs(kBeginNonPPD + skip, out);
   YWfprintf(out, body.c_str());
-  YWfputs(kEndNonPPD, out);
+  YWfputs(kEndNonPPD + skip, out);
   YWfputs(kBlockEnd, out);
 }
 

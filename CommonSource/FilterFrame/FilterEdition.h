@@ -73,6 +73,9 @@ struct ScannerProfile {
   bool eotUnlessPresent;
   // An empty job gives no output at all (no 0x04).
   bool emptyJobNoEot;
+  // Report the page before the cancellation check, so the page at which the
+  // copy stops is reported too (false: reported after its line is written).
+  bool reportBeforeCancel = false;
 };
 
 // One row of the decomposition mode's feature table: the PPD option keyword
@@ -107,6 +110,26 @@ struct CodeSetRule {
 enum class PrinterTextMode {
   ShiftJISPerCharacter,  // character by character into Shift-JIS X0213
   UTF8,                  // kept in UTF-8
+  // Whole text at once into the encoding FilterEdition::wholeText names for
+  // the printer; a text that does not fit, or holds a character the encoding
+  // lacks, is left empty (converted whole or not at all).
+  WholeText,
+};
+
+// The printer's text encoding of a WholeText edition, chosen by a PPD
+// attribute. `encoding` and `userNameScale` of each entry: the text
+// encoding (zor::text::Encoding as an int, to keep this header free of the
+// platform layer) and the ranges a valid user name keeps in it.
+struct TextEncodingName {
+  const char* value;  // attribute value, "UTF-8"; null ends the list
+  int encoding;
+  const ValidateDataScale* userNameScale;
+};
+struct TextEncodingRule {
+  const char* attribute;
+  const TextEncodingName* names;
+  int otherEncoding;                          // another value, an absent attribute or no PPD
+  const ValidateDataScale* otherUserNameScale;
 };
 
 struct FilterEdition {
@@ -159,6 +182,29 @@ struct FilterEdition {
   // "True" and its ZRColorMode default is "Color", else grayscale (false:
   // always grayscale).
   bool colorDefaultsFromPPD = false;
+  // Size of a PJL template line buffer, at most kFmtWideBufferSize
+  // (TemplateEngine.h); 0: kFmtBufferSize.
+  int templateLineSize = 0;
+  // Decomposition mode: a line written before the PJL of the job's first
+  // "%%BeginFeature:" line, in place of the output-mode and halftone rules;
+  // null: those rules.
+  const char* decompFirstFeatureLine = nullptr;
+  // Decomposition mode reports no page lines.
+  bool decompNoPageLines = false;
+  // PPD attributes are found by their exact name (false: by the name as a
+  // prefix, the frame's usual lookup).
+  bool exactAttributeNames = false;
+  // The printer encoding of a PrinterTextMode::WholeText edition.
+  const TextEncodingRule* wholeText = nullptr;
+  // The feature-PostScript blocks' comments carry one percent sign
+  // ("%BeginNonPPDFeatures") instead of two.
+  bool singlePercentFeatureComments = false;
+  // The document name is cut to this many bytes of whole characters right
+  // after its conversion (0: no such cut), and the print-type document name
+  // of product types 2 and 3 is the name itself when it holds at most
+  // docNameLimitProduct02/03 bytes (never cut; empty when longer or
+  // invalid), a copy of the name for any other or no product type.
+  int docNameByteLimit = 0;
 };
 
 // Each edition's value, its tables and its program sit in the edition's own

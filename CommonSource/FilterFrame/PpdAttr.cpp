@@ -1,6 +1,8 @@
 // PPD access of the prefilters.
 #include "CommonSource/FilterFrame/PpdAttr.h"
 
+#include "CommonSource/FilterFrame/FilterEdition.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,10 +54,13 @@ void CloseFilterPPD() {
 
 ppd_attr_t* ppdFindAttr_ALT(ppd_file_t* ppd, const char* name, const char* /*spec*/) {
   if (!ppd || !name || !ppd->attrs) return nullptr;
+  // An edition may ask for exact names; the usual lookup takes the name as
+  // a prefix.
+  const bool exact = CurrentEdition().exactAttributeNames;
   size_t n = strlen(name);
   for (int i = 0; i < ppd->num_attrs; ++i) {
     ppd_attr_t* a = ppd->attrs[i];
-    if (a && strncmp(a->name, name, n) == 0) return a;
+    if (a && (exact ? strcmp(a->name, name) == 0 : strncmp(a->name, name, n) == 0)) return a;
   }
   return nullptr;
 }

@@ -452,13 +452,14 @@ class LineCopier {
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
         Event(code, pieceBegin_);
+        bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
+        if (report && s.reportBeforeCancel) LogPage(page_);
         if (c_.honourCancel && c_.cancelBeforeLine && CancelJob) {
           FlushTo(pieceBegin_);
           return false;  // neither the line nor the rest of the job
         }
         ClosePiece();
-        bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
-        if (report) LogPage(page_);
+        if (report && !s.reportBeforeCancel) LogPage(page_);
         if (c_.honourCancel && !c_.cancelBeforeLine && CancelJob) {
           FlushTo(j + 1);
           stop = true;
@@ -538,9 +539,22 @@ void LineCopier::Decompose(const char* p, size_t len) {
       while (k < line.size() && line[k] != ' ' && line[k] != '\t') ++k;
       if (k > start) tokens.push_back(line.substr(start, k - start));
     }
+    const char* firstLine = CurrentEdition().decompFirstFeatureLine;
+    if (firstLine && !resolutionWritten_) {
+      // An edition with its own resolution line: written once, at the job's
+      // first feature line (whatever it holds).
+      PutPJL(firstLine);
+      resolutionWritten_ = true;
+    }
     if (tokens.size() < 3) return;
     const std::string& keyword = tokens[1];
     const std::string& choice = tokens[2];
+    if (firstLine) {
+      // Such an edition has no output-mode or halftone rules.
+      if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(keyword.c_str(), choice.c_str()))
+        PutPJL(pjl);
+      return;
+    }
     if (keyword == "*ZROutputMode") {
       if (choice == "600x600") resolution_ = 600;
       if (choice == "1200x1200") resolution_ = 1200;
@@ -741,6 +755,7 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
   first.profile = &s;
   first.cancelBeforeLine = s.cancelBeforeLine;
   first.eotUnlessPresent = true;
+  first.emptyJobNoEot = s.emptyJobNoEot;
   first.decomposition = true;
   first.argv = argv;
   bool finished;
@@ -769,6 +784,7 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
       second.honourCancel = finished;  // a SIGTERM during staging already cut the staged job
       second.cancelBeforeLine = s.cancelBeforeLine;
       second.writeEot = false;
+      second.reportPages = !CurrentEdition().decompNoPageLines;
       second.profile = &s;
       second.argv = argv;
       LineCopier copier(second);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
@@ -102,21 +103,29 @@ namespace {
 struct Piece {
   const char* plain;  // plain text in front of the directive (in the work copy)
   int plainLen;
-  char value[kFmtBufferSize];
+  char value[kFmtWideBufferSize];
   int valueLen;
   bool isText;
 };
+
+// The edition's line buffer size (kFmtBufferSize unless it asks for more).
+int LineBufferSize() {
+  int n = CurrentEdition().templateLineSize;
+  if (n <= 0) return kFmtBufferSize;
+  return n < kFmtWideBufferSize ? n : kFmtWideBufferSize;
+}
 }  // namespace
 
 int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, int outSize) {
   if (!out || outSize <= 0) return 0;
   out[0] = '\0';
   if (!format) return 0;
-  char work[kFmtBufferSize];
-  snprintf(work, sizeof work, "%s", format);
+  const int lineBuffer = LineBufferSize();
+  char work[kFmtWideBufferSize];
+  snprintf(work, static_cast<size_t>(lineBuffer), "%s", format);
 
   // Split into pieces: plain text + expanded directive, then the tail.
-  Piece pieces[kFmtBufferSize / 2];
+  std::vector<Piece> pieces(1);
   int count = 0;
   int index = 0;
   bool complete = true;
@@ -128,12 +137,13 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
       tail = pos;
       break;
     }
+    if (static_cast<size_t>(count) == pieces.size()) pieces.emplace_back();
     Piece& p = pieces[count];
     p.plain = pos;
     p.plainLen = static_cast<int>(d - pos);
     char name[3] = {d[0], d[1], '\0'};
     const void* value = (para && para->values && index < para->count) ? para->values[index] : nullptr;
-    p.valueLen = getCtrlSym(name, value, p.value, sizeof p.value);
+    p.valueLen = getCtrlSym(name, value, p.value, lineBuffer);
     p.isText = d[1] == 's';
     if (p.valueLen == 0) {
       complete = false;  // the line ends before this segment
@@ -149,7 +159,7 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
   }
   int tailLen = tail ? static_cast<int>(strlen(tail)) : 0;
 
-  int limit = outSize - 1 < kFmtLineMax ? outSize - 1 : kFmtLineMax;
+  int limit = outSize - 1 < lineBuffer - 1 ? outSize - 1 : lineBuffer - 1;
   int total = tailLen;
   for (int i = 0; i < count; ++i) total += pieces[i].plainLen + pieces[i].valueLen;
 
@@ -197,7 +207,7 @@ std::string FitPJLLine(const std::string& head, const char* value, const std::st
 
 int OutputVQJLCommandFromArray(int, char*[], const FmtTableItem* table, int count) {
   if (!table) return 1;
-  char line[kFmtBufferSize];
+  char line[kFmtWideBufferSize];
   for (int i = 0; i < count; ++i) {
     if (!ConditionCompare(table[i].cond)) continue;
     // A row that stopped at an empty value is left out whole: a begun line

@@ -29,6 +29,9 @@
 // Work limits: a format and a line are at most 229 characters.
 constexpr int kFmtBufferSize = 230;
 constexpr int kFmtLineMax = kFmtBufferSize - 1;
+// The largest line buffer an edition may ask for
+// (FilterEdition::templateLineSize): lines of at most 1023 characters.
+constexpr int kFmtWideBufferSize = 1024;
 
 using CompareFunc = int (*)(const void* left, const void* right);
 

@@ -3,6 +3,7 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,13 +37,72 @@ bool IsUTF8Printer() {
   return v && strcmp(v, "UTF-8") == 0;
 }
 
+static bool WholeTextMode() {
+  const FilterEdition& e = CurrentEdition();
+  return e.textMode == PrinterTextMode::WholeText && e.wholeText;
+}
+
+// The printer's encoding of a WholeText edition, and the user-name ranges
+// that go with it. The attribute is read anew for each text; the PPD is
+// opened once per job, so every text of a job gets the same answer.
+static Encoding WholeTextEncoding(const ValidateDataScale** userNameScale = nullptr) {
+  const TextEncodingRule& rule = *CurrentEdition().wholeText;
+  int encoding = rule.otherEncoding;
+  const ValidateDataScale* scale = rule.otherUserNameScale;
+  if (const char* v = FilterPPDAttrValue(rule.attribute)) {
+    for (const TextEncodingName* n = rule.names; n && n->value; ++n)
+      if (strcmp(v, n->value) == 0) {
+        encoding = n->encoding;
+        scale = n->userNameScale;
+      }
+  }
+  if (userNameScale) *userNameScale = scale;
+  return static_cast<Encoding>(encoding);
+}
+
 bool PrinterTextIsUTF8() {
+  if (WholeTextMode()) return WholeTextEncoding() == Encoding::UTF8;
   return CurrentEdition().textMode == PrinterTextMode::UTF8 || IsUTF8Printer();
+}
+
+static bool PrinterTextIsSingleByte() {
+  return WholeTextMode() && WholeTextEncoding() == Encoding::ISOLatin1;
+}
+
+char* CopyStringUpToByteCount(const char* text, int byteCount, Encoding encoding) {
+  if (!text) return nullptr;
+  const size_t len = strlen(text);
+  if (byteCount < 0) byteCount = 0;
+  if (len <= static_cast<size_t>(byteCount)) return strdup(text);
+  std::string utf8;
+  if (encoding == Encoding::UTF8) {
+    if (!zor::text::IsValidUTF8(text)) return strdup("");
+    utf8 = text;
+  } else if (zor::text::ToUTF8(text, encoding, &utf8) != zor::noErr) {
+    return strdup("");
+  }
+  // The longest beginning of whole characters whose encoded form fits; each
+  // beginning is encoded as a whole, as the text itself was.
+  std::u32string chars;
+  if (!zor::text::DecodeUTF8(utf8, &chars)) return strdup("");
+  std::string prefix, encoded, best;
+  for (char32_t c : chars) {
+    zor::text::AppendUTF8(c, &prefix);
+    if (encoding == Encoding::UTF8) {
+      encoded = prefix;
+    } else if (zor::text::FromUTF8(prefix, encoding, &encoded) != zor::noErr) {
+      break;
+    }
+    if (encoded.size() > static_cast<size_t>(byteCount)) break;
+    best = encoded;
+  }
+  return strdup(best.c_str());
 }
 
 int PrinterTextPrefixLength(const char* text, int length, int maxBytes) {
   if (!text || length <= 0 || maxBytes <= 0) return 0;
   if (maxBytes >= length) return length;
+  if (PrinterTextIsSingleByte()) return maxBytes;
   if (PrinterTextIsUTF8())
     return static_cast<int>(zor::text::UTF8PrefixLength(std::string_view(text, length), maxBytes));
   int i = 0;
@@ -106,7 +166,27 @@ void CopyPrinterTextPrefix(char* dest, int destSize, const char* src, int maxByt
   memcpy(dest, src, static_cast<size_t>(keep));
 }
 
+// Whole text at once: the destination keeps the text only when all of it
+// converts and fits with its terminating zero.
+static int ConvertWhole(const char* utf8, char* dest, int limit) {
+  if (!dest || limit <= 0) return 0;
+  memset(dest, 0, static_cast<size_t>(limit));
+  if (!utf8) return 0;
+  std::string out;
+  const Encoding enc = WholeTextEncoding();
+  if (enc == Encoding::UTF8) {
+    if (!zor::text::IsValidUTF8(utf8)) return 0;
+    out = utf8;
+  } else if (zor::text::FromUTF8(utf8, enc, &out) != zor::noErr) {
+    return 0;
+  }
+  if (out.size() + 1 > static_cast<size_t>(limit)) return 0;
+  memcpy(dest, out.data(), out.size());
+  return static_cast<int>(out.size());
+}
+
 int ConvertUTF8ToEncoding(const char* utf8, char* dest, int limit) {
+  if (WholeTextMode()) return ConvertWhole(utf8, dest, limit);
   return ConvertWalk(utf8, dest, limit, CurrentEdition().textMode == PrinterTextMode::UTF8);
 }
 
@@ -195,7 +275,9 @@ void InvalidateStdUserName() {
     InvalidateStdUserNameForUTF8();
     return;
   }
-  if (StdUserName[0] == '\0' || !ValidateDada(StdUserName, e.userNameScale) || IsAllSpace(StdUserName)) {
+  const ValidateDataScale* scale = e.userNameScale;
+  if (WholeTextMode()) WholeTextEncoding(&scale);
+  if (StdUserName[0] == '\0' || !ValidateDada(StdUserName, scale) || IsAllSpace(StdUserName)) {
     memset(StdUserName, 0, sizeof StdUserName);
     snprintf(StdUserName, sizeof StdUserName, "%s", defaultUserName);
   }
@@ -255,12 +337,44 @@ static void InvalidateStdDocumentNameForUTF8Printer(int argc, char* argv[]) {
   if (!ValidateDada(PTStdDocumentName, scale)) memset(PTStdDocumentName, 0, sizeof PTStdDocumentName);
 }
 
+// The edition's byte cut of the document name (FilterEdition::docNameByteLimit):
+// the longest beginning of whole characters; a name that does not read back
+// in the printer's encoding becomes empty.
+void InvalidateStdDocumentName() {
+  const int limit = CurrentEdition().docNameByteLimit;
+  if (limit <= 0 || strlen(StdDocumentName) <= static_cast<size_t>(limit)) return;
+  const Encoding enc = WholeTextMode()       ? WholeTextEncoding()
+                       : PrinterTextIsUTF8() ? Encoding::UTF8
+                                             : Encoding::ShiftJISX0213;
+  char* prefix = CopyStringUpToByteCount(StdDocumentName, limit, enc);
+  const size_t keep = prefix ? strlen(prefix) : 0;
+  free(prefix);
+  CutAt(StdDocumentName, static_cast<int>(keep));
+}
+
 void ConvertStdDocumentName(const char* title) {
   if (IsUTF8Printer()) {
     ConvertUTF8ToEncodingForUTF8(title, StdDocumentName, kStdNameSize);
   } else {
     ConvertUTF8ToEncoding(title, StdDocumentName, kStdNameSize);
   }
+  InvalidateStdDocumentName();
+}
+
+// An edition with a byte cut: product types 2 and 3 take the name only when
+// it fits their limit whole and is valid; others, or no product type, take
+// the name as it is.
+static void InvalidateStdDocumentNameByBytes(int argc, char* argv[]) {
+  const FilterEdition& e = CurrentEdition();
+  int type = 0;
+  if (ProductType(argc, argv, &type) && (type == 2 || type == 3)) {
+    const int n = type == 2 ? e.docNameLimitProduct02 : e.docNameLimitProduct03;
+    const ValidateDataScale* scale = type == 2 ? e.docuNameScaleProduct02 : e.docuNameScaleProduct03;
+    if (strlen(StdDocumentName) <= static_cast<size_t>(n) && ValidateDada(StdDocumentName, scale))
+      memcpy(PTStdDocumentName, StdDocumentName, sizeof PTStdDocumentName);
+    return;
+  }
+  memcpy(PTStdDocumentName, StdDocumentName, sizeof PTStdDocumentName);
 }
 
 void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
@@ -268,6 +382,10 @@ void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
   memset(PTStdDocumentName, 0, sizeof PTStdDocumentName);
   if (IsUTF8Printer()) {
     InvalidateStdDocumentNameForUTF8Printer(argc, argv);
+    return;
+  }
+  if (e.docNameByteLimit > 0) {
+    InvalidateStdDocumentNameByBytes(argc, argv);
     return;
   }
   int type = 0;

@@ -21,11 +21,16 @@ extern const ValidateDataScale docuNameValidateDataScaleForProduct03UTF8;
 
 extern const char* const defaultUserName;  // "UnknownUser"
 
+#include "platform/text/Text.h"
+
 // Converts UTF-8 into the edition's printer encoding (Shift-JIS: per character into
 // Shift-JIS X0213; a character without representation is dropped, the last
 // character may be cut). The destination is zero-filled (limit bytes) and
 // holds at most limit - 1 bytes. Answers the length, 0 for invalid UTF-8.
 int ConvertUTF8ToEncoding(const char* utf8, char* dest, int limit);
+// (A WholeText edition converts the whole text at once into the printer's
+// encoding: the text, or nothing when it does not fit or a character has no
+// representation.)
 // The same walk keeping UTF-8 (whole characters appended, byte limit).
 int ConvertUTF8ToEncodingForUTF8(const char* utf8, char* dest, int limit);
 
@@ -45,6 +50,14 @@ void ConvertStdUserName(const char* user);
 void InvalidateStdUserName();
 // The title into StdDocumentName (UTF-8 for a UTF-8 printer).
 void ConvertStdDocumentName(const char* title);
+// The edition's byte cut of StdDocumentName (FilterEdition::docNameByteLimit),
+// done by ConvertStdDocumentName.
+void InvalidateStdDocumentName();
+// A newly allocated (malloc) copy of the longest beginning of whole
+// characters of text, read in `encoding`, that takes at most byteCount
+// bytes in it; the whole text when it is not longer; "" when the text does
+// not read in the encoding; null when memory runs out. The caller frees it.
+char* CopyStringUpToByteCount(const char* text, int byteCount, zor::text::Encoding encoding);
 // Fits StdDocumentName to the product type (option
 // <prefix>PrintTypeProductTypeTicketKey) and fills PTStdDocumentName.
 void InvalidateStdDocumentNameForProductType(int argc, char* argv[]);

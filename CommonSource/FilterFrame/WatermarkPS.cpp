@@ -15,6 +15,9 @@ namespace {
 
 const PsOptionWatermark& W = psOptionWatermark;
 
+// The show line's string when an edition wrapped the text itself.
+const char* gShowText = nullptr;
+
 // One flag per event kind: a block is written while its flag is 1.
 int gPrintFlagBeginProlog = 1;
 int gPrintFlagEndPageSetup = 1;
@@ -56,7 +59,7 @@ void DrawingLines(FILE* out) {
                       W.WMARKvOffsetTicket);
   Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
   Line(out, "%d rotate\n", W.WMARKAngleTicket);
-  Line(out, "%s show\n", PostScriptString(W.WMARKTextTicket).c_str());
+  Line(out, "%s show\n", PostScriptString(gShowText ? gShowText : W.WMARKTextTicket).c_str());
   Line(out, "grestore\n");
 }
 
@@ -66,7 +69,10 @@ int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
 
 }  // namespace
 
+void SetWatermarkShowText(const char* text) { gShowText = text; }
+
 void ResetWatermarkState() {
+  gShowText = nullptr;
   gPrintFlagBeginProlog = gPrintFlagEndPageSetup = gPrintFlagEp = gPrintFlagEndp = 1;
 }
 

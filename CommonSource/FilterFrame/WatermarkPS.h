@@ -14,5 +14,11 @@ void WatermarkOutputPSCommandFromFilter(int event, int page, FILE* out);
 void GetWatermarkPostion(double* x, double* y, int mode, double width, double height,
                          double hOffset, double vOffset);
 
-// Sets the four per-event print flags back to 1 (start of a job).
+// Sets the four per-event print flags back to 1 and drops a show text set
+// by SetWatermarkShowText (start of a job).
 void ResetWatermarkState();
+
+// The finished PostScript string of the show line, for an edition that wraps
+// the text itself (the text can be longer than the record's field); null:
+// the record's text field, which then holds the string. Kept by pointer.
+void SetWatermarkShowText(const char* text);

@@ -8,7 +8,8 @@ another edition's) and with CUPS's pstops, each writing to
 timed on an empty job: its start-up (loading libcups and its dependencies
 dominates for both filters), which the "copy" figures leave out, so they
 show the speed at which each program moves the job itself. Then measures the
-prefilter's peak resident memory on a 1 MB and a 1 GB job. Every generated
+prefilter's peak resident memory (by /usr/bin/time) on a 1 MB and a 1 GB
+job, against pstops's on the same job. Every generated
 file is deleted at the end.
 
 Usage: bench_prefilter.py [build-dir] [--program NAME|PATH] [--ppd FILE]
@@ -71,6 +72,18 @@ def run(cmd, env):
     return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
+def peak_kib(cmd, env, tmp):
+    """Peak resident memory (KiB) of one run, measured by /usr/bin/time: a
+    child forked straight from Python starts with Python's own pages, so its
+    rusage peak is Python's, not the program's."""
+    out = os.path.join(tmp, "time.out")
+    with open(os.devnull, "wb") as null:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out] + cmd, stdout=null, stderr=null,
+                       env=env, check=True)
+    with open(out) as f:
+        return int(f.read().split()[-1])
+
+
 def best(cmd, env, runs=RUNS):
     """Best wall time and best CPU time of several runs."""
     results = [run(cmd, env) for _ in range(runs)]
@@ -91,6 +104,8 @@ def main():
     env = dict(os.environ)
     env["PPD"] = args.ppd
     env["ZOR_JOBCOPY_SWITCH"] = "/nonexistent/zor-bench-no-jobcopy"
+    env["ZOR_QUILL_LOG"] = "/nonexistent/zor-bench-no-log"  # logs off (prefilter-quill)
+    env["ZOR_QUILL_ERRLOG"] = "/nonexistent/zor-bench-no-log"
     filter_args = ["1", "bench", "bench", "1", ""]
 
     tmp = tempfile.mkdtemp(prefix="zor-bench-")
@@ -130,8 +145,13 @@ def main():
         for label, bytes_, pages in (("1 MB", MB, 50), ("1 GB", 1024 * MB, 50000)):
             path = os.path.join(tmp, "job.ps")
             size = generate(path, bytes_, pages)
-            _, _, rss = run([prefilter] + filter_args + [path], env)
-            print("peak memory, {} job: {:.1f} MB".format(label, rss / 1024))
+            rss = peak_kib([prefilter] + filter_args + [path], env, tmp)
+            line = "peak memory, {} job: {:.1f} MB".format(label, rss / 1024)
+            if os.access(PSTOPS, os.X_OK):
+                ref = peak_kib([PSTOPS] + filter_args + [path], env, tmp)
+                line += "; pstops {:.1f} MB; prefilter / pstops {:.2f} (target <= 1.2)".format(
+                    ref / 1024, rss / ref)
+            print(line)
             if bytes_ > MB:
                 # End to end on the big job, where start-up hardly counts.
                 run(["cat", path], env)

@@ -40,18 +40,8 @@ class TempPPD {
   std::string path_;
 };
 
-// A one-page job, written once per process.
-inline std::string OnePageJob() {
-  static const std::string path = [] {
-    std::string p = "/tmp/zor-edition-job-" + std::to_string(getpid()) + ".ps";
-    WriteFile(p,
-              "%!PS-Adobe-3.0\n%%Pages: 1\n%%BeginProlog\n/bp {} def /ep {showpage} def\n"
-              "%%EndProlog\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%EndPageSetup\nbp\n"
-              "(one) show\nep\n%%EOF\n");
-    return p;
-  }();
-  return path;
-}
+// A one-page job (the k15 fixture's minimal job).
+inline std::string OnePageJob() { return k15test::Fixtures() + "/minimal/job.ps"; }
 
 inline std::vector<std::string> Lines(const std::string& s) {
   std::vector<std::string> lines;

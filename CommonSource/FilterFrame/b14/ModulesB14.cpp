@@ -1,0 +1,49 @@
+// Feature-module entry points of the b14 prefilter: print type, accounting
+// and the features' PostScript blocks; no finishing PJL, perfect binding,
+// booklet, line-weight or job-information lines, no watermark, no special
+// pages and no job-ticket XML.
+#include "CommonSource/FilterFrame/AccountingPJL.h"
+#include "CommonSource/FilterFrame/FeaturePS.h"
+#include "CommonSource/FilterFrame/FinishingPJL.h"
+#include "CommonSource/FilterFrame/b14/EditionB14.h"
+
+namespace {
+
+int InializeDescriptionTableFromFilterB14() {
+  SetCurrentTickets(kTicketsB14);
+  SetCurrentPJLTables(kPJLTablesB14);
+  ResetOptionRecords();
+  PrintTypeInializeDescriptionTableFromFilter();
+  JBAInializeDescriptionTableFromFilter();
+  return 0;
+}
+
+int GetTicketFromPDEB14(int argc, char* argv[]) {
+  PrintTypeGetTicketFromPDE(argc, argv);
+  JBAGetTicketFromPDE(argc, argv);
+  FeaturesGetTicketFromPDE(argc, argv);
+  return 1;
+}
+
+// Print type, then accounting (administrator, then user settings).
+void OutputVQJLCommandFromFilterB14(int argc, char* argv[]) {
+  PrintTypeOutputVQJLCommandFromFilter(argc, argv);
+  JBAOutputVQJLCommandFromFilter(argc, argv);
+}
+
+}  // namespace
+
+const FilterModules kModulesB14 = {
+    InializeDescriptionTableFromFilterB14,
+    GetTicketFromPDEB14,
+    nullptr,  // InjectVQIFCommandSP: no job-ticket XML
+    nullptr,  // OutputCodeSetLine: the edition's CodeSetRule
+    OutputVQJLCommandFromFilterB14,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,  // no watermark
+    FeaturesOutputPSCommandFromFilter,
+};

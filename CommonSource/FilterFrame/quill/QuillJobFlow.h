@@ -1,0 +1,21 @@
+#pragma once
+// Job flow of the QuillMark-line prefilter (the whole of its main()):
+//   1. argument count 6 or 7, else the usage line and exit status 1;
+//   2. logs (QuillLog.h); SIGTERM stops the copy at the next page end;
+//   3. N-up, user and title, auto-retrieved texts;
+//   4. tables: accounting (A), secure print (S), watermark;
+//   5. header only when A, S or the PPD's WQPSDecompMode: start line,
+//      STRINGCODESET, accounting lines (A), secure-print lines (S),
+//      ENTER LANGUAGE (not in decomposition mode, which writes it itself);
+//   6. the job: the frame's plain copy, or its two-pass decomposition copy;
+//   7. end of job ESC "%-12345X@PJL EOJ" LF, always.
+// Exit status 1 for a wrong argument count, or when the job or the
+// temporary file could not be opened (an "ERROR: " line says which); else 0.
+namespace quill {
+
+int RunQuillPrefilter(int argc, char* argv[]);
+
+// SIGTERM: asks the copy to stop at the next page end.
+void SignalHandler(int sig);
+
+}  // namespace quill

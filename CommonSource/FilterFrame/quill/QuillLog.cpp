@@ -1,0 +1,121 @@
+// Debug and error logs of the QuillMark-line prefilter.
+#include "CommonSource/FilterFrame/quill/QuillLog.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/cups/Cups.h"
+
+namespace quill {
+
+const char kMaskedValue[] = "********";
+
+namespace {
+
+FILE* gDebugLog = nullptr;
+FILE* gErrorLog = nullptr;
+
+const char* PathFrom(const char* variable, const char* fallback) {
+  const char* v = getenv(variable);
+  return v && *v ? v : fallback;
+}
+
+void Write(FILE* log, const char* format, va_list ap) {
+  if (!log) return;
+  vfprintf(log, format, ap);
+}
+
+// The options argument for the log: values of secret keys masked.
+std::string MaskedOptions(const char* text) {
+  cups_option_t* options = nullptr;
+  int n = cupsParseOptions(text, 0, &options);
+  bool secret = false;
+  for (int i = 0; i < n; ++i)
+    if (IsSecretOptionKey(options[i].name)) secret = true;
+  std::string out;
+  if (!secret) {
+    out = text;
+  } else {
+    for (int i = 0; i < n; ++i) {
+      if (i) out += ' ';
+      out += options[i].name;
+      out += '=';
+      out += IsSecretOptionKey(options[i].name) ? kMaskedValue : options[i].value;
+    }
+  }
+  cupsFreeOptions(n, options);
+  return out;
+}
+
+}  // namespace
+
+FILE* OpenSwitchLog(const char* path) {
+  int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                (st.st_uid == geteuid() || st.st_uid == 0);
+  if (!usable || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE* f = fdopen(fd, "w");
+  if (!f) close(fd);
+  return f;
+}
+
+void OpenQuillLogs(int argc, char* argv[]) {
+  CloseQuillLogs();
+  gDebugLog = OpenSwitchLog(PathFrom("ZOR_QUILL_LOG", "/tmp/QFLOG"));
+  QLog("LOG: user = %s\n", argc > 2 && argv[2] ? argv[2] : "");
+  QLog("LOG: file name = %s\n", argc > 3 && argv[3] ? argv[3] : "");
+  QLog("LOG: argc = %d\n", argc);
+  for (int i = 0; i < argc && gDebugLog; ++i) {
+    const char* a = argv[i] ? argv[i] : "";
+    if (i == 5)
+      QLog("LOG: argv[%d] = %s\n", i, MaskedOptions(a).c_str());
+    else
+      QLog("LOG: argv[%d] = %s\n", i, a);
+  }
+  gErrorLog = OpenSwitchLog(PathFrom("ZOR_QUILL_ERRLOG", "/tmp/QFERR"));
+}
+
+void CloseQuillLogs() {
+  if (gDebugLog) fclose(gDebugLog);
+  if (gErrorLog) fclose(gErrorLog);
+  gDebugLog = gErrorLog = nullptr;
+}
+
+FILE* DebugLog() { return gDebugLog; }
+FILE* ErrorLog() { return gErrorLog; }
+
+void QLog(const char* format, ...) {
+  if (!gDebugLog) return;
+  va_list ap;
+  va_start(ap, format);
+  Write(gDebugLog, format, ap);
+  va_end(ap);
+}
+
+void QErr(const char* format, ...) {
+  if (!gErrorLog) return;
+  va_list ap;
+  va_start(ap, format);
+  Write(gErrorLog, format, ap);
+  va_end(ap);
+}
+
+bool IsSecretOptionKey(const char* key) {
+  return key && (strcasestr(key, "password") || strcasestr(key, "passwd") || strcasestr(key, "passcode"));
+}
+
+}  // namespace quill

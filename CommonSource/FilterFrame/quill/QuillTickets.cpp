@@ -1,0 +1,361 @@
+// Ticket tables and readers of the QuillMark-line prefilter.
+#include "CommonSource/FilterFrame/quill/QuillTickets.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
+#include "CommonSource/FilterFrame/quill/QuillLog.h"
+#include "platform/text/Text.h"
+
+namespace quill {
+
+VqjlOptionJBA vqjlOptionJBA;
+VqjlOptionSecure vqjlOptionSecure;
+
+namespace {
+
+char gShowText[kQuillTextSize];
+
+#define QK(name) "com.zor.m.quillmark.printsettings." name
+#define WK(name) "com.zor.qet.printsettings." name
+#define J(field) vqjlOptionJBA.field, static_cast<int>(sizeof vqjlOptionJBA.field)
+#define S(field) vqjlOptionSecure.field, static_cast<int>(sizeof vqjlOptionSecure.field)
+#define W(field) psOptionWatermark.field, static_cast<int>(sizeof psOptionWatermark.field)
+#define JI(field) &vqjlOptionJBA.field, 4
+#define SI(field) &vqjlOptionSecure.field, 4
+#define WN(field) &psOptionWatermark.field, 4
+
+const char kJBAVersionKey[] = QK("JBAVersion");
+const char kSecureVersionKey[] = QK("SecureVersion");
+const char kWaterMarkVersionKey[] = WK("WaterMarkVersion");
+
+// A text option as the readers take it: at most 1023 bytes, cut on a UTF-8
+// character boundary.
+std::string OptionText(const char* value) {
+  std::string v = value ? value : "";
+  return v.substr(0, zor::text::UTF8PrefixLength(v, kQuillTextSize - 1));
+}
+
+// Parsed options of argv[5], freed at scope end.
+struct ParsedOptions {
+  int n = 0;
+  cups_option_t* o = nullptr;
+  explicit ParsedOptions(int argc, char* argv[]) {
+    if (argc > 5 && argv[5]) n = cupsParseOptions(argv[5], 0, &o);
+  }
+  ~ParsedOptions() { cupsFreeOptions(n, o); }
+};
+
+void LogOptions(const ParsedOptions& p) {
+  QLog("LOG: num_options = %d\n", p.n);
+  for (int i = 0; i < p.n; ++i) {
+    QLog("LOG: options%d.name = %s\n", i, p.o[i].name);
+    QLog("LOG: options%d.value = %s\n", i, IsSecretOptionKey(p.o[i].name) ? kMaskedValue : p.o[i].value);
+  }
+}
+
+// Runs the rows in order; with stopAtFailure the walk ends at the first
+// reader that answers 0 and answers 0.
+int ReadTable(const ParsedOptions& p, const LimitTicketDataItem* rows, int count, ppd_file_t* ppd,
+              const char* versionKey, bool stopAtFailure) {
+  for (int i = 0; i < count; ++i) {
+    const LimitTicketDataItem& r = rows[i];
+    int ok = r.reader(r.key, p.n, p.o, r.dest, r.size, r.limit, r.force, ppd, versionKey, r.password);
+    if (!ok && stopAtFailure) return 0;
+  }
+  return 1;
+}
+
+// Bytes of a decoded text that are not UTF-8 were escaped from the printer's
+// encoding: read them in it (nothing to do for a UTF-8 printer, whose
+// conversion then finds the text invalid and empties it).
+void ReadInPrinterEncoding(char* work, ppd_file_t* ppd) {
+  if (zor::text::IsValidUTF8(work)) return;
+  zor::text::Encoding e = PrinterTextEncoding(ppd);
+  if (e == zor::text::Encoding::UTF8) return;
+  std::string utf8;
+  if (zor::text::ToUTF8(work, e, &utf8) != zor::noErr) return;
+  std::string kept = OptionText(utf8.c_str());
+  memcpy(work, kept.c_str(), kept.size() + 1);
+}
+
+}  // namespace
+
+// ---- Tables -----------------------------------------------------------------
+
+const LimitTicketDataItem JBAticketData[] = {
+    {QK("JBADateStringTicket"), J(JBADateStringTicket), 10, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBATimeStringTicket"), J(JBATimeStringTicket), 8, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAMacHostNameStringTicket"), J(JBAMacHostNameStringTicket), 32, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAHostNameStringTicket"), J(JBAHostNameStringTicket), 32, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAIPAddressStringTicket"), J(JBAIPAddressStringTicket), 9, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAManageTypeListTicketKey"), JI(JBAManageTypeListTicketKey), 0, 0, GetTicketInteger, 0},
+    {QK("JBAUserIDListCtrlTicket"), JI(JBAUserIDListCtrlTicket), 0, 0, GetTicketInteger, 0},
+    {QK("JBAUserIDTextEditTicket"), J(JBAUserIDTextEditTicket), 32, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAUserPasswordTextEditTicket"), J(JBAUserPasswordTextEditTicket), 16, 1, GetTicketStringConvertedToPrtLang, 1},
+    {QK("JBAGroupIDTextEditTicket"), J(JBAGroupIDTextEditTicket), 32, 0, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAAdminUserIDListCtrlTicket"), JI(JBAAdminUserIDListCtrlTicket), 0, 0, GetTicketInteger, 0},
+    {QK("JBAAdminUserIDTextEditTicket"), J(JBAAdminUserIDTextEditTicket), 32, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("JBAAdminUserPasswordTextEditTicket"), J(JBAAdminUserPasswordTextEditTicket), 16, 1, GetTicketStringConvertedToPrtLang, 1},
+    {QK("JBAAdminGroupIDTextEditTicket"), J(JBAAdminGroupIDTextEditTicket), 32, 0, GetTicketStringConvertedToPrtLang, 0},
+};
+const int JBATicketDataNum = sizeof JBAticketData / sizeof JBAticketData[0];
+static_assert(sizeof JBAticketData / sizeof JBAticketData[0] == 14, "the accounting table has 14 rows");
+
+const LimitTicketDataItem secureTicketData[] = {
+    {QK("PrintType"), SI(PrintType), 0, 0, GetTicketInteger, 0},
+    {QK("PrintTypeUserName"), S(PrintTypeUserName), 8, 1, GetTicketStringConvertedToPrtLang, 0},
+    {QK("PrintTypePassword"), S(PrintTypePassword), 16, 1, GetTicketStringConvertedToPrtLang, 1},
+    {QK("DocumentNameType"), SI(DocumentNameType), 0, 0, GetTicketInteger, 0},
+    {QK("DocumentName"), S(DocumentName), 12, 0, GetTicketStringConvertedToPrtLang, 0},
+};
+const int secureTicketDataNum = sizeof secureTicketData / sizeof secureTicketData[0];
+static_assert(sizeof secureTicketData / sizeof secureTicketData[0] == 5, "the job-type table has 5 rows");
+
+const LimitTicketDataItem waterMarkTicketData[] = {
+    {WK("WMARKNameTicket"), W(WMARKNameTicket), 256, 0, GetTicketString, 0},
+    {WK("WMARKOptionsTicket"), WN(WMARKOptionsTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKOnlyFirstTicket"), WN(WMARKOnlyFirstTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKTextTicket"), W(WMARKTextTicket), 256, 1, GetTicketStringConvertedToPrtLang, 0},
+    {WK("WMARKOrientationTicket"), WN(WMARKOrientationTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKPaperHeightTicket"), WN(WMARKPaperHeightTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKPaperWidthTicket"), WN(WMARKPaperWidthTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKFilePathTicket"), W(WMARKFilePathTicket), 256, 1, GetTicketStringConvertedToPrtLang, 0},
+    {WK("WMARKTypeTicket"), WN(WMARKTypeTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKFontTicket"), W(WMARKFontTicket), 256, 0, GetTicketString, 0},
+    {WK("WMARKFontSizeTicket"), WN(WMARKFontSizeTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKFontTypeTicket"), WN(WMARKFontTypeTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKColorRTicket"), WN(WMARKColorRTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKColorGTicket"), WN(WMARKColorGTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKColorBTicket"), WN(WMARKColorBTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKColorATicket"), WN(WMARKColorATicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKAngleTicket"), WN(WMARKAngleTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKDensityTicket"), WN(WMARKDensityTicket), 0, 0, GetTicketInteger, 0},
+    {WK("WMARKScaleTicket"), WN(WMARKScaleTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKPosHorizontalTicket"), WN(WMARKPosHorizontalTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKPosVerticalTicket"), WN(WMARKPosVerticalTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKWidthTicket"), WN(WMARKWidthTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKHeightTicket"), WN(WMARKHeightTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKhOffsetTicket"), WN(WMARKhOffsetTicket), 0, 0, GetTicketFloat, 0},
+    {WK("WMARKvOffsetTicket"), WN(WMARKvOffsetTicket), 0, 0, GetTicketFloat, 0},
+};
+const int waterMarkTicketDataNum = sizeof waterMarkTicketData / sizeof waterMarkTicketData[0];
+static_assert(sizeof waterMarkTicketData / sizeof waterMarkTicketData[0] == 25, "the watermark table has 25 rows");
+
+// ---- Readers ----------------------------------------------------------------
+
+int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int, int, int, ppd_file_t*,
+                     const char*, int) {
+  const char* v = FindOption(key, n, o);
+  if (!v) {
+    if (dest) *static_cast<int*>(dest) = 0;
+    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketInteger\n", key);
+    QErr("ERR: %s ticketDataPtr = NULL in GetTicketInteger\n", key);
+    return 0;
+  }
+  if (dest) *static_cast<int*>(dest) = ParseLeadingInt(v);
+  QLog("LOG: %s ticketData = %s in GetTicketInteger\n", key, v);
+  return 1;
+}
+
+int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int, int, int, ppd_file_t*,
+                   const char*, int) {
+  const char* v = FindOption(key, n, o);
+  float* f = static_cast<float*>(dest);
+  if (!v) {
+    if (f) *f = -1.0f;
+    return 0;
+  }
+  // Bounded like every float of the frame, so a value can never blow up the
+  // colour or position lines.
+  double d = strtod(v, nullptr);
+  if (!std::isfinite(d)) d = 0.0;
+  if (d > kTicketFloatLimit) d = kTicketFloatLimit;
+  if (d < -kTicketFloatLimit) d = -kTicketFloatLimit;
+  if (f) *f = static_cast<float>(d);
+  return 1;
+}
+
+int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int size, int limit, int,
+                    ppd_file_t*, const char*, int) {
+  const char* v = FindOption(key, n, o);
+  if (!v) {
+    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketString\n", key);
+    QErr("ERR: %s ticketDataPtr = NULL in GetTicketString\n", key);
+    return 0;
+  }
+  if (!dest || size <= 0) return 1;
+  memset(dest, 0, static_cast<size_t>(size));
+  QLog("LOG: %s ticketData = %s in GetTicketString\n", key, v);
+  std::string text = OptionText(v);
+  size_t keep = text.size();
+  if (limit >= 0 && keep > static_cast<size_t>(limit)) keep = static_cast<size_t>(limit);
+  if (keep > static_cast<size_t>(size) - 1) keep = static_cast<size_t>(size) - 1;
+  keep = zor::text::UTF8PrefixLength(text, keep);
+  memcpy(dest, text.data(), keep);
+  return 1;
+}
+
+int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, void* dest, int size,
+                                      int limit, int force, ppd_file_t* ppd, const char* versionKey,
+                                      int password) {
+  const char* v = FindOption(key, n, o);
+  if (!v) {
+    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
+    QErr("ERR: %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
+    return 1;
+  }
+  const char* shown = password ? kMaskedValue : v;
+  QLog("LOG: %s ticketData(UTF-8) = %s in GetTicketStringConvertedToPrtLangt\n", key, shown);
+  char work[kQuillTextSize];
+  std::string text = OptionText(v);
+  memcpy(work, text.c_str(), text.size() + 1);
+  if (GetPDEVersion(n, o, versionKey) > 199) {
+    numstrtochar(work, kQuillTextSize);
+    ReadInPrinterEncoding(work, ppd);
+  }
+  QLog("LOG: ticketData(UTF-8 converted) = %s \n", password ? kMaskedValue : work);
+  if (!dest || size <= 0) return 1;
+  memset(dest, 0, static_cast<size_t>(size));
+  ConvertToPrinterLanguageStr(key, work, static_cast<char*>(dest), size, limit, ppd, force, password);
+  QLog("LOG: %s ticketData(Converted) = %s in GetTicketStringConvertedToPrtLangt\n", key,
+       password ? kMaskedValue : static_cast<char*>(dest));
+  return 1;
+}
+
+int GetPDEVersion(int n, cups_option_t* o, const char* versionKey) {
+  const char* v = versionKey ? FindOption(versionKey, n, o) : nullptr;
+  int version = v ? ParseLeadingInt(v) : 0;
+  QLog("LOG: GetPDEVersion Get %s version = %d\n", versionKey ? versionKey : "", version);
+  return version;
+}
+
+void numstrtochar(char* text, int size) {
+  if (!text || size <= 0) return;
+  if (text[0] != '/') {
+    QErr("ERR: numstrtochar char does not start / charactor\n");
+    return;
+  }
+  QLog("LOG: numstrtochar source char = %s\n", text);
+  if (DebugLog()) {
+    std::string rest(text + 1);
+    size_t at = 0;
+    while (at <= rest.size()) {
+      size_t slash = rest.find('/', at);
+      std::string piece = rest.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+      QLog("LOG: numstrtochar char = %s\n", piece.c_str());
+      QLog("LOG: numstrtochar atoi val = %d\n", ParseLeadingInt(piece.c_str()));
+      if (slash == std::string::npos) break;
+      at = slash + 1;
+    }
+  }
+  ::numstrtochar(text, static_cast<size_t>(size));
+  QLog("LOG: numstrtochar dest char = %s\n", text);
+}
+
+// ---- Table reads ------------------------------------------------------------
+
+int GetJBATicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
+  ParsedOptions p(argc, argv);
+  QLog("LOG: *** Get tichet from JobAccount plugin. ***\n");
+  LogOptions(p);
+  return ReadTable(p, JBAticketData, JBATicketDataNum, ppd, kJBAVersionKey, true);
+}
+
+int GetSecureTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
+  ParsedOptions p(argc, argv);
+  QLog("LOG: *** Get tichet from SecurePrint plugin. ***\n");
+  LogOptions(p);
+  return ReadTable(p, secureTicketData, secureTicketDataNum, ppd, kSecureVersionKey, true);
+}
+
+int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
+  ParsedOptions p(argc, argv);
+  LogOptions(p);
+  ReadTable(p, waterMarkTicketData, waterMarkTicketDataNum, ppd, kWaterMarkVersionKey, false);
+  // A stored text that already is a PostScript string is shown as it
+  // stands; any other text is wrapped here, into room for the longest.
+  const char* stored = FindOption(WK("WMARKTextTicket"), p.n, p.o);
+  if (stored && strlen(stored) < sizeof gShowText && IsPostScriptString(stored))
+    snprintf(gShowText, sizeof gShowText, "%s", stored);
+  else
+    getWMOuputText(gShowText, psOptionWatermark.WMARKTextTicket, sizeof gShowText,
+                   psOptionWatermark.WMARKFontTypeTicket);
+  return 1;
+}
+
+// ---- Watermark text ---------------------------------------------------------
+
+void getWMOuputText(char* out, const char* text, int outSize, int fontType) {
+  if (!out || outSize <= 0) return;
+  std::string s;
+  const char* t = text ? text : "";
+  if (fontType == 0) {
+    s += '(';
+    for (const char* p = t; *p; ++p) {
+      if (*p == '\\' || *p == '(' || *p == ')') s += '\\';
+      s += *p;
+    }
+    s += ')';
+  } else if (fontType == 1) {
+    static const char kHex[] = "0123456789abcdef";
+    s += '<';
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t); *p; ++p) {
+      s += kHex[*p >> 4];
+      s += kHex[*p & 15];
+    }
+    s += '>';
+  } else {
+    s = "()";
+  }
+  size_t n = s.size() < static_cast<size_t>(outSize) - 1 ? s.size() : static_cast<size_t>(outSize) - 1;
+  memcpy(out, s.data(), n);
+  out[n] = '\0';
+}
+
+bool IsPostScriptString(const char* text) {
+  if (!text) return false;
+  size_t n = strlen(text);
+  if (n < 2) return false;
+  if (text[0] == '<') {
+    if (text[n - 1] != '>') return false;
+    for (size_t i = 1; i + 1 < n; ++i) {
+      char c = text[i];
+      bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      if (!hex && c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+  }
+  if (text[0] != '(') return false;
+  // One literal: the parenthesis that closes the first one is the last byte.
+  int depth = 0;
+  for (size_t i = 0; i < n; ++i) {
+    char c = text[i];
+    if (c == '\\') {
+      ++i;
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return i == n - 1;
+  }
+  return false;
+}
+
+const char* WatermarkShowText() { return gShowText; }
+
+void ResetQuillTickets() {
+  memset(&vqjlOptionJBA, 0, sizeof vqjlOptionJBA);
+  memset(&vqjlOptionSecure, 0, sizeof vqjlOptionSecure);
+  memset(&psOptionWatermark, 0, sizeof psOptionWatermark);
+  memset(gShowText, 0, sizeof gShowText);
+}
+
+}  // namespace quill
