@@ -319,4 +319,43 @@ TEST(AccountInputWindow, AccountInfoItemEmptiesOrReplacesTheSettingsKeys) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// End to end: the options the dialog writes, read by the m15 prefilter.
+
+std::string Prefilter(Sandbox& box, const HostRun& options) {
+  const std::string ppd = box.dir() + "/Account_Printer.ppd";
+  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
+  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
+  const std::string out = box.dir() + "/job.prn";
+  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-m15' 1 alice title 1 \"$(cat '" +
+                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
+  return accounttest::ReadFile(out);
+}
+
+TEST(AccountEndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
+  Sandbox box;
+  HostRun settings = RunHost(box, {"Default03", "",
+                                   UserWindow("  choose 3006 \"Entered Name\"\n  type 3007 a,b\n  type 3009 secret1\n"
+                                              "  click 3001\n"),
+                                   {"--print", "--options"}});
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  std::string printed = Prefilter(box, settings);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=a,b\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
+  EXPECT_EQ(printed.find("secret1"), std::string::npos);
+
+  HostRun input = RunHost(box, {"Default03", "",
+                                "modal \"Job Authentication\"\n  type 4015 bob\n  type 4008 pw12\n  type 4022 corp\n"
+                                "  type 4014 b1\n  click 4001\nend\n",
+                                With({"--print", "--options"},
+                                     Seed({"JBAUserInputRadioBtnReference=1", "JBAUserSettingRadioBtnReference=0"}))});
+  ASSERT_EQ(input.status, 0) << input.err;
+  printed = Prefilter(box, input);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=bob\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);
+  EXPECT_EQ(printed.find("pw12"), std::string::npos);
+}
+
 }  // namespace
