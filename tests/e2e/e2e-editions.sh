@@ -5,7 +5,10 @@
 # tab margin), gives the job's options; the m15 queue's printer is a UTF-8
 # printer. w15: a job with print date, time and user settings on a UTF-8
 # printer. quill: a job with colour-accounting, job-type and watermark
-# options on the QuillMark sample printer. Each printer file must equal the edition's prefilter run directly
+# options on the QuillMark sample printer; quillpanels: the QuillMark job-type
+# and colour-accounting panels, driven together in pdehost on that printer
+# with storage, give a secured job charged to an entered user (clock, names
+# and address fixed). Each printer file must equal the edition's prefilter run directly
 # with the arguments cupsd gave it and carry the edition's lines.
 #
 #   e2e-editions.sh <build-dir> <source-dir>
@@ -57,6 +60,19 @@ quilloptions+=" ${wm}WMARKNameTicket=4452414654 ${wm}WMARKTextTicket=DRAFT ${wm}
 quilloptions+=" ${wm}WMARKFontTicket=Helvetica ${wm}WMARKFontSizeTicket=48 ${wm}WMARKFontTypeTicket=0"
 quilloptions+=" ${wm}WMARKDensityTicket=50 ${wm}WMARKAngleTicket=45 ${wm}WMARKOrientationTicket=1"
 quilloptions+=" ${wm}WMARKPaperWidthTicket=595 ${wm}WMARKPaperHeightTicket=842"
+# The QuillMark sample printer with storage, so the job type can be chosen.
+quillpanelsppd=$work/quillpanels.ppd
+sed -e '/^\*ZRJAUserIDLimit/r '<(printf '%s\n' '*OpenUI *ZRHardDisk/Hard Disk: PickOne' \
+        '*OrderDependency: 30 AnySetup *ZRHardDisk' '*DefaultZRHardDisk: True' \
+        '*ZRHardDisk True/Installed: ""' '*ZRHardDisk None/Not Installed: ""' '*CloseUI: *ZRHardDisk') \
+    "$src/samples/sample-quill.ppd" > "$quillpanelsppd"
+quillpaneloptions=$(ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs \
+    "$build/bin/pdehost" --ppd "$quillpanelsppd" --options \
+    --bundle "$build/plugins/jobtype-quill.plugin" --bundle "$build/plugins/jobaccount-quill.plugin" \
+    --now "2026-12-17 09:30:05" --machine-name "Front Desk" --host-name ws7.example --resolve 192.168.1.10 \
+    -e "select 101 4" -e "type 102 ann" -e "type 103 1234" \
+    -e "modal userWindow" -e "  type 3001 Sales" -e "  select 3002 1" -e "  clear 3003" \
+    -e "  type 3003 carol" -e "  type 3004 pw5678" -e "  click 3005" -e "end" -e "click 1002")
 # Its debug logs stay off in the direct run as under cupsd.
 export ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR
 
@@ -66,13 +82,15 @@ e2e_add_queue m15 "$m15ppd" 2>/dev/null
 e2e_add_queue w15 "$w15ppd" 2>/dev/null
 e2e_add_queue b14 "$b14ppd" 2>/dev/null
 e2e_add_queue quill "$src/samples/sample-quill.ppd" 2>/dev/null
+e2e_add_queue quillpanels "$quillpanelsppd" 2>/dev/null
 
-# check <edition> <job-id> <expected-lines-file>
+# check <queue> <job-id> <expected-lines-file> [edition]: the edition's
+# prefilter (default: the queue's name) run directly must print the same.
 check() {
-    local edition=$1 id=$2 expected=$3
+    local edition=$1 id=$2 expected=$3 program=${4:-$1}
     local printed=$E2E_DIR/out/$edition.prn direct=$work/$edition-direct.prn
     [ -s "$printed" ] || { echo "FAIL: $edition printer file is empty" >&2; return 1; }
-    PPD=$E2E_DIR/etc/ppd/$edition.ppd "$build/bin/prefilter-$edition" \
+    PPD=$E2E_DIR/etc/ppd/$edition.ppd "$build/bin/prefilter-$program" \
         "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
         "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
     if ! cmp -s "$printed" "$direct"; then
@@ -96,6 +114,7 @@ m15id=$(e2e_print m15 "$job" "$m15options")
 w15id=$(e2e_print w15 "$job" "$w15options")
 b14id=$(e2e_print b14 "$job" "$b14options")
 quillid=$(e2e_print quill "$job" "$quilloptions")
+quillpanelsid=$(e2e_print quillpanels "$job" "$quillpaneloptions")
 check m15 "$m15id" "$fixtures/m15-expected.txt"
 check w15 "$w15id" "$fixtures/w15-expected.txt"
 check b14 "$b14id" "$fixtures/b14-expected.txt"
@@ -103,3 +122,4 @@ check b14 "$b14id" "$fixtures/b14-expected.txt"
 [ "$(tail -c 1 "$E2E_DIR/out/b14.prn" | od -An -tx1 | tr -d ' ')" = 04 ] ||
     { echo "FAIL: the b14 stream does not end in 0x04" >&2; exit 1; }
 check quill "$quillid" "$fixtures/quill-expected.txt"
+check quillpanels "$quillpanelsid" "$fixtures/quillpanels-expected.txt" quill

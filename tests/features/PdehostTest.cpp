@@ -83,20 +83,21 @@ TEST(FeaturesInPdehost, OnlyFixedPagesLeavesTheWindowsUninitialised) {
 
 TEST(FeaturesInPdehost, ReportForScriptWriters) {
   // A PPD control by its keyword; the window's tree as it closed; the
-  // alert's strings-table key; help requests.
+  // alert's strings-table key; the window's help request.
   const std::string out = RunHost(
       "finishing-m15.ppd",
-      "-e 'select @MediaType 3' -e 'modal' -e 'type 402 \"1,5\"' -e 'click 404' -e 'click 405' "
-      "-e 'end' -e 'select 100 2' -e 'select @ZRIntSheet 1' -e help --dump");
+      "-e 'select @MediaType 3' -e 'modal' -e 'click 407' -e 'type 402 \"1,5\"' -e 'click 404' "
+      "-e 'click 405' -e 'end' -e 'select 100 2' -e 'select @ZRIntSheet 1' --dump");
   EXPECT_TRUE(Has(out, "\nMediaType=Thick\n")) << out;
   EXPECT_TRUE(Has(out, "[window \"")) << out;
   EXPECT_TRUE(Has(out, "textfield tag=402"));
   EXPECT_TRUE(Has(out, "window=\"Separator Pages\" key=\"")) << out;
-  EXPECT_TRUE(Has(out, "[help]\npage book=")) << out;
+  EXPECT_TRUE(Has(out, "[help]\npage book=\"Printer Features Help\" page=\"Help/SpecifyPosition.htm\""))
+      << out;
 
   // The marks an --options --with-marks run writes come back as marks.
   std::string line = RunHost("finishing-m15.ppd", "-e 'select @MediaType 3' --options --with-marks");
-  ASSERT_TRUE(Has(line, "MediaType=Thick")) << line;
+  ASSERT_TRUE(Has(line, "MediaType=\"Thick\"")) << line;
   line.erase(line.find_last_not_of("\n") + 1);
   std::string quotedLine;
   for (char c : line) quotedLine += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -1,0 +1,96 @@
+#pragma once
+// Data of the accounting windows: the control rows of the two settings
+// windows (one table, tags and keys made per window) and of the print-time
+// input window, the text-field records, and what each case disables and
+// hides. Later editions take the same rows with other switches.
+
+#include <cstdint>
+
+#include "CommonSource/PDEBase/PDEBaseTypes.h"
+
+namespace ZOR_PLUGIN_NS {
+
+enum class JBAKind {
+  RadioGroup,
+  Label,
+  InfoRadio,         // job-info radio (settings windows)
+  InputRadio,        // job-input radio (settings windows)
+  AuthRadio,         // authentication radio (input window)
+  BillingRadio,      // billing radio (input window)
+  SourceList,        // user-ID source list
+  UserID,
+  Login,
+  Password,
+  BillingID,
+  BillingPassword,
+  Domain,
+  AccountID,
+  LastInputBox,
+  UserFormatBox,
+  AccountFormatBox,
+  InputText,         // plain input-window field
+  InputTextExt,      // input-window field with the width pre-check
+  InputBillingID,
+  InputBillingPassword,
+  InputCaseList,
+  OK,
+  Cancel,
+  Restore,
+  Help,
+};
+
+// What a control becomes in the RUV PDF-driver mode.
+enum class JBARuv { Kept, Unbound, NotCreated };
+
+// Field data: widths in display units, allowed characters, message.
+enum class JBACharset { UserID, PasswordChars, PrintableASCII, AccountChars, HalfWidthKana, Digits };
+struct JBAFieldData {
+  uint32_t minWidth, maxWidth;
+  JBACharset chars;
+  const char *messageKey;
+  bool canAllSpace;
+};
+
+struct JBARow {
+  JBAKind kind;
+  int tag;              // settings windows: the last two digits (base added)
+  const char *text;     // label key, title key or help key
+  const char *keyName;  // settings windows: name between "JBA[Admin]" and "Ticket";
+                        // input window: the whole ticket key name
+  const char *prefName; // input window: the preference key name
+  const char *summaryKey;
+  JBARuv ruv;
+  const JBAFieldData *field;
+  const int *validate;  // validation tags (0-terminated, settings rows: offsets)
+};
+
+extern const JBARow kJBASettingsRows[];
+extern const int kJBASettingsRowCount;
+extern const JBARow kJBAInputRows[];
+extern const int kJBAInputRowCount;
+
+// Product types 5 and 6 use the long password and the domain form.
+bool JBAUsesLongPassword(int productType);
+extern const JBAFieldData kJBALongPassword;
+extern const JBAFieldData kJBASettingsBillingIDType1;
+extern const JBAFieldData kJBAInputBillingIDType1;
+
+// Fills a filter record with the ranges of a character set.
+void JBAFillFilter(JBACharset chars, const char *messageKey, TextEditFilterData *filter);
+
+// The settings-window controls (offsets) a case disables, 0-terminated.
+const int *JBACaseSettingsDisabled(int caseNumber);
+// The input-window tags a case hides / disables; the radio it forces
+// (0 none, 1 authentication, 2 billing).
+const int *JBACaseInputHidden(int caseNumber);
+const int *JBACaseInputDisabled(int caseNumber);
+int JBACaseForcedRadio(int caseNumber);
+
+// Input-window tags.
+constexpr int kJBAInUserID = 4006, kJBAInUserIDMasked = 4015, kJBAInDomain = 4021, kJBAInDomainMasked = 4022,
+              kJBAInAccount = 4017, kJBAInAccountMasked = 4018, kJBAInBilling = 4011, kJBAInBillingMasked = 4014,
+              kJBAInPassword = 4008, kJBAInBillingPassword = 4013, kJBAInAuthRadio = 4004, kJBAInBillingRadio = 4009;
+// The input window's default list (every identity field).
+extern const int kJBAInputDefaultList[];
+
+}  // namespace ZOR_PLUGIN_NS
