@@ -39,10 +39,14 @@ edition_ppd() {
 }
 m15ppd=$(edition_ppd m15 UTF-8)
 w15ppd=$(edition_ppd w15 UTF-8)
+b14ppd=$(edition_ppd b14 UTF-8)
 
 m15options=$("$build/bin/pdehost" --ppd "$m15ppd" --bundle "$build/plugins/features-m15.plugin" \
     --print --options --with-marks --script "$src/samples/sample-panel.script")
 w=com.zor.qoh.printsettings.
+# b14: its features panel is not built yet, so the job carries the options
+# that panel writes for separator pages 2 5 9.
+b14options="${w}SeparatorPageListTicket=2 ${w}SeparatorPageTicket='2 5 9'"
 w15options="${w}JBATssnPrintDateTicketKey=05/01/2011 ${w}JBATssnPrintTimeTicketKey=10:30:00 ${w}JBAManageTypeListTicketKey=2 ${w}JBAUserSettingRadioBtnTicket=1 ${w}JBAUserIDListCtrlTicket=1"
 
 q=com.zor.m.quillmark.printsettings.
@@ -72,9 +76,11 @@ quillpaneloptions=$(ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/syste
 # Its debug logs stay off in the direct run as under cupsd.
 export ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR
 
-e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/bin/prefilter-quill" "$build/lib"
+e2e_start "$build/bin/prefilter-m15" "$build/bin/prefilter-w15" "$build/bin/prefilter-quill" \
+    "$build/bin/prefilter-b14" "$build/lib"
 e2e_add_queue m15 "$m15ppd" 2>/dev/null
 e2e_add_queue w15 "$w15ppd" 2>/dev/null
+e2e_add_queue b14 "$b14ppd" 2>/dev/null
 e2e_add_queue quill "$src/samples/sample-quill.ppd" 2>/dev/null
 e2e_add_queue quillpanels "$quillpanelsppd" 2>/dev/null
 
@@ -106,9 +112,14 @@ check() {
 
 m15id=$(e2e_print m15 "$job" "$m15options")
 w15id=$(e2e_print w15 "$job" "$w15options")
+b14id=$(e2e_print b14 "$job" "$b14options")
 quillid=$(e2e_print quill "$job" "$quilloptions")
 quillpanelsid=$(e2e_print quillpanels "$job" "$quillpaneloptions")
 check m15 "$m15id" "$fixtures/m15-expected.txt"
 check w15 "$w15id" "$fixtures/w15-expected.txt"
+check b14 "$b14id" "$fixtures/b14-expected.txt"
+# b14 ends its stream with 0x04 and no end-of-job PJL.
+[ "$(tail -c 1 "$E2E_DIR/out/b14.prn" | od -An -tx1 | tr -d ' ')" = 04 ] ||
+    { echo "FAIL: the b14 stream does not end in 0x04" >&2; exit 1; }
 check quill "$quillid" "$fixtures/quill-expected.txt"
 check quillpanels "$quillpanelsid" "$fixtures/quillpanels-expected.txt" quill
