@@ -45,10 +45,8 @@ bool MayChange(Scope scope) { return scope == Scope::User || zor::isAdministrato
 
 std::mutex gMemoryMutex;
 std::map<std::pair<int, std::string>, std::string>& MemoryStore() {
-  // An object, not a pointer that is never freed: the library is unloaded
-  // with the plug-in that loads it, and the items must go with it.
-  static std::map<std::pair<int, std::string>, std::string> store;
-  return store;
+  static auto* store = new std::map<std::pair<int, std::string>, std::string>();
+  return *store;
 }
 std::pair<int, std::string> MemoryKey(const std::string& key, Scope scope) {
   return {scope == Scope::Any ? 1 : 0, key};
