@@ -305,6 +305,17 @@ TEST_F(ImageOptionsPanel, OddPPDs) {
   EXPECT_EQ(Attr(View(r, 107), "items"), "[\"Perceptual\",\"Saturation\"(disabled)]");
 }
 
+// The version label (113) is the library's hidden version label: the panel
+// never re-initialises it, so it stays hidden with no text.
+TEST_F(ImageOptionsPanel, VersionLabelIsHidden) {
+  for (const char* edition : {"w15", "m15", "k15"}) {
+    HostRun r = RunPanel(edition, BasePPD(), {});
+    ASSERT_EQ(r.status, 0) << edition << "\n" << r.err;
+    ASSERT_NE(View(r, 113), "") << edition;
+    EXPECT_TRUE(Hidden(r, 113)) << edition;
+  }
+}
+
 // ---- Colour-balance window ----
 
 TEST_F(ImageOptionsPanel, ColourBalanceWindow) {
