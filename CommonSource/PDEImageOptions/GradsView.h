@@ -38,6 +38,8 @@ class YWGradsView : public zor::ui::ImageView, public GradationDrawing {
   GradsRGB CellColor(int row, int column) const;
   // "color=C levels=L,M,H" as the dump shows it.
   std::string valueDescription() const override;
+  // Black frame with a white inset, then every cell in a 1-point black frame.
+  void draw(zor::graphics::Context& context) override;
 
   int iColor = 0;
   int iDensityLow = 0;

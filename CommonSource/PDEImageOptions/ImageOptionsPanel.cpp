@@ -7,6 +7,7 @@
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/PPDStaticTextCtrl.h"
 #include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEBase/VersionStringSText.h"
 #include "CommonSource/PDEImageOptions/GradsView.h"
 #include "CommonSource/PDEImageOptions/ImageOptionsTables.h"
 #include "ImageOptionsEdition.h"
@@ -310,6 +311,9 @@ void ImageOptionsZRPDE::AddControls() {
   auto *help = new GHelpButton();
   help->CreateControl(Tagged(kHelpButton), "Graphics.htm");
   helpButton = keep(help);
+  auto *version = new VersionStringSText();
+  version->CreateControl(Tagged(kVersion), nullptr, cdfFlag);
+  RunTimeAddNewControl(version);
 }
 
 int ImageOptionsZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {

@@ -3,6 +3,10 @@
 // answers one window, and a window that is not the one named ends as
 // Cancel), the marks and keys it leaves, and the edition differences.
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstring>
 
 #include "ImageTestSupport.h"
 
@@ -301,6 +305,17 @@ TEST_F(ImageOptionsPanel, OddPPDs) {
   EXPECT_EQ(Attr(View(r, 107), "items"), "[\"Perceptual\",\"Saturation\"(disabled)]");
 }
 
+// The version label (113) is the library's hidden version label: the panel
+// never re-initialises it, so it stays hidden with no text.
+TEST_F(ImageOptionsPanel, VersionLabelIsHidden) {
+  for (const char* edition : {"w15", "m15", "k15"}) {
+    HostRun r = RunPanel(edition, BasePPD(), {});
+    ASSERT_EQ(r.status, 0) << edition << "\n" << r.err;
+    ASSERT_NE(View(r, 113), "") << edition;
+    EXPECT_TRUE(Hidden(r, 113)) << edition;
+  }
+}
+
 // ---- Colour-balance window ----
 
 TEST_F(ImageOptionsPanel, ColourBalanceWindow) {
@@ -340,6 +355,87 @@ TEST_F(ImageOptionsPanel, ColourBalanceWindow) {
                    "check 3101 on", "step 3600 up", "click 3703", "end", "click 110"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Has(Section(r.out, "[ppd]"), "ZRColorDensityBlackLow=+1"));
+}
+
+// The gradation view (tag 3000, 275 x 160 points) as the host draws it at one
+// pixel per point: black outline, white inside, 7 rows x 3 cells of 53 x 16
+// at x 5/111/217, y 5 + 21 row, each in a 1-point black frame.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  // x, y in points from the bottom left.
+  std::array<int, 3> at(int x, int y) const {
+    const uint8_t* c = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+    return {c[0], c[1], c[2]};
+  }
+};
+
+bool ReadPNG(const std::string& path, Picture* out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  out->width = static_cast<int>(image.width);
+  out->height = static_cast<int>(image.height);
+  out->rgba.assign(PNG_IMAGE_SIZE(image), 0);
+  return png_image_finish_read(&image, nullptr, out->rgba.data(), 0, nullptr) != 0;
+}
+
+TEST_F(ImageOptionsPanel, GradationViewSnapshot) {
+  using RGB = std::array<int, 3>;
+  const RGB black = {0, 0, 0}, white = {255, 255, 255};
+  struct Case {
+    const char* name;
+    std::vector<std::string> window;  // after the adjust box is turned on
+    int filled[3];                    // coloured cells per column, from the bottom
+    RGB colour[3];
+  };
+  const Case cases[] = {
+      {"cyan -3, 0, +3", {"select 3102 1", "step 3601 down 3", "step 3621 up 3"}, {1, 4, 7},
+       {{164, 249, 249}, {0, 255, 255}, {48, 205, 205}}},
+      {"black at its defaults", {}, {4, 4, 4}, {{120, 120, 120}, {70, 70, 70}, {0, 0, 0}}},
+      {"adjustment off draws white cells", {"select 3102 1", "step 3621 up 3", "check 3101 off"}, {0, 0, 0},
+       {white, white, white}},
+  };
+  const int columnX[3] = {5, 111, 217};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string png = dir.path() + "/grads.png";
+    std::remove(png.c_str());
+    std::vector<std::string> script = {"modal ColorBalanceWnd", "check 3101 on"};
+    script.insert(script.end(), c.window.begin(), c.window.end());
+    script.insert(script.end(), {"snapshot 3000 " + png + " 1", "click 3702", "end", "click 110"});
+    HostRun r = RunPanel("w15", BasePPD(), script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Picture p;
+    ASSERT_TRUE(ReadPNG(png, &p)) << r.out << r.err;
+    ASSERT_EQ(p.width, 275);
+    ASSERT_EQ(p.height, 160);
+    // Outline and the white around the cells.
+    EXPECT_EQ(p.at(0, 0), black);
+    EXPECT_EQ(p.at(274, 159), black);
+    EXPECT_EQ(p.at(137, 159), black);
+    EXPECT_EQ(p.at(1, 1), white);
+    EXPECT_EQ(p.at(273, 158), white);
+    EXPECT_EQ(p.at(4, 5), white);
+    EXPECT_EQ(p.at(80, 10), white);
+    EXPECT_EQ(p.at(10, 21 + 4), white);  // between rows 0 and 1
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 3; ++col) {
+        const int x0 = columnX[col], y0 = 5 + 21 * row;
+        const RGB want = row < c.filled[col] ? c.colour[col] : white;
+        int wrongFrame = 0, wrongInside = 0;
+        for (int y = y0; y < y0 + 16; ++y)
+          for (int x = x0; x < x0 + 53; ++x) {
+            const bool edge = x == x0 || x == x0 + 52 || y == y0 || y == y0 + 15;
+            if (edge && p.at(x, y) != black) ++wrongFrame;
+            if (!edge && p.at(x, y) != want) ++wrongInside;
+          }
+        EXPECT_EQ(wrongFrame, 0) << "row " << row << " column " << col;
+        EXPECT_EQ(wrongInside, 0) << "row " << row << " column " << col;
+      }
+  }
 }
 
 TEST_F(ImageOptionsPanel, DensitySummariesUnderColourModeBlack) {
