@@ -241,6 +241,11 @@ TEST(ImageConstraintHash, TakesOnlyLinesNamingAnImageKeywordByTheirNamedChoices)
 }
 
 TEST(ImageConstraintHash, ReadsPastSixtyFiveThousandLines) {
+#if defined(__SANITIZE_ADDRESS__)
+  // libcups grows its constraint array one entry per line, and the
+  // sanitizer's realloc always copies: opening this PPD would take minutes.
+  GTEST_SKIP() << "quadratic PPD open under AddressSanitizer";
+#endif
   ppdtest::TempDir dir;
   std::string body = kTwoOptions;
   body.reserve(body.size() + 65600 * 48);
