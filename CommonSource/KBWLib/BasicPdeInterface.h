@@ -25,7 +25,8 @@ class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
   std::string panelName() override;
   // The plug-in bundle's identifier.
   std::string panelKind() override;
-  bool shouldShowHelp() override { return true; }
+  // The system's own help: this panel shows none itself.
+  bool shouldShowHelp() override { return false; }
   bool saveValuesAndReturnError(zor::pde::Error*) override { return true; }
   bool restoreValuesAndReturnError(zor::pde::Error*) override { return true; }
 
