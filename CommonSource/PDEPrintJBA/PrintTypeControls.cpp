@@ -327,11 +327,22 @@ bool PTPWTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   const bool ok = PTTextEditCtrl::InitializeCtrl(bundle, ppd);
   iMinPasscode = Edition().passcodeMinimumStart;
   if (!kPPDMainKey.empty() && ppd) {
-    const int n = GetPWMiniIntValueFromPPD(ppd, kPPDMainKey.c_str());
-    if (n != -1) iMinPasscode = n;
-    if (const char *attribute = Edition().passcodeMinimumAttribute) {
-      const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
-      if (a != -1) iMinPasscode = a;
+    auto fromOption = [&] {
+      const int n = GetPWMiniIntValueFromPPD(ppd, kPPDMainKey.c_str());
+      if (n != -1) iMinPasscode = n;
+    };
+    auto fromAttribute = [&] {
+      if (const char *attribute = Edition().passcodeMinimumAttribute) {
+        const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
+        if (a != -1) iMinPasscode = a;
+      }
+    };
+    if (Edition().passcodeOptionLast) {
+      fromAttribute();
+      fromOption();
+    } else {
+      fromOption();
+      fromAttribute();
     }
   }
   return ok;

@@ -47,11 +47,13 @@ struct PrintTypeEdition {
   // ZRPTSecurePrintDefault.
   bool availabilityRule;
   // Passcode minimum: start value, the PPD option whose default choice's
-  // digits give it, and an attribute whose first number replaces it (null:
-  // none).
+  // digits give it, and an attribute whose first number gives it too (null:
+  // none); the one read later wins: the attribute, or the option when
+  // passcodeOptionLast.
   int passcodeMinimumStart;
   const char* passcodeMinimumOption;
   const char* passcodeMinimumAttribute;
+  bool passcodeOptionLast;
   PTWidthRule widthRule;
   // Name-field tables by product type 0..4.
   const PTFieldTable* userName[kPTProductTypes];

@@ -77,6 +77,7 @@ constexpr PrintTypeEdition kPrintType = {
     /*passcodeMinimumStart=*/0,
     "ZRMinDigitPasscode",
     /*passcodeMinimumAttribute=*/nullptr,
+    /*passcodeOptionLast=*/false,
     PTWidthRule::ShiftJIS,
     {&pt::kUserName, &pt::kUserName, &pt::kUserName02, &pt::kUserName, &pt::kUserName},
     {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName02, &pt::kDocumentName03, &pt::kDocumentName},
