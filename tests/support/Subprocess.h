@@ -192,16 +192,17 @@ inline Result Run(const std::vector<std::string>& args, const std::vector<std::s
   return r;
 }
 
-// The lines of one section of pdehost's report: `header` is the whole
-// section line ("[settings]"); the section ends at the next "[" line.
-inline std::vector<std::string> Section(const std::string& report, const std::string& header) {
+// The lines of the report's sections whose header line `wanted` accepts;
+// a section ends at the next "[" line.
+inline std::vector<std::string> SectionsWhere(const std::string& report,
+                                              const std::function<bool(const std::string&)>& wanted) {
   std::vector<std::string> lines;
   std::istringstream in(report);
   std::string line;
   bool inside = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line[0] == '[') {
-      inside = line == header;
+      inside = wanted(line);
       continue;
     }
     if (inside) lines.push_back(line);
@@ -209,21 +210,15 @@ inline std::vector<std::string> Section(const std::string& report, const std::st
   return lines;
 }
 
-// The lines of every section whose line begins with `stem` ("[view" takes
-// "[views]" and "[view Panel]" alike).
+// One section of pdehost's report by its whole header line ("[settings]").
+inline std::vector<std::string> Section(const std::string& report, const std::string& header) {
+  return SectionsWhere(report, [&](const std::string& line) { return line == header; });
+}
+
+// Every section whose header begins with `stem` ("[view" takes "[views]"
+// and "[view Panel]" alike).
 inline std::vector<std::string> SectionsStartingWith(const std::string& report, const std::string& stem) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line.compare(0, stem.size(), stem) == 0;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
+  return SectionsWhere(report, [&](const std::string& line) { return line.compare(0, stem.size(), stem) == 0; });
 }
 
 inline bool Has(const std::vector<std::string>& lines, const std::string& line) {
