@@ -182,6 +182,19 @@ TEST(PrintTypeWindows, UserNameIsSharedAndDocumentNamesAreEscaped) {
   }
 }
 
+TEST(PrintTypeWindows, DocumentNameTypeChangeNeedsAValidName) {
+  // A remembered entered name the field refuses (é is outside its
+  // characters): leaving "Enter Name" is refused with the field's message.
+  Sandbox box;
+  HostRun run = RunHost(box, {"Default00", kMailbox100, Sample("  choose 1014 Automatic\n  close\n"),
+                              With({"--dump"}, Seed({"DocumentNameTypeReference=2",
+                                                     "DocumentNameReference=caf\xC3\xA9"}))});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("key=\"Message41\"")) << run.out;
+  EXPECT_NE(ViewLine(run, "popup", 1014).find("value=\"1\""), std::string::npos);
+  EXPECT_NE(ViewLine(run, "textfield", 1015).find("enabled=1"), std::string::npos);
+}
+
 TEST(PrintTypeWindows, FullWidthBrokenBarIsWrittenAsBar) {
   Sandbox box;
   HostRun run = RunHost(box, {"Default00", kMailbox100, "",
