@@ -5,107 +5,87 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/Subprocess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Section;
 
 const std::string kPrefix = "com.zor.qoh.printsettings.";
 
-std::string BuildDir() { return getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build"; }
-std::string Fixtures() { return getenv("ZOR_FIXTURES") ? getenv("ZOR_FIXTURES") : "tests/fixtures"; }
-std::string BasePPD() { return Fixtures() + "/features/finishing-b14.ppd"; }
+std::string BuildDir() { return testsupport::Env("ZOR_BUILD_DIR", "build"); }
+std::string BasePPD() { return testsupport::Env("ZOR_FIXTURES", "tests/fixtures") + "/features/finishing-b14.ppd"; }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// Arguments of pdehost; each script line becomes "-e LINE".
+struct Args {
+  std::vector<std::string> list;
+  Args& e(std::initializer_list<std::string> lines) {
+    for (const auto& l : lines) list.insert(list.end(), {"-e", l});
+    return *this;
+  }
+  Args& opt(std::initializer_list<std::string> words) {
+    list.insert(list.end(), words);
+    return *this;
+  }
+};
+
+// Opens the tab-margin window from the Advanced Finishing page.
+Args& OpenTabWindow(Args& a) {
+  return a.e({"choose 100 \"Advanced Finishing\"", "check @ZRTabMarginShiftEx on", "click 101"});
 }
 
 // A scratch folder per test: preferences, PPD variants, bundle copies.
 class B14 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/features-b14-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::create_directories(dir_ + "/prefs");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "prefs"); }
 
-  // Runs pdehost with the b14 bundle (or another) and answers its report and
-  // standard error.
-  std::string Run(const std::string& args, const std::string& ppd = "",
-                  const std::string& bundle = "") {
-    const std::string cmd = "ZOR_PREFS_ROOT=" + dir_ + "/prefs " + BuildDir() +
-                            "/bin/pdehost --ppd " + (ppd.empty() ? BasePPD() : ppd) +
-                            " --bundle " +
-                            (bundle.empty() ? BuildDir() + "/plugins/features-b14.plugin" : bundle) +
-                            " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-    return out;
+  // Runs pdehost with the b14 bundle (or another): its report and standard
+  // error.
+  std::string Run(const Args& args, const std::string& ppd = "", const std::string& bundle = "") {
+    std::vector<std::string> argv = {BuildDir() + "/bin/pdehost", "--ppd",
+                                     ppd.empty() ? BasePPD() : ppd, "--bundle",
+                                     bundle.empty() ? BuildDir() + "/plugins/features-b14.plugin" : bundle};
+    argv.insert(argv.end(), args.list.begin(), args.list.end());
+    const testsupport::Result r = testsupport::Run(argv, {"ZOR_PREFS_ROOT=" + (dir_ / "prefs")});
+    return r.out + r.err;
   }
 
   // The fixture with one line replaced (an empty replacement drops it).
   std::string Variant(const std::string& name, const std::string& line, const std::string& with) {
-    std::string text = ReadFile(BasePPD());
+    std::string text = testsupport::ReadFile(BasePPD());
     const size_t at = text.find(line + "\n");
     EXPECT_NE(at, std::string::npos) << line;
     if (at != std::string::npos) text.replace(at, line.size() + 1, with.empty() ? "" : with + "\n");
-    const std::string path = dir_ + "/" + name + ".ppd";
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string path = dir_ / (name + ".ppd");
+    testsupport::WriteFile(path, text);
     return path;
   }
 
   // The printer's remembered print type, as the print-type panel stores it.
   void SeedPrintType(const std::string& value, const std::string& printer = "finishing-b14") {
-    std::ofstream(dir_ + "/prefs/AnyApplication.CurrentHost.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict><key>"
-        << printer << kPrefix << "PrintTypeReference</key><string>" << value
-        << "</string></dict></plist>\n";
+    testsupport::WriteFile(
+        dir_ / "prefs/AnyApplication.CurrentHost.plist",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\"><dict><key>" +
+            printer + kPrefix + "PrintTypeReference</key><string>" + value +
+            "</string></dict></plist>\n");
   }
+  void ForgetPrintType() { fs::remove(dir_ / "prefs/AnyApplication.CurrentHost.plist"); }
 
-  std::string dir_;
+  testsupport::TempDir dir_{"features-b14"};
 };
 
 bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
-
-// The lines of one report section ("[requests]").
-std::vector<std::string> Section(const std::string& out, const std::string& name) {
-  std::vector<std::string> lines;
-  size_t at = out.find(name + "\n");
-  if (at == std::string::npos) return lines;
-  std::istringstream in(out.substr(at + name.size() + 1));
-  std::string line;
-  while (std::getline(in, line) && (line.empty() || line[0] != '[')) lines.push_back(line);
-  return lines;
-}
-
-// Opens the tab-margin window from the Advanced Finishing page.
-const char* const kOpenTabWindow =
-    "-e 'choose 100 \"Advanced Finishing\"' -e 'check @ZRTabMarginShiftEx on' -e 'click 101'";
 
 // ---------------------------------------------------------------------------
 // Factory
@@ -126,21 +106,21 @@ TEST_F(B14, PanelOnlyForPrintersThatQualify) {
        "*ZRXLayoutSettings: \"Default00-XY\"", true},
   };
   for (const Case& c : cases) {
-    const std::string out = Run("", Variant(c.name, c.line, c.with));
+    const std::string out = Run({}, Variant(c.name, c.line, c.with));
     EXPECT_EQ(Has(out, "no plug-in offered a panel"), !c.offered) << c.name << "\n" << out;
   }
   // A bundle without one of its two help pages offers none.
-  const std::string copy = dir_ + "/features-b14.plugin";
+  const std::string copy = dir_ / "features-b14.plugin";
   fs::copy(BuildDir() + "/plugins/features-b14.plugin", copy, fs::copy_options::recursive);
   fs::remove(copy + "/Contents/Resources/Help/TabMarginShift.htm");
-  EXPECT_TRUE(Has(Run("", "", copy), "no plug-in offered a panel"));
+  EXPECT_TRUE(Has(Run({}, "", copy), "no plug-in offered a panel"));
 }
 
 // ---------------------------------------------------------------------------
 // Building and writing
 
 TEST_F(B14, NoTrimmerAndEjectOptionsIsAPlainList) {
-  const std::string out = Run("--print --dump");
+  const std::string out = Run(Args().opt({"--print", "--dump"}));
   // ZRTrimming is left to the dialog, never claimed, built or written.
   const std::vector<std::string> claims = Section(out, "[claims]");
   ASSERT_FALSE(claims.empty()) << out;
@@ -156,8 +136,10 @@ TEST_F(B14, NoTrimmerAndEjectOptionsIsAPlainList) {
 
 TEST_F(B14, PrintWritesTwiceOnlyTheEditionKeys) {
   const std::string out =
-      Run("-e 'modal' -e 'clear 402' -e 'type 402 \"2, 5 ,9\"' -e 'click 404' -e 'end' "
-          "-e 'choose 100 Covers/Separators' -e 'select 105 1' --print");
+      Run(Args()
+              .e({"modal", "clear 402", "type 402 \"2, 5 ,9\"", "click 404", "end",
+                  "choose 100 Covers/Separators", "select 105 1"})
+              .opt({"--print"}));
   EXPECT_TRUE(Has(out, "result: printed\n")) << out;
   EXPECT_TRUE(Has(out, kPrefix + "SeparatorPageTicket=2 5 9\n"));
   EXPECT_TRUE(Has(out, kPrefix + "SeparatorPageListTicket=2\n"));
@@ -200,7 +182,7 @@ TEST_F(B14, PrintWritesTwiceOnlyTheEditionKeys) {
 }
 
 TEST_F(B14, RefusedChoiceSkipsItsSwitchKeyAndTheSaveStillSucceeds) {
-  const std::string out = Run("--refuse ZRTabMarginShiftEx=False --refuse MediaType=Plain");
+  const std::string out = Run(Args().opt({"--refuse", "ZRTabMarginShiftEx=False", "--refuse", "MediaType=Plain"}));
   EXPECT_TRUE(Has(out, "result: saved\n")) << out;
   EXPECT_TRUE(Has(out, "ZRTabMarginShiftEx=False refused (listed)"));
   EXPECT_TRUE(Has(out, "MediaType=Plain refused (listed)"));
@@ -210,7 +192,7 @@ TEST_F(B14, RefusedChoiceSkipsItsSwitchKeyAndTheSaveStillSucceeds) {
 }
 
 TEST_F(B14, SetupButtonsWithoutTheirOptionAreHidden) {
-  std::string text = ReadFile(BasePPD());
+  std::string text = testsupport::ReadFile(BasePPD());
   for (const char* kw : {"ZRTabMarginShiftEx", "ZRIntSheet", "ZRJog"}) {
     const size_t from = text.find(std::string("*OpenUI *") + kw + "/");
     const std::string close = std::string("*CloseUI: *") + kw + "\n";
@@ -218,9 +200,9 @@ TEST_F(B14, SetupButtonsWithoutTheirOptionAreHidden) {
     ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << kw;
     text.erase(from, to + close.size() - from);
   }
-  const std::string ppd = dir_ + "/no-buttons.ppd";
-  std::ofstream(ppd, std::ios::binary) << text;
-  const std::string out = Run("-e 'choose 100 \"Advanced Finishing\"' --dump", ppd);
+  const std::string ppd = dir_ / "no-buttons.ppd";
+  testsupport::WriteFile(ppd, text);
+  const std::string out = Run(Args().e({"choose 100 \"Advanced Finishing\""}).opt({"--dump"}), ppd);
   EXPECT_TRUE(Has(out, "button tag=101 title=\"Shift...\" enabled=1 hidden=1")) << out;
   EXPECT_TRUE(Has(out, "button tag=102 title=\"Setup...\" enabled=1 hidden=1")) << out;
   // The offset-stacking button keeps the nib's tag without its list.
@@ -253,9 +235,9 @@ TEST_F(B14, MailboxRuleFromThePreferences) {
   for (const Case& c : cases) {
     if (c.prefs) SeedPrintType(c.prefs);
     else if (std::string(c.name) == "another printer's value") SeedPrintType("4", "Office");
-    else fs::remove(dir_ + "/prefs/AnyApplication.CurrentHost.plist");
+    else ForgetPrintType();
     const std::string out =
-        Run(std::string("--settings '") + c.settings + "MediaType=Thick' --dump");
+        Run(Args().opt({"--settings", std::string(c.settings) + "MediaType=Thick", "--dump"}));
     // ZRMediaColor is disabled, MediaType shows, marks and tells its default.
     EXPECT_EQ(Has(out, "popup tag=1007 items=[\"White\",\"Yellow crème\"] value=\"0\" enabled=0"),
               c.mailbox)
@@ -263,7 +245,7 @@ TEST_F(B14, MailboxRuleFromThePreferences) {
     EXPECT_EQ(Has(out, "\n[ppd]\nMediaType=Plain\n"), c.mailbox) << c.name;
     EXPECT_EQ(Has(out, "\n[ppd]\nMediaType=Thick\n"), !c.mailbox) << c.name;
     EXPECT_EQ(Has(out, "\nPaper Type: Plain\n"), c.mailbox) << c.name;
-    fs::remove(dir_ + "/prefs/AnyApplication.CurrentHost.plist");
+    ForgetPrintType();
   }
 }
 
@@ -274,20 +256,20 @@ TEST_F(B14, TabInchEntryNeedsExactlyTwoDecimals) {
   // Typing key by key: "0.31" moves the stepper to 31; taking back the "1"
   // leaves "0.3", which does not move it; "0.5" does not either, and OK then
   // refuses it with the window still open; "0.50" moves it to 50.
-  std::string out = Run(std::string("-e 'modal' -e 'check 216 on' -e 'clear 211' -e 'type 211 0.31' "
-                                    "-e 'backspace 211' -e 'backspace 211' -e 'type 211 5' "
-                                    "-e 'click 221' -e 'click 222' -e 'end' ") +
-                        kOpenTabWindow + " --dump");
+  Args a;
+  a.e({"modal", "check 216 on", "clear 211", "type 211 0.31", "backspace 211", "backspace 211",
+       "type 211 5", "click 221", "click 222", "end"});
+  std::string out = Run(OpenTabWindow(a).opt({"--dump"}));
   EXPECT_TRUE(Has(out, "stepper tag=212 value=\"31\"")) << out;
   EXPECT_TRUE(Has(out, "textfield tag=211 value=\"0.5\""));
   EXPECT_TRUE(Has(out, "key=\"Message22b2\"")) << out;
-  EXPECT_FALSE(Has(out, "refused line 8")) << out;  // Cancel still had its window
+  EXPECT_FALSE(Has(out, "refused line 9")) << out;  // Cancel still had its window
   EXPECT_TRUE(Has(out, kPrefix + "TabMarginInchesTextEditTicket=0.50\n"));
 
-  out = Run(std::string("-e 'modal' -e 'check 216 on' -e 'clear 211' -e 'type 211 0.31' "
-                        "-e 'backspace 211' -e 'backspace 211' -e 'type 211 50' -e 'click 222' "
-                        "-e 'end' ") +
-            kOpenTabWindow + " --dump");
+  Args b;
+  b.e({"modal", "check 216 on", "clear 211", "type 211 0.31", "backspace 211", "backspace 211",
+       "type 211 50", "click 222", "end"});
+  out = Run(OpenTabWindow(b).opt({"--dump"}));
   EXPECT_TRUE(Has(out, "stepper tag=212 value=\"50\"")) << out;
 
   struct Case {
@@ -295,8 +277,10 @@ TEST_F(B14, TabInchEntryNeedsExactlyTwoDecimals) {
     bool accepted;
   } const cases[] = {{"0.59", true}, {"0.60", false}, {"0.5", false}, {".59", false}};
   for (const Case& c : cases) {
-    out = Run(std::string("-e 'modal' -e 'check 216 on' -e 'clear 211' -e 'type 211 ") + c.text +
-              "' -e 'click 221' -e 'close' -e 'end' " + kOpenTabWindow);
+    Args x;
+    x.e({"modal", "check 216 on", "clear 211", std::string("type 211 ") + c.text, "click 221",
+         "close", "end"});
+    out = Run(OpenTabWindow(x));
     EXPECT_EQ(Has(out, kPrefix + "TabMarginInchesShiftTicket=59\n"), c.accepted) << c.text << out;
     EXPECT_EQ(Has(out, "key=\"Message22b2\""), !c.accepted) << c.text;
   }
@@ -307,19 +291,18 @@ TEST_F(B14, RefusedStepperClickKeepsTheClickedValueAndTheLastValue) {
   // millimetre text: the click up shows the field's alert, the stepper keeps
   // the clicked 13 and the field its text. The last value stays 127: after
   // "12.8" (stepper 128) a click down to 127 beeps.
-  const std::string out =
-      Run(std::string("-e 'modal' -e 'clear 213' -e 'type 213 1.23' -e 'step 214 up' "
-                      "-e 'clear 213' -e 'type 213 12.8' -e 'step 214 down' -e 'click 222' -e 'end' ") +
-          kOpenTabWindow + " --dump");
+  Args a;
+  a.e({"modal", "clear 213", "type 213 1.23", "step 214 up", "clear 213", "type 213 12.8",
+       "step 214 down", "click 222", "end"});
+  const std::string out = Run(OpenTabWindow(a).opt({"--dump"}));
   EXPECT_TRUE(Has(out, "key=\"Message22b\"")) << out;
   EXPECT_TRUE(Has(out, "beeps=1\n")) << out;
   EXPECT_TRUE(Has(out, "textfield tag=213 value=\"12.8\""));
   EXPECT_TRUE(Has(out, "stepper tag=214 value=\"127\"")) << out;
 
-  const std::string first =
-      Run(std::string("-e 'modal' -e 'clear 213' -e 'type 213 1.23' -e 'step 214 up' "
-                      "-e 'click 222' -e 'end' ") +
-          kOpenTabWindow + " --dump");
+  Args b;
+  b.e({"modal", "clear 213", "type 213 1.23", "step 214 up", "click 222", "end"});
+  const std::string first = Run(OpenTabWindow(b).opt({"--dump"}));
   EXPECT_TRUE(Has(first, "stepper tag=214 value=\"13\"")) << first;
   EXPECT_TRUE(Has(first, "textfield tag=213 value=\"1.23\""));
 }
@@ -328,21 +311,21 @@ TEST_F(B14, TypedValueMovesTheStepperButNotItsLastValue) {
   // A click leaves the stepper at 30 ("2.9", then up); typing 3.1 moves it
   // to 31; a click down to 30 equals the last value: a beep, the field keeps
   // 3.1.
-  const std::string out =
-      Run(std::string("-e 'modal' -e 'clear 213' -e 'type 213 2.9' -e 'step 214 up' "
-                      "-e 'clear 213' -e 'type 213 3.1' -e 'step 214 down' -e 'click 222' -e 'end' ") +
-          kOpenTabWindow + " --dump");
+  Args a;
+  a.e({"modal", "clear 213", "type 213 2.9", "step 214 up", "clear 213", "type 213 3.1",
+       "step 214 down", "click 222", "end"});
+  const std::string out = Run(OpenTabWindow(a).opt({"--dump"}));
   EXPECT_TRUE(Has(out, "beeps=1\n")) << out;
   EXPECT_TRUE(Has(out, "textfield tag=213 value=\"3.1\"")) << out;
   EXPECT_TRUE(Has(out, "[alerts]\n[modal]")) << out;
 }
 
 TEST_F(B14, RefusedUnitSwitchSetsBackOnlyTheClickedRadio) {
-  for (const char* release : {"", "--os-release 10.8.0 "}) {
-    const std::string out =
-        Run(std::string(release) +
-            "-e 'modal' -e 'clear 213' -e 'check 216 on' -e 'click 222' -e 'end' " +
-            kOpenTabWindow + " --dump");
+  for (const char* release : {"", "10.8.0"}) {
+    Args a;
+    if (*release) a.opt({"--os-release", release});
+    a.e({"modal", "clear 213", "check 216 on", "click 222", "end"});
+    const std::string out = Run(OpenTabWindow(a).opt({"--dump"}));
     EXPECT_TRUE(Has(out, "key=\"Message22b\"")) << release << out;
     EXPECT_TRUE(Has(out, "button tag=216 title=\"Inches\" value=\"0\"")) << release << out;
     // The millimetre radio is left as the click left it.
@@ -351,8 +334,9 @@ TEST_F(B14, RefusedUnitSwitchSetsBackOnlyTheClickedRadio) {
 }
 
 TEST_F(B14, HelpOpensThePageItWasGiven) {
-  const std::string out =
-      Run(std::string("-e 'modal' -e 'click 224' -e 'click 222' -e 'end' ") + kOpenTabWindow);
+  Args a;
+  a.e({"modal", "click 224", "click 222", "end"});
+  const std::string out = Run(OpenTabWindow(a));
   EXPECT_TRUE(Has(out, "page book=\"Printer Features Help\" page=\"Help/TabMarginShift.htm\""))
       << out;
 }
@@ -371,7 +355,8 @@ TEST_F(B14, StoredSeparatorListLongerThan255BytesIsCutOnACharacterBoundary) {
     std::string kept;
   } const cases[] = {{ascii, ascii.substr(0, 255)}, {wide, ascii.substr(0, 254)}};
   for (const Case& c : cases) {
-    const std::string out = Run("--settings '" + kPrefix + "SeparatorPageTicket=\"" + c.stored + "\"'");
+    const std::string out =
+        Run(Args().opt({"--settings", kPrefix + "SeparatorPageTicket=\"" + c.stored + "\""}));
     EXPECT_TRUE(Has(out, kPrefix + "SeparatorPageTicket=" + c.kept + "\n")) << out;
   }
 }
