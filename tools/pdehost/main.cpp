@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -722,10 +723,9 @@ int runHost(const Args& args) {
           out << "\n";
         }
         out << "dialog:";
-        if (ppd_file_t* ppd = host.ppdFile()) {
-          for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd))
-            if (!claimant(panels, o->keyword)) out << " " << o->keyword;
-        }
+        std::set<std::string> offered;
+        for (ppd_option_t* o : pde::DialogHost::ppdOptions(host.ppdFile()))
+          if (!claimant(panels, o->keyword) && offered.insert(o->keyword).second) out << " " << o->keyword;
         out << "\n";
         out << "[ppd]\n";
         for (const auto& m : host.markedChoices()) out << m.first << "=" << m.second << "\n";
