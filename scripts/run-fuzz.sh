@@ -2,8 +2,9 @@
 # Runs the fuzz targets built with libFuzzer (`make fuzz`), each for
 # FUZZ_SECONDS seconds (default 60), starting from its corpus in
 # tests/fuzz/corpus/<target>/ (read only). Findings (crash-*, timeout-*,
-# oom-*, leak-* inputs) and the inputs the run added go to
-# FUZZ_OUT/<target>/ (default <build>/fuzz-findings), never into the tree.
+# oom-*, leak-* inputs; each run replaces the last one's) and the inputs the
+# run added go to FUZZ_OUT/<target>/ (default <build>/fuzz-findings), never
+# into the tree.
 # Usage: run-fuzz.sh BUILD_DIR [TARGET...]   (no target: every target)
 set -u
 
@@ -12,6 +13,10 @@ shift
 src=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
 out=${FUZZ_OUT:-$build/fuzz-findings}
+
+# libcups's own leaks on malformed PPDs are not findings of ours.
+LSAN_OPTIONS="suppressions=$src/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 
 targets="$*"
 if [ -z "$targets" ]; then
@@ -28,6 +33,8 @@ for t in $targets; do
         found="$found $t"
         continue
     fi
+    # The previous run's findings make way for this run's.
+    rm -rf "$out/$t/findings"
     mkdir -p "$out/$t/corpus" "$out/$t/findings"
     echo "fuzzing $t for ${seconds}s (log: $out/$t/log)"
     # A single input that runs 10 s is a hang; a pass that grows past 2 GB
