@@ -3,7 +3,11 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build build-asan run test clean
+# make install [PREFIX=/usr] [DESTDIR=...]: installs what `make run` built
+# (layout in cmake/Zor.cmake); make uninstall removes exactly that again.
+PREFIX ?=
+
+.PHONY: deps build build-asan run test install uninstall clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,6 +27,13 @@ test: build build-asan
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -LE no-asan
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+uninstall:
+	@test -f $(BUILD)/zor-uninstall.cmake || { echo "no build in $(BUILD): nothing known to uninstall" >&2; exit 1; }
+	@DESTDIR="$(DESTDIR)" cmake $(if $(PREFIX),-DZOR_PREFIX=$(PREFIX)) -P $(BUILD)/zor-uninstall.cmake
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
