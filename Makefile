@@ -5,7 +5,11 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build build-asan run test fuzz clean
+# make install [PREFIX=/usr] [DESTDIR=...]: installs what `make run` built
+# (layout in cmake/Zor.cmake); make uninstall removes exactly that again.
+PREFIX ?=
+
+.PHONY: deps build build-asan run test fuzz install uninstall clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -35,6 +39,13 @@ fuzz:
 		-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+uninstall:
+	@test -f $(BUILD)/zor-uninstall.cmake || { echo "no build in $(BUILD): nothing known to uninstall" >&2; exit 1; }
+	@DESTDIR="$(DESTDIR)" cmake $(if $(PREFIX),-DZOR_PREFIX=$(PREFIX)) -P $(BUILD)/zor-uninstall.cmake
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
