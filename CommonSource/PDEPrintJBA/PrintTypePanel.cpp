@@ -91,9 +91,7 @@ void PrintTypeZRPDE::setIsRUVPDFDriver(bool flag) {
 }
 
 const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return account_edition::PTProductInfo; }
-int PrintTypeZRPDE::getPTProductInfoCont() const {
-  return static_cast<int>(std::size(account_edition::PTProductInfo));
-}
+int PrintTypeZRPDE::getPTProductInfoCont() const { return static_cast<int>(std::size(account_edition::PTProductInfo)); }
 const char *PrintTypeZRPDE::getPDENibFileNamePrintType() const { return getPTProductInfoPtr()[pdeType].nibName; }
 
 ppd_file_t *PrintTypeZRPDE::getPPDFile() {
@@ -136,8 +134,7 @@ zor::ui::View *PrintTypeZRPDE::panelView() {
 
 std::string PrintTypeZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
-  if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr))
-    LocalizeTableName = LocalizeTableNameFromPPD(ppd);
+  if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) LocalizeTableName = LocalizeTableNameFromPPD(ppd);
   if (!hasName_) {
     name_ = LocalizedStringOrNoTranslation(pluginBundle.get(), "PDE Title", LocalizeTableName);
     hasName_ = true;
@@ -183,8 +180,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 
   auto *list = new PTListCtrl();
   list->CreateControl(PrintTypeList, "ZRXMailBoxSettings", PrintTypeListIniData(), &printTypeConstrainInfo,
-                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary",
-                      "Print Type List");
+                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary", "Print Type List");
   PrintTypeListCtrl = Keep(this, list);
 
   auto *setup = new PTSetupButton();
@@ -219,7 +215,8 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   Keep(this, version);
 
   ErrMsgWndCtrl = new ErrMsgWindow();
-  if (ErrWindow) ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
+  if (ErrWindow)
+    ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
   ErrMsgWndCtrl->CreatePanel(ErrWindow);
   RunTimeAddNewWindow(ErrMsgWndCtrl);
   passCodeAboutWnd = new AboutWindow();
@@ -228,9 +225,12 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 
   bPPDkeyPassCodeExist = false;
   JobStatus = kPrintTypeJobStatusCancelled;
-  documentlistDataBlkPtr = std::make_unique<int32_t>(1);
-  printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
-  documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+  // Without shared blocks each window control keeps its own value.
+  if (Edition().sharedBlocks) {
+    documentlistDataBlkPtr = std::make_unique<int32_t>(1);
+    printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+    documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+  }
 }
 
 int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
@@ -287,8 +287,7 @@ void PrintTypeZRPDE::WriteBlocks(zor::PrintSettings *settings, bool lock) {
     std::string value = NeedsEscape(text) ? EscapeText(text) : text;
     SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock);
   };
-  if (documentlistDataBlkPtr)
-    write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
+  if (documentlistDataBlkPtr) write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
   if (documentnameeditDataBlkPtr) write(documentNameAccessInfo.ticketKey, documentnameeditDataBlkPtr->textValue());
   if (printTypeusernameDataBlkPtr)
     write(printTypeUserNameAccessInfo.ticketKey, printTypeusernameDataBlkPtr->textValue());
