@@ -30,6 +30,9 @@ T *Keep(BasePrintPanel *panel, T *control) {
 
 const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
 
+static_assert(account_edition::kPrintType.menuCount > 0 && account_edition::kPrintType.menuCount < 16,
+              "the print-type menu has 1 to 15 items");
+
 // The print-type list's records: the edition's menu as keys.
 struct ListRecords {
   const char *keys[16] = {};
