@@ -102,20 +102,26 @@ ppd_file_t *PrintTypeZRPDE::getPPDFile() {
   return currentPPD;
 }
 
+// A window the nib does not provide counts as missing.
 PTSetupWindow *PrintTypeZRPDE::WindowFor(PTWindowKind kind) const {
+  PTSetupWindow *window = nullptr;
   switch (kind) {
     case PTWindowKind::Secure:
-      return ptSecurePrintWindow;
+      window = ptSecurePrintWindow;
+      break;
     case PTWindowKind::Sample:
-      return ptSamplePrintWindow;
+      window = ptSamplePrintWindow;
+      break;
     case PTWindowKind::Delayed:
-      return ptDelayedPrintWindow;
+      window = ptDelayedPrintWindow;
+      break;
     case PTWindowKind::Mailbox:
-      return ptMailBoxPrintWindow;
+      window = ptMailBoxPrintWindow;
+      break;
     case PTWindowKind::None:
       break;
   }
-  return nullptr;
+  return window && window->GetWindowRef() ? window : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -157,6 +157,24 @@ TEST(PrintTypeList, RestoreSetsNoneAndKeepsTheWindowValues) {
   EXPECT_NE(ViewLine(run, "button", 103).find("enabled=0"), std::string::npos);
 }
 
+TEST(PrintTypeList, ATypeWhoseWindowTheNibLacksIsRefused) {
+  Sandbox box;
+  // A copy of the bundle whose nib does not connect the mailbox window.
+  const std::string bundle = box.dir() + "/account-m15.plugin";
+  std::filesystem::copy(accounttest::BuildDir() + "/plugins/account-m15.plugin", bundle,
+                        std::filesystem::copy_options::recursive);
+  const std::string nib = bundle + "/Contents/Resources/ZRPrintType_Default00.nib.json";
+  std::string text = accounttest::ReadFile(nib);
+  const std::string outlet = "\"PrintTypeMailBoxPrintWindow\": \"PrintTypeMailBoxPrintWindow\",";
+  ASSERT_NE(text.find(outlet), std::string::npos);
+  accounttest::WriteFile(nib, text.erase(text.find(outlet), outlet.size()));
+  HostRun run = box.Host(box.WritePPD(Enabling("Default00"), kMailbox100),
+                         {"--print", "-e", "choose 101 \"Save to Mailbox\""}, bundle);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), "1");
+  EXPECT_FALSE(run.Has("window="));
+}
+
 // ---------------------------------------------------------------------------
 // Setup windows and fields
 
