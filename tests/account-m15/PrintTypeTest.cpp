@@ -155,6 +155,18 @@ TEST(PrintTypeList, RestoreSetsNoneAndKeepsTheWindowValues) {
   EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), "1");
   EXPECT_EQ(run.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "abc");
   EXPECT_NE(ViewLine(run, "button", 103).find("enabled=0"), std::string::npos);
+
+  // The window's own Restore empties the fields on screen; Cancel keeps
+  // the committed values and the type.
+  HostRun window = RunHost(box, {"Default00",
+                                 kMailbox100,
+                                 Sample("  type 1012 abc\n  click 5101\n") +
+                                     "modal PrintTypeSamplePrintWindow\n  click 5103\n  click 5102\nend\nclick 103\n",
+                                 {"--print", "--dump"}});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_NE(ViewLine(window, "textfield", 1012).find("value=\"\""), std::string::npos) << window.out;
+  EXPECT_EQ(window.Setting(kPrefix + "PrintTypeTicketKey"), "3");
+  EXPECT_EQ(window.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "abc");
 }
 
 TEST(PrintTypeList, ATypeWhoseWindowTheNibLacksIsRefused) {
