@@ -21,6 +21,8 @@ constexpr const char* kKeyPrefix = ZOR_ACCOUNT_KEY_PREFIX;
 constexpr bool kKeepsRUVPDFDriverFlag = false;
 // Whether the offering asks CheckLoadCondition before offering a panel.
 constexpr bool kChecksLoadCondition = false;
+// Whether a printed job also carries the print date and time.
+constexpr bool kWritesPrintDateAndTime = false;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {
