@@ -171,9 +171,7 @@ bool PTTextEditCtrl::InitializeCtrlFormat() {
   return true;
 }
 
-int PTTextEditCtrl::GetStringLength(const char *text) {
-  return text ? PTStringWidth(text, Edition().widthRule) : 0;
-}
+int PTTextEditCtrl::GetStringLength(const char *text) { return text ? PTStringWidth(text, Edition().widthRule) : 0; }
 
 bool PTTextEditCtrl::ToValidate() const { return GetConstrainCount() <= 0 && GetHideCount() <= 0; }
 
@@ -256,6 +254,44 @@ int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order)
 }
 
 // ---- Fields bound to the panel's shared blocks ----
+
+// Without shared blocks these controls keep, remember and write their own
+// values; with them the panel does it once for every window.
+bool PTBlockTextEditCtrl::SetValueToPreference() {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreference();
+}
+bool PTBlockTextEditCtrl::GetValueFromPreference() {
+  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreference();
+}
+bool PTBlockTextEditCtrl::SetValueToPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreferenceWithPrinterSettings();
+}
+bool PTBlockTextEditCtrl::GetValueFromPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreferenceWithPrinterSettings();
+}
+bool PTBlockTextEditCtrl::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicket(settings, lock);
+}
+bool PTBlockTextEditCtrl::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicketWithKBWEnc(settings, lock);
+}
+
+bool PTListCtrlExt::SetValueToPreference() { return Edition().sharedBlocks || PopupControl::SetValueToPreference(); }
+bool PTListCtrlExt::GetValueFromPreference() {
+  return Edition().sharedBlocks || PopupControl::GetValueFromPreference();
+}
+bool PTListCtrlExt::SetValueToPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PopupControl::SetValueToPreferenceWithPrinterSettings();
+}
+bool PTListCtrlExt::GetValueFromPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PopupControl::GetValueFromPreferenceWithPrinterSettings();
+}
+bool PTListCtrlExt::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PopupControl::SetValueToTicket(settings, lock);
+}
+bool PTListCtrlExt::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PopupControl::SetValueToTicketWithKBWEnc(settings, lock);
+}
 
 bool PTBlockTextEditCtrl::SetControlValueToUI() {
   DataBlk *block = Block();
@@ -624,9 +660,9 @@ int PTListCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
 // ---------------------------------------------------------------------------
 // The document-name type
 
-void PTListCtrlExt::CreateControl(zor::ui::View *button, const char *const *itemKeys,
-                                  const ConstrainArray *constrain, const AccessInfo *access, const char *user,
-                                  const int *validate, const char *summaryKey, const char *titleKey) {
+void PTListCtrlExt::CreateControl(zor::ui::View *button, const char *const *itemKeys, const ConstrainArray *constrain,
+                                  const AccessInfo *access, const char *user, const int *validate,
+                                  const char *summaryKey, const char *titleKey) {
   ini_ = ListCtrlIniData{0, 1, -1, itemKeys};
   PopupControl::CreateControl(button, &ini_, constrain, access, user);
   validateControlArray = validate;
