@@ -165,7 +165,7 @@ void JBASettingsWindow::CreateControls() {
 }
 
 void JBASettingsWindow::CreateRow(const JBARow &row) {
-  if (ruv_ && row.ruv == JBARuv::NotCreated) return;
+  if (!JBARowInEdition(row) || (ruv_ && row.ruv == JBARuv::NotCreated)) return;
   JBAZRPDE *panel = Panel();
   const int type = panel ? panel->getPDEType() : 0;
   const bool bound = !(ruv_ && row.ruv == JBARuv::Unbound);
@@ -398,7 +398,7 @@ void JBAInputWindow::CreateControls() {
   const char *user = kPreferencesCurrentUser;
   for (int i = 0; i < kJBAInputRowCount; ++i) {
     const JBARow &row = kJBAInputRows[i];
-    if (ruv_ && row.ruv == JBARuv::NotCreated) continue;
+    if (!JBARowInEdition(row) || (ruv_ && row.ruv == JBARuv::NotCreated)) continue;
     const bool bound = !(ruv_ && row.ruv == JBARuv::Unbound) && row.keyName;
     auto access = [&](uint32_t typeCode) -> AccessInfo * {
       if (!bound) return nullptr;

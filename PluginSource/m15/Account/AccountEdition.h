@@ -3,6 +3,7 @@
 // values that tell this build apart from the w15, k15 and b14 builds. The
 // panel sources read nothing else.
 
+#include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
 
 // Print-settings key prefix, as a literal so key tables join it at compile time.
@@ -22,6 +23,15 @@ constexpr bool kKeepsRUVPDFDriverFlag = false;
 constexpr bool kChecksLoadCondition = false;
 // Whether a printed job also carries the print date and time.
 constexpr bool kWritesPrintDateAndTime = false;
+
+// The accounting panel's account-information list and case list (and with
+// them the customised user prompt of ZRSelectID).
+constexpr bool kHasAccountInfoLists = true;
+// The accounting windows' control families, and the characters the user-ID
+// and password fields take.
+constexpr unsigned kJBAWindowFamilies = ZOR_PLUGIN_NS::kJBAAllFamilies;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAUserIDCharset = ZOR_PLUGIN_NS::JBACharset::UserID;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAPasswordCharset = ZOR_PLUGIN_NS::JBACharset::PasswordChars;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {

@@ -1,0 +1,47 @@
+#pragma once
+// Edition w15 of the account plug-in (accounting and print-type panels): the
+// values that tell this build apart from the m15, k15 and b14 builds. The
+// panel sources read nothing else.
+
+#include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
+#include "CommonSource/PDEPrintJBA/ProductInfo.h"
+
+// Print-settings key prefix, as a literal so key tables join it at compile time.
+#define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qoh.printsettings."
+
+namespace account_edition {
+
+constexpr const char* kBundleIdentifier = "com.zor.w15.pde.Account";
+constexpr const char* kAccountKind = "com.zor.w15.pde.AccountKind";
+constexpr const char* kPrintTypeKind = "com.zor.w15.pde.PrintTypeKind";
+constexpr const char* kKeyPrefix = ZOR_ACCOUNT_KEY_PREFIX;
+
+// ZRDeviceModel "Tessane" turns the RUV PDF-driver mode of both panels on.
+constexpr bool kKeepsRUVPDFDriverFlag = true;
+// ZRXEnableAccounting / ZRXEnablePrintType "False" suppress their panel.
+constexpr bool kChecksLoadCondition = true;
+// Every printed job carries the print date and time.
+constexpr bool kWritesPrintDateAndTime = true;
+
+// No account-information or case list; the windows keep the user identity
+// and the print-time choice only, in printable ASCII.
+constexpr bool kHasAccountInfoLists = false;
+constexpr unsigned kJBAWindowFamilies = ZOR_PLUGIN_NS::kJBAIdentity;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAUserIDCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAPasswordCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
+
+// Product tables: product name of the enabling value, product type, nib.
+constexpr ProductInfo JBAProductInfo[] = {
+    {"Default00", 0, "ZRPrintJBA_Default00"}, {"Default01", 1, "ZRPrintJBA_Default01"},
+    {"Default02", 2, "ZRPrintJBA_Default02"}, {"Tessane00", 3, "ZRPrintJBA_Tessane00"},
+    {"Printer00", 4, "ZRPrintJBA_Printer00"},
+};
+constexpr ProductInfo PTProductInfo[] = {
+    {"Default00", 0, "ZRPrintType_Default00"}, {"Default01", 1, "ZRPrintType_Default01"},
+    {"Default02", 2, "ZRPrintType_Default02"}, {"Default03", 3, "ZRPrintType_Default03"},
+    {"Tessane00", 4, "ZRPrintType_Tessane00"},
+};
+static_assert(sizeof JBAProductInfo / sizeof JBAProductInfo[0] == 5, "accounting product table has 5 rows");
+static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type product table has 5 rows");
+
+}  // namespace account_edition
