@@ -109,7 +109,8 @@ int JBACaseForcedRadio(int caseNumber);
 // Input-window tags.
 constexpr int kJBAInUserID = 4006, kJBAInUserIDMasked = 4015, kJBAInDomain = 4021, kJBAInDomainMasked = 4022,
               kJBAInAccount = 4017, kJBAInAccountMasked = 4018, kJBAInBilling = 4011, kJBAInBillingMasked = 4014,
-              kJBAInPassword = 4008, kJBAInBillingPassword = 4013, kJBAInAuthRadio = 4004, kJBAInBillingRadio = 4009;
+              kJBAInPassword = 4008, kJBAInBillingPassword = 4013, kJBAInAuthRadio = 4004, kJBAInBillingRadio = 4009,
+              kJBAInHelp = 4003;
 // The input window's default list (every identity field).
 extern const int kJBAInputDefaultList[];
 

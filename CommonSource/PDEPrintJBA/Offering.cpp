@@ -30,6 +30,7 @@ const ProductInfo *FindRow(const ProductInfo (&table)[N], const std::string &pro
 }  // namespace
 
 bool PrintAccountZRPDEPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
+  SetLibraryForm(library_edition::kLibraryForm);
   if (!pluginBundle) pluginBundle = bundle;
   return true;
 }

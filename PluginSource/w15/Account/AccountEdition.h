@@ -5,6 +5,8 @@
 
 #include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
+// The edition's form of the control library (library_edition::kLibraryForm).
+#include "../LibraryForm.h"
 
 // Print-settings key prefix, as a literal so key tables join it at compile time.
 #define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qoh.printsettings."
@@ -29,6 +31,15 @@ constexpr bool kHasAccountInfoLists = false;
 constexpr unsigned kJBAWindowFamilies = ZOR_PLUGIN_NS::kJBAIdentity;
 constexpr ZOR_PLUGIN_NS::JBACharset kJBAUserIDCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
 constexpr ZOR_PLUGIN_NS::JBACharset kJBAPasswordCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
+
+// Window classes and rules that differ between editions: the account-ID
+// field with its empty-output rule, the input window's two-state
+// authentication radio, the copy between plain and masked input fields only
+// when the billing fields exist, and the input window's keyboard order.
+constexpr bool kJBAPlainAccountIDField = false;
+constexpr bool kJBATwoStateAuthRadio = true;
+constexpr bool kJBAInputCopyNeedsBilling = true;
+constexpr bool kJBAInputFocusFollowsFormatBoxes = false;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {

@@ -1,0 +1,131 @@
+// The k15 accounting panel through the dialog host: no billing, account-
+// information or case controls, the domain-name label without its field,
+// the input window's copy between masked and plain fields and its
+// last-input rule.
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+
+using HostRun = accounttest::Run;
+using accounttest::Sandbox;
+
+namespace {
+
+const std::string kPrefix = "com.zor.qam.printsettings.";
+const std::string kStore = "Account_Printer" + kPrefix;
+const std::string kBundle = accounttest::BuildDir() + "/plugins/account-k15.plugin";
+const std::string kEnabling = "*ZRXAccountingSettings: \"Default00-Default00\"\n";
+const std::vector<std::string> kFixedHost = {"--machine-name", "Mac", "--host-name", "host1",
+                                             "--resolve",      "10.0.0.1", "--login", "alice"};
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
+  std::string text;
+  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
+  return {"--settings", text};
+}
+
+HostRun RunK15(Sandbox& box, std::vector<std::string> args, const std::string& script = "",
+               const std::string& extraPPD = "") {
+  if (!script.empty()) {
+    accounttest::WriteFile(box.dir() + "/script.txt", script);
+    args.insert(args.end(), {"--script", box.dir() + "/script.txt"});
+  }
+  return box.Host(box.WritePPD(kEnabling, extraPPD), With(kFixedHost, args), kBundle);
+}
+
+std::string ViewLine(const HostRun& run, const std::string& kind, int tag) {
+  const std::string head = kind + " tag=" + std::to_string(tag) + " ";
+  size_t at = run.out.rfind(head);
+  if (at == std::string::npos) return "<none>";
+  return run.out.substr(at, run.out.find('\n', at) - at);
+}
+
+const std::vector<std::string> kUserInputMode = {"JBAManageTypeListReference=2", "JBAUserInputRadioBtnReference=1",
+                                                 "JBAUserSettingRadioBtnReference=0"};
+
+TEST(AccountK15Panel, NoBillingInfoOrCaseControlsAndNoSuchKeys) {
+  Sandbox box;
+  HostRun run = RunK15(box, {"--print", "--dump"},
+                       "modal \"User Settings\"\n  close\nend\nclick 1002\n",
+                       "*OpenUI *ZRSelectID/Prompt: PickOne\n*DefaultZRSelectID: None\n*ZRSelectID None: \"\"\n"
+                       "*CloseUI: *ZRSelectID\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The domain-name label without a field; account ID and boxes present.
+  EXPECT_NE(ViewLine(run, "statictext", 3023).find("\"Domain name:\""), std::string::npos) << run.out;
+  EXPECT_EQ(ViewLine(run, "textfield", 3024), "<none>");
+  EXPECT_NE(ViewLine(run, "textfield", 3018), "<none>");
+  for (int tag : {3013, 3014}) EXPECT_EQ(ViewLine(run, "textfield", tag), "<none>") << tag;
+  for (int tag : {3020, 3021, 3022}) EXPECT_NE(ViewLine(run, "button", tag), "<none>") << tag;
+  EXPECT_FALSE(run.Has("tag=1007"));
+  for (const char* absent :
+       {"JBAInfoListTicketKey", "JBAInfoSetListTicketKey", "JBAStorageIDTextEditTicket",
+        "JBAAdminStorageIDTextEditTicket", "JBAStoragePasswordTextEditTicket", "JBAInputStorageIDTextEditTicket",
+        "JBAInputStrgRadioBtnTicketKey", "JBADomainNameTextEditTicket", "JBATssnPrintDateTicketKey"})
+    EXPECT_EQ(run.Setting(kPrefix + absent), "<absent>") << absent;
+  EXPECT_EQ(run.Setting(kPrefix + "JBAManageTypeListTicketKey"), "2");
+  EXPECT_EQ(run.Setting(kPrefix + "JBAAccountIDTextEditTicket"), "");
+  EXPECT_EQ(run.Setting(kPrefix + "JBAHostNameStringTicket"), "host1");
+  EXPECT_TRUE(run.Has("Management: ")) << run.out;
+}
+
+TEST(AccountK15InputWindow, MaskedUserIDIsCopiedIntoThePlainFieldBeforeTheCheck) {
+  struct Case {
+    const char* userFormat;  // the user window's user-ID format box
+    const char* typedTag;
+    const char* domainTag;
+  } cases[] = {{"1", "4015", "4022"}, {"0", "4006", "4021"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("format box ") + c.userFormat);
+    Sandbox box;
+    std::vector<std::string> seed = kUserInputMode;
+    seed.push_back(std::string("JBAUserIDFormatCheckboxReference=") + c.userFormat);
+    HostRun run = RunK15(box, With({"--print"}, Seed(seed)),
+                         std::string("modal \"Job Authentication\"\n  type ") + c.typedTag + " bob\n  type " +
+                             c.domainTag + " corp\n  type 4008 pw12\n  click 4001\nend\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputUserIDTextEditTicket"), "bob") << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputDomainNameTextEditTicket"), "corp");
+    EXPECT_TRUE(run.Has("result: printed"));
+  }
+  // Nothing typed in the masked field: the plain field's check fails.
+  Sandbox box;
+  HostRun empty = RunK15(box, With({"--print"}, Seed(kUserInputMode)),
+                         "modal \"Job Authentication\"\n  type 4006 bob\n  click 4001\n  close\nend\n");
+  EXPECT_TRUE(empty.Has("Warning32")) << empty.out;
+}
+
+TEST(AccountK15InputWindow, LastInputBoxOffLeavesTheRememberedInputValues) {
+  struct Case {
+    const char* last;
+    const char* remembered;
+  } cases[] = {{"0", "old"}, {"1", "bob"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("last input ") + c.last);
+    Sandbox box;
+    std::vector<std::string> seed = kUserInputMode;
+    seed.push_back(std::string("JBALastInfoCheckboxReference=") + c.last);
+    seed.push_back("JBAUserIDFormatCheckboxReference=0");
+    seed.push_back("JBAInputUserIDTextEditReference=old");
+    HostRun run = RunK15(box, With({"--print"}, Seed(seed)),
+                         "modal \"Job Authentication\"\n  clear 4006\n  type 4006 bob\n  type 4008 pw12\n"
+                         "  click 4001\nend\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputUserIDTextEditTicket"), "bob");
+    EXPECT_EQ(run.Setting(kStore + "JBAInputUserIDTextEditReference"), c.remembered);
+  }
+}
+
+TEST(AccountK15InputWindow, WithoutTheInputChoiceTheJobPrintsWithoutAWindow) {
+  Sandbox box;
+  HostRun run = RunK15(box, {"--print"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("result: printed"));
+  EXPECT_FALSE(run.Has("window=\"Job Authentication\""));
+  EXPECT_EQ(run.Setting(kPrefix + "JBAUserSettingRadioBtnTicket"), "1");
+}
+
+}  // namespace
