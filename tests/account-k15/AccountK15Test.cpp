@@ -128,4 +128,41 @@ TEST(AccountK15InputWindow, WithoutTheInputChoiceTheJobPrintsWithoutAWindow) {
   EXPECT_EQ(run.Setting(kPrefix + "JBAUserSettingRadioBtnTicket"), "1");
 }
 
+// ---------------------------------------------------------------------------
+// End to end: the options the dialog writes, read by the k15 prefilter.
+
+std::string Prefilter(Sandbox& box, const HostRun& options) {
+  const std::string ppd = box.dir() + "/Account_Printer.ppd";
+  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
+  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
+  const std::string out = box.dir() + "/job.prn";
+  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-k15' 1 alice title 1 \"$(cat '" +
+                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
+  return accounttest::ReadFile(out);
+}
+
+TEST(AccountK15EndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
+  Sandbox box;
+  HostRun settings = RunK15(box, {"--print", "--options"},
+                            "modal \"User Settings\"\n  choose 3006 \"Entered Name\"\n  type 3007 alice\n"
+                            "  type 3009 secret\n  click 3001\nend\nclick 1002\n");
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  std::string printed = Prefilter(box, settings);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=alice\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP=FwgJAAEZ\""), std::string::npos);
+  EXPECT_EQ(printed.find("secret"), std::string::npos);
+
+  // The input window: user ID and domain typed in the masked fields.
+  HostRun input = RunK15(box, With({"--print", "--options"}, Seed(kUserInputMode)),
+                         "modal \"Job Authentication\"\n  type 4015 bob\n  type 4008 pw12\n  type 4022 corp\n"
+                         "  click 4001\nend\n");
+  ASSERT_EQ(input.status, 0) << input.err;
+  printed = Prefilter(box, input);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=bob\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);
+  EXPECT_EQ(printed.find("pw12"), std::string::npos);
+}
+
 }  // namespace
