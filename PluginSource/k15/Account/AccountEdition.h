@@ -4,6 +4,7 @@
 // panel sources read nothing else.
 
 #include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
+#include "CommonSource/PDEPrintJBA/PrintTypeEdition.h"
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
@@ -55,5 +56,49 @@ constexpr ProductInfo PTProductInfo[] = {
 };
 static_assert(sizeof JBAProductInfo / sizeof JBAProductInfo[0] == 5, "accounting product table has 5 rows");
 static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type product table has 5 rows");
+
+// ---------------------------------------------------------------------------
+// Print-type panel: every setting on the panel, in one group box.
+
+namespace pt {
+// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
+// forms and half-width katakana; every product uses these tables.
+constexpr PTCharRange kJapanese[] = {{0x20, 0x7e}, {0xa5, 0xa5}, {0x3040, 0x309f}, {0x30a0, 0x30ff},
+                                     {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
+constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
+constexpr int kJapaneseCount = sizeof kJapanese / sizeof kJapanese[0];
+
+constexpr PTFieldTable kUserName = {1, 24, kJapanese, kJapaneseCount, "Message43", "Message42"};
+constexpr PTFieldTable kDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41", nullptr};
+constexpr PTFieldTable kPasscode = {0, 12, kDigits, 1, "Message39", nullptr};
+// No mailbox in this edition; the records stay for the shared code.
+constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
+constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+
+constexpr PTMenuItem kMenu[] = {{"Job Type None", PTWindowKind::None},
+                                {"Job Type Secure", PTWindowKind::Secure},
+                                {"Job Type Sample", PTWindowKind::Sample},
+                                {"Job Type Time", PTWindowKind::Delayed}};
+}  // namespace pt
+
+constexpr PrintTypeEdition kPrintType = {
+    pt::kMenu,
+    4,
+    /*availabilityRule=*/false,
+    /*passcodeMinimumStart=*/0,
+    /*passcodeMinimumOption=*/nullptr,
+    /*passcodeMinimumAttribute=*/nullptr,
+    /*passcodeOptionLast=*/false,
+    PTWidthRule::ShiftJIS,
+    {&pt::kUserName, &pt::kUserName, &pt::kUserName, &pt::kUserName, &pt::kUserName},
+    {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName},
+    {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName},
+    &pt::kPasscode,
+    &pt::kMailBoxNumber,
+    &pt::kMailBoxPasscode,
+    {false, false, false, false, false},
+    /*mailboxOwnDocumentNameKeys=*/false,
+    /*controlsOnPanel=*/true,
+};
 
 }  // namespace account_edition
