@@ -345,8 +345,9 @@ bool PTPWTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     };
     auto fromAttribute = [&] {
       if (const char *attribute = Edition().passcodeMinimumAttribute) {
+        // A negative number is no minimum: it would accept an empty passcode.
         const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
-        if (a != -1) iMinPasscode = a;
+        if (a >= 0) iMinPasscode = a;
       }
     };
     if (Edition().passcodeOptionLast) {
@@ -420,6 +421,11 @@ void PTPWTextEditCtrl::ShowErrMsg() {
       about->RunModel();
       return;
     }
+  }
+  // A message that names the minimum shows it with the number, not "[n]".
+  if (table_ && table_->messageKey && LocalizedFromPanel(table_->messageKey).find("[n]") != std::string::npos) {
+    ShowInivalidCharErrMsg();
+    return;
   }
   TextEditCtrl::ShowErrMsg();
 }

@@ -216,3 +216,137 @@ TEST(AccountW15Windows, RUVModeLeavesTheIdentityUnboundAndUnchecked) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Print-type panel
+
+namespace {
+
+const std::string kPrintTypeOnly = "*ZRXPrintTypeSettings: \"Default00-Default00\"\n";
+std::string PrintTypeFor(const std::string& product) {
+  return "*ZRXPrintTypeSettings: \"" + product + "-" + product + "\"\n";
+}
+std::string Secure(const std::string& commands) {
+  return "modal PrintTypeSecurePrintWindow\n" + commands + "end\nchoose 101 \"Secure Print\"\n";
+}
+std::string Sample(const std::string& commands) {
+  return "modal PrintTypeSamplePrintWindow\n" + commands + "end\nchoose 101 \"Sample Print\"\n";
+}
+
+TEST(PrintTypeW15, ThreePrintTypesOnly) {
+  Sandbox box;
+  HostRun run = RunW15(box, kPrintTypeOnly, {"--dump", "--print"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("popup tag=101 items=[\"Normal\",\"Secure Print\",\"Sample Print\"]")) << run.out;
+  // A remembered delayed or mailbox type is not written.
+  for (const char* remembered : {"4", "5"}) {
+    SCOPED_TRACE(remembered);
+    HostRun other = RunW15(box, kPrintTypeOnly, With({"--print"}, Seed({std::string("PrintTypeReference=") + remembered})));
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.Setting(kPrefix + "PrintTypeTicketKey"), "1") << other.out;
+  }
+}
+
+TEST(PrintTypeW15, RUVModeWritesTheProductTypeAndNoneOfTheBoundKeys) {
+  Sandbox box;
+  HostRun run = RunW15(box, kPrintTypeOnly + "*ZRDeviceModel: \"Tessane\"\n",
+                       With({"--print"}, Seed({"PrintTypeReference=3", "PrintTypeUserNameReference=abc",
+                                               "DocumentNameTypeReference=2", "DocumentNameReference=doc"})));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Setting(kPrefix + "PrintTypeProductTypeTicketKey"), "0") << run.out;
+  for (const char* absent : {"PrintTypeTicketKey", "DocumentNameTypeTicketKey", "DocumentNameTicketKey",
+                             "PrintTypeUserNameTicketKey", "PrintTypePasswordTicketKey"})
+    EXPECT_EQ(run.Setting(kPrefix + absent), "<absent>") << absent;
+  EXPECT_EQ(run.Setting(kStore + "PrintTypeReference"), "3");  // not rewritten
+
+  // The same printer without the mode writes them.
+  HostRun normal = RunW15(box, kPrintTypeOnly,
+                          With({"--print"}, Seed({"PrintTypeReference=3", "PrintTypeUserNameReference=abc"})));
+  EXPECT_EQ(normal.Setting(kPrefix + "PrintTypeTicketKey"), "3") << normal.out;
+  EXPECT_EQ(normal.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "abc");
+}
+
+TEST(PrintTypeW15, PasscodeMinimumFromZRPTPasswdLimit) {
+  const std::string option = "*OpenUI *ZRPTPasswdLimit/Minimum: PickOne\n*DefaultZRPTPasswdLimit: 4\n"
+                             "*ZRPTPasswdLimit 4: \"\"\n*CloseUI: *ZRPTPasswdLimit\n";
+  struct Case {
+    const char* name;
+    std::string extra;
+    const char* passcode;
+    bool accepted;
+  } cases[] = {
+      {"none: empty refused", "", "", false},
+      {"none: one digit", "", "1", true},
+      {"none: twelve digits", "", "123456789012", true},
+      {"attribute 6: five digits refused", "*ZRPTPasswdLimit: \"6\"\n", "12345", false},
+      {"attribute 6: six digits", "*ZRPTPasswdLimit: \"6\"\n", "123456", true},
+      {"attribute without a number: minimum 1", "*ZRPTPasswdLimit: \"none\"\n", "1", true},
+      {"negative attribute: minimum 1", "*ZRPTPasswdLimit: \"-3\"\n", "", false},
+      {"option 4: three digits refused", option, "123", false},
+      {"option 4: four digits", option, "1234", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun run = RunW15(box, kPrintTypeOnly + c.extra, {"--print"},
+                         Secure(std::string("  type 1022 abc\n  type 1026 \"") + c.passcode + "\"\n  click 5201\n" +
+                                (c.accepted ? "" : "  close\n")));
+    // A refused passcode keeps the setup window open with the message.
+    EXPECT_EQ(run.Has("window=\"Print Type Setup\" key=\"Message60\""), !c.accepted) << run.out;
+    EXPECT_FALSE(run.Has("[n]")) << run.out;
+    if (c.accepted) {
+      EXPECT_FALSE(run.Has("[alerts]\nalert")) << run.out;
+      EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), "2");
+      EXPECT_NE(run.Setting(kPrefix + "PrintTypePasswordTicketKey"), "");
+    }
+  }
+}
+
+TEST(PrintTypeW15, ProductTessane00TakesEightASCIICharactersForTheUserName) {
+  Sandbox box;
+  // Typed: the ninth character and an accented letter are refused on entry.
+  HostRun typed = RunW15(box, PrintTypeFor("Tessane00"), {"--dump"},
+                         Sample("  type 1012 \"abcdefghi\"\n  type 1015 \"abcdefghijklm\"\n  close\n"));
+  EXPECT_TRUE(typed.Has("type: 1 of 9 characters refused by the field")) << typed.out;
+  EXPECT_TRUE(typed.Has("type: 1 of 13 characters refused by the field"));
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> remembered;
+    const char* message;
+  } cases[] = {
+      {"accented user name", {"PrintTypeUserNameReference=b\xC3\xA9", "DocumentNameTypeReference=1"}, "Message43c"},
+      {"empty user name", {"PrintTypeUserNameReference=", "DocumentNameTypeReference=1"}, "Message43c"},
+      {"accented document name",
+       {"PrintTypeUserNameReference=abc", "DocumentNameTypeReference=2", "DocumentNameReference=r\xC3\xA9sum\xC3\xA9"},
+       "Message41b_o"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox b;
+    HostRun run = RunW15(b, PrintTypeFor("Tessane00"), With({"--print"}, Seed(c.remembered)),
+                         Sample("  click 5101\n  close\n"));
+    EXPECT_TRUE(run.Has(std::string("key=\"") + c.message + "\"")) << run.out;
+  }
+}
+
+TEST(PrintTypeW15, ProductTypeZeroCountsLatin1Widths) {
+  Sandbox box;
+  // Eight letters fit; seven and a half-width katakana (width 2) do not; the
+  // copyright sign counts one; an accented letter is refused.
+  auto again = [](const std::string& commands) {
+    return "modal PrintTypeSamplePrintWindow\n" + commands + "end\nclick 103\n";
+  };
+  HostRun run = RunW15(box, kPrintTypeOnly, {"--dump"},
+                       Sample("  type 1012 abcdefgh\n  close\n") +
+                           again("  clear 1012\n  type 1012 \"abcdefg\xEF\xBD\xB1\"\n  close\n") +
+                           again("  clear 1012\n  type 1012 \"abcdef\xC2\xA9\"\n  close\n") +
+                           again("  clear 1012\n  type 1012 \"\xC3\xA9\"\n  close\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(run.Has("line 2: type")) << run.out;
+  EXPECT_TRUE(run.Has("1 of 8 characters refused by the field")) << run.out;
+  EXPECT_FALSE(run.Has("of 7 characters refused")) << run.out;
+  EXPECT_TRUE(run.Has("1 of 1 characters refused by the field")) << run.out;
+}
+
+}  // namespace
