@@ -176,6 +176,11 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   const bool cdf = CDFFileSupported(getPPDFile());
   kbwControlIDArray.clear();
   const char *user = kPreferencesCurrentUser;
+  if (Edition().controlsOnPanel) {
+    JobStatus = kPrintTypeJobStatusCancelled;
+    CreateControlsOnPanel(cdf);
+    return;
+  }
 
   auto *title = new PTStaticTextEditControl();
   title->CreateControl(PrintTypeListTitle, "Print Type List");
@@ -363,6 +368,8 @@ bool PrintTypeZRPDE::ValidateUserPane() {
 }
 
 bool PrintTypeZRPDE::OnClickPrintCommand() {
+  // On the panel itself every field is checked; a failure cancels printing.
+  if (Edition().controlsOnPanel) return ValidateUserPane();
   JobStatus = kPrintTypeJobStatusPrint;
   if (PrintTypeListCtrl && ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr() &&
       PrintTypeListCtrl->WindowForValue(PrintTypeListCtrl->ScreenValue()) == ptSecurePrintWindow)

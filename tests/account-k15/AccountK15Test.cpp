@@ -4,6 +4,8 @@
 // last-input rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 
 using HostRun = accounttest::Run;
@@ -163,6 +165,163 @@ TEST(AccountK15EndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);
   EXPECT_EQ(printed.find("pw12"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Print-type panel: every setting on the panel.
+
+const std::string kPrintType = "*ZRXPrintTypeSettings: \"Default00-Default00\"\n";
+std::string HardDisk(const std::string& def) {
+  return "*OpenUI *ZRHardDisk/Hard Disk: Boolean\n*DefaultZRHardDisk: " + def +
+         "\n*ZRHardDisk True: \"\"\n*ZRHardDisk False: \"\"\n*CloseUI: *ZRHardDisk\n";
+}
+
+HostRun RunPrintType(Sandbox& box, std::vector<std::string> args, const std::string& script = "",
+                     const std::string& extraPPD = "") {
+  if (!script.empty()) {
+    accounttest::WriteFile(box.dir() + "/script.txt", script);
+    args.insert(args.end(), {"--script", box.dir() + "/script.txt"});
+  }
+  return box.Host(box.WritePPD(kPrintType, extraPPD), With(kFixedHost, args), kBundle);
+}
+bool Enabled(const HostRun& run, const std::string& kind, int tag) {
+  return ViewLine(run, kind, tag).find("enabled=1") != std::string::npos;
+}
+
+TEST(PrintTypeK15, EachPrintTypeEnablesItsFields) {
+  struct Case {
+    const char* type;
+    std::vector<int> enabledFields;  // of user name 103, passcode 104, document name 106 (automatic: off)
+    bool clock;
+  } cases[] = {
+      {"1", {}, false}, {"2", {103, 104}, false}, {"3", {103}, false}, {"4", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Sandbox box;
+    HostRun run = RunPrintType(box, With({"--dump", "--print"},
+                                         Seed({std::string("PrintTypeReference=") + c.type,
+                                               "PrintTypeUserNameReference=abc"})));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Has("popup tag=102 items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"]"))
+        << run.out;
+    for (int tag : {103, 104, 106}) {
+      const bool want = std::find(c.enabledFields.begin(), c.enabledFields.end(), tag) != c.enabledFields.end();
+      EXPECT_EQ(Enabled(run, "textfield", tag), want) << tag;
+    }
+    EXPECT_EQ(Enabled(run, "timepicker", 107), c.clock);
+    EXPECT_EQ(Enabled(run, "popup", 105), std::string(c.type) != "1");
+    EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), c.type);
+    // Disabled fields give no summary entry.
+    EXPECT_EQ(run.Has("User ID: abc"), !c.enabledFields.empty()) << run.out;
+    EXPECT_EQ(run.Has("Start Time: "), c.clock);
+  }
+  // The delayed job carries its start time.
+  Sandbox box;
+  HostRun delayed = RunPrintType(box, {"--print", "--now", "2012-03-07 10:00"},
+                                 "choose 102 \"Delayed Print\"\ntime 107 09:05\n");
+  EXPECT_EQ(delayed.Setting(kPrefix + "DelayPrintTicketKey"), "2012:03:08:09:05") << delayed.out;
+}
+
+TEST(PrintTypeK15, ChangingTheTypeValidatesTheFieldsFirst) {
+  Sandbox box;
+  // Secure with an empty user name: sample is refused with the empty-name
+  // message and the list goes back to secure.
+  HostRun run = RunPrintType(box, With({"--dump"}, Seed({"PrintTypeReference=2"})),
+                             "choose 102 \"Sample Print\"\ntype 103 abc\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("key=\"Message42\"")) << run.out;
+  EXPECT_TRUE(run.Has("popup tag=102 items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"] "
+                      "value=\"1\"")) << run.out;
+  // From none nothing is checked.
+  HostRun none = RunPrintType(box, {"--dump"}, "choose 102 \"Sample Print\"\n");
+  EXPECT_FALSE(none.Has("[alerts]\nalert")) << none.out;
+}
+
+TEST(PrintTypeK15, PrintTimeChecksOnlyTheEnabledFields) {
+  const std::string longName(25, 'n');
+  struct Case {
+    const char* name;
+    std::vector<std::string> remembered;
+    const char* message;  // nullptr: printed
+  } cases[] = {
+      {"none: bad values are not checked", {"PrintTypeReference=1", "PrintTypePasswordReference=12a"}, nullptr},
+      {"empty passcode accepted", {"PrintTypeReference=2", "PrintTypeUserNameReference=abc"}, nullptr},
+      {"twelve digits", {"PrintTypeReference=2", "PrintTypeUserNameReference=abc"}, nullptr},
+      {"automatic document name is not checked",
+       {"PrintTypeReference=3", "PrintTypeUserNameReference=abc", "DocumentNameReference=" + longName}, nullptr},
+      {"entered document name too long",
+       {"PrintTypeReference=3", "PrintTypeUserNameReference=abc", "DocumentNameTypeReference=2",
+        "DocumentNameReference=" + longName},
+       "Message41"},
+      {"user name of blanks", {"PrintTypeReference=3", "PrintTypeUserNameReference=\"   \""}, "Message43"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun run = RunPrintType(box, With({"--print"}, Seed(c.remembered)));
+    if (c.message) {
+      EXPECT_EQ(run.status, 3) << run.out;
+      EXPECT_TRUE(run.Has(std::string("key=\"") + c.message + "\"")) << run.out;
+    } else {
+      EXPECT_EQ(run.status, 0) << run.out << run.err;
+    }
+  }
+  // The passcode: digits only, at most twelve, on entry and at print time.
+  Sandbox box;
+  HostRun typed = RunPrintType(box, With({"--print"}, Seed({"PrintTypeUserNameReference=abc"})),
+                               "choose 102 \"Secure Print\"\ntype 104 1234567890123\n");
+  EXPECT_TRUE(typed.Has("type: 1 of 13 characters refused by the field")) << typed.out;
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_EQ(typed.Setting(kPrefix + "PrintTypePasswordTicketKey").empty(), false);
+}
+
+TEST(PrintTypeK15, NoHardDiskDisablesTheListAndFieldsAndShowsNone) {
+  for (const char* disk : {"False", "True"}) {
+    SCOPED_TRACE(disk);
+    Sandbox box;
+    const bool none = std::string(disk) == "False";
+    HostRun run = RunPrintType(box, With({"--dump", "--print"},
+                                         Seed({"PrintTypeReference=2", "PrintTypeUserNameReference=abc"})),
+                               "", HardDisk(disk));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Enabled(run, "popup", 102), !none) << run.out;
+    EXPECT_EQ(Enabled(run, "textfield", 103), !none);
+    EXPECT_EQ(Enabled(run, "textfield", 104), !none);
+    EXPECT_NE(ViewLine(run, "popup", 102).find(none ? "value=\"0\"" : "value=\"1\""), std::string::npos);
+    EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), none ? "1" : "2");
+    EXPECT_EQ(run.Has("Print Type: "), !none) << run.out;  // a disabled list gives no summary
+  }
+}
+
+// The print type through the k15 prefilter.
+TEST(PrintTypeK15, PrefilterReadsThePrintType) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"secure",
+       "choose 102 \"Secure Print\"\ntype 103 abc\ntype 104 1234\n",
+       {},
+       {"@PJL SET HOLD=STORE", "@PJL SET HOLDTYPE=PRIVATE", "@PJL SET USERNAME=\"abc\"",
+        "@PJL SET HOLDENCRYPTKEY=\"VV9ZRg==\""}},
+      {"sample", "choose 102 \"Secure Print\"\ntype 103 abc\nchoose 102 \"Sample Print\"\n", {}, {"@PJL SET HOLD=PROOF"}},
+      {"delayed",
+       "choose 102 \"Delayed Print\"\ntime 107 09:05\n",
+       {"--now", "2012-03-07 10:00"},
+       {"@PRTM=2012:03:08:09:05"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun options = RunPrintType(box, With({"--print", "--options"}, c.args), c.script);
+    ASSERT_EQ(options.status, 0) << options.err << options.out;
+    const std::string printed = Prefilter(box, options);
+    for (const std::string& line : c.lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    EXPECT_EQ(printed.find("=1234"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# An accounting identity from the dialog to the printer: the account-k15
-# panel, driven in pdehost (user settings: entered user ID "alice", password
-# "secret"), gives the job's options; one job goes with them through a
+# An accounting identity and a print type from the dialog to the printer:
+# the account-k15 panels, driven in pdehost (user settings: entered user ID
+# "alice", password "secret"; secure print for "abc" with passcode 1234),
+# give the job's options; one job goes with them through a
 # private CUPS server to a file device. The printer file must equal what
 # prefilter-k15 writes when run directly with the arguments cupsd gave it,
-# and carry the user ID and the scrambled password.
+# and carry the user ID, the scrambled password and the secure job.
 #
 #   e2e-account-k15.sh <build-dir> <source-dir>
 set -euo pipefail
@@ -34,7 +35,8 @@ export ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs HOME=
 options=$("$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/account-k15.plugin" \
     --print --options --machine-name Mac --host-name host1 --resolve 10.0.0.1 \
     -e 'modal "User Settings"' -e 'choose 3006 "Entered Name"' -e 'type 3007 alice' \
-    -e 'type 3009 secret' -e 'click 3001' -e end -e 'click 1002')
+    -e 'type 3009 secret' -e 'click 3001' -e end -e 'click 1002' \
+    -e 'choose 102 "Secure Print"' -e 'type 103 abc' -e 'type 104 1234')
 
 e2e_start "$build/bin/prefilter-k15" "$build/lib"
 e2e_add_queue e2e "$ppd" 2>/dev/null
