@@ -173,7 +173,14 @@ bool PTTextEditCtrl::InitializeCtrlFormat() {
 
 int PTTextEditCtrl::GetStringLength(const char *text) { return text ? PTStringWidth(text, Edition().widthRule) : 0; }
 
-bool PTTextEditCtrl::ToValidate() const { return GetConstrainCount() <= 0 && GetHideCount() <= 0; }
+bool PTTextEditCtrl::ToValidate() const {
+  // A field left unbound in the RUV PDF-driver mode is never filled from the
+  // screen: its value is the remembered text, so judging it would stop an
+  // OK for text the user never entered.
+  PrintTypeZRPDE *panel = Panel();
+  if (panel && panel->getRUVPDFDriver() && !GetAccessInfo()) return false;
+  return GetConstrainCount() <= 0 && GetHideCount() <= 0;
+}
 
 void PTTextEditCtrl::EndEditing() {
   if (ControlPtr)
@@ -308,11 +315,18 @@ void PTBlockTextEditCtrl::SetValueFromUIToControl() {
   TextEditCtrl::SetValueFromUIToControl();
 }
 
-const PTFieldTable *PTUITextEditCtrl::ChooseTable() {
-  PrintTypeZRPDE *panel = Panel();
+namespace {
+// The product type whose name tables apply: the panel's, except that the
+// rules of product type 4 do not hold in the RUV PDF-driver mode.
+int NameTableType(const PrintTypeZRPDE *panel) {
   const int type = panel ? panel->getPDEType() : 0;
-  return Edition().userName[type >= 0 && type < kPTProductTypes ? type : 0];
+  if (type < 0 || type >= kPTProductTypes) return 0;
+  if (type == 4 && panel->getRUVPDFDriver()) return 0;
+  return type;
 }
+}  // namespace
+
+const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().userName[NameTableType(Panel())]; }
 
 DataBlk *PTUITextEditCtrl::Block() const {
   PrintTypeZRPDE *panel = Panel();
@@ -336,9 +350,7 @@ bool PTUITextEditCtrl::PreInvalidateDataOnCancel() {
 }
 
 const PTFieldTable *PTDUTextEditCtrl::ChooseTable() {
-  PrintTypeZRPDE *panel = Panel();
-  int type = panel ? panel->getPDEType() : 0;
-  if (type < 0 || type >= kPTProductTypes) type = 0;
+  const int type = NameTableType(Panel());
   const bool mailbox = ControlPtr && ControlPtr->tag() == 1045;
   return mailbox ? Edition().mailboxDocumentName[type] : Edition().documentName[type];
 }
@@ -369,8 +381,9 @@ bool PTPWTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     };
     auto fromAttribute = [&] {
       if (const char *attribute = Edition().passcodeMinimumAttribute) {
+        // A negative number is no minimum: it would accept an empty passcode.
         const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
-        if (a != -1) iMinPasscode = a;
+        if (a >= 0) iMinPasscode = a;
       }
     };
     if (Edition().passcodeOptionLast) {
@@ -444,6 +457,11 @@ void PTPWTextEditCtrl::ShowErrMsg() {
       about->RunModel();
       return;
     }
+  }
+  // A message that names the minimum shows it with the number, not "[n]".
+  if (table_ && table_->messageKey && LocalizedFromPanel(table_->messageKey).find("[n]") != std::string::npos) {
+    ShowInivalidCharErrMsg();
+    return;
   }
   TextEditCtrl::ShowErrMsg();
 }

@@ -71,4 +71,7 @@ struct PrintTypeEdition {
   // The mailbox window's document-name list has its own item and summary
   // keys ("MailBox ..."); otherwise it uses the other windows' keys.
   bool mailboxOwnDocumentNameKeys;
+  // Every print-type setting sits on the panel itself, in one group box:
+  // no setup windows, each field bound to its own key.
+  bool controlsOnPanel = false;
 };

@@ -182,6 +182,11 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   const bool cdf = CDFFileSupported(getPPDFile());
   kbwControlIDArray.clear();
   const char *user = kPreferencesCurrentUser;
+  if (Edition().controlsOnPanel) {
+    JobStatus = kPrintTypeJobStatusCancelled;
+    CreateControlsOnPanel(cdf);
+    return;
+  }
 
   auto *title = new PTStaticTextEditControl();
   title->CreateControl(PrintTypeListTitle, "Print Type List");
@@ -243,7 +248,8 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 }
 
 int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  bPPDkeyPassCodeExist = CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
+  bPPDkeyPassCodeExist =
+      Edition().passcodeMinimumOption && CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);
 }
 
@@ -370,6 +376,8 @@ bool PrintTypeZRPDE::ValidateUserPane() {
 }
 
 bool PrintTypeZRPDE::OnClickPrintCommand() {
+  // On the panel itself every field is checked; a failure cancels printing.
+  if (Edition().controlsOnPanel) return ValidateUserPane();
   JobStatus = kPrintTypeJobStatusPrint;
   if (PrintTypeListCtrl && ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr() &&
       PrintTypeListCtrl->WindowForValue(PrintTypeListCtrl->ScreenValue()) == ptSecurePrintWindow)
