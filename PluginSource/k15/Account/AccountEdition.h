@@ -97,6 +97,7 @@ constexpr PrintTypeEdition kPrintType = {
     &pt::kMailBoxNumber,
     &pt::kMailBoxPasscode,
     {false, false, false, false, false},
+    /*sharedBlocks=*/false,
     /*mailboxOwnDocumentNameKeys=*/false,
     /*controlsOnPanel=*/true,
 };

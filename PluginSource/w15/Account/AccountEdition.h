@@ -114,6 +114,7 @@ constexpr PrintTypeEdition kPrintType = {
     &pt::kMailBoxNumber,
     &pt::kMailBoxPasscode,
     {false, false, true, false, true},
+    /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/true,
 };
 
