@@ -109,7 +109,7 @@ class PFWndRestoreDefaultButton : public BaseButton {
 // layout when the bundle has no plain one (resolved at initialisation).
 class PHelpButton : public BaseButton {
  public:
-  void CreateControl(zor::ui::View* button, const char* helpName);
+  void CreateControl(zor::ui::View* button, const char* helpName) override;
   using BaseButton::CreateControl;
   bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   bool UIEventHandler() override;

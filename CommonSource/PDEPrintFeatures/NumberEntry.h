@@ -202,6 +202,7 @@ class UnitFormatter : public TextEditFormatter {
 // (storeFactor) and may be written always, cut to storeChars characters.
 class UnitStepper : public LittleArray {
  public:
+  using LittleArray::CreateControl;
   void CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
                      const ConstrainArray* constrain, const AccessInfo* access, const char* user,
                      const char* titleStr, const int32_t* const* validateArray,
@@ -264,6 +265,7 @@ class AutoFitCheckBox : public CheckBox {
 // PFSepTextEditCtrl.
 class SeparatorField : public TextEditCtrl {
  public:
+  using TextEditCtrl::ShowErrMsg;
   void CreateControl(zor::ui::View* field, TextEditIniData* iniData,
                      const ConstrainArray* constrain, const AccessInfo* access, const char* user,
                      TextEditFilterData* filter, const char* titleKey, int maxPages);
