@@ -145,7 +145,7 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
                         anyUser, kJBAAdminControlList, "JBA Account Mode");
   jobAcctTypeListCtrl = Keep(this, manage);
 
-  if (!ruvPDFDriver) {
+  if (account_edition::kHasAccountInfoLists && !ruvPDFDriver) {
     auto *infoTitle = new JBAInfoSettingStaticTextCtrl();
     infoTitle->CreateControl(jbaInfoSettingTitle, nullptr, nullptr, nullptr, user, nullptr,
                              "JBA Account Info Setting Text");
@@ -183,7 +183,8 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
 }
 
 int JBAZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  bIsCostomizeUserPromptExist = CheckPPDKeyIsExist(ppd, "ZRSelectID");
+  // The customised prompt needs the account-information lists.
+  bIsCostomizeUserPromptExist = account_edition::kHasAccountInfoLists && CheckPPDKeyIsExist(ppd, "ZRSelectID");
   if (bIsCostomizeUserPromptExist)
     iCostomizeUserPromptValue = GetValueFromPPD(ppd, "ZRSelectID", kJBASelectIDChoices, 4);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);
