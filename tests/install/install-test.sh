@@ -141,7 +141,8 @@ grep -qF "no bundle \"no-such-panel\"" "$work/err" && grep -qF "$root$plugins" "
 # --- a second install changes nothing ---------------------------------------
 after=$(listing "$root")
 install_into "$root" > "$work/second.out"
-[ "$after" = "$(listing "$root")" ] || fail "a second install changed the tree"
+[ "$after" = "$(listing "$root")" ] ||
+    { diff <(echo "$after") <(listing "$root") | head -n 20 >&2; fail "a second install changed the tree"; }
 ! grep -q "^-- Installing" "$work/second.out" || fail "a second install installed again: $(grep '^-- Installing' "$work/second.out" | head -3)"
 
 # --- a folder that cannot be written -----------------------------------------
