@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "tests/support/Subprocess.h"
 
 namespace fftest {
 
@@ -23,47 +26,21 @@ inline std::string Fixtures() {
   return std::string(f ? f : "tests/fixtures") + "/filterframe";
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/zor-ff-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::string cmd = "rm -rf '" + path_ + "'";
-    if (system(cmd.c_str()) != 0) {
-    }
-  }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
- private:
-  std::string path_;
+// A temporary folder for one test.
+class TempDir : public testsupport::TempDir {
+ public:
+  TempDir() : testsupport::TempDir("zor-ff") {}
 };
 
-inline void WriteFile(const std::string& path, const std::string& data) {
-  std::ofstream f(path, std::ios::binary);
-  f.write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
+// The names in a folder, sorted.
 inline std::vector<std::string> ListDir(const std::string& dir) {
   std::vector<std::string> names;
-  std::string cmd = "ls -A '" + dir + "'";
-  FILE* p = popen(cmd.c_str(), "r");
-  char line[512];
-  while (p && fgets(line, sizeof line, p)) {
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    names.push_back(s);
-  }
-  if (p) pclose(p);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
   return names;
 }
 

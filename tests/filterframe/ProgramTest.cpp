@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "FilterTestUtil.h"
-
-extern char** environ;
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -32,103 +31,14 @@ using fftest::TempDir;
 #define ZOR_PREFILTER_K15 "prefilter-k15"
 #endif
 
-struct Child {
-  pid_t pid = -1;
-  int in = -1, out = -1, err = -1;
-};
-
-// Starts the program; `vars` are added to (or replace in) the environment.
-Child Spawn(const std::vector<std::string>& args, const std::vector<std::string>& vars, bool closedStdout = false) {
-  int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) return {};
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string s(*e);
-    bool replaced = false;
-    for (const std::string& v : vars)
-      if (s.compare(0, v.find('=') + 1, v, 0, v.find('=') + 1) == 0) replaced = true;
-    if (!replaced) env.push_back(s);
-  }
-  env.insert(env.end(), vars.begin(), vars.end());
-  Child c;
-  c.pid = fork();
-  if (c.pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  c.in = in[1];
-  c.out = out[0];
-  c.err = err[0];
-  if (closedStdout) {
-    close(c.out);
-    c.out = -1;
-  }
-  return c;
-}
-
-// Reads from the child's stdout and stderr until `until` returns true or
-// both are closed; false on time-out.
-bool Drain(Child& c, std::string* out, std::string* err, const std::function<bool()>& until,
-           std::chrono::seconds limit = std::chrono::seconds(20)) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!until()) {
-    std::vector<pollfd> fds;
-    if (c.out >= 0) fds.push_back({c.out, POLLIN, 0});
-    if (c.err >= 0) fds.push_back({c.err, POLLIN, 0});
-    if (fds.empty()) return true;
-    int left = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
-    if (left <= 0) return false;
-    if (poll(fds.data(), fds.size(), left) <= 0) continue;
-    for (const pollfd& p : fds) {
-      if (!(p.revents & (POLLIN | POLLHUP))) continue;
-      char buf[65536];
-      ssize_t n = read(p.fd, buf, sizeof buf);
-      std::string* dst = p.fd == c.out ? out : err;
-      if (n > 0) {
-        dst->append(buf, static_cast<size_t>(n));
-      } else {
-        close(p.fd);
-        (p.fd == c.out ? c.out : c.err) = -1;
-      }
-    }
-  }
-  return true;
-}
-
-int Wait(Child& c) {
-  if (c.in >= 0) close(c.in);
-  c.in = -1;
-  int status = 0;
-  waitpid(c.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-struct Result {
-  std::string out, err;
-  int status;
-};
+using testsupport::Child;
+using testsupport::Drain;
+using testsupport::Result;
+using testsupport::Spawn;
+using testsupport::Wait;
 
 Result RunWithFile(const std::string& job, const std::vector<std::string>& vars) {
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars);
-  close(c.in);
-  c.in = -1;
-  Result r;
-  EXPECT_TRUE(Drain(c, &r.out, &r.err, [] { return false; }));
-  r.status = Wait(c);
-  return r;
+  return testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -145,18 +55,19 @@ class ProgramTest : public ::testing::Test {
 // SIGTERM mid-job: the copy stops at the next page end, without that page's
 // "ep" and without 0x04, and the end of job is still written.
 TEST_F(ProgramTest, SigtermStopsAtNextPageEnd) {
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars_);
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars_, "", /*keepStdinOpen=*/true);
   std::string page1 = "%!PS\n%%EndProlog\nbp\npage one\nep\n";
   ASSERT_EQ(write(c.in, page1.data(), page1.size()), static_cast<ssize_t>(page1.size()));
-  std::string out, err;
-  ASSERT_TRUE(Drain(c, &out, &err, [&] { return err.find("PAGE:1 1\n") != std::string::npos; }));
+  ASSERT_TRUE(Drain(c, [&] { return c.err.find("PAGE:1 1\n") != std::string::npos; }));
   kill(c.pid, SIGTERM);
   std::string rest = "bp\npage two\nep\nbp\npage three\nep\n";
   ASSERT_EQ(write(c.in, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
   close(c.in);
   c.in = -1;
-  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));
+  ASSERT_TRUE(Drain(c));
   EXPECT_EQ(Wait(c), 0);
+  const std::string& out = c.out;
+  const std::string& err = c.err;
   std::string tail = "bp\npage one\nep\nbp\npage two\n" + kTrailer;
   ASSERT_GE(out.size(), tail.size());
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
@@ -171,9 +82,10 @@ TEST_F(ProgramTest, ClosedPipeExitsWithOne) {
   std::string data;
   for (int i = 0; i < 20000; ++i) data += "bp\n0 0 moveto (some text on the page) show\nep\n";
   fftest::WriteFile(job, data);
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars_, /*closedStdout=*/true);
-  std::string out, err;
-  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars_);
+  close(c.outFd);
+  c.outFd = -1;
+  ASSERT_TRUE(Drain(c));
   EXPECT_EQ(Wait(c), 1);
 }
 
@@ -187,11 +99,9 @@ TEST_F(ProgramTest, UnopenableJobFileIsAnError) {
   ASSERT_GE(r.out.size(), kEnterPS.size() + kTrailer.size());
   EXPECT_EQ(r.out.substr(r.out.size() - kEnterPS.size() - kTrailer.size()), kEnterPS + kTrailer);
 
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice"}, vars_);
-  std::string out, err;
-  Drain(c, &out, &err, [] { return false; });
-  EXPECT_EQ(Wait(c), 1);
-  EXPECT_TRUE(out.empty());
+  Result usage = testsupport::Run({ZOR_PREFILTER_K15, "7", "alice"}, vars_);
+  EXPECT_EQ(usage.status, 1);
+  EXPECT_TRUE(usage.out.empty());
 }
 
 // A broken PPD counts as a PPD without attributes: header and copy still run.
@@ -237,33 +147,7 @@ TEST_F(ProgramTest, JobCopyHoldsTheStream) {
 // the child (before exec); answers status and standard error.
 Result RunWith(const std::vector<std::string>& args, const std::vector<std::string>& vars,
                const std::function<void()>& setup) {
-  int err[2];
-  if (pipe(err)) return {};
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.insert(env.end(), vars.begin(), vars.end());
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(err[1], 2);
-    close(err[0]);
-    close(err[1]);
-    setup();
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(err[1]);
-  Child c;
-  c.pid = pid;
-  c.err = err[0];
-  Result r;
-  EXPECT_TRUE(Drain(c, &r.out, &r.err, [] { return false; }));
-  r.status = Wait(c);
-  return r;
+  return testsupport::Run(args, vars, "", setup);
 }
 
 // Output that cannot be written and a job that cannot be read are failures:
@@ -340,15 +224,16 @@ bool WaitUntilBlockedOnInput(const Child& c) {
 TEST_F(ProgramTest, DecompositionReportsPagesAsTheyAreSent) {
   std::vector<std::string> vars = vars_;
   vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars);
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars, "", /*keepStdinOpen=*/true);
   std::string pages = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n";
   for (int p = 1; p <= 3; ++p) pages += "bp\npage " + std::to_string(p) + "\nep\n";
   ASSERT_EQ(write(c.in, pages.data(), pages.size()), static_cast<ssize_t>(pages.size()));
   ASSERT_TRUE(WaitUntilBlockedOnInput(c));
-  std::string out, err;
   kill(c.pid, SIGTERM);
-  ASSERT_TRUE(Drain(c, &out, &err, [] { return false; }));  // ends although the input stays open
+  ASSERT_TRUE(Drain(c));  // ends although the input stays open
   EXPECT_EQ(Wait(c), 0);
+  const std::string& out = c.out;
+  const std::string& err = c.err;
   size_t sent = 0;
   for (size_t at = 0; (at = out.find("\nep\n", at)) != std::string::npos; ++at) ++sent;
   EXPECT_EQ(sent, 3u) << out;

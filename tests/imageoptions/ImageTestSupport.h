@@ -2,41 +2,24 @@
 // Running the dialog host on the image-options bundles and reading its
 // report: sections, the view dump's attributes, and PPD variants made from
 // our fixture printer description.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/Subprocess.h"
+
 namespace imagetest {
 
-inline std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testsupport::Env;
+using testsupport::Has;
+using testsupport::HasPrefix;
+using testsupport::ReadFile;
+using HostRun = testsupport::Result;
 
 inline const std::string& BasePPD() {
   static const std::string path = Env("ZOR_FIXTURES") + "/imageoptions/image-all.ppd";
   return path;
 }
 constexpr const char* kPrinter = "P1";
-
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 // Runs pdehost with one bundle on a PPD; -e lines are the script.
 inline HostRun PdehostWith(const std::string& bundle, const std::string& ppd, const std::vector<std::string>& lines,
@@ -47,62 +30,13 @@ inline HostRun PdehostWith(const std::string& bundle, const std::string& ppd, co
     args.push_back("-e");
     args.push_back(l);
   }
-  int outPipe[2], errPipe[2];
-  HostRun r;
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  auto drain = [](int fd, std::string* to) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
-    close(fd);
-  };
-  drain(outPipe[0], &r.out);
-  drain(errPipe[0], &r.err);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return testsupport::Run(args);
 }
 
-inline std::vector<std::string> Section(const std::string& report, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line.compare(0, name.size(), name) == 0;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
-}
-
-inline bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
-inline bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const auto& l : lines)
-    if (l.compare(0, prefix.size(), prefix) == 0) return true;
-  return false;
+// Report sections by the start of their line ("[summary" takes every
+// panel's summary).
+inline std::vector<std::string> Section(const std::string& report, const std::string& stem) {
+  return testsupport::SectionsStartingWith(report, stem);
 }
 
 // The dump line of the view with this tag ("" when none).
@@ -154,27 +88,17 @@ inline std::string WithOption(std::string text, const std::string& key, const st
   return text.replace(from, to + close.size() - from, replacement);
 }
 
-// A private folder, removed with its files at the end.
-class TempDir {
+// A private folder, removed with its files at the end; Write adds a PPD.
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    char tmpl[] = "/tmp/zorimageoptions.XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    path_ = d ? d : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
+  TempDir() : testsupport::TempDir("zorimageoptions") {}
   std::string Write(const std::string& text) {
-    const std::string file = path_ + "/v" + std::to_string(++count_) + ".ppd";
-    std::ofstream(file, std::ios::binary) << text;
+    const std::string file = *this / ("v" + std::to_string(++count_) + ".ppd");
+    testsupport::WriteFile(file, text);
     return file;
   }
 
  private:
-  std::string path_;
   int count_ = 0;
 };
 

@@ -2,11 +2,8 @@
 // short header (code set, print type, accounting) without job mode or end of
 // job, the single-percent feature blocks, and the program's page lines,
 // cancellation and errors.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -14,6 +11,7 @@
 
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
 #include "EditionTestUtil.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -257,81 +255,17 @@ TEST(B14, FeatureBlocksCarrySinglePercentComments) {
 #define ZOR_PREFILTER_B14 "prefilter-b14"
 #endif
 
-struct Child {
-  pid_t pid = -1;
-  int in = -1, out = -1, err = -1;
-};
+using testsupport::Child;
+using testsupport::Drain;
+using testsupport::Result;
+using testsupport::Wait;
 
 Child Spawn(const std::vector<std::string>& args, const std::string& ppd) {
-  int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) return {};
-  Child c;
-  c.pid = fork();
-  if (c.pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    setenv("PPD", ppd.c_str(), 1);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  c.in = in[1];
-  c.out = out[0];
-  c.err = err[0];
-  return c;
+  return testsupport::Spawn(args, {"PPD=" + ppd}, "", /*keepStdinOpen=*/true);
 }
-
-// Reads stdout and stderr until `until` holds or both are closed (20 s at most).
-template <typename Until>
-void Drain(Child& c, std::string* out, std::string* err, Until until) {
-  for (int rounds = 0; rounds < 200 && !until() && (c.out >= 0 || c.err >= 0); ++rounds) {
-    std::vector<pollfd> fds;
-    if (c.out >= 0) fds.push_back({c.out, POLLIN, 0});
-    if (c.err >= 0) fds.push_back({c.err, POLLIN, 0});
-    if (poll(fds.data(), fds.size(), 100) <= 0) continue;
-    for (const pollfd& p : fds) {
-      if (!(p.revents & (POLLIN | POLLHUP))) continue;
-      char buf[4096];
-      const ssize_t n = read(p.fd, buf, sizeof buf);
-      if (n > 0) {
-        (p.fd == c.out ? out : err)->append(buf, static_cast<size_t>(n));
-      } else {
-        close(p.fd);
-        (p.fd == c.out ? c.out : c.err) = -1;
-      }
-    }
-  }
-}
-
-int Wait(Child& c) {
-  if (c.in >= 0) close(c.in);
-  c.in = -1;
-  int status = 0;
-  waitpid(c.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-struct Result {
-  std::string out, err;
-  int status;
-};
 
 Result RunProgram(const std::vector<std::string>& args, const std::string& ppd, const std::string& input = "") {
-  Child c = Spawn(args, ppd);
-  if (!input.empty() && write(c.in, input.data(), input.size()) < 0) ADD_FAILURE() << "write";
-  close(c.in);
-  c.in = -1;
-  Result r;
-  Drain(c, &r.out, &r.err, [] { return false; });
-  r.status = Wait(c);
-  return r;
+  return testsupport::Run(args, {"PPD=" + ppd}, input);
 }
 
 TEST(B14Program, EveryPageEndIsReportedWithTheCopies) {
@@ -346,15 +280,16 @@ TEST(B14Program, EveryPageEndIsReportedWithTheCopies) {
 TEST(B14Program, SigtermStopsAfterThePageLine) {
   TempPPD ppd("b14", kEncUTF8);
   Child c = Spawn({ZOR_PREFILTER_B14, "7", "alice", "report", "1", ""}, ppd.path());
-  std::string out, err;
+  const std::string& out = c.out;
+  const std::string& err = c.err;
   const std::string page1 = "%!PS\nbp\n(1) show\nep\nbp\n(2) show\n";
   ASSERT_EQ(write(c.in, page1.data(), page1.size()), static_cast<ssize_t>(page1.size()));
-  Drain(c, &out, &err, [&] { return err.find("PAGE:1 1\n") != std::string::npos; });
+  Drain(c, [&] { return err.find("PAGE:1 1\n") != std::string::npos; });
   ASSERT_EQ(err, "PAGE:1 1\n");
   kill(c.pid, SIGTERM);
   const std::string rest = "ep\nbp\n(3) show\nep\nbp\n(4) show\nep\nbp\n(5) show\nep\n";
   ASSERT_EQ(write(c.in, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
-  Drain(c, &out, &err, [] { return false; });
+  Drain(c);
   EXPECT_EQ(Wait(c), 0);
   EXPECT_EQ(err, "PAGE:1 1\nPAGE:2 1\n");
   EXPECT_EQ(Visible(out.substr(out.find("(2) show"))), Visible("(2) show\nep\n\x04"));

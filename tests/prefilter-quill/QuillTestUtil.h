@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "tests/support/Subprocess.h"
 #include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
 
 namespace qtest {
@@ -23,35 +24,14 @@ const std::string kEnterPS = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 const std::string kQ = "com.zor.m.quillmark.printsettings.";
 const std::string kW = "com.zor.qet.printsettings.";
 
-class TempDir {
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+// A temporary folder for one test.
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    char tmpl[] = "/tmp/zor-quill-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::string cmd = "rm -rf '" + path_ + "'";
-    if (system(cmd.c_str()) != 0) {
-    }
-  }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  TempDir() : testsupport::TempDir("zor-quill") {}
 };
-
-inline void WriteFile(const std::string& path, const std::string& data) {
-  std::ofstream f(path, std::ios::binary);
-  f.write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 inline std::string Fixture(const std::string& name) {
   const char* f = getenv("ZOR_FIXTURES");

@@ -1,76 +1,25 @@
 #pragma once
 // Running pdehost from the QuillMark-line tests and reading its report.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/Subprocess.h"
 
 namespace quill_test {
 
 inline const std::string kPrefix = "com.zor.m.quillmark.printsettings.";
 
-inline std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
+using testsupport::Env;
+using testsupport::Section;
+using HostRun = testsupport::Result;
 
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
+// Runs pdehost with `env` set on top of the test's own environment.
 inline HostRun RunHost(const std::vector<std::string>& args,
-               const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  int outPipe[2], errPipe[2];
-  HostRun r;
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
-  pid_t pid = fork();
-  if (pid == 0) {
-    for (const auto& e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  auto drain = [](int fd, std::string* to) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
-    close(fd);
-  };
-  drain(outPipe[0], &r.out);
-  drain(errPipe[0], &r.err);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-inline std::vector<std::string> Section(const std::string& report, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == name;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
+                       const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  std::vector<std::string> vars;
+  for (const auto& e : env) vars.push_back(e.first + "=" + e.second);
+  return testsupport::Run(args, vars);
 }
 
 // The stored value of a job-type key; "<absent>" when not written.

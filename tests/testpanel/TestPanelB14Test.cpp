@@ -6,7 +6,6 @@
 // two forms differ.
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,91 +17,27 @@
 
 #include "platform/bundle/PlistValue.h"
 #include "platform/prefs/Preferences.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using testsupport::Env;
+using testsupport::Has;
+using testsupport::HasPrefix;
+using testsupport::ReadFile;
+using HostRun = testsupport::Result;
 
 // Runs pdehost on the given bundle with private preference and cache roots.
 HostRun Pdehost(const std::string& bundle, const std::vector<std::string>& extra, const std::string& dir) {
   std::vector<std::string> args = {Env("ZOR_PDEHOST"), "--bundle", bundle, "--printer", "Office_Printer", "--dump"};
   args.insert(args.end(), extra.begin(), extra.end());
-  int outPipe[2], errPipe[2];
-  HostRun r;
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("ZOR_PREFS_ROOT", (dir + "/prefs").c_str(), 1);
-    setenv("ZOR_PREFS_SYSTEM_ROOT", (dir + "/prefs/system").c_str(), 1);
-    setenv("ZOR_CACHE_ROOT", (dir + "/cache").c_str(), 1);
-    setenv("ZOR_CACHE_SYSTEM_ROOT", (dir + "/cache-system").c_str(), 1);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  auto drain = [](int fd, std::string* to) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
-    close(fd);
-  };
-  drain(outPipe[0], &r.out);
-  drain(errPipe[0], &r.err);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return testsupport::Run(args, {"ZOR_PREFS_ROOT=" + dir + "/prefs", "ZOR_PREFS_SYSTEM_ROOT=" + dir + "/prefs/system",
+                                 "ZOR_CACHE_ROOT=" + dir + "/cache", "ZOR_CACHE_SYSTEM_ROOT=" + dir + "/cache-system"});
 }
 
-std::vector<std::string> Section(const std::string& report, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line.compare(0, name.size(), name) == 0;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
-bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const auto& l : lines)
-    if (l.compare(0, prefix.size(), prefix) == 0) return true;
-  return false;
+// Report sections by the start of their line.
+std::vector<std::string> Section(const std::string& report, const std::string& stem) {
+  return testsupport::SectionsStartingWith(report, stem);
 }
 
 // The dump line of the view with this tag.

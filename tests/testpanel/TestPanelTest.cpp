@@ -3,7 +3,6 @@
 // through the host, and writes print settings and remembered values on both
 // sides of the 0x106F version split.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,87 +13,25 @@
 #include <vector>
 
 #include "platform/prefs/Preferences.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
+using testsupport::Env;
 
 std::string Fixture(const std::string& name) { return Env("ZOR_FIXTURES") + "/ppd/" + name; }
 
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using testsupport::Has;
+using testsupport::HasPrefix;
+using testsupport::Section;
+using HostRun = testsupport::Result;
 
-// Runs pdehost with the test bundle; the environment carries the
-// preferences root.
+// Runs pdehost with the test bundle and a private preferences root.
 HostRun Pdehost(const std::vector<std::string>& extra, const std::string& prefsRoot) {
   std::vector<std::string> args = {Env("ZOR_PDEHOST"), "--bundle", Env("ZOR_PPD_TEST_BUNDLE"),
                                    "--printer", "Office_Printer"};
   args.insert(args.end(), extra.begin(), extra.end());
-  int outPipe[2], errPipe[2];
-  HostRun r;
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("ZOR_PREFS_ROOT", prefsRoot.c_str(), 1);
-    setenv("ZOR_PREFS_SYSTEM_ROOT", (prefsRoot + "/system").c_str(), 1);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  auto drain = [](int fd, std::string* to) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) to->append(buf, static_cast<size_t>(n));
-    close(fd);
-  };
-  drain(outPipe[0], &r.out);
-  drain(errPipe[0], &r.err);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-// The lines of one report section ("[settings]", "[ppd]", ...).
-std::vector<std::string> Section(const std::string& report, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == name;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
-bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const auto& l : lines)
-    if (l.compare(0, prefix.size(), prefix) == 0) return true;
-  return false;
+  return testsupport::Run(args, {"ZOR_PREFS_ROOT=" + prefsRoot, "ZOR_PREFS_SYSTEM_ROOT=" + prefsRoot + "/system"});
 }
 
 class TestPanel : public ::testing::Test {
