@@ -163,3 +163,103 @@ TEST(AccountB14Panel, HelpAndVersionLabel) {
 }
 
 }  // namespace
+
+// ---- Accounting windows -----------------------------------------------------
+
+namespace {
+
+// Remembered values as print settings: one CUPS options string.
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
+  std::string text;
+  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
+  return {"--settings", text};
+}
+
+HostRun Script(Sandbox& box, const std::string& script, std::vector<std::string> args) {
+  accounttest::WriteFile(box.dir() + "/script.txt", script);
+  args.insert(args.end(), {"--script", box.dir() + "/script.txt"});
+  return Host(box, kBothPanels, With(args, kFixedHost));
+}
+
+std::string UserWindow(const std::string& commands) {
+  return "modal \"User Settings\"\n" + commands + "end\nclick 1002\n";
+}
+
+// The last dump line of a view, from its tag on.
+std::string ViewLine(const HostRun& run, const std::string& kind, int tag) {
+  const std::string head = kind + " tag=" + std::to_string(tag) + " ";
+  size_t at = run.out.rfind(head);
+  if (at == std::string::npos) return "<none>";
+  return run.out.substr(at, run.out.find('\n', at) - at);
+}
+
+// A password field as the dump shows it.
+std::string Dots(size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += "\u2022";
+  return out;
+}
+
+}  // namespace
+
+TEST(AccountB14Windows, SettingsWindowHoldsTheIdentityControlsOnly) {
+  Sandbox box;
+  HostRun run = Script(box, UserWindow("  close\n"), {"--dump"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (int tag : {3001, 3002, 3003, 3004, 3005, 3017}) EXPECT_NE(ViewLine(run, "button", tag), "<none>") << tag;
+  for (int tag : {3007, 3008, 3009}) EXPECT_NE(ViewLine(run, "textfield", tag), "<none>") << tag;
+  for (int tag : {3013, 3014, 3018, 3024}) EXPECT_EQ(ViewLine(run, "textfield", tag), "<none>") << tag;
+  // The login name is chosen: the user ID is hidden, the login name shown
+  // disabled.
+  EXPECT_NE(ViewLine(run, "textfield", 3007).find("hidden=1"), std::string::npos);
+  EXPECT_EQ(ViewLine(run, "textfield", 3008), "textfield tag=3008 value=\"alice\" enabled=0 hidden=0");
+
+  HostRun entered = Script(box, UserWindow("  choose 3006 \"Entered Name\"\n  close\n"), {"--dump"});
+  EXPECT_NE(ViewLine(entered, "textfield", 3008).find("hidden=1"), std::string::npos);
+  EXPECT_NE(ViewLine(entered, "textfield", 3007).find("hidden=0"), std::string::npos);
+}
+
+TEST(AccountB14Windows, PasswordLengthOnOk) {
+  const std::string twelve = "abcdefghij!~";
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool refused;
+    std::string written;  // the field's value after typing
+  } cases[] = {
+      {"three characters", "abc", true, "abc"},
+      {"twelve printable characters", twelve, false, twelve},
+      {"a thirteenth cannot be typed", twelve + "z", false, twelve},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun run = Script(box, UserWindow("  type 3009 \"" + c.typed + "\"\n  click 3001\n  close\n"), {"--dump"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Has("Warning33"), c.refused) << run.out;
+    EXPECT_NE(run.out.find("textfield tag=3009 value=\"" + Dots(c.written.size()) + "\""), std::string::npos)
+        << run.out;
+  }
+}
+
+TEST(AccountB14Windows, InputWindowBillingPasswordHelpAndKeys) {
+  Sandbox box;
+  const std::vector<std::string> seeded =
+      With({"--print", "--dump"}, Seed({"JBAUserInputRadioBtnReference=1", "JBAUserSettingRadioBtnReference=0"}));
+  HostRun run = Script(box,
+                       "modal \"Job Authentication\"\n  click 4003\n  type 4006 bob\n  type 4008 pass1\n"
+                       "  type 4013 12a34567890123\n  click 4001\nend\n",
+                       seeded);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(run.Has("result: printed"));
+  // Digits only, at most 12.
+  EXPECT_NE(run.out.find("textfield tag=4013 value=\"" + Dots(12) + "\""), std::string::npos) << run.out;
+  EXPECT_TRUE(run.Has("page=\"EnterUD_Tessane00.htm\"")) << run.out;
+  EXPECT_EQ(run.Setting(kPrefix + "JBAInputUserIDTextEditTicket"), "bob");
+  EXPECT_EQ(run.Setting(kStore + "JBAInputUserIDTextEditReference"), "bob");
+  const std::string billing = run.Setting(kPrefix + "JBAInputStoragePasswordTextEditTicket");
+  EXPECT_FALSE(billing.empty());
+  EXPECT_EQ(run.out.find("123456789012"), std::string::npos) << "a password in the clear";
+  // No last-input box: the input fields are remembered every time.
+  EXPECT_EQ(run.Setting(kStore + "JBAInputUserPasswordTextEditReference"), "<absent>");  // secret store only
+}
