@@ -1,9 +1,11 @@
 #include "HostInformation.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "EditionSwitches.h"
+#include "platform/clock/Clock.h"
 #include "platform/identity/Identity.h"
 #include "platform/net/Net.h"
 
@@ -115,17 +117,51 @@ bool SetCStringToTicket(zor::PrintSettings *settings, const std::string &text, c
   return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock) == zor::noErr;
 }
 
-bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix) {
+void FormatPrintDateAndTime(double t, std::string *date, std::string *time) {
+  date->clear();
+  time->clear();
+  zor::wallclock::GregorianDate d;
+  if (!zor::wallclock::LocalDate(t, &d)) return;
+  // Whole seconds only: rounding would turn 59.5 seconds and more into a
+  // "60" no clock shows.
+  int seconds = static_cast<int>(d.second);
+  if (seconds > 59) seconds = 59;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.month, d.day, d.year);
+  *date = text;
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", d.hour, d.minute, seconds);
+  *time = text;
+}
+
+void GetCurrentDateAndTime(std::string *date, std::string *time) {
+  FormatPrintDateAndTime(zor::wallclock::Now(), date, time);
+}
+
+bool WriteInformation(const InformationWriter &write, const char *keyPrefix, bool withPrintDateAndTime) {
   const std::string prefix = keyPrefix ? keyPrefix : "";
   std::string machine;
   if (zor::machineName(&machine) != zor::noErr) machine.clear();
-  if (!SetCFStringToTicketWithByteFilter(settings, machine, (prefix + "JBAMacHostNameStringTicket").c_str(), lock,
-                                         0x20, 0xFE, kMachineNameMaxBytes))
+  if (!write(prefix + "JBAMacHostNameStringTicket", FilterMachineName(machine, 0x20, 0xFE, kMachineNameMaxBytes)))
     return false;
   std::string host, address;
   GetClientIPAddress(&host, &address);
-  if (!SetCStringToTicket(settings, host, (prefix + "JBAHostNameStringTicket").c_str(), lock)) return false;
-  return SetCStringToTicket(settings, address, (prefix + "JBAIPAddressStringTicket").c_str(), lock);
+  if (!write(prefix + "JBAHostNameStringTicket", IsUTF8(host) ? host : std::string())) return false;
+  if (!write(prefix + "JBAIPAddressStringTicket", IsUTF8(address) ? address : std::string())) return false;
+  if (!withPrintDateAndTime) return true;
+  std::string date, time;
+  GetCurrentDateAndTime(&date, &time);
+  // Both are attempted; the job is complete only when both are written.
+  const bool dateWritten = write(prefix + "JBATssnPrintDateTicketKey", date);
+  const bool timeWritten = write(prefix + "JBATssnPrintTimeTicketKey", time);
+  return dateWritten && timeWritten;
+}
+
+bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix,
+                            bool withPrintDateAndTime) {
+  auto write = [&](const std::string &key, const std::string &text) {
+    return SetValueToSettingsWithTicketKeyAndLock(text.c_str(), settings, key.c_str(), lock) == zor::noErr;
+  };
+  return WriteInformation(write, keyPrefix, withPrintDateAndTime);
 }
 
 }  // namespace ZOR_PLUGIN_NS

@@ -3,6 +3,7 @@
 // computer's display name, the network host name and one address of it in
 // the printer's compact text ("I" + hex per IPv4 byte, "6" + 32 hex digits).
 
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -41,8 +42,25 @@ bool SetCFStringToTicketWithByteFilter(zor::PrintSettings *settings, const std::
 // Stores text (empty when not UTF-8) under key.
 bool SetCStringToTicket(zor::PrintSettings *settings, const std::string &text, const char *key, bool lock);
 
-// The three keys, in order (keyPrefix + name); NO at the first store that
-// fails, leaving the later keys unwritten.
-bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix);
+// The print date "MM/DD/YYYY" and time "hh:mm:ss" (24-hour clock) of moment
+// t (seconds since 1970) in the local time zone. Seconds are truncated, so
+// the time never reads 60 seconds. Both empty when t has no local date.
+void FormatPrintDateAndTime(double t, std::string *date, std::string *time);
+// The same for now (the platform clock).
+void GetCurrentDateAndTime(std::string *date, std::string *time);
+
+// What the information keys are written through: stores text under key,
+// false when the store fails.
+using InformationWriter = std::function<bool(const std::string &key, const std::string &text)>;
+
+// The print information keys, in order (keyPrefix + name): computer name,
+// host name, address, then (withPrintDateAndTime) JBATssnPrintDateTicketKey
+// and JBATssnPrintTimeTicketKey. NO at the first store that fails, leaving
+// the later keys unwritten.
+bool WriteInformation(const InformationWriter &write, const char *keyPrefix, bool withPrintDateAndTime);
+
+// WriteInformation into print settings, every key with the lock flag.
+bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix,
+                            bool withPrintDateAndTime = false);
 
 }  // namespace ZOR_PLUGIN_NS

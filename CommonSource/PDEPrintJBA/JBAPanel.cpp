@@ -276,7 +276,7 @@ bool JBAZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (stored != 0 && !account_edition::kEarlierGeneration) return false;
   if (!settings) return true;
   SetValueToTicket(settings, false, &kbwControlIDArray);
-  SetInformationToTicket(settings, false, account_edition::kKeyPrefix);
+  SetInformationToTicket(settings, false, account_edition::kKeyPrefix, account_edition::kWritesPrintDateAndTime);
   return true;
 }
 

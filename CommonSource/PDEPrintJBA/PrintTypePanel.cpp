@@ -1,36 +1,141 @@
 #include "PrintTypePanel.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "AccountEdition.h"
+#include "CommonSource/PDEBase/PPDQuery.h"
+#include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
+#include "CommonSource/PDEBase/VersionStringSText.h"
+#include "PrintTypeControls.h"
+#include "PrintTypeTables.h"
+#include "PrintTypeWindows.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
+
+namespace {
+
+template <class T>
+T *Keep(BasePrintPanel *panel, T *control) {
+  const bool hasView = control->GetControlPtr() != nullptr;
+  panel->RunTimeAddNewControl(control);
+  return hasView ? control : nullptr;
+}
+
+const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
+
+// The print-type list's records: the edition's menu as keys.
+struct ListRecords {
+  const char *keys[16] = {};
+  ListCtrlIniData ini{0, 1, -1, keys};
+  ListRecords() {
+    const int n = Edition().menuCount < 15 ? Edition().menuCount : 15;
+    for (int i = 0; i < n; ++i) keys[i] = Edition().menu[i].key;
+  }
+};
+ListCtrlIniData *PrintTypeListIniData() {
+  static ListRecords records;
+  return &records.ini;
+}
+
+// A remembered document-name type: a decimal number (saturating); anything
+// but 1 or 2 keeps 2 when the block holds 2 and is 1 otherwise.
+int32_t DocumentNameType(const std::string &text, int32_t current) {
+  long long v = 0;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    v = v * 10 + (text[i] - '0') > INT_MAX ? INT_MAX : v * 10 + (text[i] - '0');
+  if (negative) v = -v;
+  if (v == 1 || v == 2) return static_cast<int32_t>(v);
+  return current == 2 ? 2 : 1;
+}
+
+constexpr const char *kDocumentNameTypeReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameTypeReference";
+constexpr const char *kDocumentNameReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameReference";
+constexpr const char *kUserNameReference = ZOR_ACCOUNT_KEY_PREFIX "PrintTypeUserNameReference";
+
+}  // namespace
 
 PrintTypeZRPDE::PrintTypeZRPDE(zor::pde::HostCallback *host) : host_(host) {
   initWithCallback(host);
   declareOutlet<zor::ui::View>("PrintTypeView", &PrintTypeView);
+  declareOutlet<zor::ui::View>("PrintTypeListTitle", &PrintTypeListTitle);
+  declareOutlet<zor::ui::View>("PrintTypeList", &PrintTypeList);
+  declareOutlet<zor::ui::View>("PrintTypeSetupButton", &PrintTypeSetupButton);
+  declareOutlet<zor::ui::View>("PrintTypeDefault", &PrintTypeDefault);
+  declareOutlet<zor::ui::View>("PrintTypeHelpButton", &PrintTypeHelpButton);
+  declareOutlet<zor::ui::View>("VersionString", &VersionString);
+  declareOutlet<zor::ui::Window>("PrintTypeSamplePrintWindow", &PrintTypeSamplePrintWindow);
+  declareOutlet<zor::ui::Window>("PrintTypeSecurePrintWindow", &PrintTypeSecurePrintWindow);
+  declareOutlet<zor::ui::Window>("PrintTypeDelayedPrintWindow", &PrintTypeDelayedPrintWindow);
+  declareOutlet<zor::ui::Window>("PrintTypeMailBoxPrintWindow", &PrintTypeMailBoxPrintWindow);
+  declareOutlet<zor::ui::Window>("ErrWindow", &ErrWindow);
+  declareOutlet<zor::ui::Window>("PrintTypePopUpWindow", &PrintTypePopUpWindow);
 }
 
+PrintTypeZRPDE::~PrintTypeZRPDE() = default;
+
 void PrintTypeZRPDE::setPDEType(int type) { pdeType = (type < 0 || type >= getPTProductInfoCont()) ? 0 : type; }
+
+void PrintTypeZRPDE::setIsRUVPDFDriver(bool flag) {
+  if (account_edition::kKeepsRUVPDFDriverFlag) ruvPDFDriver = flag;
+}
 
 const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return account_edition::PTProductInfo; }
 int PrintTypeZRPDE::getPTProductInfoCont() const {
   return static_cast<int>(std::size(account_edition::PTProductInfo));
 }
+const char *PrintTypeZRPDE::getPDENibFileNamePrintType() const { return getPTProductInfoPtr()[pdeType].nibName; }
+
+ppd_file_t *PrintTypeZRPDE::getPPDFile() {
+  currentPPD = host_ ? host_->ppdFile() : nullptr;
+  return currentPPD;
+}
+
+PTSetupWindow *PrintTypeZRPDE::WindowFor(PTWindowKind kind) const {
+  switch (kind) {
+    case PTWindowKind::Secure:
+      return ptSecurePrintWindow;
+    case PTWindowKind::Sample:
+      return ptSamplePrintWindow;
+    case PTWindowKind::Delayed:
+      return ptDelayedPrintWindow;
+    case PTWindowKind::Mailbox:
+      return ptMailBoxPrintWindow;
+    case PTWindowKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Print dialog side
+
+bool PrintTypeZRPDE::LoadView(const char *logName) {
+  if (!PrintTypeView) {
+    loadNibNamed(getPDENibFileNamePrintType(), this);
+    const size_t count = topLevelObjs ? topLevelObjs->count() : 0;
+    zor::logging::SystemLog("PrintTypePDE : %s - %d", logName, static_cast<int>(count));
+  }
+  return PrintTypeView != nullptr;
+}
 
 zor::ui::View *PrintTypeZRPDE::panelView() {
-  if (!PrintTypeView) {
-    loadNibNamed(getPTProductInfoPtr()[pdeType].nibName, this);
-    const size_t count = topLevelObjs ? topLevelObjs->count() : 0;
-    zor::logging::SystemLog("PrintTypePDE : panelView - %d", static_cast<int>(count));
-  }
+  LoadView("panelView");
   return PrintTypeView;
 }
 
 std::string PrintTypeZRPDE::panelName() {
-  ppd_file_t *ppd = host_ ? host_->ppdFile() : nullptr;
+  ppd_file_t *ppd = getPPDFile();
   if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr))
     LocalizeTableName = LocalizeTableNameFromPPD(ppd);
   if (!hasName_) {
@@ -42,16 +147,251 @@ std::string PrintTypeZRPDE::panelName() {
 
 std::string PrintTypeZRPDE::panelKind() { return account_edition::kPrintTypeKind; }
 
-bool PrintTypeZRPDE::saveValuesAndReturnError(zor::pde::Error *error) {
-  (void)error;
-  return true;
+bool PrintTypeZRPDE::willShow() {
+  if (!windowRef && PrintTypeView) windowRef = PrintTypeView->window();
+  return BasePrintPanel::willShow();
+}
+
+bool PrintTypeZRPDE::shouldShowHelp() {
+  if (!PrintTypeHelpBtnCtrl) return true;
+  PrintTypeHelpBtnCtrl->UIEventHandler();
+  return false;
+}
+
+zor::pde::SummaryInfo PrintTypeZRPDE::summaryInfo() {
+  SummaryDictionary dict;
+  SummaryOrder order;
+  GetSummaryText(&dict, &order);
+  zor::pde::SummaryInfo info;
+  info.values = dict;
+  info.displayOrder = order;
+  return info;
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
+  BasePrintPanel::CreatePanel(window);
+  const bool cdf = CDFFileSupported(getPPDFile());
+  kbwControlIDArray.clear();
+  const char *user = kPreferencesCurrentUser;
+
+  auto *title = new PTStaticTextEditControl();
+  title->CreateControl(PrintTypeListTitle, "Print Type List");
+  Keep(this, title);
+
+  auto *list = new PTListCtrl();
+  list->CreateControl(PrintTypeList, "ZRXMailBoxSettings", PrintTypeListIniData(), &printTypeConstrainInfo,
+                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary",
+                      "Print Type List");
+  PrintTypeListCtrl = Keep(this, list);
+
+  auto *setup = new PTSetupButton();
+  setup->CreateControl(PrintTypeSetupButton, "Setup Button Title");
+  Keep(this, setup);
+
+  // A window is created first (creation clears its parent), then added.
+  ptSamplePrintWindow = new SamplePrintWindow();
+  ptSamplePrintWindow->CreateWindow(PrintTypeSamplePrintWindow, "Job Type Setup Window Title", ruvPDFDriver);
+  RunTimeAddNewWindow(ptSamplePrintWindow);
+  ptSecurePrintWindow = new SecurePrintWindow();
+  ptSecurePrintWindow->CreateWindow(PrintTypeSecurePrintWindow, "Job Type Setup Window Title", &kbwControlIDArray,
+                                    ruvPDFDriver);
+  RunTimeAddNewWindow(ptSecurePrintWindow);
+  ptDelayedPrintWindow = new DelayedPrintWindow();
+  ptDelayedPrintWindow->CreateWindow(PrintTypeDelayedPrintWindow, "Job Type Setup Window Title");
+  RunTimeAddNewWindow(ptDelayedPrintWindow);
+  ptMailBoxPrintWindow = new MailBoxPrintWindow();
+  ptMailBoxPrintWindow->CreateWindow(PrintTypeMailBoxPrintWindow, "Job Type Setup Window Title", &kbwControlIDArray);
+  RunTimeAddNewWindow(ptMailBoxPrintWindow);
+
+  auto *restore = new PTDefaultButton();
+  restore->CreateControl(PrintTypeDefault, "Restore Button Title");
+  Keep(this, restore);
+
+  auto *help = new PrintTypeHelpBtn();
+  help->CreateControl(PrintTypeHelpButton, nullptr);
+  PrintTypeHelpBtnCtrl = Keep(this, help);
+
+  auto *version = new VersionStringSText();
+  version->CreateControl(VersionString, nullptr, cdf);
+  Keep(this, version);
+
+  ErrMsgWndCtrl = new ErrMsgWindow();
+  if (ErrWindow) ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
+  ErrMsgWndCtrl->CreatePanel(ErrWindow);
+  RunTimeAddNewWindow(ErrMsgWndCtrl);
+  passCodeAboutWnd = new AboutWindow();
+  passCodeAboutWnd->CreatePanel(PrintTypePopUpWindow);
+  RunTimeAddNewWindow(passCodeAboutWnd);
+
+  bPPDkeyPassCodeExist = false;
+  JobStatus = kPrintTypeJobStatusCancelled;
+  documentlistDataBlkPtr = std::make_unique<int32_t>(1);
+  printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+  documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+}
+
+int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
+  bPPDkeyPassCodeExist = CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
+  return BasePrintPanel::InitializeUserPane(bundle, ppd);
+}
+
+// ---------------------------------------------------------------------------
+// Shared blocks
+
+void PrintTypeZRPDE::LoadBlocks() {
+  const std::string *printer = GetCurrentPrinterString();
+  const bool fromSettings = SystemVersionCode() > kSysvUpTo106;
+  auto read = [&](const char *prefKey, std::string *value) {
+    std::string key;
+    if (CreateKeyWithCurrentPrinter(prefKey, printer, &key) != 1) return false;
+    bool have = fromSettings ? zor::printSettingsGetValue(m_pSettings, key, value) == zor::noErr
+                             : zor::prefsCopyString(key, zor::PrefsUser::Current, value) == zor::noErr;
+    // A text longer than a block or not UTF-8 counts as no value.
+    return have && value->size() < kTextBlockSize && zor::text::IsValidUTF8(*value);
+  };
+  const int type = pdeType;
+  std::string value;
+  if (documentlistDataBlkPtr) {
+    const int32_t def = Edition().documentNameEnteredByDefault[type] ? 2 : 1;
+    *documentlistDataBlkPtr =
+        read(kDocumentNameTypeReference, &value) ? DocumentNameType(value, *documentlistDataBlkPtr) : def;
+  }
+  if (documentnameeditDataBlkPtr)
+    documentnameeditDataBlkPtr->setText(read(kDocumentNameReference, &value) ? value : std::string());
+  if (printTypeusernameDataBlkPtr)
+    printTypeusernameDataBlkPtr->setText(read(kUserNameReference, &value) ? value : std::string());
+}
+
+bool PrintTypeZRPDE::StoreBlocks() {
+  const std::string *printer = GetCurrentPrinterString();
+  const bool toSettings = SystemVersionCode() > kSysvUpTo106;
+  auto store = [&](const char *prefKey, const std::string &text) {
+    std::string key;
+    if (CreateKeyWithCurrentPrinter(prefKey, printer, &key) != 1) return false;
+    if (toSettings) return !m_pSettings || zor::printSettingsSetValue(m_pSettings, key, text, false) == zor::noErr;
+    return zor::prefsSetString(key, text, zor::PrefsUser::Current) == zor::noErr &&
+           zor::prefsSynchronize(zor::PrefsUser::Current) == zor::noErr;
+  };
+  bool ok = true;
+  if (documentlistDataBlkPtr) ok = store(kDocumentNameTypeReference, std::to_string(*documentlistDataBlkPtr)) && ok;
+  if (documentnameeditDataBlkPtr) ok = store(kDocumentNameReference, documentnameeditDataBlkPtr->textValue()) && ok;
+  if (printTypeusernameDataBlkPtr) ok = store(kUserNameReference, printTypeusernameDataBlkPtr->textValue()) && ok;
+  return ok;
+}
+
+void PrintTypeZRPDE::WriteBlocks(zor::PrintSettings *settings, bool lock) {
+  auto write = [&](const char *key, const std::string &text) {
+    std::string value = NeedsEscape(text) ? EscapeText(text) : text;
+    SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock);
+  };
+  if (documentlistDataBlkPtr)
+    write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
+  if (documentnameeditDataBlkPtr) write(documentNameAccessInfo.ticketKey, documentnameeditDataBlkPtr->textValue());
+  if (printTypeusernameDataBlkPtr)
+    write(printTypeUserNameAccessInfo.ticketKey, printTypeusernameDataBlkPtr->textValue());
+}
+
+int PrintTypeZRPDE::GetValueFromPreference() {
+  LoadBlocks();
+  return SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::GetValueFromPreference()
+                                             : BasePrintPanel::GetValueFromPreferenceWithPrinterSettings();
+}
+
+int PrintTypeZRPDE::SetValueToPreference() {
+  const bool blocks = StoreBlocks();
+  const int result = SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::SetValueToPreference()
+                                                         : BasePrintPanel::SetValueToPreferenceWithPrinterSettings();
+  return result != 0 ? result : (blocks ? 0 : 1);
+}
+
+int PrintTypeZRPDE::SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt) {
+  char type[16];
+  std::snprintf(type, sizeof type, "%d", pdeType);
+  SetValueToSettingsWithTicketKeyAndLock(type, settings, kPrintTypeProductTypeTicketKey, lock);
+  if (!ruvPDFDriver) WriteBlocks(settings, lock);
+  return BasePrintPanel::SetValueToTicket(settings, lock, encrypt);
+}
+
+// ---------------------------------------------------------------------------
+// Restore, print, save
+
+bool PrintTypeZRPDE::OpenAndShow() {
+  ppd_file_t *ppd = getPPDFile();
+  bool registered = true;
+  if (bFirstInitialzePDE) {
+    CreatePanel(PrintTypeView ? PrintTypeView->window() : nullptr);
+    registered = RegisterMyHelpBook() == zor::noErr;
+    InitializeUserPane(pluginBundle.get(), ppd);
+  }
+  SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
+  SetUIDataToIniData();
+  if (!bFirstInitialzePDE) ResetControlStatus();
+  GetValueFromPreference();
+  SetCurrentValueToUI();
+  bFirstInitialzePDE = false;
+  return registered;
 }
 
 bool PrintTypeZRPDE::restoreValuesAndReturnError(zor::pde::Error *error) {
-  (void)error;
-  panelView();
-  bFirstInitialzePDE = false;
+  if (!host_ || !getPPDFile()) return true;
+  LoadView("SimulationOpenPDE");
+  const bool registered = OpenAndShow();
+  if (!registered && error) {
+    error->code = zor::kFileNotFound;
+    error->message = "the help book could not be registered";
+  }
+  return registered;
+}
+
+void PrintTypeZRPDE::SimulationOpenPDE() {
+  if (!host_ || !getPPDFile()) return;
+  LoadView("SimulationOpenPDE");
+  OpenAndShow();
+}
+
+bool PrintTypeZRPDE::ValidateUserPane() {
+  if (!fCtrlGroupArray) return true;
+  for (BaseControl *c : *fCtrlGroupArray)
+    if (c && c->GetControlPtr()) c->GetValueFromUI();
+  for (BaseControl *c : *fCtrlGroupArray)
+    if (c && (!c->PreInvalidateData() || !c->InvalidateData())) return false;
   return true;
+}
+
+bool PrintTypeZRPDE::OnClickPrintCommand() {
+  JobStatus = kPrintTypeJobStatusPrint;
+  if (PrintTypeListCtrl && ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr() &&
+      PrintTypeListCtrl->WindowForValue(PrintTypeListCtrl->ScreenValue()) == ptSecurePrintWindow)
+    ptSecurePrintWindow->getSecurePasscodePtr()->InvalidateDataOnPrintCommand();
+  return JobStatus == kPrintTypeJobStatusPrint;
+}
+
+bool PrintTypeZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
+  if (PrintTypeView) SetValueFromUIToControl();
+  if (SetValueToPreference() != 0) return false;
+  if (settings) SetValueToTicket(settings, false, &kbwControlIDArray);
+  return true;
+}
+
+bool PrintTypeZRPDE::shouldPrint() {
+  if (bFirstInitialzePDE) SimulationOpenPDE();
+  if (bFirstInitialzePDE) return true;  // no PPD: nothing to write
+  if (!OnClickPrintCommand()) return false;
+  return StoreAndWrite(host_->printSettings());
+}
+
+bool PrintTypeZRPDE::saveValuesAndReturnError(zor::pde::Error *error) {
+  if (bFirstInitialzePDE) return true;
+  if (!ValidateUserPane()) return false;
+  if (StoreAndWrite(GetCurrentPMPrintSettings())) return true;
+  if (error) {
+    error->code = zor::kIOErr;
+    error->message = "the remembered values could not be stored";
+  }
+  return false;
 }
 
 }  // namespace ZOR_PLUGIN_NS

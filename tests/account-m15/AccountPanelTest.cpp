@@ -114,4 +114,32 @@ TEST_F(AccountPanel, EveryRestoreShowsTheRememberedValues) {
   EXPECT_EQ(jba->getAccountMode(), 0);
 }
 
+TEST_F(AccountPanel, PrintTypePrintWithoutRestoreOpensWithTheRememberedValues) {
+  auto panels = Offer("*ZRXPrintTypeSettings: \"Tessane00-Tessane00\"\n*ZRXMailBoxSettings: \"100\"\n");
+  ASSERT_TRUE(panels);
+  auto* pt = dynamic_cast<acc::PrintTypeZRPDE*>((*panels)[0].get());
+  ASSERT_TRUE(pt);
+  const std::string store = "Account_Printercom.zor.qet.printsettings.";
+  zor::PrintSettings* settings = host->printSettings();
+  settings->setValue(store + "PrintTypeReference", "3");
+  settings->setValue(store + "PrintTypeUserNameReference", "abc");
+  // The dialog prints without ever showing the panel.
+  ASSERT_TRUE(pt->shouldPrint());
+  std::string value;
+  EXPECT_EQ(settings->getValue("com.zor.qet.printsettings.PrintTypeTicketKey", &value), zor::noErr);
+  EXPECT_EQ(value, "3");
+  EXPECT_EQ(settings->getValue("com.zor.qet.printsettings.PrintTypeUserNameTicketKey", &value), zor::noErr);
+  EXPECT_EQ(value, "abc");
+  // Product type 4 starts at the entered name; a remembered "0" at the next
+  // restore keeps what the block holds.
+  EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 2);
+  settings->setValue(store + "DocumentNameTypeReference", "0");
+  ASSERT_TRUE(pt->restoreValuesAndReturnError(nullptr));
+  EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 2);
+  settings->setValue(store + "DocumentNameTypeReference", "abc");
+  *pt->getPrintTypeDocumentListDataBlk() = 1;
+  ASSERT_TRUE(pt->restoreValuesAndReturnError(nullptr));
+  EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 1);
+}
+
 }  // namespace

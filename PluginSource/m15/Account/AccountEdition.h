@@ -4,6 +4,7 @@
 // panel sources read nothing else.
 
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
+#include "CommonSource/PDEPrintJBA/PrintTypeEdition.h"
 
 // Print-settings key prefix, as a literal so key tables join it at compile time.
 #define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qet.printsettings."
@@ -20,6 +21,8 @@ constexpr const char* kKeyPrefix = ZOR_ACCOUNT_KEY_PREFIX;
 constexpr bool kKeepsRUVPDFDriverFlag = false;
 // Whether the offering asks CheckLoadCondition before offering a panel.
 constexpr bool kChecksLoadCondition = false;
+// Whether a printed job also carries the print date and time.
+constexpr bool kWritesPrintDateAndTime = false;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {
@@ -35,5 +38,58 @@ constexpr ProductInfo PTProductInfo[] = {
 };
 static_assert(sizeof JBAProductInfo / sizeof JBAProductInfo[0] == 7, "accounting product table has 7 rows");
 static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type product table has 5 rows");
+
+// ---------------------------------------------------------------------------
+// Print-type panel
+
+namespace pt {
+// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
+// forms and half-width katakana.
+constexpr PTCharRange kJapanese[] = {{0x20, 0x7e}, {0xa5, 0xa5}, {0x3040, 0x309f}, {0x30a0, 0x30ff},
+                                     {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
+// Printable ASCII and half-width katakana.
+constexpr PTCharRange kHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
+constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
+constexpr int kJapaneseCount = sizeof kJapanese / sizeof kJapanese[0];
+constexpr int kKanaCount = sizeof kHalfWidthKana / sizeof kHalfWidthKana[0];
+
+constexpr PTFieldTable kUserName = {1, 24, kJapanese, kJapaneseCount, "Message43", "Message42"};
+constexpr PTFieldTable kUserName02 = {1, 8, kHalfWidthKana, kKanaCount, "Message43b", "Message42b"};
+constexpr PTFieldTable kDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41", nullptr};
+constexpr PTFieldTable kDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b", nullptr};
+constexpr PTFieldTable kDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41_m", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b_m", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c_m", nullptr};
+constexpr PTFieldTable kPasscode = {0, 12, kDigits, 1, "Message60", nullptr};
+constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
+constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+
+constexpr PTMenuItem kMenu[] = {{"Job Type None", PTWindowKind::None},
+                                {"Job Type Secure", PTWindowKind::Secure},
+                                {"Job Type Sample", PTWindowKind::Sample},
+                                {"Job Type Time", PTWindowKind::Delayed},
+                                {"Job Type MBN", PTWindowKind::Mailbox}};
+}  // namespace pt
+
+constexpr PrintTypeEdition kPrintType = {
+    pt::kMenu,
+    5,
+    /*availabilityRule=*/true,
+    /*passcodeMinimumStart=*/0,
+    "ZRMinDigitPasscode",
+    /*passcodeMinimumAttribute=*/nullptr,
+    /*passcodeOptionLast=*/false,
+    PTWidthRule::ShiftJIS,
+    {&pt::kUserName, &pt::kUserName, &pt::kUserName02, &pt::kUserName, &pt::kUserName},
+    {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName02, &pt::kDocumentName03, &pt::kDocumentName},
+    {&pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName02,
+     &pt::kMailBoxDocumentName03, &pt::kMailBoxDocumentName},
+    &pt::kPasscode,
+    &pt::kMailBoxNumber,
+    &pt::kMailBoxPasscode,
+    {false, false, true, false, true},
+    /*mailboxOwnDocumentNameKeys=*/true,
+};
 
 }  // namespace account_edition
