@@ -58,9 +58,12 @@ TEST(AccountB14Offering, PanelsByExactAttributeName) {
 
 TEST(AccountB14Keys, PrintWritesTheReducedKeySetAndRemembersInThePrintSettings) {
   Sandbox box;
-  HostRun run = Host(box, kBothPanels, With({"--print", "--dump"}, kFixedHost));
+  HostRun run = Host(box, kBothPanels, With({"--print", "--dump", "--now", "2011-03-05 09:07:04"}, kFixedHost));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Setting(kPrefix + "JBAManageTypeListTicketKey"), "2");
+  // The print information keys carry the date and time.
+  EXPECT_EQ(run.Setting(kPrefix + "JBATssnPrintDateTicketKey"), "03/05/2011");
+  EXPECT_EQ(run.Setting(kPrefix + "JBATssnPrintTimeTicketKey"), "09:07:04");
   EXPECT_EQ(run.Setting(kPrefix + "JBAUserIDListCtrlTicket"), "1");
   EXPECT_EQ(run.Setting(kPrefix + "JBALoginTextEditTicket"), "alice");
   EXPECT_EQ(run.Setting(kPrefix + "JBAInputStoragePasswordTextEditTicket"), "");
