@@ -273,18 +273,25 @@ TEST(PrintTypeB14Windows, PasscodeMinimumFromTheAttributeThenTheOption) {
 }
 
 TEST(PrintTypeB14Windows, MailboxNumberWithinOneAndTheHighest) {
-  for (const char* number : {"0", "101", "100", "1"}) {
-    SCOPED_TRACE(number);
-    const bool refused = std::string(number) == "0" || std::string(number) == "101";
+  struct Case {
+    std::string attribute, number;
+    bool refused;
+  } cases[] = {
+      {kMailbox100, "0", true},   {kMailbox100, "101", true}, {kMailbox100, "100", false},
+      {kMailbox100, "1", false},
+      {"*ZRXMailBoxSettings: \"box\"\n", "1", true},  // no highest number: every number refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attribute + c.number);
     Sandbox box;
-    HostRun run = RunHost(box, {"Default00", kMailbox100,
+    HostRun run = RunHost(box, {"Default00", c.attribute,
                                 Choose("Save to Mailbox", "PrintTypeMailBoxPrintWindow",
-                                       std::string("  type 1041 ") + number + "\n  click 5401\n  close\n"),
+                                       "  type 1041 " + c.number + "\n  click 5401\n  close\n"),
                                 {"--print"}});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.Has("key=\"Warning22\""), refused) << run.out;
-    if (refused) {
-      EXPECT_TRUE(run.Has("from 1 to 100"));
+    EXPECT_EQ(run.Has("key=\"Warning22\""), c.refused) << run.out;
+    if (!c.refused) {
+      EXPECT_EQ(run.Setting(kPrefix + "PrintTypeMBNTicketKey"), c.number);
     }
   }
 }
