@@ -2,8 +2,14 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build build-asan run test clean
+# make install [PREFIX=/usr] [DESTDIR=...]: installs what `make run` built
+# (layout in cmake/Zor.cmake); make uninstall removes exactly that again.
+PREFIX ?=
+
+.PHONY: deps build build-asan run test fuzz install uninstall clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -24,5 +30,22 @@ test: build build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -LE no-asan
 
+# The fuzz targets (tests/fuzz) with clang's libFuzzer and the sanitizers,
+# each run for FUZZ_SECONDS; FUZZ_TARGETS picks some (default: all).
+fuzz:
+	@./scripts/install-deps.sh --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DZOR_SANITIZE=ON -DZOR_FUZZ=ON \
+		-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+uninstall:
+	@test -f $(BUILD)/zor-uninstall.cmake || { echo "no build in $(BUILD): nothing known to uninstall" >&2; exit 1; }
+	@DESTDIR="$(DESTDIR)" cmake $(if $(PREFIX),-DZOR_PREFIX=$(PREFIX)) -P $(BUILD)/zor-uninstall.cmake
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -69,4 +69,204 @@ function(zor_add_plugin)
     add_custom_target(${P_NAME}_bundle_files DEPENDS ${copied})
     add_dependencies(${P_NAME} ${P_NAME}_bundle_files)
   endif()
+  # Installed into the plug-in folder that pdehost searches by default: the
+  # module through its target (so its run path is rewritten).
+  zor_installs(installs)
+  if(installs)
+    set(dest "${ZOR_INSTALL_PLUGINDIR}/${P_NAME}.plugin/Contents")
+    zor_install_runpath(${P_NAME} "${dest}/Linux")
+    install(TARGETS ${P_NAME} LIBRARY DESTINATION "${dest}/Linux")
+    set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${P_NAME})
+    # The rest of the bundle as built (Info.plist, Resources/, and whatever
+    # the plug-in's own rules add to it).
+    install(DIRECTORY "${contents}/" DESTINATION "${dest}" REGEX "/Contents/Linux$" EXCLUDE)
+  endif()
+endfunction()
+
+# ---------------------------------------------------------------------------
+# Install layout, the way a Debian package lays the suite out. Every
+# destination is relative to the install prefix (default /usr: cupsd runs
+# filters only from its own ServerBin, and reads PPDs below /usr/share/ppd),
+# so `cmake --install build --prefix P` and DESTDIR move the whole tree
+# together and the relative run paths below stay true.
+#   bin/pdehost                              the dialog host
+#   <serverbin>/filter/prefilter-*           every prefilter
+#   <libdir>/zor/lib*.so                     the private libraries (platform
+#                                            and its module libraries)
+#   <libdir>/zor/plugins/<name>.plugin/      every plug-in bundle
+#   share/ppd/zor/*.ppd                      the sample PPDs
+#   share/doc/zor/                           README.md and docs/
+# Programs and plug-ins find the private libraries through a RUNPATH
+# relative to where they are installed ($ORIGIN), never LD_LIBRARY_PATH.
+# Targets defined under tests/ or bench/ are never installed.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Install prefix" FORCE)
+endif()
+include(GNUInstallDirs)
+
+find_program(ZOR_CUPS_CONFIG cups-config)
+set(zor_serverbin /usr/lib/cups)
+if(ZOR_CUPS_CONFIG)
+  execute_process(COMMAND ${ZOR_CUPS_CONFIG} --serverbin OUTPUT_VARIABLE zor_serverbin
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE zor_rc)
+  if(NOT zor_rc EQUAL 0 OR NOT zor_serverbin)
+    set(zor_serverbin /usr/lib/cups)
+  endif()
+endif()
+# CUPS lives under /usr: its folder is taken relative to the prefix, so the
+# filters and the private libraries they find move together (DESTDIR,
+# --prefix) and land in CUPS's own folder with the default prefix.
+if(zor_serverbin MATCHES "^/usr/(.+)$")
+  set(zor_serverbin ${CMAKE_MATCH_1})
+endif()
+set(ZOR_INSTALL_FILTERDIR "${zor_serverbin}/filter" CACHE STRING
+    "Folder of the CUPS filters (relative to the prefix, or absolute)")
+set(ZOR_INSTALL_PRIVLIBDIR "${CMAKE_INSTALL_LIBDIR}/zor" CACHE STRING
+    "Private library folder (relative to the prefix, or absolute)")
+set(ZOR_INSTALL_PLUGINDIR "${ZOR_INSTALL_PRIVLIBDIR}/plugins" CACHE STRING
+    "Plug-in bundle folder that pdehost searches (relative to the prefix, or absolute)")
+set(ZOR_INSTALL_PPDDIR "${CMAKE_INSTALL_DATAROOTDIR}/ppd/zor" CACHE STRING
+    "Folder of the sample PPDs (relative to the prefix, or absolute)")
+# The manifest of what an install put where (for uninstall), in the private
+# library folder of the installed tree itself.
+set(ZOR_INSTALL_MANIFEST "${ZOR_INSTALL_PRIVLIBDIR}/install-manifest.txt")
+# No install may leave a folder writable by others, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# zor_install_path(out dest): the full path of an install destination under
+# the configured prefix.
+function(zor_install_path out dest)
+  if(IS_ABSOLUTE "${dest}")
+    set(${out} "${dest}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dest}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# zor_install_runpath(target dest): the target, installed in dest, finds the
+# private libraries through a run path relative to itself.
+function(zor_install_runpath target dest)
+  zor_install_path(from "${dest}")
+  zor_install_path(to "${ZOR_INSTALL_PRIVLIBDIR}")
+  file(RELATIVE_PATH rel "${from}" "${to}")
+  if(rel)
+    set(rel "$ORIGIN/${rel}")
+  else()
+    set(rel "$ORIGIN")
+  endif()
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rel}")
+endfunction()
+
+# zor_installs(out): whether targets of the current folder are deliverables
+# (not tests, test bundles or benchmarks).
+function(zor_installs out)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# zor_install_program(TARGET t DESTINATION dest): a program; the private
+# libraries it links are installed by zor_install_finish().
+function(zor_install_program)
+  cmake_parse_arguments(I "" "TARGET;DESTINATION" "" ${ARGN})
+  zor_installs(installs)
+  if(NOT installs)
+    return()
+  endif()
+  zor_install_runpath(${I_TARGET} "${I_DESTINATION}")
+  install(TARGETS ${I_TARGET} RUNTIME DESTINATION "${I_DESTINATION}")
+  set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${I_TARGET})
+endfunction()
+
+# Installed first: note the folders this install creates (those that do not
+# exist yet), so that uninstall removes them and no folder that was there.
+set(ZOR_DESTS ${CMAKE_INSTALL_BINDIR} ${ZOR_INSTALL_FILTERDIR} ${ZOR_INSTALL_PRIVLIBDIR}
+    ${ZOR_INSTALL_PLUGINDIR} ${ZOR_INSTALL_PPDDIR} ${CMAKE_INSTALL_DOCDIR})
+string(CONFIGURE [[
+  set(ZOR_CREATED_DIRS "")
+  foreach(zor_dest @ZOR_DESTS@)
+    if(NOT IS_ABSOLUTE "${zor_dest}")
+      set(zor_dest "${CMAKE_INSTALL_PREFIX}/${zor_dest}")
+    endif()
+    set(zor_top "")
+    while(NOT EXISTS "$ENV{DESTDIR}${zor_dest}" AND NOT zor_dest STREQUAL "/")
+      set(zor_top "${zor_dest}")
+      get_filename_component(zor_dest "${zor_dest}" DIRECTORY)
+    endwhile()
+    if(zor_top)
+      list(APPEND ZOR_CREATED_DIRS "${zor_top}")
+    endif()
+  endforeach()
+]] zor_code @ONLY)
+install(CODE "${zor_code}")
+
+# zor_linked_shared_libraries(out targets...): every shared library of the
+# project that the targets link, directly or through static and interface
+# libraries or through each other.
+function(zor_linked_shared_libraries out)
+  set(todo ${ARGN})
+  set(seen "")
+  set(shared "")
+  while(todo)
+    list(POP_FRONT todo t)
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      set(t ${aliased})
+    endif()
+    if(t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      list(APPEND shared ${t})
+    endif()
+    set(deps "")
+    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(list ${t} ${prop})
+      if(list)
+        list(APPEND deps ${list})
+      endif()
+    endforeach()
+    foreach(d ${deps})
+      if(d MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+        set(d ${CMAKE_MATCH_1})
+      endif()
+      if(TARGET "${d}")
+        list(APPEND todo ${d})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${shared} PARENT_SCOPE)
+endfunction()
+
+# zor_install_finish(): called once at the end of the top CMakeLists.txt,
+# after every deliverable: installs the private libraries the programs and
+# plug-ins link (whatever modules the platform layer is split into), each
+# finding its neighbours through $ORIGIN, the sample PPDs and documents,
+# writes the manifest, and adds the target `uninstall`.
+function(zor_install_finish)
+  get_property(deliverables GLOBAL PROPERTY ZOR_INSTALLED_TARGETS)
+  zor_linked_shared_libraries(libraries ${deliverables})
+  foreach(lib ${libraries})
+    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${lib} LIBRARY DESTINATION "${ZOR_INSTALL_PRIVLIBDIR}" NAMELINK_SKIP)
+  endforeach()
+  file(GLOB ppds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*.ppd)
+  install(FILES ${ppds} DESTINATION "${ZOR_INSTALL_PPDDIR}")
+  file(GLOB docs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+  install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+  install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
+  install(CODE "set(ZOR_MANIFEST \"${ZOR_INSTALL_MANIFEST}\")")
+  install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/ZorManifest.cmake)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/zor-uninstall.cmake.in
+                 ${CMAKE_BINARY_DIR}/zor-uninstall.cmake @ONLY)
+  add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/zor-uninstall.cmake)
 endfunction()

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when one is
 # missing, so a second run costs nothing.
+# With --fuzz, also clang and its libFuzzer runtime (for `make fuzz`).
 set -eu
 
 PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
@@ -9,6 +10,9 @@ cups cups-client cups-filters \
 libsecret-1-dev gnome-keyring dbus dbus-bin \
 libfreetype-dev libfontconfig-dev libcairo2-dev \
 time"
+if [ "${1:-}" = "--fuzz" ]; then
+    PKGS="$PKGS clang libclang-rt-dev"
+fi
 
 missing=""
 for p in $PKGS; do

@@ -31,6 +31,8 @@ CheckBoxCtrlIniData BookletMarginCheckboxIniData = {0, 0, -1, "Booklet Margin Ti
 
 namespace {
 
+constexpr const features_form::FeaturesForm& kForm() { return features_edition::kForm; }
+
 // A list's table has a row for every item it may show; rows not named are
 // empty.
 using ListRows = std::array<ControlIDList, kListCnstrnRows>;
@@ -177,10 +179,12 @@ bool RestoreRuleActive(const PrintFeaturesZRPDE* panel, const std::string& keywo
 
 bool PFBasePPDPopupListExt::SetValueToTicket(zor::PrintSettings*, bool) {
   if (!ctrlDataBlkPtr || !ctrlParentPanelPtr || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() ||
-      !valueDidChange)
+      !(valueDidChange || kForm().tellsHostAtEveryWrite))
     return false;
   const int32_t v = ctrlDataBlkPtr->intValue();
   if (v < 1 || static_cast<size_t>(v) > ctrlPPDInfoArrayRef->size()) return false;
+  // The host hears the choice at every write, changed or not.
+  if (kForm().tellsHostAtEveryWrite) return AskHost((*ctrlPPDInfoArrayRef)[v - 1][kRowChoice]);
   // Refused: the flag stays, so the choice is handed on at the next write.
   if (!AskHost((*ctrlPPDInfoArrayRef)[v - 1][kRowChoice])) return false;
   valueDidChange = false;
@@ -239,7 +243,7 @@ int PFList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   if (!p || !menu || !ctrlPPDInfoArrayRef) return 0;
   const bool interposer = InterposerOn(p);
   const std::string k = keyword();
-  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i) {
+  for (size_t i = 0; kForm().greysAgainstSettings && i < ctrlPPDInfoArrayRef->size(); ++i) {
     const zor::ui::MenuItem* item = menu->itemAtIndex(static_cast<int>(i));
     if (!item || !item->enabled) continue;
     const std::string& c = (*ctrlPPDInfoArrayRef)[i][kRowChoice];
@@ -316,7 +320,8 @@ bool PFCoverTypeList::GetValueToPreset() {
   const int idx = MarkedChoiceIndex(p->ppd(), keyword());
   if (idx < 0 || static_cast<size_t>(idx) >= ctrlPPDInfoArrayRef->size()) return false;
   if ((*ctrlPPDInfoArrayRef)[idx][kRowConflict] != kConflictTrue) {
-    if (!PPDMarkOptionByIndex(p->ppd(), idx)) return false;
+    // Presets ask the host nothing where the host hears every write.
+    if (!kForm().tellsHostAtEveryWrite && !PPDMarkOptionByIndex(p->ppd(), idx)) return false;
     ctrlDataBlkPtr->setIntValue(idx + 1);
   }
   if (p->getPrintTypeMailbox()) SetControlValueToDefault();
@@ -355,6 +360,12 @@ int32_t PFCheckBox::committedValue() const { return ctrlDataBlkPtr ? ctrlDataBlk
 
 bool PFCheckBox::GetValueToPreset() {
   PrintFeaturesZRPDE* p = panel();
+  if (kForm().tellsHostAtEveryWrite) {
+    // The library's preset (the PPD's marked choice, no host question).
+    if (!PPDCheckBoxExt::GetValueToPreset()) return false;
+    if (RestoreRuleActive(p, keyword())) SetControlValueToDefault();
+    return true;
+  }
   if (!p || !ctrlDataBlkPtr || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2) return false;
   const int idx = MarkedChoiceIndex(p->ppd(), keyword());
   if (idx < 0 || idx > 1) return false;
@@ -379,6 +390,16 @@ void PFCheckBox::SetValueFromUIToControl() {
 }
 
 bool PFCheckBox::SetValueToTicket(zor::PrintSettings*, bool) {
+  if (kForm().tellsHostAtEveryWrite) {
+    // Changed or not: "False" first means state = choice index, any other
+    // first choice the reverse.
+    if (!ctrlDataBlkPtr || !panel() || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2)
+      return false;
+    const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
+    const bool on = ctrlDataBlkPtr->intValue() == 1;
+    const size_t c = falseFirst ? (on ? 1 : 0) : (on ? 0 : 1);
+    return AskHost((*ctrlPPDInfoArrayRef)[c][kRowChoice]);
+  }
   if (!ctrlDataBlkPtr || !panel() || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2 ||
       !valueDidChange)
     return false;
@@ -408,7 +429,8 @@ int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
     greyed = false;
     rules = 0;
     if (!p) continue;
-    if (i + 1 == rows && ArrayConflict(p, keyword() + ":True")) greyed = true;
+    if (kForm().greysAgainstSettings && i + 1 == rows && ArrayConflict(p, keyword() + ":True"))
+      greyed = true;
     rules = KeywordRuleCount(p, keyword());
   }
   if (greyed) Disable();
@@ -535,7 +557,7 @@ void PFSetupButton::CreateControl(View* button, const char* titleKey, int index,
   ctrlInWhichGroup = group;
   opens_ = opens;
   controlTag = tag;
-  ControlBounds = {kTitleHoffset + 240, 0, 100, kControlHeight};
+  ControlBounds = {kTitleHoffset + kForm().buttonHoffset, 0, 100, kControlHeight};
 }
 
 void PFSetupButton::GetControlPosition() { ControlBounds.y = RowY(indexInPanel); }

@@ -34,6 +34,8 @@ std::vector<std::string> StringArray(const zor::PlistValue* v) {
 
 bool HasOption(ppd_file_t* ppd, const std::string& kw) { return FeatFindOption(ppd, kw) != nullptr; }
 
+constexpr const features_form::FeaturesForm& kForm() { return features_edition::kForm; }
+
 }  // namespace
 
 PrintFeaturesZRPDE::PrintFeaturesZRPDE(zor::pde::HostCallback* host) : host_(host) {
@@ -123,7 +125,8 @@ bool PrintFeaturesZRPDE::loadNib() {
 View* PrintFeaturesZRPDE::panelView() {
   if (!view_) {
     loadNib();
-    zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
+    if (features_edition::kForm.logsNibLoad)
+      zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
                             topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   return view_;
@@ -133,7 +136,7 @@ std::string PrintFeaturesZRPDE::panelName() {
   if (name_) return *name_;
   std::string table;
   bool found = false;
-  const std::string index = FeatAttrValue(ppd(), "ZRLocalizableFileIndex", &found);
+  const std::string index = EditionAttrValue(ppd(), "ZRLocalizableFileIndex", &found);
   if (found) table = "Localizable" + index;
   std::string out;
   zor::Bundle* b = bundle();
@@ -156,10 +159,10 @@ std::optional<std::vector<std::string>> PrintFeaturesZRPDE::supportedKeys() {
   }
   bool found = false;
   const std::string coil = FeatAttrValue(p, "ZRCoilPunchFace", &found);
-  if (host_->printSettings())
+  if (features_edition::kForm.writesPanelKeys && host_->printSettings())
     host_->printSettings()->setValue(TicketKey("CoilPunchFaceTicket"),
                                      found && coil == "True" ? "true" : "false", false);
-  currentProductMode_ = FeatAttrValue(p, "ZRXFeaturesSettings", &found);
+  currentProductMode_ = EditionAttrValue(p, "ZRXFeaturesSettings", &found);
   if (!found) return std::nullopt;
   for (const auto& row : productModePPDKeyInfo())
     if (currentProductMode_ == row.mode) return row.keywords;
@@ -192,7 +195,8 @@ bool PrintFeaturesZRPDE::SimulationOpenPDE() {
   if (!ppd()) return true;
   if (!view_) {
     loadNib();
-    zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
+    if (features_edition::kForm.logsNibLoad)
+      zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
                             topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   bool ok = true;
@@ -226,7 +230,9 @@ bool PrintFeaturesZRPDE::shouldPrint() {
     SetValueFromUIToControl();
   }
   writeTickets();
-  isShouldPrintCalled_ = true;
+  // An edition whose print writes twice lets the save that follows write
+  // again.
+  isShouldPrintCalled_ = features_edition::kForm.printWritesOnce;
   return true;
 }
 
@@ -240,7 +246,7 @@ bool PrintFeaturesZRPDE::saveValuesAndReturnError(zor::pde::Error*) {
   if (view_) SetValueFromUIToControl();
   if (!isShouldPrintCalled_) writeTickets();
   isShouldPrintCalled_ = false;
-  if (settings())
+  if (features_edition::kForm.writesPanelKeys && settings())
     settings()->setValue(TicketKey("featuresMediaTypeTabTicket"), tab ? "true" : "false", false);
   return true;
 }
@@ -272,17 +278,18 @@ bool PrintFeaturesZRPDE::IsJobTypeMailbox() const {
   const std::string key = id + TicketKey("PrintTypeReference");
   std::string value;
   bool have = false;
-  if (zor::osversion::VersionCode() < 0x1070) {
+  if (features_edition::kForm.mailboxFromPreferencesOnly || zor::osversion::VersionCode() < 0x1070) {
     have = zor::prefsCopyString(key, zor::PrefsUser::Current, &value) == zor::noErr;
   } else {
     have = settings() && settings()->getValue(key, &value) == zor::noErr;
   }
   if (!have) return false;
   if (value.size() > 255) value.resize(255);
-  return SaturatingAtoi(value) == 5;
+  return SaturatingAtoi(value) == features_edition::kForm.mailboxPrintType;
 }
 
 bool PrintFeaturesZRPDE::IsSpecialPage() const {
+  if (!features_edition::kForm.specialPageAndWatermarkRules) return false;
   std::string v;
   if (!settings() || settings()->getValue(TicketKey("SpecialPageRecordCountTicket"), &v) != zor::noErr)
     return false;
@@ -291,6 +298,7 @@ bool PrintFeaturesZRPDE::IsSpecialPage() const {
 }
 
 bool PrintFeaturesZRPDE::IsWatermark() const {
+  if (!features_edition::kForm.specialPageAndWatermarkRules) return false;
   std::string v;
   return settings() && settings()->getValue(TicketKey("WMARKNameTicket"), &v) == zor::noErr &&
          !v.empty();
@@ -453,19 +461,19 @@ void PrintFeaturesZRPDE::CreatePanel(Window* window) {
 int PrintFeaturesZRPDE::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   pdeBundleRef = b;
   bool found = false;
-  PrintFeaturesMode_ = FeatAttrValue(p, "ZRXFeaturesSettings", &found);
+  PrintFeaturesMode_ = EditionAttrValue(p, "ZRXFeaturesSettings", &found);
   if (!found || !b || !b->infoValue(PrintFeaturesMode_)) return 1;
   struct {
     const char* option;
     Button* button;
   } const buttons[] = {{"ZRTabMarginShiftEx", tabButton_},
-                       {"ZRTrimming", trimButton_},
+                       {"ZRTrimming", features_edition::kForm.hasTrimmer ? trimButton_ : nullptr},
                        {"ZRIntSheet", sepButton_},
                        {"ZRJog", offsetButton_},
                        {"ZRTabNumberInSequence", numButton_}};
   for (const auto& btn : buttons)
     if (btn.button && !HasOption(p, btn.option)) btn.button->setHidden(true);
-  const std::string layout = FeatAttrValue(p, "ZRXLayoutSettings", &found);
+  const std::string layout = EditionAttrValue(p, "ZRXLayoutSettings", &found);
   if (found && layout.substr(0, layout.find('-')) == "Default00") isLayoutPanelExist_ = true;
   // The booklet button belongs to the Layout page: without that page it
   // would sit on the panel doing nothing.
@@ -554,7 +562,7 @@ int PrintFeaturesZRPDE::AddUserPaneControl() {
     next = AddPPDOptionToUserPane(text, options, &support, noSupport, next, count, false) + 1;
   }
   if (HasOption(p, "ZRTabMarginShiftEx") || HasOption(p, "ZRTabNumberInSequence") ||
-      HasOption(p, "ZRJog") || HasOption(p, "ZRTrimming")) {
+      HasOption(p, "ZRJog") || (kForm().hasTrimmer && HasOption(p, "ZRTrimming"))) {
     AllGroupNameStrArray->push_back(localized("Adavaned Features Title"));
     CreateAdvancedFeaturesControl(next++);
   }
@@ -592,11 +600,11 @@ int PrintFeaturesZRPDE::AddPPDOptionToUserPane(const std::string& title,
       addCheckBox<PFCheckBox>(kw, rowIndex, page, nullptr, nullptr, nullptr);
       keywords_.push_back(kw);
     } else if (o->ui == PPD_UI_PICKONE) {
-      if (kw == "ZREjectOptions")
-        addList<PFEjectOptionsListCtrl>(kw, rowIndex, page, 340, nullptr,
+      if (kw == "ZREjectOptions" && features_edition::kForm.hasEjectOptionsList)
+        addList<PFEjectOptionsListCtrl>(kw, rowIndex, page, kForm().popupWidth, nullptr,
                                         EjectOptionsListAccessInfo);
       else
-        addList<PFList>(kw, rowIndex, page, 340);
+        addList<PFList>(kw, rowIndex, page, kForm().popupWidth);
       keywords_.push_back(kw);
     }
     ++rowIndex;
@@ -612,11 +620,12 @@ void PrintFeaturesZRPDE::CreateCoversSepControl(int page) {
     ppd_option_t* o = FeatFindOption(p, kw);
     if (!o) continue;
     if (kw == "ZRIntCoverSheet") {
-      addList<PFCoverList>(kw, row, page, 340)->setControlTag(kTagFrontCoverList);
+      addList<PFCoverList>(kw, row, page, kForm().popupWidth)->setControlTag(kTagFrontCoverList);
     } else if (kw == "ZRIntBackCoverSheet") {
-      addList<PFCoverList>(kw, row, page, 340)->setControlTag(kTagBackCoverList);
+      addList<PFCoverList>(kw, row, page, kForm().popupWidth)->setControlTag(kTagBackCoverList);
     } else if (kw == "ZRIntSheet") {
-      separatorList_ = addList<PFListExt>(kw, row, page, 220, SeparatorListCtrlCnstrnInfoPtr,
+      separatorList_ = addList<PFListExt>(kw, row, page, kForm().separatorListWidth,
+                                          SeparatorListCtrlCnstrnInfoPtr,
                                           separatorPageListAccessInfo);
       separatorList_->setControlTag(kTagSeparatorList);
       addButton(sepButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Separator, 0);
@@ -627,7 +636,7 @@ void PrintFeaturesZRPDE::CreateCoversSepControl(int page) {
         RunTimeAddNewWindow(w.release());
       }
     } else if (kw == "ZRIntSheetMediaType") {
-      addList<PFCoverTypeList>(kw, row, page, 340)
+      addList<PFCoverTypeList>(kw, row, page, kForm().popupWidth)
           ->setBringConsArray({kTagFrontCoverList, kTagBackCoverList, kTagSeparatorList});
     }
     keywords_.push_back(kw);
@@ -643,7 +652,7 @@ void PrintFeaturesZRPDE::CreateLayoutControl(int page) {
     ppd_option_t* o = FeatFindOption(p, kw);
     if (!o || o->ui != PPD_UI_PICKONE) continue;
     any = true;
-    addList<PFList>(kw, row++, page, 340,
+    addList<PFList>(kw, row++, page, kForm().popupWidth,
                     kw == "ZRSignature" ? BookletSelectionListCnstrnInfoPtr : nullptr);
     keywords_.push_back(kw);
   }
@@ -707,7 +716,8 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
     ++row;
   }
   if (HasOption(p, "ZRJog")) {
-    offsetList_ = addList<PFOffsetStackingListCtrl>("ZRJog", row, page, 245,
+    offsetList_ = addList<PFOffsetStackingListCtrl>("ZRJog", row, page,
+                                                    kForm().popupWithButtonWidth,
                                                     OffsetStackingListCtrlCnstrnInfoPtr,
                                                     OffsetStackingListAccessInfo);
     keywords_.push_back("ZRJog");
@@ -729,7 +739,7 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
     }
     ++row;
   }
-  if (HasOption(p, "ZRTrimming")) {
+  if (kForm().hasTrimmer && HasOption(p, "ZRTrimming")) {
     trimCheck_ = addCheckBox<PFCheckBoxExt>("ZRTrimming", row, page, &TrimmerCheckboxIniData,
                                             TrimmerCnstrnInfoPtr, TrimmerCheckBoxCtrlAccessInfo);
     keywords_.push_back("ZRTrimming");

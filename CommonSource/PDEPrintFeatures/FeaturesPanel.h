@@ -43,7 +43,7 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   bool saveValuesAndReturnError(zor::pde::Error* error) override;
   bool restoreValuesAndReturnError(zor::pde::Error* error) override;
   zor::pde::SummaryInfo summaryInfo() override;
-  std::string className() const override { return "PrintFeaturesZRPDE"; }
+  std::string className() const override { return features_edition::kForm.panelClassName; }
 
   // ---- Accessors for controls and windows ----
   zor::pde::HostCallback* host() const { return host_; }

@@ -47,10 +47,34 @@ std::vector<std::string> Concat(std::initializer_list<const std::vector<std::str
   return out;
 }
 
+std::vector<std::string> FromList(features_form::KeywordList list) {
+  std::vector<std::string> out;
+  for (; list && *list; ++list) out.emplace_back(*list);
+  return out;
+}
+
+// An edition's own list, else the standard one.
+std::vector<std::string> EditionList(features_form::KeywordList own,
+                                     std::vector<std::string> standard) {
+  return own ? FromList(own) : standard;
+}
+
+constexpr const char* kModeNames[4] = {"Default00", "Default01", "Default02", "Default03"};
+
 }  // namespace
 
 const std::vector<ProductModeKeys>& productModePPDKeyInfo() {
   static const std::vector<ProductModeKeys> table = [] {
+    if (const features_form::ModeKeywordLists* own = features_edition::kForm.modeKeys) {
+      const std::vector<std::string> body = FromList(own->body);
+      const std::vector<std::string> tail = FromList(own->tail);
+      std::vector<ProductModeKeys> rows;
+      for (int m = 0; m < 4; ++m) {
+        const std::vector<std::string> head = FromList(own->heads[m]);
+        rows.push_back({kModeNames[m], Concat({&head, &body, &tail})});
+      }
+      return rows;
+    }
     const std::vector<std::string> body = BodyKeys();
     return std::vector<ProductModeKeys>{
         {"Default00", Concat({&kBookletKeys, &kMonochromeKeys, &body})},
@@ -69,16 +93,17 @@ const std::vector<std::string> KYWLayoutGroupKeyArray = {"ZRSignature", "ZRSigDr
 const std::vector<std::string> ppdKeyArrayMediaType = {"MediaType", "ZRIntSheetMediaType",
                                                        "ZRSlipSheetMediaType"};
 
-const std::vector<std::string> kYWMailboxConstrainArray = {
-    "ZRMixSizePrint",   "ZRMSILeadingEdge",     "ZRSubPaperSelection", "Jog",
-    "ZRSlipSheetPrint", "ZRSlipSheetMediaType", "ZRIntTabbedPaper",    "Smoothing",
-    "ZRMediaColor",     "ZRJog"};
-const std::vector<std::string> kYWMailboxConstrainandRestoreDefaultArray = {
-    "MediaType",           "OutputBin",       "ZRSignature",          "ZRSigSize",
-    "ZRSigVol",            "ZRSigDrawOutline", "ZRTabMarginShift",    "ZRTabMarginShiftEx",
-    "ZRStaple",            "ZRPunch",         "ZRNumPunchHoles",      "ZRSlipSheet",
-    "ZRIntCoverSheet",     "ZRIntBackCoverSheet", "ZRIntSheet",       "ZRIntSheetMediaType",
-    "ZRTwoRepeatPrint",    "ZRUncollateSeparator", "ZROutputMode",    "ZRLineWeightAdjustment"};
+const std::vector<std::string> kYWMailboxConstrainArray = EditionList(
+    features_edition::kForm.mailboxConstrain,
+    {"ZRMixSizePrint", "ZRMSILeadingEdge", "ZRSubPaperSelection", "Jog", "ZRSlipSheetPrint",
+     "ZRSlipSheetMediaType", "ZRIntTabbedPaper", "Smoothing", "ZRMediaColor", "ZRJog"});
+const std::vector<std::string> kYWMailboxConstrainandRestoreDefaultArray = EditionList(
+    features_edition::kForm.mailboxRestore,
+    {"MediaType", "OutputBin", "ZRSignature", "ZRSigSize", "ZRSigVol", "ZRSigDrawOutline",
+     "ZRTabMarginShift", "ZRTabMarginShiftEx", "ZRStaple", "ZRPunch", "ZRNumPunchHoles",
+     "ZRSlipSheet", "ZRIntCoverSheet", "ZRIntBackCoverSheet", "ZRIntSheet",
+     "ZRIntSheetMediaType", "ZRTwoRepeatPrint", "ZRUncollateSeparator", "ZROutputMode",
+     "ZRLineWeightAdjustment"});
 const std::vector<std::string> kYWSpecialPageConstrainandRestoreDefaultArray = {
     "ZRSignature", "ZRSigSize",        "ZRSigVol",         "ZRSigDrawOutline", "ZRSlipSheet",
     "ZRSlipSheetMediaType", "ZRSlipSheetPrint", "ZRSaveBlankSheet", "ZRTwoRepeatPrint", "ZRJog"};

@@ -13,6 +13,7 @@
 #include "FeaturesPanel.h"
 #include "PPDSupport.h"
 #include "platform/modal/Modal.h"
+#include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -83,6 +84,8 @@ bool PointRuleHolds(const std::string& t, PointRule rule) {
       return t.size() >= 3;
     case PointRule::OneDigitBefore:
       return p == 1 && t.size() > 2;
+    case PointRule::TwoDecimals:
+      return p + 3 == t.size();
   }
   return false;
 }
@@ -108,7 +111,9 @@ bool ValidateListed(BasePrintPanel* window, const int32_t* const* list) {
 
 const UnitForm kTabMMUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 254, 100};
 const UnitForm kTabInchUnit = {
-    2, PointRule::MinThreeChars, Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
+    2,
+    features_edition::kForm.tabInchTwoDecimals ? PointRule::TwoDecimals : PointRule::MinThreeChars,
+    Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
 const UnitForm kBookletMMUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 254, 100};
 const UnitForm kBookletInchUnit = {
     1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 100, 254};
@@ -347,7 +352,8 @@ bool UnitStepper::SetExternalValueToUI(const void* value, int) {
   int32_t v = 0;
   std::memcpy(&v, value, sizeof v);
   s->setIntValue(v);
-  lastValue = v;
+  // In the plain form only a click moves the last value.
+  if (!features_edition::kForm.stepperPlainExternalValue) lastValue = v;
   return true;
 }
 
@@ -367,13 +373,16 @@ void UnitStepper::RequestControlAction(zor::ui::View*) {
   zor::ui::Stepper* s = GetStepper();
   if (!s) return;
   int32_t v = s->intValue();
+  const bool plain = features_edition::kForm.stepperPlainExternalValue;
   if (!InvalidateRelateControlData()) {
-    s->setIntValue(lastValue);
+    // The field showed its alert; the plain form keeps the clicked value.
+    if (!plain) s->setIntValue(lastValue);
     return;
   }
   if (littleArrayIniDataPtr && v >= littleArrayIniDataPtr->minValue &&
       v <= littleArrayIniDataPtr->maxValue && v != lastValue) {
     if (!SetExternalValueToUI(&v, sizeof v)) return;
+    if (plain) lastValue = v;
     UIEventHandler();
   } else {
     zor::ui::beep();
@@ -463,7 +472,7 @@ bool UnitRadio::UIEventHandler() {
   // The field of the unit being left is invalid (it showed its alert): the
   // unit stays.
   b->setState(previous);
-  if (SystemVersionCode() >= 0x1080)
+  if (!features_edition::kForm.radioUndoOnlyClicked && SystemVersionCode() >= 0x1080)
     if (RadioButton* other = GetAnotherRadioCtrlFromGroup())
       if (zor::ui::Button* ob = other->GetButton()) ob->setState(previous ? 0 : 1);
   return false;
@@ -565,7 +574,9 @@ bool SeparatorField::GetValueToPreset() {
   decoded.push_back('\0');
   numstrtochar(decoded.data(), decoded.size());
   text = decoded.data();
-  if (text.size() > 255) text.resize(255);
+  // The committed block holds 255 bytes: a longer list is cut before the
+  // character that would not fit whole.
+  if (text.size() > 255) text = zor::text::CutUTF8(text, 255);
   ctrlDataBlkPtr->setText(text);
   if (zor::ui::TextField* f = GetTextField()) f->setStringValue(text);
   return true;

@@ -40,6 +40,7 @@ enum class PointRule {
   OneDecimal,      // "12.7": exactly one digit after the point
   MinThreeChars,   // "0.50": with a point, at least three characters
   OneDigitBefore,  // "8.45": exactly one digit before the point, more than two characters
+  TwoDecimals,     // "0.50": exactly two digits after the point
 };
 // How a text with a point becomes the integer value.
 enum class Rounding {

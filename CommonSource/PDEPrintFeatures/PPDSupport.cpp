@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Edition.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -20,6 +21,13 @@ ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name) {
 
 std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
   ppd_attr_t* a = FeatFindAttrPrefix(ppd, name);
+  if (found) *found = a != nullptr;
+  return a && a->value ? a->value : "";
+}
+
+std::string EditionAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
+  if (!features_edition::kForm.exactAttributeNames) return FeatAttrValue(ppd, name, found);
+  ppd_attr_t* a = ppd && name ? ppdFindAttr(ppd, name, nullptr) : nullptr;
   if (found) *found = a != nullptr;
   return a && a->value ? a->value : "";
 }

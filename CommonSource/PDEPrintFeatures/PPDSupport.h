@@ -14,6 +14,9 @@ namespace ZOR_PLUGIN_NS {
 ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name);
 // Its value, or "" when absent (found says whether it exists).
 std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found = nullptr);
+// The same for the attributes an edition may look up by their full name
+// (ZRXFeaturesSettings, ZRXLayoutSettings, ZRLocalizableFileIndex).
+std::string EditionAttrValue(ppd_file_t* ppd, const char* name, bool* found = nullptr);
 // Option lookup by keyword (the CUPS lookup, letter case ignored).
 ppd_option_t* FeatFindOption(ppd_file_t* ppd, const std::string& keyword);
 // The marked choice's keyword of an option; "" when none.

@@ -20,7 +20,7 @@ class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
     if (type != zor::pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
     ppd_file_t* ppd = host->ppdFile();
     bool found = false;
-    const std::string mode = FeatAttrValue(ppd, "ZRXFeaturesSettings", &found);
+    const std::string mode = EditionAttrValue(ppd, "ZRXFeaturesSettings", &found);
     if (!found || mode == "Disabled") return std::nullopt;
     std::shared_ptr<zor::Bundle> bundle =
         zor::bundleWithIdentifier(features_edition::kBundleIdentifier);
@@ -28,12 +28,14 @@ class PrintFeaturesZRPDEPlugin : public zor::pde::PlugIn {
     if (!bundle) return std::nullopt;
     for (const char* page : {"SpecifyPosition", "TabMarginShift"})
       if (!bundle->hasResource(page, "htm", "Help")) return std::nullopt;
-    const std::string layout = FeatAttrValue(ppd, "ZRXLayoutSettings", &found);
-    const size_t dash = layout.find('-');
-    // A layout value without "-" names no margins page of its own.
-    if (found && dash != std::string::npos &&
-        !bundle->hasResource("Margins_" + layout.substr(dash + 1), "htm", "Help"))
-      return std::nullopt;
+    if (features_edition::kForm.needsLayoutMarginsPage) {
+      const std::string layout = EditionAttrValue(ppd, "ZRXLayoutSettings", &found);
+      const size_t dash = layout.find('-');
+      // A layout value without "-" names no margins page of its own.
+      if (found && dash != std::string::npos &&
+          !bundle->hasResource("Margins_" + layout.substr(dash + 1), "htm", "Help"))
+        return std::nullopt;
+    }
     zor::pde::PanelList panels;
     panels.push_back(std::make_unique<PrintFeaturesZRPDE>(host));
     return panels;

@@ -164,13 +164,15 @@ void PHelpButton::CreateControl(zor::ui::View* button, const char* helpName) {
 
 bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   BaseControl::InitializeCtrl(bundle, ppd);
+  // Editions without the layout fallback open the page they were given.
+  if (!features_edition::kForm.helpPageByLayout) return true;
   if (resolved_ || !bundle || helpfilename.size() < 4) return true;
   resolved_ = true;
   // The page of this product's layout when the plain page is missing.
   const std::string base = helpfilename.substr(0, helpfilename.size() - 4);
   if (bundle->hasResource(base, "htm", "Help")) return true;
   bool found = false;
-  const std::string layout = FeatAttrValue(ppd, "ZRXLayoutSettings", &found);
+  const std::string layout = EditionAttrValue(ppd, "ZRXLayoutSettings", &found);
   const size_t dash = layout.find('-');
   if (found && dash != std::string::npos)
     helpfilename = base + "_" + layout.substr(dash + 1) + ".htm";
@@ -180,7 +182,8 @@ bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
 bool PHelpButton::UIEventHandler() {
   PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!panel || helpfilename.empty()) return true;
-  if (!resolved_) InitializeCtrl(panel->bundle(), panel->ppd());
+  if (!resolved_ && features_edition::kForm.helpPageByLayout)
+    InitializeCtrl(panel->bundle(), panel->ppd());
   zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
                       "");
   return true;

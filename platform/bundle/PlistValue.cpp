@@ -1,12 +1,14 @@
 #include "platform/bundle/PlistValue.h"
 
 #include <plist/plist.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace zor {
@@ -23,13 +25,14 @@ constexpr int kMaxDepth = 256;
 bool fromNode(plist_t node, PlistValue* out, int depth) {
   if (!node || depth > kMaxDepth) return false;
   switch (plist_get_node_type(node)) {
-    case PLIST_STRING:
-    case PLIST_KEY: {
-      char* s = nullptr;
-      plist_get_string_val(node, &s);
-      if (!s) return false;
-      *out = PlistValue::string(s);
-      free(s);
+    case PLIST_STRING: {
+      // By pointer and length: libplist's copying getter asserts (and so
+      // aborts the process) on a text holding a NUL byte. Such a text is no
+      // text of ours: the file is malformed.
+      uint64_t length = 0;
+      const char* s = plist_get_string_ptr(node, &length);
+      if (!s || memchr(s, '\0', length)) return false;
+      *out = PlistValue::string(std::string(s, length));
       return true;
     }
     case PLIST_BOOLEAN: {
@@ -287,6 +290,10 @@ bool PlistValue::operator==(const PlistValue& o) const {
 OSStatus parsePlist(const std::string& bytes, PlistValue* out) {
   if (!out) return kParamErr;
   if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return kBadFormatErr;
+  // XML holds no NUL character anywhere. libplist would keep one inside a
+  // text and hand dictionary keys cut at it, so such a file is malformed.
+  // (A binary list's texts are checked one by one in fromNode.)
+  if (bytes.compare(0, 6, "bplist") != 0 && bytes.find('\0') != std::string::npos) return kBadFormatErr;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   if (!root) return kBadFormatErr;
@@ -300,15 +307,32 @@ OSStatus parsePlist(const std::string& bytes, PlistValue* out) {
 
 OSStatus readPlistFile(const std::string& path, PlistValue* out) {
   if (!out) return kParamErr;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT ? kFileNotFound : kIOErr;
+  // A FIFO or a device in the file's place must not stall the reader, nor a
+  // link to an endless device grow memory without bound: opened without
+  // blocking, checked on the open descriptor, read up to a bound.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? kFileNotFound : kIOErr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kIOErr;
+  }
   std::string bytes;
+  OSStatus status = noErr;
   char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  bool failed = ferror(f) != 0;
-  fclose(f);
-  if (failed) return kIOErr;
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) status = kIOErr;
+    if (n <= 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > kMaxPlistFileSize) {
+      status = kBadFormatErr;
+      break;
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (status != noErr) return status;
   return parsePlist(bytes, out);
 }
 

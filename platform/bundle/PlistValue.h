@@ -3,6 +3,7 @@
 // preferences domain), read and written through libplist. Plain C++ data so
 // callers need not know libplist.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -69,11 +70,17 @@ class PlistValue {
   Dict dict_;
 };
 
+// The largest property-list file read (bundle information, preferences,
+// help lists are a few kilobytes).
+constexpr size_t kMaxPlistFileSize = 8u << 20;
+
 // Reads a property-list file (XML or binary). kFileNotFound when it does not
-// exist; kIOErr when it cannot be read; kBadFormatErr when it is not a
-// property list. out is untouched on failure.
+// exist; kIOErr when it cannot be read or is not a regular file (a FIFO or a
+// device is never waited on); kBadFormatErr when it is not a property list,
+// holds a text with a NUL byte, or is larger than kMaxPlistFileSize. out is
+// untouched on failure.
 OSStatus readPlistFile(const std::string& path, PlistValue* out);
-// Parses property-list bytes (XML or binary).
+// Parses property-list bytes (XML or binary); kBadFormatErr as above.
 OSStatus parsePlist(const std::string& bytes, PlistValue* out);
 // The XML form of a value. kParamErr for a None value.
 OSStatus plistToXML(const PlistValue& value, std::string* out);

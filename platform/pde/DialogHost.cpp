@@ -1,7 +1,9 @@
 #include "platform/pde/DialogHost.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 
 namespace zor {
@@ -96,13 +98,30 @@ std::string DialogHost::markedChoice(const std::string& option) const {
   return c ? c->choice : std::string();
 }
 
+namespace {
+
+void collectOptions(ppd_group_t* group, std::vector<ppd_option_t*>* out) {
+  for (int i = 0; i < group->num_options; ++i) out->push_back(&group->options[i]);
+  for (int i = 0; i < group->num_subgroups; ++i) collectOptions(&group->subgroups[i], out);
+}
+
+}  // namespace
+
+std::vector<ppd_option_t*> DialogHost::ppdOptions(ppd_file_t* ppd) {
+  std::vector<ppd_option_t*> options;
+  if (!ppd) return options;
+  for (int i = 0; i < ppd->num_groups; ++i) collectOptions(&ppd->groups[i], &options);
+  std::stable_sort(options.begin(), options.end(), [](ppd_option_t* a, ppd_option_t* b) {
+    return strcasecmp(a->keyword, b->keyword) < 0;
+  });
+  return options;
+}
+
 std::vector<std::pair<std::string, std::string>> DialogHost::markedChoices() const {
   std::map<std::string, std::string> marks;
-  if (ppd_) {
-    for (ppd_option_t* o = ppdFirstOption(ppd_); o; o = ppdNextOption(ppd_)) {
-      ppd_choice_t* c = ppdFindMarkedChoice(ppd_, o->keyword);
-      if (c) marks[o->keyword] = c->choice;
-    }
+  for (ppd_option_t* o : ppdOptions(ppd_)) {
+    ppd_choice_t* c = ppdFindMarkedChoice(ppd_, o->keyword);
+    if (c) marks[o->keyword] = c->choice;
   }
   return {marks.begin(), marks.end()};
 }

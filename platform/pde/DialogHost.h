@@ -63,6 +63,11 @@ class DialogHost : public HostCallback {
   std::string markedChoice(const std::string& option) const;
   // Every UI option with a marked choice, sorted by option keyword.
   std::vector<std::pair<std::string, std::string>> markedChoices() const;
+  // Every option of the PPD in keyword order (as libcups's iterator gives
+  // them), collected from the groups by index: libcups's iterator is shared with
+  // ppdFindMarkedChoice and ppdFindOption, which move it, so a loop over it
+  // that looks anything up never ends on a PPD listing a keyword twice.
+  static std::vector<ppd_option_t*> ppdOptions(ppd_file_t* ppd);
 
   // Panels to tell when a mark changed (PPDOptionKeyValueDidChange is sent to
   // every registered panel but the one that asked, when known; only when the

@@ -19,8 +19,9 @@ OSStatus PlugInBundle::load(const std::string& bundlePath, std::unique_ptr<PlugI
   std::shared_ptr<Bundle> bundle;
   OSStatus st = Bundle::open(bundlePath, &bundle);
   if (st != noErr || !bundle) {
-    setError(error, st == kFileNotFound ? "no bundle at " + bundlePath
-                                        : "bundle " + bundlePath + " cannot be read (Info.plist)");
+    setError(error, st == kFileNotFound    ? "no bundle at " + bundlePath
+                    : st == kBadFormatErr ? "bundle " + bundlePath + " has a malformed Info.plist"
+                                          : "bundle " + bundlePath + " cannot be read (Info.plist)");
     return st != noErr ? st : kFileNotFound;
   }
   std::string exe = bundle->executablePath();

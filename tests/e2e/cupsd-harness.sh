@@ -3,8 +3,14 @@
 # state and filter folders under one temporary folder, listening on
 # 127.0.0.1 only. Source this file, then call e2e_start / e2e_stop.
 #
-#   e2e_start <filter-binary>... <lib-dir> sets E2E_DIR, E2E_PORT, E2E_HOST
-#                                         (one or more filters, e.g. one per edition)
+#   e2e_start <filter>... [<lib-dir>]     sets E2E_DIR, E2E_PORT, E2E_HOST
+#                                         (one or more filters, e.g. one per edition,
+#                                         as <build>/bin/<name>; the lib-dir is unused)
+#
+# The server's ServerBin is the CUPS folder of an install of the build
+# (cmake --install with DESTDIR into $E2E_DIR/root), so the installed
+# layout is what prints: the installed filters, finding the installed
+# private libraries through their own run path.
 #   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
 #   e2e_print <queue> <file> <options>    prints, waits, echoes the job id
 #   e2e_stop                              stops the server, removes E2E_DIR
@@ -20,31 +26,44 @@ e2e_free_port() {
 }
 
 e2e_start() {
-    local libdir=${!#}
-    local filters=("${@:1:$#-1}")
+    local filters=("$@")
+    if [ "${#filters[@]}" -gt 1 ] && [ -d "${filters[-1]}" ]; then
+        unset 'filters[-1]'
+    fi
+    local build
+    build=$(cd "$(dirname "${filters[0]}")/.." && pwd)
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e.XXXXXX")
     chmod 755 "$E2E_DIR"
     E2E_PORT=$(e2e_free_port) || { echo "no free port" >&2; return 1; }
     E2E_HOST="127.0.0.1:$E2E_PORT"
-    local root=$E2E_DIR/etc bin=$E2E_DIR/serverbin
-    mkdir -p "$root/ppd" "$root/ssl" "$bin/filter" "$E2E_DIR"/{spool,spool/tmp,cache,state,log,out}
+    local root=$E2E_DIR/etc
+    mkdir -p "$root/ppd" "$root/ssl" "$E2E_DIR"/{spool,spool/tmp,cache,state,log,out}
 
     # cupsd runs filters only from its ServerBin and only when they and their
-    # folder are owned by root and writable by nobody else, so the filter and
-    # the platform library it needs are copied in rather than linked.
-    local d
+    # folder are owned by root and writable by nobody else: the install
+    # itself must give that.
+    if ! DESTDIR=$E2E_DIR/root cmake --install "$build" --prefix /usr >"$E2E_DIR/log/install.out" 2>&1; then
+        echo "install of $build failed:" >&2
+        cat "$E2E_DIR/log/install.out" >&2
+        return 1
+    fi
+    local serverbin
+    serverbin=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)
+    local bin=$E2E_DIR/root$serverbin filter
+    for filter in "${filters[@]}"; do
+        if [ ! -x "$bin/filter/$(basename "$filter")" ]; then
+            echo "the install has no $serverbin/filter/$(basename "$filter")" >&2
+            return 1
+        fi
+    done
+    # CUPS's own backends and filters beside ours.
+    local d f
     for d in backend cgi-bin daemon monitor notifier driver; do
         [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$bin/$d"
     done
-    for f in /usr/lib/cups/filter/*; do ln -s "$f" "$bin/filter/"; done
-    local filter
-    for filter in "${filters[@]}"; do
-        install -m 755 "$filter" "$bin/filter/$(basename "$filter")"
+    for f in /usr/lib/cups/filter/*; do
+        [ -e "$bin/filter/$(basename "$f")" ] || ln -s "$f" "$bin/filter/"
     done
-    mkdir -p "$bin/lib"
-    cp -L "$libdir"/*.so* "$bin/lib/" 2>/dev/null || true
-    chmod -R go-w "$bin"
-    chown -R root:root "$bin" 2>/dev/null || true
 
     # The job's output file is written by the filter's user (lp).
     chown lp "$E2E_DIR/out" 2>/dev/null || true
@@ -78,7 +97,6 @@ JobRetryLimit 0
 MaxJobs 100
 PreserveJobHistory Yes
 PreserveJobFiles Yes
-SetEnv LD_LIBRARY_PATH $bin/lib
 <Location />
   Order allow,deny
   Allow all

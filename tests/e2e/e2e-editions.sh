@@ -3,9 +3,11 @@
 # edition. m15: the features-m15 panel, driven in pdehost on the sample
 # printer with the sample script (separator pages 2 5 9, one staple, a 5 mm
 # tab margin), gives the job's options; the m15 queue's printer is a UTF-8
-# printer. w15: a job with print date, time and user settings on a UTF-8
-# printer. quill: a job with colour-accounting, job-type and watermark
-# options on the QuillMark sample printer; quillpanels: the QuillMark job-type
+# printer. b14: the features-b14 panel in pdehost (separator pages 2 5 9) on
+# the sample printer as a UTF-8 b14 printer; its stream ends in 0x04. w15: a
+# job with print date, time and user settings on a UTF-8 printer. quill: a
+# job with colour-accounting, job-type and watermark options on the
+# QuillMark sample printer; quillpanels: the QuillMark job-type
 # and colour-accounting panels, driven together in pdehost on that printer
 # with storage, give a secured job charged to an entered user (clock, names
 # and address fixed). Each printer file must equal the edition's prefilter run directly
@@ -43,10 +45,17 @@ b14ppd=$(edition_ppd b14 UTF-8)
 
 m15options=$("$build/bin/pdehost" --ppd "$m15ppd" --bundle "$build/plugins/features-m15.plugin" \
     --print --options --with-marks --script "$src/samples/sample-panel.script")
+# b14: the features-b14 panel in pdehost, separator pages 2 5 9 through its
+# separator window (its own preferences folder: no remembered print type).
+b14options=$(ZOR_PREFS_ROOT=$work/b14-prefs "$build/bin/pdehost" --ppd "$b14ppd" \
+    --bundle "$build/plugins/features-b14.plugin" --print --options --with-marks \
+    -e "modal" -e "  clear 402" -e "  type 402 \"2, 5 ,9\"" -e "  click 404" -e "end" \
+    -e "choose 100 Covers/Separators" -e "select 105 1")
+case $b14options in
+    *"com.zor.qoh.printsettings.SeparatorPageTicket=\"2 5 9\""*) ;;
+    *) echo "FAIL: features-b14 wrote no separator pages 2 5 9: $b14options" >&2; exit 1 ;;
+esac
 w=com.zor.qoh.printsettings.
-# b14: its features panel is not built yet, so the job carries the options
-# that panel writes for separator pages 2 5 9.
-b14options="${w}SeparatorPageListTicket=2 ${w}SeparatorPageTicket='2 5 9'"
 w15options="${w}JBATssnPrintDateTicketKey=05/01/2011 ${w}JBATssnPrintTimeTicketKey=10:30:00 ${w}JBAManageTypeListTicketKey=2 ${w}JBAUserSettingRadioBtnTicket=1 ${w}JBAUserIDListCtrlTicket=1"
 
 q=com.zor.m.quillmark.printsettings.

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -66,7 +68,10 @@ Result run(std::vector<std::string> args, const std::string& script = std::strin
   struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open = 2;
   while (open > 0) {
-    if (poll(fds, 2, 20000) <= 0) break;
+    if (poll(fds, 2, 20000) <= 0) {
+      kill(pid, SIGKILL);  // a host that hangs fails its test, never the run
+      break;
+    }
     for (auto& f : fds) {
       if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
       char buf[4096];
@@ -321,6 +326,16 @@ TEST(Pdehost, TwoPlugInsWithTheSameClassNamesLoadSideBySide) {
   EXPECT_TRUE(has(bad.err, "script line 1: no panel \"3\"")) << bad.err;
 }
 
+// A PPD listing one option keyword twice (a stray choice line between two
+// other option blocks) still ends, with each option listed once.
+TEST(Pdehost, APPDListingAKeywordTwiceEnds) {
+  Result r = run({"--ppd", fixture("duplicate-keyword.ppd"), "--bundle", bundle()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(section(r.out, "claims").back(), "dialog: ColorModel PageRegion PageSize");
+  const std::vector<std::string> marks = section(r.out, "ppd");
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "PageSize=A4"), 1);
+}
+
 TEST(Pdehost, ClearErrorsAndExitCodes) {
   char dir[] = "/tmp/zor-pdehost-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
@@ -332,6 +347,14 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
   mkdir((junk + "/Contents").c_str(), 0755);
   mkdir((junk + "/Contents/Linux").c_str(), 0755);
   std::ofstream(junk + "/Contents/Linux/junk.so") << "not a shared object";
+  // An information dictionary with a NUL byte inside a text: malformed,
+  // reported, never an abort.
+  std::string nul = std::string(dir) + "/nul.plugin";
+  mkdir(nul.c_str(), 0755);
+  mkdir((nul + "/Contents").c_str(), 0755);
+  std::ofstream(nul + "/Contents/Info.plist")
+      << std::string("<plist version=\"1.0\"><dict><key>CFBundleExecutable</key><string>nul\0x</string>"
+                     "</dict></plist>", 93);
 
   struct Case {
     std::vector<std::string> args;
@@ -345,6 +368,7 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
       {{"--ppd", ppd(), "--bundle", std::string(dir) + "/none.plugin"}, "", 1, "cannot load bundle"},
       {{"--ppd", ppd(), "--bundle", empty}, "", 1, "has no code at"},
       {{"--ppd", ppd(), "--bundle", junk}, "", 1, "cannot load " + junk},
+      {{"--ppd", ppd(), "--bundle", nul}, "", 1, "bundle " + nul + " has a malformed Info.plist"},
       {{"--ppd", ppd(), "--bundle", bundle()}, "click 999\n", 1, "script line 1: no view with tag 999"},
       {{"--ppd", ppd(), "--bundle", bundle()}, "type 101 x\n", 1, "tag 101 is a popup, not a text field"},
       {{"--ppd", ppd(), "--bundle", bundle()}, "modal\n  click 777\nend\nclick 104\n", 1,
@@ -363,7 +387,8 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
     EXPECT_EQ(r.out, "") << c.message;
   }
   std::remove((junk + "/Contents/Linux/junk.so").c_str());
+  std::remove((nul + "/Contents/Info.plist").c_str());
   for (std::string d : {junk + "/Contents/Linux", junk + "/Contents", junk, empty + "/Contents", empty,
-                        std::string(dir)})
+                        nul + "/Contents", nul, std::string(dir)})
     rmdir(d.c_str());
 }

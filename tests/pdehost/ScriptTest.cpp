@@ -63,3 +63,32 @@ TEST(Script, BadLinesNameTheLine) {
     EXPECT_TRUE(cmds.empty());
   }
 }
+
+// Nesting and repeat counts are bounded: a deep nest once overflowed the
+// stack, a huge count recorded a refusal and a beep per step until memory
+// ran out.
+TEST(Script, LimitsNestingAndRepeatCounts) {
+  std::vector<Command> cmds;
+  std::string error;
+  std::string deep, nest;
+  for (int i = 0; i < 100000; ++i) deep += "modal\n";
+  for (int i = 0; i < 100000; ++i) deep += "end\n";
+  EXPECT_FALSE(parseScript(deep, &cmds, &error));
+  EXPECT_EQ(error, "line 17: \"modal\" blocks nested deeper than 16");
+  for (int i = 0; i < pdehost::kMaxModalDepth; ++i) nest = "modal\n" + nest + "end\n";
+  EXPECT_TRUE(parseScript(nest + "step 7 up 100000\nbackspace 8 100000\n", &cmds, &error)) << error;
+
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"step 106 up 999999999\n", "line 1: step: count 999999999 is not between 1 and 100000"},
+      {"step 106 down 100001\n", "line 1: step: count 100001 is not between 1 and 100000"},
+      {"step 106 up 0\n", "line 1: step: count 0 is not between 1 and 100000"},
+      {"modal\n  backspace 5 -3\nend\n", "line 2: backspace: count -3 is not between 1 and 100000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(parseScript(c.script, &cmds, &error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+}

@@ -155,6 +155,9 @@ TEST(StringsTable, MalformedInputIsRefusedWhole) {
       "\xFF\xFE\"\0",                    // odd-length UTF-16
       std::string("\xFF\xFE\x00\xD8\x41\x00", 6),  // unpaired surrogate in UTF-16
       "\"a\" = \"b\"; garbage",
+      // The property-list form with a NUL byte inside a text.
+      std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>b\0c</string>"
+                  "</dict></plist>", 95),
   };
   for (const auto& b : bad) {
     std::map<std::string, std::string> t = {{"keep", "me"}};

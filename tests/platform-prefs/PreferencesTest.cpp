@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -56,6 +58,18 @@ void removeTree(const std::string& path) {
 }
 
 const char kFile[] = "AnyApplication.CurrentHost.plist";
+
+// A binary property list {"a": "b", U+0000, "c"} (the text in its two-byte form).
+const std::string kBinaryTextWithNul = [] {
+  std::string b = "bplist00";
+  b += std::string("\xD1\x01\x02\x51" "a" "\x63", 6);
+  b += std::string("\0b\0\0\0c", 6);
+  b += std::string("\x08\x0B\x0D", 3);
+  b += std::string(6, '\0') + "\x01\x01";
+  for (uint64_t v : {3, 0, 20})
+    for (int i = 7; i >= 0; --i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return b;
+}();
 
 class PreferencesTest : public ::testing::Test {
  protected:
@@ -255,6 +269,10 @@ TEST_F(PreferencesTest, MalformedFileIsReportedAndNeverOverwritten) {
       std::string("\0\0\0\0", 4),
       "<plist><dict><string>a</string></dict></plist>",
       "<plist><dict><key>a</key><string>b</string></plist>",
+      // A NUL byte inside a text (XML, and a binary list's two-byte text).
+      std::string("<plist version=\"1.0\"><dict><key>a</key><string>b\0c</string></dict></plist>", 74),
+      std::string("<plist version=\"1.0\"><dict><key>a\0x</key><string>b</string></dict></plist>", 74),
+      kBinaryTextWithNul,
   };
   ASSERT_EQ(0, mkdir(user_.c_str(), 0700));
   for (const auto& bytes : bad) {
@@ -269,6 +287,47 @@ TEST_F(PreferencesTest, MalformedFileIsReportedAndNeverOverwritten) {
     EXPECT_EQ(std::set<std::string>{kFile}, listDir(user_));
     prefsDiscardStagedChanges();
   }
+}
+
+// A FIFO, a device or a huge file in the domain file's place is refused at
+// once (never waited on, never read without bound) and left as it is.
+TEST_F(PreferencesTest, OnlyABoundedRegularFileIsRead) {
+  ASSERT_EQ(0, mkdir(user_.c_str(), 0700));
+  // Before the fix, the FIFO blocked for ever: the alarm ends the test.
+  alarm(20);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    OSStatus status;
+  };
+  const std::vector<Case> cases = {
+      {"FIFO", [&] { ASSERT_EQ(0, mkfifo(userFile().c_str(), 0600)); }, kIOErr},
+      {"link to /dev/zero", [&] { ASSERT_EQ(0, symlink("/dev/zero", userFile().c_str())); }, kIOErr},
+      {"file above the bound",
+       [&] {
+         std::string big = "<plist version=\"1.0\"><dict><key>a</key><string>";
+         big.append(kMaxPlistFileSize, 'x');
+         writeFile(userFile(), big + "</string></dict></plist>");
+       },
+       kBadFormatErr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    struct stat before;
+    ASSERT_EQ(0, lstat(userFile().c_str(), &before));
+    std::string v;
+    EXPECT_EQ(c.status, prefsCopyString("a", PrefsUser::Current, &v));
+    ASSERT_EQ(noErr, prefsSetString("a", "new", PrefsUser::Current));
+    EXPECT_EQ(c.status, prefsSynchronize(PrefsUser::Current));
+    struct stat after;
+    ASSERT_EQ(0, lstat(userFile().c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(before.st_size, after.st_size);
+    prefsDiscardStagedChanges();
+    unlink(userFile().c_str());
+  }
+  alarm(0);
 }
 
 TEST_F(PreferencesTest, SymbolicLinkInTheFilesPlaceIsReplacedNotFollowed) {

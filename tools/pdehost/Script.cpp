@@ -219,6 +219,19 @@ bool parseScript(const std::string& text, std::vector<Command>* out, std::string
     if (it->second.topOnly && inBlock) return fail("\"" + c.verb + "\" is not allowed inside \"modal\"");
     if (it->second.blockOnly && !inBlock) return fail("\"" + c.verb + "\" is only allowed inside \"modal\"");
     if (!checkArgs(c, it->second, &why)) return fail(c.verb + ": " + why);
+    // A repeat count drives a loop of user events, each of which may record
+    // a refusal and a beep: bounded, so no script can exhaust memory.
+    const size_t countArg = c.verb == "step" ? 2 : c.verb == "backspace" ? 1 : c.args.size();
+    if (countArg < c.args.size()) {
+      const long count = std::strtol(c.args[countArg].c_str(), nullptr, 10);
+      if (count < 1 || count > kMaxRepeatCount)
+        return fail(c.verb + ": count " + c.args[countArg] + " is not between 1 and " +
+                    std::to_string(kMaxRepeatCount));
+    }
+    // Each block is a window run inside the one around it: nesting is bounded
+    // so copying and running the blocks cannot exhaust the stack.
+    if (c.verb == "modal" && stack.size() > static_cast<size_t>(kMaxModalDepth))
+      return fail("\"modal\" blocks nested deeper than " + std::to_string(kMaxModalDepth));
     stack.back()->push_back(c);
     if (c.verb == "modal") stack.push_back(&stack.back()->back().block);
   }

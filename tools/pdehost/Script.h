@@ -21,6 +21,11 @@ struct Command {
 // unterminated quote or a bad escape.
 bool tokenize(const std::string& line, std::vector<std::string>* words, std::string* error);
 
+// Limits of a script: "modal" blocks nested inside one another, and the
+// count of a repeated event ("step TAG up N", "backspace TAG N").
+constexpr int kMaxModalDepth = 16;
+constexpr long kMaxRepeatCount = 100000;
+
 // Parses a whole script. False with *error ("line N: ...") on the first bad
 // line; nothing is executed then.
 bool parseScript(const std::string& text, std::vector<Command>* out, std::string* error);

@@ -14,10 +14,12 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BundleSearch.h"
 #include "Script.h"
 #include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
@@ -40,9 +42,10 @@ constexpr int kExitUsage = 2;
 constexpr int kExitCancelled = 3;
 
 const char* kUsage =
-    "usage: pdehost --ppd FILE --bundle DIR [--bundle DIR ...] [options]\n"
+    "usage: pdehost --ppd FILE --bundle NAME|DIR [--bundle NAME|DIR ...] [options]\n"
     "  --ppd FILE            printer description to open (required)\n"
-    "  --bundle DIR          plug-in bundle (<name>.plugin) to load; repeatable\n"
+    "  --bundle NAME|DIR     plug-in bundle to load: its folder (<name>.plugin), or the\n"
+    "                        name of an installed bundle (e.g. features-k15); repeatable\n"
     "  --script FILE         script of user actions ('-' reads standard input)\n"
     "  -e LINE               one script line; repeatable, after --script\n"
     "  --settings OPTIONS    start from these print settings (a CUPS options string)\n"
@@ -593,7 +596,12 @@ int runHost(const Args& args) {
   std::vector<PanelEntry> panels;
   int status = kExitOK;
   {
-    for (const auto& path : args.bundles) {
+    for (const auto& arg : args.bundles) {
+      std::string path;
+      if (!pdehost::findBundle(arg, &path, &why)) {
+        std::cerr << "pdehost: " << why << "\n";
+        return kExitError;
+      }
       std::unique_ptr<pde::PlugInBundle> b;
       if (pde::PlugInBundle::load(path, &b, &why) != noErr) {
         std::cerr << "pdehost: cannot load bundle " << path << ": " << why << "\n";
@@ -722,10 +730,9 @@ int runHost(const Args& args) {
           out << "\n";
         }
         out << "dialog:";
-        if (ppd_file_t* ppd = host.ppdFile()) {
-          for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd))
-            if (!claimant(panels, o->keyword)) out << " " << o->keyword;
-        }
+        std::set<std::string> offered;
+        for (ppd_option_t* o : pde::DialogHost::ppdOptions(host.ppdFile()))
+          if (!claimant(panels, o->keyword) && offered.insert(o->keyword).second) out << " " << o->keyword;
         out << "\n";
         out << "[ppd]\n";
         for (const auto& m : host.markedChoices()) out << m.first << "=" << m.second << "\n";

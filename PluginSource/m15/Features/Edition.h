@@ -4,6 +4,7 @@
 
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
+#include "CommonSource/PDEPrintFeatures/FeaturesForm.h"
 
 namespace features_edition {
 
@@ -13,5 +14,7 @@ constexpr const char* kKeyPrefix = "com.zor.qet.printsettings.";
 constexpr const char* kEditionName = "m15";
 // The claimed keyword lists name ZRMixSizeRotation in this edition.
 constexpr bool kClaimsMixSizeRotation = true;
+// Every other behaviour is the standard one.
+constexpr features_form::FeaturesForm kForm{};
 
 }  // namespace features_edition

@@ -1,0 +1,101 @@
+// Options decoding and the ticket readers: any options text (the filter's
+// fifth argument) is read by every edition's tables into fields that keep
+// their sizes, and by each reader into a field exactly as large as the
+// input's first byte asks, so any write past a field is seen.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/b14/EditionB14.h"
+#include "CommonSource/FilterFrame/k15/EditionK15.h"
+#include "CommonSource/FilterFrame/m15/EditionM15.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
+#include "CommonSource/FilterFrame/w15/EditionW15.h"
+#include "FuzzSupport.h"
+
+namespace {
+
+const FilterEdition* const kEditions[] = {&kEditionK15, &kEditionW15, &kEditionM15, &kEditionB14,
+                                          &kEditionQuill};
+
+bool IsTextReader(TicketReader r) {
+  return r == GetTicketString || r == GetTicketStringConvertedToPrtLang ||
+         r == GetTicketStringConvertedToPrtLangForUTF8 || r == GetNumberUpTicketString ||
+         r == GetNumberUpTicketStringForComment;
+}
+
+void CheckTable(const TicketTableRef& t) {
+  for (int i = 0; i < t.count; ++i) {
+    const TicketDataItem& row = t.rows[i];
+    if (IsTextReader(row.reader) && row.dest && row.size > 0)
+      FUZZ_CHECK(std::memchr(row.dest, 0, static_cast<size_t>(row.size)) != nullptr, row.key);
+  }
+}
+
+// Every edition's whole ticket read.
+void ReadAsEdition(const FilterEdition& e, const std::string& options) {
+  if (!e.modules || !e.modules->GetTicketFromPDE) return;
+  SetCurrentEdition(e);
+  ResetFilterGlobals();
+  InializeDescriptionTable();
+  std::vector<std::string> args = {"prefilter", "7", "alice", "report", "1", options};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  e.modules->GetTicketFromPDE(6, argv.data());
+  const EditionTickets& t = CurrentTickets();
+  for (const TicketTableRef& ref : {t.printType, t.jbaCommon, t.jbaAdmin, t.features, t.watermark, t.pbind,
+                                    t.comment, t.specialPage})
+    CheckTable(ref);
+}
+
+// Each reader on each option, into a field of `size` bytes.
+void ReadEachOption(const std::string& options, int size) {
+  cups_option_t* parsed = nullptr;
+  int n = cupsParseOptions(options.c_str(), 0, &parsed);
+  const TicketReader texts[] = {GetTicketString, GetTicketStringConvertedToPrtLang,
+                                GetTicketStringConvertedToPrtLangForUTF8, GetNumberUpTicketString,
+                                GetNumberUpTicketStringForComment};
+  for (int i = 0; i < n; ++i) {
+    const char* key = parsed[i].name;
+    for (TicketReader reader : texts) {
+      std::unique_ptr<char[]> field(new char[size]);
+      std::memset(field.get(), 'x', static_cast<size_t>(size));
+      if (reader(key, n, parsed, field.get(), size))
+        FUZZ_CHECK(std::memchr(field.get(), 0, static_cast<size_t>(size)) != nullptr, "text field unterminated");
+      DropPJLUnsafeBytes(field.get(), static_cast<size_t>(size));
+      for (const char* p = field.get(); p < field.get() + size && *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        FUZZ_CHECK(c >= 0x20 && c != 0x7F && c != '"', "a PJL-unsafe byte stayed");
+      }
+    }
+    int number = 0;
+    GetTicketInteger(key, n, parsed, &number, sizeof number);
+    float real = 0;
+    if (GetTicketFloat(key, n, parsed, &real, sizeof real))
+      FUZZ_CHECK(std::isfinite(real) && std::fabs(real) <= kTicketFloatLimit, "float outside its limit");
+    int absent = 0;
+    CheckTicketKey(key, n, parsed, &absent, sizeof absent);
+    FUZZ_CHECK(absent == 0, "a present key read as absent");
+  }
+  cupsFreeOptions(n, parsed);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0 || size > 16384) return 0;
+  std::string options = fuzz::Bytes(data + 1, size - 1);
+  options = options.substr(0, options.find('\0'));
+  const int fieldSize = 1 + data[0] % 64;
+  for (const FilterEdition* e : kEditions) ReadAsEdition(*e, options);
+  // Readers convert by the running edition's text rules: a Shift-JIS one and a UTF-8 one.
+  SetCurrentEdition(data[0] & 0x80 ? kEditionQuill : kEditionK15);
+  ReadEachOption(options, fieldSize);
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Where `--bundle` finds a bundle: a path to a bundle folder, or the name of
+// an installed bundle ("features-k15" or "features-k15.plugin") in the
+// plug-in folder installed beside the host.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pdehost {
+
+// The folders searched for a bundle given by name, in order.
+std::vector<std::string> bundleSearchFolders();
+
+// The bundle folder that `arg` names. A value with a slash, or a folder that
+// exists, is taken as a path; otherwise the search folders are looked up.
+// False with a message that names the folders searched when nothing fits.
+bool findBundle(const std::string& arg, std::string* path, std::string* why);
+
+}  // namespace pdehost
