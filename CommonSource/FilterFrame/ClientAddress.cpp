@@ -110,20 +110,53 @@ int getHostAddress(const char* hostName, char* out, int outSize) {
   return result;
 }
 
-void GetClientIPAddress(char* hostName, char* address) {
-  if (!hostName || !address) return;
+namespace {
+
+// The address buffer whose lookup waits for its first reader (null: none).
+char* pendingAddress = nullptr;
+std::string pendingName;
+
+void LookUpAddress(const std::string& name, char* address) {
+  char numeric[kNumericAddressSize];
+  if (!getHostAddress(name.c_str(), numeric, sizeof numeric)) return;
+  std::string text = AddressToPrinterText(numeric);
+  snprintf(address, kIPAddressSize + 1, "%s", text.c_str());
+}
+
+// The host name as the printer takes it; empty when the system has none.
+std::string ClientHostName(char* hostName) {
   memset(hostName, 0, kHostNameSize + 1);
-  memset(address, 0, kIPAddressSize + 1);
   std::string name;
-  if (zor::net::HostName(&name) != zor::noErr || name.empty()) return;
+  if (zor::net::HostName(&name) != zor::noErr || name.empty()) return std::string();
   // A UTF-8 printer takes the first 32 UTF-16 units (whole characters), for
   // the PJL line and for the lookup alike; any name keeps whole characters.
   if (IsUTF8Printer() && zor::text::IsValidUTF8(name))
     name.resize(static_cast<size_t>(UTF8PrefixForUnits(name.c_str(), kHostNameUnits)));
   name.resize(zor::text::UTF8PrefixLength(name, kHostNameSize));
   snprintf(hostName, kHostNameSize + 1, "%s", name.c_str());
-  char numeric[kNumericAddressSize];
-  if (!getHostAddress(name.c_str(), numeric, sizeof numeric)) return;
-  std::string text = AddressToPrinterText(numeric);
-  snprintf(address, kIPAddressSize + 1, "%s", text.c_str());
+  return name;
+}
+
+}  // namespace
+
+void GetClientIPAddress(char* hostName, char* address) {
+  if (!hostName || !address) return;
+  memset(address, 0, kIPAddressSize + 1);
+  const std::string name = ClientHostName(hostName);
+  if (!name.empty()) LookUpAddress(name, address);
+}
+
+void GetClientHostDeferringAddress(char* hostName, char* address) {
+  pendingAddress = nullptr;
+  if (!hostName || !address) return;
+  memset(address, 0, kIPAddressSize + 1);
+  pendingName = ClientHostName(hostName);
+  if (!pendingName.empty()) pendingAddress = address;
+}
+
+void ResolveIfDeferred(const void* value) {
+  if (!pendingAddress || value != pendingAddress) return;
+  char* address = pendingAddress;
+  pendingAddress = nullptr;  // one lookup per job, whatever it answers
+  LookUpAddress(pendingName, address);
 }

@@ -11,6 +11,16 @@
 // both empty on failure.
 void GetClientIPAddress(char* hostName, char* address);
 
+// The same, with the address looked up only when something reads it: the
+// host name is filled now, the address buffer is left empty and marked, and
+// the lookup (up to the resolver's time limit) runs at the first
+// ResolveIfDeferred(address) — the template engine calls it for every value
+// and condition operand it reads. A job whose lines never use the address
+// never waits for the resolver. Null buffers only drop a marked one.
+void GetClientHostDeferringAddress(char* hostName, char* address);
+// Fills the marked address buffer when value is that buffer (once per job).
+void ResolveIfDeferred(const void* value);
+
 // Resolves the name and writes the chosen numeric address text (at most
 // outSize - 1 bytes); 1 when the resolution converted an address (a skipped
 // loopback address counts), else 0.

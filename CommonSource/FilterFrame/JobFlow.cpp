@@ -130,7 +130,11 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
 
   InializeDescriptionTable();
   if (edition.jobCopy) OpenJobCopy(nullptr, 0);
-  if (edition.clientHostLookup) GetClientIPAddress(HostNameStr, IPAddressStr);
+  // The address only when a line reads it: its lookup may take seconds.
+  if (edition.clientHostLookup)
+    GetClientHostDeferringAddress(HostNameStr, IPAddressStr);
+  else
+    GetClientHostDeferringAddress(nullptr, nullptr);  // no lookup left from an earlier job
   setvbuf(stderr, nullptr, _IONBF, 0);
 
   const FilterModules* m = edition.modules;

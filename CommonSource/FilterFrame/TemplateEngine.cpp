@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -52,6 +53,8 @@ int ConditionCompare(const ComparationTable* table) {
   if (!table || !table->items) return 1;
   for (int i = 0; i < table->count; ++i) {
     const ComparationItem& it = table->items[i];
+    ResolveIfDeferred(it.left);
+    ResolveIfDeferred(it.right);
     if (!it.func || !it.func(it.left, it.right)) return 0;
   }
   return 1;
@@ -143,6 +146,7 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
     p.plainLen = static_cast<int>(d - pos);
     char name[3] = {d[0], d[1], '\0'};
     const void* value = (para && para->values && index < para->count) ? para->values[index] : nullptr;
+    ResolveIfDeferred(value);
     p.valueLen = getCtrlSym(name, value, p.value, lineBuffer);
     p.isText = d[1] == 's';
     if (p.valueLen == 0) {

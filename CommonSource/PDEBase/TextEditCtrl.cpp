@@ -8,6 +8,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
+#include "platform/unicode/Unicode.h"
 
 namespace ZOR_PLUGIN_NS {
 

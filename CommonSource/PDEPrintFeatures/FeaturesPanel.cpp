@@ -127,7 +127,7 @@ View* PrintFeaturesZRPDE::panelView() {
     loadNib();
     if (features_edition::kForm.logsNibLoad)
       zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
-                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
+                              topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   return view_;
 }
@@ -197,7 +197,7 @@ bool PrintFeaturesZRPDE::SimulationOpenPDE() {
     loadNib();
     if (features_edition::kForm.logsNibLoad)
       zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
-                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
+                              topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
   bool ok = true;
   const bool first = bFirstInitialzePDE_;

@@ -6,10 +6,6 @@
 // through the using-directive, so adding a switch never touches the other
 // editions' headers. Panel sources include EditionSwitches.h.
 
-namespace ZOR_PLUGIN_NS {
-struct LibraryForm;
-}
-
 namespace account_edition_defaults {
 
 // The earlier generation of the plug-in: PPD attributes found by their
@@ -27,10 +23,6 @@ enum class AddressChoice {
   FirstIPv4ElseLastIPv6,
 };
 constexpr AddressChoice kAddressChoice = AddressChoice::First;
-
-// The control library's form the plug-in sets before it makes a panel
-// (nullptr: the standard form).
-constexpr const ZOR_PLUGIN_NS::LibraryForm *kLibraryForm = nullptr;
 
 }  // namespace account_edition_defaults
 

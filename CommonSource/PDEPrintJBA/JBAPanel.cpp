@@ -167,8 +167,7 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
                         "JBA Account Mode");
   jobAcctTypeListCtrl = Keep(this, manage);
 
-  // The earlier generation has no account-information and case lists.
-  if (!ruvPDFDriver && !account_edition::kEarlierGeneration) {
+  if (account_edition::kHasAccountInfoLists && !ruvPDFDriver) {
     auto *infoTitle = new JBAInfoSettingStaticTextCtrl();
     infoTitle->CreateControl(jbaInfoSettingTitle, nullptr, nullptr, nullptr, user, nullptr,
                              "JBA Account Info Setting Text");
@@ -206,8 +205,8 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
 }
 
 int JBAZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  // Without the case table the prompt option is not consulted.
-  bIsCostomizeUserPromptExist = !account_edition::kEarlierGeneration && CheckPPDKeyIsExist(ppd, "ZRSelectID");
+  // The customised prompt needs the account-information lists.
+  bIsCostomizeUserPromptExist = account_edition::kHasAccountInfoLists && CheckPPDKeyIsExist(ppd, "ZRSelectID");
   if (bIsCostomizeUserPromptExist)
     iCostomizeUserPromptValue = GetValueFromPPD(ppd, "ZRSelectID", kJBASelectIDChoices, 4);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);

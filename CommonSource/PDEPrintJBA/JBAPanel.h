@@ -45,7 +45,8 @@ class JBAZRPDE : public zor::pde::Panel, public BasePrintPanel {
 
   // ---- Set by the plug-in ----
   void setFirstInitialize(bool flag) { bFirstInitialzePDE = flag; }
-  void setPDEType(int type) { pdeType = (type < 0 || type > 6) ? 0 : type; }
+  // A type outside the product table is 0.
+  void setPDEType(int type) { pdeType = (type < 0 || type >= getJBAProductInfoCont()) ? 0 : type; }
   int getPDEType() const { return pdeType; }
   void setIsRUVPDFDriver(bool flag);
   bool getRUVPDFDriver() const { return ruvPDFDriver; }

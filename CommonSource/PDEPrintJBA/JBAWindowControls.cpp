@@ -70,6 +70,10 @@ JBAZRPDE *JBAWndTextEditCtrl::Panel() const {
 }
 
 bool JBAWndTextEditCtrl::ToValidate() {
+  // A field left unbound in the RUV PDF-driver mode is never filled from
+  // the screen: judging its value would judge stale text.
+  JBAWindowBase *window = Window();
+  if (!GetAccessInfo() && window && window->IsRUV()) return false;
   return ControlPtr && !ControlPtr->isHidden() && ControlPtr->isEnabled() && ctrlUIDataBlkPtr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "AccountEdition.h"
+
 namespace ZOR_PLUGIN_NS {
 
 namespace {
@@ -44,23 +46,23 @@ const JBARow kJBASettingsRows[] = {
     {K::Login, 8, nullptr, "LoginTextEdit", nullptr, "User ID", R::Unbound, &kUserID, nullptr},
     {K::Label, 12, "User ID Password text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::Password, 9, nullptr, "UserPasswordTextEdit", nullptr, "User ID Password", R::Unbound, &kPassword, nullptr},
-    {K::Label, 15, "Billing ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
-    {K::BillingID, 13, nullptr, "StorageIDTextEdit", nullptr, "Billing ID", R::NotCreated, &kBillingID, nullptr},
-    {K::Label, 16, "Billing ID Password text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+    {K::Label, 15, "Billing ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBABilling},
+    {K::BillingID, 13, nullptr, "StorageIDTextEdit", nullptr, "Billing ID", R::NotCreated, &kBillingID, nullptr, kJBABilling},
+    {K::Label, 16, "Billing ID Password text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBABilling},
     {K::BillingPassword, 14, nullptr, "StoragePasswordTextEdit", nullptr, "Billing ID Password", R::NotCreated,
-     &kBillingPassword, nullptr},
+     &kBillingPassword, nullptr, kJBABilling},
     {K::InputRadio, 17, "JBA Job User Type", "UserInputRadioBtn", nullptr, "Detailed User Settings", R::Unbound,
      nullptr, kInputRadioValidate},
-    {K::Label, 23, "Domain Name text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
-    {K::Label, 19, "Account ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
-    {K::Domain, 24, nullptr, "DomainNameTextEdit", nullptr, "Domain Name", R::Kept, &kDomain, nullptr},
-    {K::AccountID, 18, nullptr, "AccountIDTextEdit", nullptr, "Account ID", R::NotCreated, &kAccountID, nullptr},
+    {K::Label, 23, "Domain Name text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr, kJBADomainLabel},
+    {K::Label, 19, "Account ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBAAccount},
+    {K::Domain, 24, nullptr, "DomainNameTextEdit", nullptr, "Domain Name", R::Kept, &kDomain, nullptr, kJBADomainField},
+    {K::AccountID, 18, nullptr, "AccountIDTextEdit", nullptr, "Account ID", R::NotCreated, &kAccountID, nullptr, kJBAAccount},
     {K::LastInputBox, 20, "JBA Last Info Setting", "LastInfoCheckbox", nullptr, nullptr, R::NotCreated, nullptr,
-     nullptr},
+     nullptr, kJBABoxes},
     {K::UserFormatBox, 21, "JBA User ID Format", "UserIDFormatCheckbox", nullptr, nullptr, R::NotCreated, nullptr,
-     nullptr},
+     nullptr, kJBABoxes},
     {K::AccountFormatBox, 22, "JBA Account ID Format", "AccountIDFormatCheckbox", nullptr, nullptr, R::NotCreated,
-     nullptr, nullptr},
+     nullptr, nullptr, kJBABoxes},
     {K::OK, 1, "JBA Info OK Btn", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::Restore, 3, "JBA Info RESTORE Btn", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::Cancel, 2, "JBA Info CANCEL Btn", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
@@ -73,11 +75,11 @@ const JBARow kJBAInputRows[] = {
     {K::OK, 4001, "JBA Input OK Btn", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::Cancel, 4002, "JBA Input CANCEL Btn", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::Help, 4003, "EnterUD.htm", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
-    {K::RadioGroup, 0, nullptr, nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+    {K::RadioGroup, 0, nullptr, nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBAInputAuth},
     {K::AuthRadio, 4004, "JBA Auth Radio", "JBAInputAuthRadioBtnTicketKey", "JBAInputAuthRadioBtnReference",
-     nullptr, R::NotCreated, nullptr, kAuthValidate},
+     nullptr, R::NotCreated, nullptr, kAuthValidate, kJBAInputAuth},
     {K::BillingRadio, 4009, "JBA Strg Radio", "JBAInputStrgRadioBtnTicketKey", "JBAInputStrgRadioBtnReference",
-     nullptr, R::NotCreated, nullptr, kBillingValidate},
+     nullptr, R::NotCreated, nullptr, kBillingValidate, kJBABilling},
     {K::Label, 4005, "User ID text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
     {K::InputTextExt, 4006, nullptr, "JBAInputUserIDTextEditTicket", "JBAInputUserIDTextEditReference", nullptr,
      R::Unbound, &kUserID, nullptr},
@@ -85,33 +87,37 @@ const JBARow kJBAInputRows[] = {
     {K::InputText, 4008, nullptr, "JBAInputUserPasswordTextEditTicket", "JBAInputUserPasswordTextEditReference",
      nullptr, R::Unbound, &kPassword, nullptr},
     {K::InputTextExt, 4015, nullptr, "JBAInputUserIDTextEditTicket", "JBAInputUserIDTextEditReference", nullptr,
-     R::NotCreated, &kUserID, nullptr},
-    {K::Label, 4020, "Domain Name text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr},
+     R::NotCreated, &kUserID, nullptr, kJBAInputExtra},
+    {K::Label, 4020, "Domain Name text", nullptr, nullptr, nullptr, R::Kept, nullptr, nullptr, kJBAInputExtra},
     {K::InputText, 4021, nullptr, "JBAInputDomainNameTextEditTicket", "JBAInputDomainNameTextEditReference",
-     nullptr, R::Kept, &kDomain, nullptr},
+     nullptr, R::Kept, &kDomain, nullptr, kJBAInputExtra},
     {K::InputText, 4022, nullptr, "JBAInputDomainNameTextEditTicket", "JBAInputDomainNameTextEditReference",
-     nullptr, R::Kept, &kDomain, nullptr},
-    {K::Label, 4016, "Account ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+     nullptr, R::Kept, &kDomain, nullptr, kJBAInputExtra},
+    {K::Label, 4016, "Account ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBAAccount},
     {K::InputText, 4017, nullptr, "JBAInputAccountIDTextEditTicket", "JBAInputAccountIDTextEditReference", nullptr,
-     R::NotCreated, &kAccountID, nullptr},
+     R::NotCreated, &kAccountID, nullptr, kJBAAccount},
     {K::InputText, 4018, nullptr, "JBAInputAccountIDTextEditTicket", "JBAInputAccountIDTextEditReference", nullptr,
-     R::NotCreated, &kAccountID, nullptr},
-    {K::Label, 4010, "Billing ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+     R::NotCreated, &kAccountID, nullptr, kJBAAccount},
+    {K::Label, 4010, "Billing ID text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBABilling},
     {K::InputBillingID, 4011, nullptr, "JBAInputStorageIDTextEditTicket", "JBAInputStorageIDTextEditReference",
-     nullptr, R::NotCreated, &kInBillingID, nullptr},
+     nullptr, R::NotCreated, &kInBillingID, nullptr, kJBABilling},
     {K::InputBillingID, 4014, nullptr, "JBAInputStorageIDTextEditTicket", "JBAInputStorageIDTextEditReference",
-     nullptr, R::NotCreated, &kInBillingID, nullptr},
-    {K::Label, 4012, "Billing ID Password text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+     nullptr, R::NotCreated, &kInBillingID, nullptr, kJBABilling},
+    {K::Label, 4012, "Billing ID Password text", nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBABilling},
     {K::InputBillingPassword, 4013, nullptr, "JBAInputStoragePasswordTextEditTicket",
-     "JBAInputStoragePasswordTextEditReference", nullptr, R::NotCreated, &kBillingPassword, nullptr},
-    {K::InputCaseList, 4019, nullptr, nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr},
+     "JBAInputStoragePasswordTextEditReference", nullptr, R::NotCreated, &kBillingPassword, nullptr, kJBABilling},
+    {K::InputCaseList, 4019, nullptr, nullptr, nullptr, nullptr, R::NotCreated, nullptr, nullptr, kJBAInputCase},
 };
 const int kJBAInputRowCount = sizeof kJBAInputRows / sizeof kJBAInputRows[0];
 static_assert(sizeof kJBAInputRows / sizeof kJBAInputRows[0] == 23, "input window has 23 controls");
 
 const int kJBAInputDefaultList[] = {4006, 4008, 4011, 4013, 4014, 4015, 4021, 4022, 4017, 4018, 0};
 
+bool JBARowInEdition(const JBARow &row) { return (row.family & account_edition::kJBAWindowFamilies) != 0; }
+
 void JBAFillFilter(JBACharset chars, const char *messageKey, TextEditFilterData *filter) {
+  if (chars == JBACharset::UserID) chars = account_edition::kJBAUserIDCharset;
+  if (chars == JBACharset::PasswordChars) chars = account_edition::kJBAPasswordCharset;
   static const InputFilterRange kUserRanges[] = {{0x20, 0x7e},     {0xa5, 0xa5},     {0x3040, 0x309f},
                                                  {0x30a0, 0x30ff}, {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
   static const InputFilterRange kPasswordRanges[] = {{0x20, 0x7e}, {0xa5, 0xa5}};

@@ -42,6 +42,21 @@ enum class JBAKind {
 // What a control becomes in the RUV PDF-driver mode.
 enum class JBARuv { Kept, Unbound, NotCreated };
 
+// Families of window controls. Every edition has the identity family; the
+// edition's data names the others it has (kJBAWindowFamilies).
+enum JBAFamily : unsigned {
+  kJBAIdentity = 1u << 0,     // job-information choice, user ID, login name, password, buttons
+  kJBABilling = 1u << 1,      // billing ID and password, the input window's billing radio
+  kJBADomainLabel = 1u << 2,  // the settings windows' domain-name label
+  kJBADomainField = 1u << 3,  // the settings windows' domain-name field
+  kJBAAccount = 1u << 4,      // account-ID label and fields
+  kJBABoxes = 1u << 5,        // last-input and format check boxes
+  kJBAInputExtra = 1u << 6,   // input window: masked user ID, domain-name label and fields
+  kJBAInputAuth = 1u << 7,    // input window: radio group and authentication radio
+  kJBAInputCase = 1u << 8,    // input window: the case list copy
+  kJBAAllFamilies = 0x1ffu,
+};
+
 // Field data: widths in display units, allowed characters, message.
 enum class JBACharset { UserID, PasswordChars, PrintableASCII, AccountChars, HalfWidthKana, Digits };
 struct JBAFieldData {
@@ -62,7 +77,11 @@ struct JBARow {
   JBARuv ruv;
   const JBAFieldData *field;
   const int *validate;  // validation tags (0-terminated, settings rows: offsets)
+  unsigned family = kJBAIdentity;
 };
+
+// The row is built in this edition.
+bool JBARowInEdition(const JBARow &row);
 
 extern const JBARow kJBASettingsRows[];
 extern const int kJBASettingsRowCount;
@@ -77,7 +96,8 @@ extern const JBAFieldData kJBAInputBillingIDType1;
 // The earlier generation's input-window billing password: 0 to 12 digits.
 extern const JBAFieldData kJBAEarlierBillingPassword;
 
-// Fills a filter record with the ranges of a character set.
+// Fills a filter record with the ranges of a character set (the user-ID and
+// password sets as the edition defines them).
 void JBAFillFilter(JBACharset chars, const char *messageKey, TextEditFilterData *filter);
 
 // The settings-window controls (offsets) a case disables, 0-terminated.
@@ -91,7 +111,8 @@ int JBACaseForcedRadio(int caseNumber);
 // Input-window tags.
 constexpr int kJBAInUserID = 4006, kJBAInUserIDMasked = 4015, kJBAInDomain = 4021, kJBAInDomainMasked = 4022,
               kJBAInAccount = 4017, kJBAInAccountMasked = 4018, kJBAInBilling = 4011, kJBAInBillingMasked = 4014,
-              kJBAInPassword = 4008, kJBAInBillingPassword = 4013, kJBAInAuthRadio = 4004, kJBAInBillingRadio = 4009;
+              kJBAInPassword = 4008, kJBAInBillingPassword = 4013, kJBAInAuthRadio = 4004, kJBAInBillingRadio = 4009,
+              kJBAInHelp = 4003;
 // The input window's default list (every identity field).
 extern const int kJBAInputDefaultList[];
 

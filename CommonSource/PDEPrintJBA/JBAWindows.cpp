@@ -170,7 +170,7 @@ void JBASettingsWindow::CreateControls() {
 }
 
 void JBASettingsWindow::CreateRow(const JBARow &row) {
-  if (ruv_ && row.ruv == JBARuv::NotCreated) return;
+  if (!JBARowInEdition(row) || (ruv_ && row.ruv == JBARuv::NotCreated)) return;
   JBAZRPDE *panel = Panel();
   const int type = panel ? panel->getPDEType() : 0;
   const bool bound = !(ruv_ && row.ruv == JBARuv::Unbound);
@@ -264,7 +264,10 @@ void JBASettingsWindow::CreateRow(const JBARow &row) {
       Add(field(new JBAWndTextEditCtrl(), *row.field, kAccessTypeText, kPreferencesAnyUser));
       break;
     case JBAKind::AccountID:
-      Add(field(new JBAWndAcntTextEditCtrl(), *row.field, kAccessTypeText, user));
+      if (account_edition::kJBAPlainAccountIDField)
+        Add(field(new JBAWndTextEditCtrl(), *row.field, kAccessTypeText, user));
+      else
+        Add(field(new JBAWndAcntTextEditCtrl(), *row.field, kAccessTypeText, user));
       break;
     case JBAKind::LastInputBox:
     case JBAKind::UserFormatBox:
@@ -406,7 +409,7 @@ void JBAInputWindow::CreateControls() {
   const char *user = kPreferencesCurrentUser;
   for (int i = 0; i < kJBAInputRowCount; ++i) {
     const JBARow &row = kJBAInputRows[i];
-    if (ruv_ && row.ruv == JBARuv::NotCreated) continue;
+    if (!JBARowInEdition(row) || (ruv_ && row.ruv == JBARuv::NotCreated)) continue;
     const bool bound = !(ruv_ && row.ruv == JBARuv::Unbound) && row.keyName;
     auto access = [&](uint32_t typeCode) -> AccessInfo * {
       if (!bound) return nullptr;
@@ -443,6 +446,15 @@ void JBAInputWindow::CreateControls() {
         radioGroup_->InitGroup();
         break;
       case JBAKind::AuthRadio:
+        if (!account_edition::kJBATwoStateAuthRadio) {
+          // Without the billing choice the radio validates and updates nothing.
+          auto *radio = new JBAWndRadioButton();
+          radio->CreateControl(view, RadioIni(1, row.text, nullptr), nullptr, access(kAccessTypeNumber), user,
+                               nullptr);
+          if (Add(radio) && radioGroup_) radioGroup_->RunTimeAddNewControl(radio);
+          break;
+        }
+        [[fallthrough]];
       case JBAKind::BillingRadio: {
         const bool auth = row.kind == JBAKind::AuthRadio;
         auto *radio = new JBAWndRadioButtonExt();
@@ -557,6 +569,7 @@ void JBAInputWindow::InitializePaneConstrains() {
     const int account = w->AccountFormatState();
     if (account == 1) hide({kJBAInAccount});
     if (account == 0) hide({kJBAInAccountMasked});
+    if (account_edition::kJBAInputFocusFollowsFormatBoxes) FocusFieldsInUse(user, account);
   }
   JBAZRPDE *panel = Panel();
   if (ruv_ || !panel || !panel->checkIsCostomizeUserPromptExist()) return;
@@ -565,6 +578,25 @@ void JBAInputWindow::InitializePaneConstrains() {
     if (BaseControl *c = ControlWithTag(*t)) c->GetControlPtr()->setHidden(true);
   for (const int *t = JBACaseInputDisabled(caseNumber); *t; ++t)
     if (BaseControl *c = ControlWithTag(*t)) c->GetControlPtr()->setEnabled(false);
+}
+
+// The keyboard starts in the user-ID field in use; the help button leads
+// to the domain-name field in use, the user password to the account-ID
+// field in use (-1: the box does not exist, nothing changes).
+void JBAInputWindow::FocusFieldsInUse(int userFormat, int accountFormat) {
+  auto view = [&](int tag) -> zor::ui::View * {
+    BaseControl *c = ControlWithTag(tag);
+    return c ? c->GetControlPtr() : nullptr;
+  };
+  if (userFormat >= 0) {
+    const bool masked = userFormat == 1;
+    if (zor::ui::View *first = view(masked ? kJBAInUserIDMasked : kJBAInUserID))
+      if (windowRef) windowRef->makeFirstResponder(first);
+    if (zor::ui::View *help = view(kJBAInHelp)) help->setNextKeyView(view(masked ? kJBAInDomainMasked : kJBAInDomain));
+  }
+  if (accountFormat >= 0)
+    if (zor::ui::View *password = view(kJBAInPassword))
+      password->setNextKeyView(view(accountFormat == 1 ? kJBAInAccountMasked : kJBAInAccount));
 }
 
 void JBAInputWindow::Prepare() {
@@ -605,10 +637,15 @@ void JBAInputWindow::SycnContents() {
     else
       m->SetShownText(p->ShownText());
   };
-  if (text(kJBAInUserID) && text(kJBAInUserIDMasked) && text(kJBAInBilling) && text(kJBAInBillingMasked)) {
+  if (account_edition::kJBAInputCopyNeedsBilling) {
+    if (text(kJBAInUserID) && text(kJBAInUserIDMasked) && text(kJBAInBilling) && text(kJBAInBillingMasked)) {
+      copy(kJBAInUserID, kJBAInUserIDMasked, userOn);
+      copy(kJBAInDomain, kJBAInDomainMasked, userOn);
+      copy(kJBAInBilling, kJBAInBillingMasked, userOn);
+    }
+  } else if (text(kJBAInUserID)) {
     copy(kJBAInUserID, kJBAInUserIDMasked, userOn);
     copy(kJBAInDomain, kJBAInDomainMasked, userOn);
-    copy(kJBAInBilling, kJBAInBillingMasked, userOn);
   }
   copy(kJBAInAccount, kJBAInAccountMasked, accountOn);
 }

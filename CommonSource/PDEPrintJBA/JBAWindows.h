@@ -184,6 +184,7 @@ class JBAInputWindow : public JBAWindowBase {
  private:
   void CreateControls();
   void Prepare();
+  void FocusFieldsInUse(int userFormat, int accountFormat);
   std::vector<int> hiddenByCase_, disabledByCase_;
 };
 

@@ -36,8 +36,7 @@ const ProductInfo *FindRow(const ProductInfo (&table)[N], const std::string &pro
 }  // namespace
 
 bool PrintAccountZRPDEPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
-  const LibraryForm *form = account_edition::kLibraryForm;
-  if (form) SetLibraryForm(*form);
+  SetLibraryForm(library_edition::kLibraryForm);
   if (!pluginBundle) pluginBundle = bundle;
   return true;
 }
@@ -47,27 +46,46 @@ bool PrintAccountZRPDEPlugIn::CheckLoadCondition(ppd_file_t *ppd, const char *at
   return !attr || !attr->value || std::string(attr->value) != "False";
 }
 
+bool PrintAccountZRPDEPlugIn::CheckDeviceModelFromPPD(ppd_file_t *ppd, const char *attribute) {
+  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, attribute, nullptr);
+  return attr && attr->value && std::string(attr->value) == "Tessane";
+}
+
+// Editions with enabling switches offer a panel unless its switch is
+// exactly "False".
+bool PrintAccountZRPDEPlugIn::Enabled(ppd_file_t *ppd, const char *switchName) {
+  return !account_edition::kChecksLoadCondition || CheckLoadCondition(ppd, switchName);
+}
+
+// The mode is only ever on in the editions whose panels keep the flag.
+bool PrintAccountZRPDEPlugIn::RUVPDFDriver(ppd_file_t *ppd) {
+  return account_edition::kKeepsRUVPDFDriverFlag && CheckDeviceModelFromPPD(ppd, "ZRDeviceModel");
+}
+
 std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(const std::string &type,
                                                                             zor::pde::HostCallback *host) {
   zor::pde::PanelList panels;
   if (type == zor::pde::kPrintDialogTypeID && host && host->ppdFile()) {
     ppd_file_t *ppd = host->ppdFile();
     // The accounting panel stands before the print-type panel.
-    if (auto product = Qualifies(ppd, "ZRXAccountingSettings", "JBA_", "ZRPrintJBA_")) {
+    std::optional<std::string> product;
+    if (Enabled(ppd, "ZRXEnableAccounting") &&
+        (product = Qualifies(ppd, "ZRXAccountingSettings", "JBA_", "ZRPrintJBA_"))) {
       auto panel = std::make_unique<JBAZRPDE>(host);
       panel->setFirstInitialize(true);
       if (const ProductInfo *row = FindRow(account_edition::JBAProductInfo, *product)) {
         panel->setPDEType(row->productType);
-        panel->setIsRUVPDFDriver(false);
+        panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }
       panels.push_back(std::move(panel));
     }
-    if (auto product = Qualifies(ppd, "ZRXPrintTypeSettings", "SelectJobType_", "ZRPrintType_")) {
+    if (Enabled(ppd, "ZRXEnablePrintType") &&
+        (product = Qualifies(ppd, "ZRXPrintTypeSettings", "SelectJobType_", "ZRPrintType_"))) {
       auto panel = std::make_unique<PrintTypeZRPDE>(host);
       panel->setFirstInitialize(true);
       if (const ProductInfo *row = FindRow(account_edition::PTProductInfo, *product)) {
         panel->setPDEType(row->productType);
-        panel->setIsRUVPDFDriver(false);
+        panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }
       panels.push_back(std::move(panel));
     }
@@ -81,7 +99,6 @@ std::optional<std::string> PrintAccountZRPDEPlugIn::Qualifies(ppd_file_t *ppd, c
                                                               const char *helpPrefix, const char *nibPrefix) {
   std::string value;
   if (!EnablingValue(ppd, attribute, &value)) return std::nullopt;
-  if (account_edition::kChecksLoadCondition && !CheckLoadCondition(ppd, attribute)) return std::nullopt;
   if (value.find('-') == std::string::npos) return std::nullopt;
   const std::string product = GetAppResourceName(value.c_str(), 0);
   const std::string page = GetAppResourceName(value.c_str(), 1);

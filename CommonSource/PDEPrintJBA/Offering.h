@@ -20,8 +20,12 @@ class PrintAccountZRPDEPlugIn : public zor::pde::PlugIn {
                                                       zor::pde::HostCallback *host) override;
   // YES unless the attribute exists with the value "False".
   static bool CheckLoadCondition(ppd_file_t *ppd, const char *attribute);
+  // YES when the first attribute named so has exactly the value "Tessane".
+  static bool CheckDeviceModelFromPPD(ppd_file_t *ppd, const char *attribute);
 
  private:
+  static bool Enabled(ppd_file_t *ppd, const char *switchName);
+  static bool RUVPDFDriver(ppd_file_t *ppd);
   // The product part of the enabling value when the panel qualifies.
   std::optional<std::string> Qualifies(ppd_file_t *ppd, const char *attribute, const char *helpPrefix,
                                        const char *nibPrefix);

@@ -172,11 +172,16 @@ bool PTTextEditCtrl::InitializeCtrlFormat() {
   return true;
 }
 
-int PTTextEditCtrl::GetStringLength(const char *text) {
-  return text ? PTStringWidth(text, Edition().widthRule) : 0;
-}
+int PTTextEditCtrl::GetStringLength(const char *text) { return text ? PTStringWidth(text, Edition().widthRule) : 0; }
 
-bool PTTextEditCtrl::ToValidate() const { return GetConstrainCount() <= 0 && GetHideCount() <= 0; }
+bool PTTextEditCtrl::ToValidate() const {
+  // A field left unbound in the RUV PDF-driver mode is never filled from the
+  // screen: its value is the remembered text, so judging it would stop an
+  // OK for text the user never entered.
+  PrintTypeZRPDE *panel = Panel();
+  if (panel && panel->getRUVPDFDriver() && !GetAccessInfo()) return false;
+  return GetConstrainCount() <= 0 && GetHideCount() <= 0;
+}
 
 void PTTextEditCtrl::EndEditing() {
   if (ControlPtr)
@@ -258,6 +263,44 @@ int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order)
 
 // ---- Fields bound to the panel's shared blocks ----
 
+// Without shared blocks these controls keep, remember and write their own
+// values; with them the panel does it once for every window.
+bool PTBlockTextEditCtrl::SetValueToPreference() {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreference();
+}
+bool PTBlockTextEditCtrl::GetValueFromPreference() {
+  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreference();
+}
+bool PTBlockTextEditCtrl::SetValueToPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreferenceWithPrinterSettings();
+}
+bool PTBlockTextEditCtrl::GetValueFromPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreferenceWithPrinterSettings();
+}
+bool PTBlockTextEditCtrl::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicket(settings, lock);
+}
+bool PTBlockTextEditCtrl::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicketWithKBWEnc(settings, lock);
+}
+
+bool PTListCtrlExt::SetValueToPreference() { return Edition().sharedBlocks || PopupControl::SetValueToPreference(); }
+bool PTListCtrlExt::GetValueFromPreference() {
+  return Edition().sharedBlocks || PopupControl::GetValueFromPreference();
+}
+bool PTListCtrlExt::SetValueToPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PopupControl::SetValueToPreferenceWithPrinterSettings();
+}
+bool PTListCtrlExt::GetValueFromPreferenceWithPrinterSettings() {
+  return Edition().sharedBlocks || PopupControl::GetValueFromPreferenceWithPrinterSettings();
+}
+bool PTListCtrlExt::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PopupControl::SetValueToTicket(settings, lock);
+}
+bool PTListCtrlExt::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
+  return Edition().sharedBlocks || PopupControl::SetValueToTicketWithKBWEnc(settings, lock);
+}
+
 bool PTBlockTextEditCtrl::SetControlValueToUI() {
   DataBlk *block = Block();
   if (block && ctrlDataBlkPtr && ctrlUIDataBlkPtr) {
@@ -273,11 +316,18 @@ void PTBlockTextEditCtrl::SetValueFromUIToControl() {
   TextEditCtrl::SetValueFromUIToControl();
 }
 
-const PTFieldTable *PTUITextEditCtrl::ChooseTable() {
-  PrintTypeZRPDE *panel = Panel();
+namespace {
+// The product type whose name tables apply: the panel's, except that the
+// rules of product type 4 do not hold in the RUV PDF-driver mode.
+int NameTableType(const PrintTypeZRPDE *panel) {
   const int type = panel ? panel->getPDEType() : 0;
-  return Edition().userName[type >= 0 && type < kPTProductTypes ? type : 0];
+  if (type < 0 || type >= kPTProductTypes) return 0;
+  if (type == 4 && panel->getRUVPDFDriver()) return 0;
+  return type;
 }
+}  // namespace
+
+const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().userName[NameTableType(Panel())]; }
 
 DataBlk *PTUITextEditCtrl::Block() const {
   PrintTypeZRPDE *panel = Panel();
@@ -301,9 +351,7 @@ bool PTUITextEditCtrl::PreInvalidateDataOnCancel() {
 }
 
 const PTFieldTable *PTDUTextEditCtrl::ChooseTable() {
-  PrintTypeZRPDE *panel = Panel();
-  int type = panel ? panel->getPDEType() : 0;
-  if (type < 0 || type >= kPTProductTypes) type = 0;
+  const int type = NameTableType(Panel());
   const bool mailbox = ControlPtr && ControlPtr->tag() == 1045;
   return mailbox ? Edition().mailboxDocumentName[type] : Edition().documentName[type];
 }
@@ -334,8 +382,9 @@ bool PTPWTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     };
     auto fromAttribute = [&] {
       if (const char *attribute = Edition().passcodeMinimumAttribute) {
+        // A negative number is no minimum: it would accept an empty passcode.
         const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
-        if (a != -1) iMinPasscode = a;
+        if (a >= 0) iMinPasscode = a;
       }
     };
     if (Edition().passcodeOptionLast) {
@@ -409,6 +458,11 @@ void PTPWTextEditCtrl::ShowErrMsg() {
       about->RunModel();
       return;
     }
+  }
+  // A message that names the minimum shows it with the number, not "[n]".
+  if (table_ && table_->messageKey && LocalizedFromPanel(table_->messageKey).find("[n]") != std::string::npos) {
+    ShowInivalidCharErrMsg();
+    return;
   }
   TextEditCtrl::ShowErrMsg();
 }
@@ -651,9 +705,9 @@ int PTListCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
 // ---------------------------------------------------------------------------
 // The document-name type
 
-void PTListCtrlExt::CreateControl(zor::ui::View *button, const char *const *itemKeys,
-                                  const ConstrainArray *constrain, const AccessInfo *access, const char *user,
-                                  const int *validate, const char *summaryKey, const char *titleKey) {
+void PTListCtrlExt::CreateControl(zor::ui::View *button, const char *const *itemKeys, const ConstrainArray *constrain,
+                                  const AccessInfo *access, const char *user, const int *validate,
+                                  const char *summaryKey, const char *titleKey) {
   ini_ = ListCtrlIniData{0, 1, -1, itemKeys};
   PopupControl::CreateControl(button, &ini_, constrain, access, user);
   validateControlArray = validate;

@@ -127,17 +127,18 @@ class PTTextEditCtrl : public TextEditCtrl {
   std::string summarytextRef;
 };
 
-// A field bound to one of the panel's shared text blocks.
+// A field bound to one of the panel's shared text blocks (in an edition
+// without shared blocks: a plain field with its own value).
 class PTBlockTextEditCtrl : public PTTextEditCtrl {
  public:
   bool SetControlValueToUI() override;
   void SetValueFromUIToControl() override;
-  bool SetValueToPreference() override { return true; }
-  bool GetValueFromPreference() override { return true; }
-  bool SetValueToPreferenceWithPrinterSettings() override { return true; }
-  bool GetValueFromPreferenceWithPrinterSettings() override { return true; }
-  bool SetValueToTicket(zor::PrintSettings *, bool) override { return true; }
-  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *, bool) override { return true; }
+  bool SetValueToPreference() override;
+  bool GetValueFromPreference() override;
+  bool SetValueToPreferenceWithPrinterSettings() override;
+  bool GetValueFromPreferenceWithPrinterSettings() override;
+  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
+  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) override;
   using BaseControl::SetValueToTicket;
 
  protected:
@@ -258,12 +259,12 @@ class PTListCtrlExt : public PopupControl {
   bool SetControlValueToUI() override;
   void SetValueFromUIToControl() override;
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
-  bool SetValueToPreference() override { return true; }
-  bool GetValueFromPreference() override { return true; }
-  bool SetValueToPreferenceWithPrinterSettings() override { return true; }
-  bool GetValueFromPreferenceWithPrinterSettings() override { return true; }
-  bool SetValueToTicket(zor::PrintSettings *, bool) override { return true; }
-  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *, bool) override { return true; }
+  bool SetValueToPreference() override;
+  bool GetValueFromPreference() override;
+  bool SetValueToPreferenceWithPrinterSettings() override;
+  bool GetValueFromPreferenceWithPrinterSettings() override;
+  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
+  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) override;
   using BaseControl::SetValueToTicket;
 
  private:

@@ -64,7 +64,14 @@ struct PrintTypeEdition {
   const PTFieldTable* mailboxPasscode;
   // The document-name type starts at "entered name" (2) for these types.
   bool documentNameEnteredByDefault[kPTProductTypes];
+  // The user name, document-name type and document name live once in the
+  // panel (shared blocks) and only the panel remembers and writes them; off:
+  // each of those controls keeps, remembers and writes its own value.
+  bool sharedBlocks;
   // The mailbox window's document-name list has its own item and summary
   // keys ("MailBox ..."); otherwise it uses the other windows' keys.
   bool mailboxOwnDocumentNameKeys;
+  // Every print-type setting sits on the panel itself, in one group box:
+  // no setup windows, each field bound to its own key.
+  bool controlsOnPanel = false;
 };

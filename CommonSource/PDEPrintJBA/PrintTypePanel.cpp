@@ -31,6 +31,9 @@ T *Keep(BasePrintPanel *panel, T *control) {
 
 const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
 
+static_assert(account_edition::kPrintType.menuCount > 0 && account_edition::kPrintType.menuCount < 16,
+              "the print-type menu has 1 to 15 items");
+
 // The print-type list's records: the edition's menu as keys.
 struct ListRecords {
   const char *keys[16] = {};
@@ -121,9 +124,7 @@ void PrintTypeZRPDE::setIsRUVPDFDriver(bool flag) {
 }
 
 const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return account_edition::PTProductInfo; }
-int PrintTypeZRPDE::getPTProductInfoCont() const {
-  return static_cast<int>(std::size(account_edition::PTProductInfo));
-}
+int PrintTypeZRPDE::getPTProductInfoCont() const { return static_cast<int>(std::size(account_edition::PTProductInfo)); }
 const char *PrintTypeZRPDE::getPDENibFileNamePrintType() const { return getPTProductInfoPtr()[pdeType].nibName; }
 
 ppd_file_t *PrintTypeZRPDE::getPPDFile() {
@@ -131,20 +132,26 @@ ppd_file_t *PrintTypeZRPDE::getPPDFile() {
   return currentPPD;
 }
 
+// A window the nib does not provide counts as missing.
 PTSetupWindow *PrintTypeZRPDE::WindowFor(PTWindowKind kind) const {
+  PTSetupWindow *window = nullptr;
   switch (kind) {
     case PTWindowKind::Secure:
-      return ptSecurePrintWindow;
+      window = ptSecurePrintWindow;
+      break;
     case PTWindowKind::Sample:
-      return ptSamplePrintWindow;
+      window = ptSamplePrintWindow;
+      break;
     case PTWindowKind::Delayed:
-      return ptDelayedPrintWindow;
+      window = ptDelayedPrintWindow;
+      break;
     case PTWindowKind::Mailbox:
-      return ptMailBoxPrintWindow;
+      window = ptMailBoxPrintWindow;
+      break;
     case PTWindowKind::None:
       break;
   }
-  return nullptr;
+  return window && window->GetWindowRef() ? window : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -210,6 +217,11 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   const bool cdf = CDFFileSupported(getPPDFile());
   kbwControlIDArray.clear();
   const char *user = kPreferencesCurrentUser;
+  if (Edition().controlsOnPanel) {
+    JobStatus = kPrintTypeJobStatusCancelled;
+    CreateControlsOnPanel(cdf);
+    return;
+  }
 
   auto *title = new PTStaticTextEditControl();
   title->CreateControl(PrintTypeListTitle, "Print Type List");
@@ -217,8 +229,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 
   auto *list = new PTListCtrl();
   list->CreateControl(PrintTypeList, "ZRXMailBoxSettings", PrintTypeListIniData(), &printTypeConstrainInfo,
-                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary",
-                      "Print Type List");
+                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary", "Print Type List");
   PrintTypeListCtrl = Keep(this, list);
 
   auto *setup = new PTSetupButton();
@@ -261,7 +272,8 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   }
 
   ErrMsgWndCtrl = new ErrMsgWindow();
-  if (ErrWindow) ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
+  if (ErrWindow)
+    ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
   ErrMsgWndCtrl->CreatePanel(ErrWindow);
   RunTimeAddNewWindow(ErrMsgWndCtrl);
   passCodeAboutWnd = new AboutWindow();
@@ -270,13 +282,17 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 
   bPPDkeyPassCodeExist = false;
   JobStatus = kPrintTypeJobStatusCancelled;
-  documentlistDataBlkPtr = std::make_unique<int32_t>(1);
-  printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
-  documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+  // Without shared blocks each window control keeps its own value.
+  if (Edition().sharedBlocks) {
+    documentlistDataBlkPtr = std::make_unique<int32_t>(1);
+    printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+    documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
+  }
 }
 
 int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  bPPDkeyPassCodeExist = CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
+  bPPDkeyPassCodeExist =
+      Edition().passcodeMinimumOption && CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);
 }
 
@@ -333,8 +349,7 @@ void PrintTypeZRPDE::WriteBlocks(zor::PrintSettings *settings, bool lock) {
     std::string value = NeedsEscape(text) ? EscapeText(text) : text;
     SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock);
   };
-  if (documentlistDataBlkPtr)
-    write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
+  if (documentlistDataBlkPtr) write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
   if (documentnameeditDataBlkPtr) write(documentNameAccessInfo.ticketKey, documentnameeditDataBlkPtr->textValue());
   if (printTypeusernameDataBlkPtr)
     write(printTypeUserNameAccessInfo.ticketKey, printTypeusernameDataBlkPtr->textValue());
@@ -434,6 +449,8 @@ bool PrintTypeZRPDE::ValidateUserPane() {
 }
 
 bool PrintTypeZRPDE::OnClickPrintCommand() {
+  // On the panel itself every field is checked; a failure cancels printing.
+  if (Edition().controlsOnPanel) return ValidateUserPane();
   JobStatus = kPrintTypeJobStatusPrint;
   if (PrintTypeListCtrl && ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr() &&
       PrintTypeListCtrl->WindowForValue(PrintTypeListCtrl->ScreenValue()) == ptSecurePrintWindow)

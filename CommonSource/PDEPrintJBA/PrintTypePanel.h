@@ -107,6 +107,8 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   void LoadBlocksFromTicket();
   bool StoreBlocks();
   void WriteBlocks(zor::PrintSettings *settings, bool lock);
+  // The editions whose settings all sit on the panel (PrintTypeOnPanel.cpp).
+  void CreateControlsOnPanel(bool cdf);
 
   zor::pde::HostCallback *host_;
   bool bFirstInitialzePDE = true;
@@ -146,6 +148,7 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   MailBoxPrintWindow *ptMailBoxPrintWindow = nullptr;
   ErrMsgWindow *ErrMsgWndCtrl = nullptr;
   AboutWindow *passCodeAboutWnd = nullptr;
+  std::unique_ptr<GroupBoxControl> groupBox_;
 };
 
 }  // namespace ZOR_PLUGIN_NS

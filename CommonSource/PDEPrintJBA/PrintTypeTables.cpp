@@ -8,9 +8,8 @@ namespace ZOR_PLUGIN_NS {
 
 const AccessInfo printTypeListAccessInfo = {kAccessTypeNumber, kAccessTypeNumber, PT_KEY("PrintTypeTicketKey"),
                                             PT_KEY("PrintTypeReference")};
-const AccessInfo documentNameListAccessInfo = {kAccessTypeNumber, kAccessTypeNumber,
-                                               PT_KEY("DocumentNameTypeTicketKey"),
-                                               PT_KEY("DocumentNameTypeReference")};
+const AccessInfo documentNameListAccessInfo = {
+    kAccessTypeNumber, kAccessTypeNumber, PT_KEY("DocumentNameTypeTicketKey"), PT_KEY("DocumentNameTypeReference")};
 const AccessInfo documentNameAccessInfo = {kAccessTypeText, kAccessTypeText, PT_KEY("DocumentNameTicketKey"),
                                            PT_KEY("DocumentNameReference")};
 const AccessInfo printTypeUserNameAccessInfo = {kAccessTypeText, kAccessTypeText, PT_KEY("PrintTypeUserNameTicketKey"),

@@ -57,9 +57,8 @@ void PTSetupWindow::AddDocumentNameControls(int listTag, int fieldTag, int listT
   auto *list = new PTListCtrlExt();
   list->CreateControl(View(listTag), own ? kMailBoxDocumentNameItems : kDocumentNameItems,
                       bIsRUVPDFDriver ? nullptr : &documentNameConstrain_,
-                      bIsRUVPDFDriver ? nullptr : &documentNameListAccessInfo, kPreferencesCurrentUser,
-                      validateTags_, own ? "MailBox Retrieve Document Name" : "Retrieve Document Name",
-                      "Retrieve Document Name List");
+                      bIsRUVPDFDriver ? nullptr : &documentNameListAccessInfo, kPreferencesCurrentUser, validateTags_,
+                      own ? "MailBox Retrieve Document Name" : "Retrieve Document Name", "Retrieve Document Name List");
   documentNameList_ = Add(list);
   auto *name = new PTDUTextEditCtrl();
   name->CreateControl(View(fieldTag), bIsRUVPDFDriver ? nullptr : &documentNameAccessInfo, kPreferencesCurrentUser,

@@ -114,6 +114,52 @@ bool fromNode(plist_t node, PlistValue* out, int depth) {
   }
 }
 
+// Big-endian unsigned number of `size` bytes at `at`; false when outside.
+bool ReadBigEndian(const std::string& b, uint64_t at, uint64_t size, uint64_t* out) {
+  if (size == 0 || size > 8 || at > b.size() || size > b.size() - at) return false;
+  uint64_t v = 0;
+  for (uint64_t i = 0; i < size; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  *out = v;
+  return true;
+}
+
+// Whether a binary property list holds a text (a value or a dictionary key)
+// with a NUL character. libplist's key getter asserts on such a key, and it
+// cuts one-byte texts at the NUL, so the objects are looked at here, before
+// libplist reads them. A list whose tables cannot be read is left to libplist
+// (which refuses it).
+bool BinaryPlistHasNulText(const std::string& b) {
+  const uint64_t kTrailer = 32;
+  if (b.size() < 8 + kTrailer) return false;
+  const uint64_t t = b.size() - kTrailer;
+  uint64_t offsetSize = 0, count = 0, table = 0;
+  if (!ReadBigEndian(b, t + 6, 1, &offsetSize) || !ReadBigEndian(b, t + 8, 8, &count) ||
+      !ReadBigEndian(b, t + 24, 8, &table))
+    return false;
+  if (offsetSize == 0 || offsetSize > 8 || table > t || count > (t - table) / offsetSize) return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    uint64_t at = 0, marker = 0;
+    if (!ReadBigEndian(b, table + i * offsetSize, offsetSize, &at) || !ReadBigEndian(b, at, 1, &marker)) continue;
+    const uint64_t kind = marker >> 4;
+    if (kind != 0x5 && kind != 0x6) continue;  // one-byte and two-byte texts
+    uint64_t length = marker & 0xF, start = at + 1;
+    if (length == 0xF) {  // the length follows as an integer object
+      uint64_t intMarker = 0;
+      if (!ReadBigEndian(b, start, 1, &intMarker) || (intMarker >> 4) != 0x1 || (intMarker & 0xF) > 3) continue;
+      const uint64_t intSize = 1ull << (intMarker & 0xF);
+      if (!ReadBigEndian(b, start + 1, intSize, &length)) continue;
+      start += 1 + intSize;
+    }
+    const uint64_t unit = kind == 0x5 ? 1 : 2;
+    if (start > b.size() || length > (b.size() - start) / unit) continue;
+    for (uint64_t k = 0; k < length; ++k) {
+      const uint64_t p = start + k * unit;
+      if (b[p] == '\0' && (unit == 1 || b[p + 1] == '\0')) return true;
+    }
+  }
+  return false;
+}
+
 plist_t toNode(const PlistValue& v) {
   switch (v.type()) {
     case PlistValue::Type::String:
@@ -292,8 +338,10 @@ OSStatus parsePlist(const std::string& bytes, PlistValue* out) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return kBadFormatErr;
   // XML holds no NUL character anywhere. libplist would keep one inside a
   // text and hand dictionary keys cut at it, so such a file is malformed.
-  // (A binary list's texts are checked one by one in fromNode.)
-  if (bytes.compare(0, 6, "bplist") != 0 && bytes.find('\0') != std::string::npos) return kBadFormatErr;
+  // A binary list's texts and keys are checked before libplist reads them.
+  if (bytes.compare(0, 6, "bplist") != 0 ? bytes.find('\0') != std::string::npos
+                                          : BinaryPlistHasNulText(bytes))
+    return kBadFormatErr;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   if (!root) return kBadFormatErr;

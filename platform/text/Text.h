@@ -1,12 +1,12 @@
 #pragma once
-// Text encodings, validation, widths, normalisation and character boundaries.
+// Text encodings, validation and widths.
 //
 // Conversions go through glibc iconv and are strict: a character the target
 // encoding lacks, or input that is not valid in its source encoding, fails the
 // call (never a substitution character, never a byte-order mark). Converters
 // are reset and flushed after every conversion, so a per-character
-// conversion never leaks shift state into the next one. ICU is used only for
-// NFKC and for composed-character (grapheme) boundaries.
+// conversion never leaks shift state into the next one. NFKC and
+// composed-character (grapheme) boundaries, on ICU, are in platform/unicode.
 //
 // Shift-JIS output always writes backslash (U+005C) as 0x5C and tilde
 // (U+007E) as 0x7E, one byte each; decoding reads 0x5C and 0x7E back as
@@ -94,20 +94,8 @@ int ShiftJISWidth(char32_t cp);
 // Sum of ShiftJISWidth over the characters of a UTF-8 text; -1 when invalid.
 long ShiftJISDisplayWidth(std::string_view utf8);
 
-// ---- ICU -------------------------------------------------------------------
-
-// Unicode NFKC of a UTF-8 text. false (out cleared) on invalid UTF-8.
-bool NormalizeNFKC(std::string_view utf8, std::string* out);
-
-// Composed-character (extended grapheme cluster) boundaries of a UTF-16 text:
-// ascending unit offsets, starting with 0 and ending with s.size(); for the
-// empty text just {0}.
-std::vector<size_t> GraphemeBoundariesUTF16(std::u16string_view s);
-// The same as byte offsets in a UTF-8 text; false (out cleared) when invalid.
-bool GraphemeBoundariesUTF8(std::string_view utf8, std::vector<size_t>* out);
-// Length in units of the composed character sequence that starts at unit
-// index i (0 when i is at or past the end).
-size_t ComposedSequenceLengthAt(std::u16string_view s, size_t i);
+// Normalisation and character boundaries (ICU) are in platform/unicode, a
+// library of their own, so a program that only converts loads no ICU.
 
 }  // namespace text
 }  // namespace zor

@@ -20,8 +20,8 @@ std::string Enabling(const std::string& product) {
   return "*ZRXPrintTypeSettings: \"" + product + "-" + product + "\"\n";
 }
 std::string MinDigits(const std::string& def) {
-  return "*OpenUI *ZRMinDigitPasscode/Minimum: PickOne\n*DefaultZRMinDigitPasscode: " + def +
-         "\n*ZRMinDigitPasscode " + def + ": \"\"\n*CloseUI: *ZRMinDigitPasscode\n";
+  return "*OpenUI *ZRMinDigitPasscode/Minimum: PickOne\n*DefaultZRMinDigitPasscode: " + def + "\n*ZRMinDigitPasscode " +
+         def + ": \"\"\n*CloseUI: *ZRMinDigitPasscode\n";
 }
 std::string BooleanOption(const std::string& name, const std::string& def) {
   return "*OpenUI *" + name + "/" + name + ": Boolean\n*Default" + name + ": " + def + "\n*" + name + " True: \"\"\n*" +
@@ -105,11 +105,11 @@ TEST(PrintTypeList, MenuItemsAndTheValueShownAndWritten) {
        "items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"]", "1"},
       {"mailbox attribute: 5 kept", kMailbox100, "5", all, "5"},
       {"value outside the menu", kMailbox100, "9", all, "1"},
-      {"hard disk False, RAM disk False", kMailbox100 + BooleanOption("ZRHardDisk", "False") +
-       BooleanOption("ZRRAMDisk", "False"), "2", onlyNone, "1"},
+      {"hard disk False, RAM disk False",
+       kMailbox100 + BooleanOption("ZRHardDisk", "False") + BooleanOption("ZRRAMDisk", "False"), "2", onlyNone, "1"},
       {"hard disk False, no RAM disk", kMailbox100 + BooleanOption("ZRHardDisk", "False"), "3", onlyNone, "1"},
-      {"hard disk False, RAM disk True", kMailbox100 + BooleanOption("ZRHardDisk", "False") +
-       BooleanOption("ZRRAMDisk", "True"), "3", all, "3"},
+      {"hard disk False, RAM disk True",
+       kMailbox100 + BooleanOption("ZRHardDisk", "False") + BooleanOption("ZRRAMDisk", "True"), "3", all, "3"},
       {"storage None", kMailbox100 + StorageOption("None"), "4", onlyNone, "1"},
       {"storage None, secure default", kMailbox100 + StorageOption("None") + "*ZRPTSecurePrintDefault: \"True\"\n", "4",
        all, "4"},
@@ -118,8 +118,8 @@ TEST(PrintTypeList, MenuItemsAndTheValueShownAndWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sandbox box;
-    HostRun run = RunHost(box, {"Default00", c.extraPPD, "",
-                                With({"--print", "--dump"}, Seed({"PrintTypeReference=" + c.remembered}))});
+    HostRun run = RunHost(
+        box, {"Default00", c.extraPPD, "", With({"--print", "--dump"}, Seed({"PrintTypeReference=" + c.remembered}))});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(ViewLine(run, "popup", 101).find(c.items), std::string::npos) << ViewLine(run, "popup", 101);
     EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), c.written);
@@ -131,7 +131,8 @@ TEST(PrintTypeList, ChoosingOpensTheWindowOnceAndTheSetupButtonFollowsTheType) {
   Sandbox box;
   // Choosing secure opens its window; choosing it again opens nothing; the
   // setup button opens the shown type's window.
-  HostRun run = RunHost(box, {"Default00", kMailbox100,
+  HostRun run = RunHost(box, {"Default00",
+                              kMailbox100,
                               Secure("  type 1022 abc\n  click 5201\n") + "choose 101 \"Secure Print\"\n" +
                                   "modal PrintTypeSecurePrintWindow\n  click 5202\nend\nclick 103\n",
                               {"--dump"}});
@@ -154,6 +155,36 @@ TEST(PrintTypeList, RestoreSetsNoneAndKeepsTheWindowValues) {
   EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), "1");
   EXPECT_EQ(run.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "abc");
   EXPECT_NE(ViewLine(run, "button", 103).find("enabled=0"), std::string::npos);
+
+  // The window's own Restore empties the fields on screen; Cancel keeps
+  // the committed values and the type.
+  HostRun window = RunHost(box, {"Default00",
+                                 kMailbox100,
+                                 Sample("  type 1012 abc\n  click 5101\n") +
+                                     "modal PrintTypeSamplePrintWindow\n  click 5103\n  click 5102\nend\nclick 103\n",
+                                 {"--print", "--dump"}});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_NE(ViewLine(window, "textfield", 1012).find("value=\"\""), std::string::npos) << window.out;
+  EXPECT_EQ(window.Setting(kPrefix + "PrintTypeTicketKey"), "3");
+  EXPECT_EQ(window.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "abc");
+}
+
+TEST(PrintTypeList, ATypeWhoseWindowTheNibLacksIsRefused) {
+  Sandbox box;
+  // A copy of the bundle whose nib does not connect the mailbox window.
+  const std::string bundle = box.dir() + "/account-m15.plugin";
+  std::filesystem::copy(accounttest::BuildDir() + "/plugins/account-m15.plugin", bundle,
+                        std::filesystem::copy_options::recursive);
+  const std::string nib = bundle + "/Contents/Resources/ZRPrintType_Default00.nib.json";
+  std::string text = accounttest::ReadFile(nib);
+  const std::string outlet = "\"PrintTypeMailBoxPrintWindow\": \"PrintTypeMailBoxPrintWindow\",";
+  ASSERT_NE(text.find(outlet), std::string::npos);
+  accounttest::WriteFile(nib, text.erase(text.find(outlet), outlet.size()));
+  HostRun run = box.Host(box.WritePPD(Enabling("Default00"), kMailbox100),
+                         {"--print", "-e", "choose 101 \"Save to Mailbox\""}, bundle);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), "1");
+  EXPECT_FALSE(run.Has("window="));
 }
 
 // ---------------------------------------------------------------------------
@@ -167,7 +198,8 @@ TEST(PrintTypeWindows, UserNameIsSharedAndDocumentNamesAreEscaped) {
     SCOPED_TRACE(c.name);
     Sandbox box;
     HostRun run = RunHost(
-        box, {"Default00", kMailbox100,
+        box, {"Default00",
+              kMailbox100,
               Sample("  type 1012 abc\n  choose 1014 \"Enter Name\"\n  type 1015 \"" + c.name + "\"\n  click 5101\n") +
                   Secure("  click 5201\n"),
               {"--print", "--dump"}});
@@ -186,9 +218,9 @@ TEST(PrintTypeWindows, DocumentNameTypeChangeNeedsAValidName) {
   // A remembered entered name the field refuses (é is outside its
   // characters): leaving "Enter Name" is refused with the field's message.
   Sandbox box;
-  HostRun run = RunHost(box, {"Default00", kMailbox100, Sample("  choose 1014 Automatic\n  close\n"),
-                              With({"--dump"}, Seed({"DocumentNameTypeReference=2",
-                                                     "DocumentNameReference=caf\xC3\xA9"}))});
+  HostRun run =
+      RunHost(box, {"Default00", kMailbox100, Sample("  choose 1014 Automatic\n  close\n"),
+                    With({"--dump"}, Seed({"DocumentNameTypeReference=2", "DocumentNameReference=caf\xC3\xA9"}))});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.Has("key=\"Message41\"")) << run.out;
   EXPECT_NE(ViewLine(run, "popup", 1014).find("value=\"1\""), std::string::npos);
@@ -198,21 +230,26 @@ TEST(PrintTypeWindows, DocumentNameTypeChangeNeedsAValidName) {
 TEST(PrintTypeWindows, FullWidthBrokenBarIsWrittenAsBar) {
   Sandbox box;
   HostRun run = RunHost(box, {"Default00", kMailbox100, "",
-                              With({"--print"}, Seed({"PrintTypeUserNameReference=a\xEF\xBF\xA4" "b"}))});
+                              With({"--print"}, Seed({"PrintTypeUserNameReference=a\xEF\xBF\xA4"
+                                                      "b"}))});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Setting(kPrefix + "PrintTypeUserNameTicketKey"), "a|b");
 }
 
 TEST(PrintTypeWindows, PasscodeMinimumScramblingAndSummary) {
   Sandbox box;
-  HostRun shortCode = RunHost(box, {"Default00", kMailbox100 + MinDigits("4"),
-                                    Secure("  type 1022 abc\n  type 1026 123\n  click 5201\n  close\n"), {"--dump"}});
+  HostRun shortCode = RunHost(box, {"Default00",
+                                    kMailbox100 + MinDigits("4"),
+                                    Secure("  type 1022 abc\n  type 1026 123\n  click 5201\n  close\n"),
+                                    {"--dump"}});
   EXPECT_TRUE(shortCode.Has("informative=\"Enter a billing password of 4 to 12 digits.\"")) << shortCode.out;
   EXPECT_TRUE(shortCode.Has("key=\"Message60\""));
   EXPECT_NE(ViewLine(shortCode, "statictext", 2026).find("Passcode (4 to 12 digits):"), std::string::npos);
 
-  HostRun ok = RunHost(box, {"Default00", kMailbox100 + MinDigits("4"),
-                             Secure("  type 1022 abc\n  type 1026 1234\n  click 5201\n"), {"--print"}});
+  HostRun ok = RunHost(box, {"Default00",
+                             kMailbox100 + MinDigits("4"),
+                             Secure("  type 1022 abc\n  type 1026 1234\n  click 5201\n"),
+                             {"--print"}});
   ASSERT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.Setting(kPrefix + "PrintTypePasswordTicketKey"), "VV9ZRg==");
   EXPECT_TRUE(ok.Has("Passcode: " + kDot + kDot + kDot + kDot + "\n")) << ok.out;
@@ -226,14 +263,14 @@ TEST(PrintTypeWindows, ShortPasscodeAtPrintTimeAsksWhetherToPrintNormally) {
   const std::vector<std::string> seeded =
       With({"--print"}, Seed({"PrintTypeReference=2", "PrintTypeUserNameReference=abc"}));
   Sandbox box;
-  HostRun ok = RunHost(box, {"Default00", kMailbox100 + MinDigits("4"),
-                             "modal PrintTypePopUpWindow\n  click 201\nend\n", seeded});
+  HostRun ok = RunHost(
+      box, {"Default00", kMailbox100 + MinDigits("4"), "modal PrintTypePopUpWindow\n  click 201\nend\n", seeded});
   ASSERT_EQ(ok.status, 0) << ok.err;
   EXPECT_TRUE(ok.Has("result: printed"));
   EXPECT_EQ(ok.Setting(kPrefix + "PrintTypeTicketKey"), "1");
 
-  HostRun cancel = RunHost(box, {"Default00", kMailbox100 + MinDigits("4"),
-                                 "modal PrintTypePopUpWindow\n  click 202\nend\n", seeded});
+  HostRun cancel = RunHost(
+      box, {"Default00", kMailbox100 + MinDigits("4"), "modal PrintTypePopUpWindow\n  click 202\nend\n", seeded});
   EXPECT_EQ(cancel.status, 3) << cancel.out;
   EXPECT_EQ(cancel.Setting(kPrefix + "PrintTypeTicketKey"), "<absent>");
 
@@ -247,7 +284,8 @@ TEST(PrintTypeWindows, ShortPasscodeAtPrintTimeAsksWhetherToPrintNormally) {
 TEST(PrintTypeWindows, NameFieldsFollowTheProductType) {
   Sandbox box;
   // Product type 2: eight half-width characters at most, kana but no hiragana.
-  HostRun type2 = RunHost(box, {"Default02", kMailbox100,
+  HostRun type2 = RunHost(box, {"Default02",
+                                kMailbox100,
                                 Sample("  type 1012 abcdefghi\n  close\n") +
                                     "modal PrintTypeSamplePrintWindow\n  type 1012 \xEF\xBD\xB1\xE3\x81\x82\n  close\n"
                                     "end\nclick 103\n",
@@ -265,10 +303,11 @@ TEST(PrintTypeWindows, NameFieldsFollowTheProductType) {
   // Product type 3: a document name 64 wide (32 hiragana) fits, one more does not.
   std::string wide;
   for (int i = 0; i < 33; ++i) wide += "\xE3\x81\x82";
-  HostRun type3 = RunHost(box, {"Default03", kMailbox100,
-                                Sample("  type 1012 abc\n  choose 1014 \"Enter Name\"\n  type 1015 " + wide +
-                                       "\n  click 5101\n"),
-                                {"--print"}});
+  HostRun type3 =
+      RunHost(box, {"Default03",
+                    kMailbox100,
+                    Sample("  type 1012 abc\n  choose 1014 \"Enter Name\"\n  type 1015 " + wide + "\n  click 5101\n"),
+                    {"--print"}});
   ASSERT_EQ(type3.status, 0) << type3.err;
   EXPECT_EQ(type3.Setting(kPrefix + "DocumentNameTicketKey"), wide.substr(0, 32 * 3));
   // Product type 0: hiragana accepted, spaces refused as a user name.
@@ -284,11 +323,12 @@ TEST(PrintTypeWindows, CancelKeepsTheTypeOnlyWithValidCommittedValues) {
     std::string written;
   } cases[] = {
       {"secure, empty user name", Secure("  type 1022 abc\n  click 5202\n"), "1"},
-      {"secure, committed user name", Secure("  type 1022 abc\n  click 5201\n") +
-                                          "modal PrintTypeSecurePrintWindow\n  click 5202\nend\nclick 103\n", "2"},
+      {"secure, committed user name",
+       Secure("  type 1022 abc\n  click 5201\n") + "modal PrintTypeSecurePrintWindow\n  click 5202\nend\nclick 103\n",
+       "2"},
       {"delayed, first Cancel", Delayed("  click 5302\n"), "1"},
-      {"delayed, Cancel after OK", Delayed("  click 5301\n") +
-                                       "modal PrintTypeDelayedPrintWindow\n  click 5302\nend\nclick 103\n", "4"},
+      {"delayed, Cancel after OK",
+       Delayed("  click 5301\n") + "modal PrintTypeDelayedPrintWindow\n  click 5302\nend\nclick 103\n", "4"},
       {"mailbox, first Cancel", Mailbox("  click 5402\n"), "1"},
   };
   for (const Case& c : cases) {
@@ -304,14 +344,15 @@ TEST(PrintTypeWindows, MailboxNumberAndPasscode) {
   struct Case {
     std::string settings, typed, written;  // written "": refused, and Cancel then gives "none"
   } cases[] = {
-      {"100", "1", "1"},   {"100", "100", "100"}, {"100", "042", "42"}, {"100", "0", ""},
-      {"100", "000", ""},  {"100", "101", ""},    {"100", "", ""},      {"1000", "100", "100"},
-      {"1000", "101", ""}, {"abc", "1", ""},
+      {"100", "1", "1"},  {"100", "100", "100"}, {"100", "042", "42"},   {"100", "0", ""},    {"100", "000", ""},
+      {"100", "101", ""}, {"100", "", ""},       {"1000", "100", "100"}, {"1000", "101", ""}, {"abc", "1", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings + " " + c.typed);
-    HostRun run = RunHost(box, {"Default00", "*ZRXMailBoxSettings: \"" + c.settings + "\"\n",
-                                Mailbox("  type 1041 \"" + c.typed + "\"\n  click 5401\n  click 5402\n"), {"--print"}});
+    HostRun run = RunHost(box, {"Default00",
+                                "*ZRXMailBoxSettings: \"" + c.settings + "\"\n",
+                                Mailbox("  type 1041 \"" + c.typed + "\"\n  click 5401\n  click 5402\n"),
+                                {"--print"}});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Setting(kPrefix + "PrintTypeMBNTicketKey"), c.written);
     if (c.written.empty()) {
@@ -324,8 +365,10 @@ TEST(PrintTypeWindows, MailboxNumberAndPasscode) {
     }
   }
   // The passcode takes 20 digits at most; empty is written empty.
-  HostRun pass = RunHost(box, {"Default00", kMailbox100,
-                               Mailbox("  type 1041 7\n  type 1042 123456789012345678901\n  click 5401\n"), {"--print"}});
+  HostRun pass = RunHost(box, {"Default00",
+                               kMailbox100,
+                               Mailbox("  type 1041 7\n  type 1042 123456789012345678901\n  click 5401\n"),
+                               {"--print"}});
   EXPECT_TRUE(pass.Has("type: 1 of 21 characters refused by the field")) << pass.out;
   EXPECT_EQ(pass.Setting(kPrefix + "PrintTypeMBNPasswordTicketKey"), "VV9ZRlFbXUpdXVtAV1lfRFNVU0I=");
   HostRun empty = RunHost(box, {"Default00", kMailbox100, Mailbox("  type 1041 7\n  click 5401\n"), {"--print"}});
@@ -339,24 +382,31 @@ TEST(PrintTypeKeys, NoneStillWritesEveryKey) {
   Sandbox box;
   HostRun run = RunHost(box, {"Default01", kMailbox100, "", {"--print", "--now", "2012-03-07 10:00"}});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::pair<const char*, const char*> keys[] = {
-      {"PrintTypeProductTypeTicketKey", "1"}, {"DocumentNameTypeTicketKey", "1"}, {"DocumentNameTicketKey", ""},
-      {"PrintTypeUserNameTicketKey", ""},     {"PrintTypeTicketKey", "1"},        {"PrintTypePasswordTicketKey", ""},
-      {"DelayPrintTicketKey", "2012:03:08:00:00"}, {"PrintTypeMBNTicketKey", ""},
-      {"PrintTypeMBNPasswordTicketKey", ""}};
+  const std::pair<const char*, const char*> keys[] = {{"PrintTypeProductTypeTicketKey", "1"},
+                                                      {"DocumentNameTypeTicketKey", "1"},
+                                                      {"DocumentNameTicketKey", ""},
+                                                      {"PrintTypeUserNameTicketKey", ""},
+                                                      {"PrintTypeTicketKey", "1"},
+                                                      {"PrintTypePasswordTicketKey", ""},
+                                                      {"DelayPrintTicketKey", "2012:03:08:00:00"},
+                                                      {"PrintTypeMBNTicketKey", ""},
+                                                      {"PrintTypeMBNPasswordTicketKey", ""}};
   for (const auto& k : keys) EXPECT_EQ(run.Setting(kPrefix + k.first), k.second) << k.first;
 }
 
 TEST(PrintTypeKeys, RememberedDocumentNameTypeAndLongTexts) {
   struct Case {
     std::string product, remembered, written;
-  } cases[] = {{"Default00", "0", "1"}, {"Default00", "abc", "1"}, {"Default00", "2", "2"},
-               {"Tessane00", "0", "1"}, {"Default00", "99999999999999999999", "1"}};
+  } cases[] = {{"Default00", "0", "1"},
+               {"Default00", "abc", "1"},
+               {"Default00", "2", "2"},
+               {"Tessane00", "0", "1"},
+               {"Default00", "99999999999999999999", "1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product + " " + c.remembered);
     Sandbox box;
-    HostRun run = RunHost(box, {c.product, kMailbox100, "",
-                                With({"--print"}, Seed({"DocumentNameTypeReference=" + c.remembered}))});
+    HostRun run = RunHost(
+        box, {c.product, kMailbox100, "", With({"--print"}, Seed({"DocumentNameTypeReference=" + c.remembered}))});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Setting(kPrefix + "DocumentNameTypeTicketKey"), c.written);
   }
@@ -364,8 +414,8 @@ TEST(PrintTypeKeys, RememberedDocumentNameTypeAndLongTexts) {
   for (size_t length : {255u, 256u}) {
     Sandbox box;
     const std::string name(length, 'n');
-    HostRun run = RunHost(box, {"Default00", kMailbox100, "",
-                                With({"--print"}, Seed({"DocumentNameReference=" + name}))});
+    HostRun run =
+        RunHost(box, {"Default00", kMailbox100, "", With({"--print"}, Seed({"DocumentNameReference=" + name}))});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Setting(kPrefix + "DocumentNameTicketKey"), length == 255 ? name : "");
   }
@@ -388,7 +438,8 @@ TEST(PrintTypeKeys, StartTimeIsTheNextOccurrence) {
     SCOPED_TRACE(std::string(c.tz) + " " + c.now);
     Sandbox box;
     box.SetEnv("TZ", c.tz);
-    HostRun run = RunHost(box, {"Default00", kMailbox100,
+    HostRun run = RunHost(box, {"Default00",
+                                kMailbox100,
                                 Delayed(std::string("  time 1031 ") + c.time + "\n  click 5301\n"),
                                 {"--print", "--now", c.now}});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -397,8 +448,8 @@ TEST(PrintTypeKeys, StartTimeIsTheNextOccurrence) {
   }
   // A remembered 07:30 shows as 07:30.
   Sandbox box;
-  HostRun remembered = RunHost(box, {"Default00", kMailbox100, Delayed("  close\n"),
-                                     With({"--dump"}, Seed({"DelayPrintReference=07:30"}))});
+  HostRun remembered = RunHost(
+      box, {"Default00", kMailbox100, Delayed("  close\n"), With({"--dump"}, Seed({"DelayPrintReference=07:30"}))});
   EXPECT_NE(ViewLine(remembered, "timepicker", 1031).find("value=\"07:30\""), std::string::npos) << remembered.out;
 }
 
@@ -409,11 +460,13 @@ TEST(PrintTypeKeys, PrintTypeReferenceInTheSettingsOrThePreferences) {
   EXPECT_EQ(modern.Setting(kStore + "PrintTypeReference"), "5");
   // Up to 10.6 the remembered values live in the preferences, not the settings.
   Sandbox old;
-  HostRun legacy = RunHost(old, {"Default00", kMailbox100, Mailbox("  type 1041 42\n  click 5401\n"),
-                                 {"--print", "--os-release", "10.6.0"}});
+  HostRun legacy = RunHost(
+      old,
+      {"Default00", kMailbox100, Mailbox("  type 1041 42\n  click 5401\n"), {"--print", "--os-release", "10.6.0"}});
   ASSERT_EQ(legacy.status, 0) << legacy.err;
   EXPECT_EQ(legacy.Setting(kStore + "PrintTypeReference"), "<absent>");
-  EXPECT_NE(accounttest::ReadFile(old.dir() + "/user-prefs/AnyApplication.CurrentHost.plist").find(kStore + "PrintTypeReference"),
+  EXPECT_NE(accounttest::ReadFile(old.dir() + "/user-prefs/AnyApplication.CurrentHost.plist")
+                .find(kStore + "PrintTypeReference"),
             std::string::npos);
 }
 
@@ -423,17 +476,18 @@ TEST(PrintTypeKeys, PrintTypeReferenceInTheSettingsOrThePreferences) {
 TEST(PrintTypeAcrossDialogs, FeaturesPanelAppliesItsMailboxRule) {
   Sandbox box;
   const std::string ppd = box.dir() + "/Office.ppd";
-  accounttest::WriteFile(ppd, accounttest::ReadFile(accounttest::Env("ZOR_FIXTURES", "tests/fixtures") +
-                                                    "/features/finishing-m15.ppd") +
-                                  Enabling("Default00") + kMailbox100);
+  accounttest::WriteFile(
+      ppd, accounttest::ReadFile(accounttest::Env("ZOR_FIXTURES", "tests/fixtures") + "/features/finishing-m15.ppd") +
+               Enabling("Default00") + kMailbox100);
   accounttest::WriteFile(box.dir() + "/script.txt", Mailbox("  type 1041 42\n  click 5401\n"));
   HostRun first = box.Host(ppd, {"--print", "--options", "--script", box.dir() + "/script.txt"});
   ASSERT_EQ(first.status, 0) << first.err;
   const std::string options = first.out.substr(0, first.out.find('\n'));
-  HostRun second = box.Host(ppd, {"--settings", options, "--dump"},
-                            accounttest::BuildDir() + "/plugins/features-m15.plugin");
+  HostRun second =
+      box.Host(ppd, {"--settings", options, "--dump"}, accounttest::BuildDir() + "/plugins/features-m15.plugin");
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_TRUE(second.Has("popup tag=1002 items=[\"Plain\",\"Tabbed Paper\",\"Coated 1\",\"Thick\"] value=\"0\" enabled=0"))
+  EXPECT_TRUE(
+      second.Has("popup tag=1002 items=[\"Plain\",\"Tabbed Paper\",\"Coated 1\",\"Thick\"] value=\"0\" enabled=0"))
       << second.out;
 }
 
@@ -442,8 +496,9 @@ std::string Prefilter(Sandbox& box, const HostRun& options) {
   accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
   accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
   const std::string out = box.dir() + "/job.prn";
-  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-m15' 1 alice title 1 \"$(cat '" +
-                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
+  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() +
+                          "/bin/prefilter-m15' 1 alice title 1 \"$(cat '" + box.dir() + "/options')\" '" + box.dir() +
+                          "/job.ps' > '" + out + "' 2>/dev/null";
   if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
   return accounttest::ReadFile(out);
 }
@@ -454,7 +509,8 @@ TEST(PrintTypeEndToEnd, PrefilterHoldsTheJobAsChosen) {
     std::string script;
     std::vector<std::string> lines;
   } cases[] = {
-      {"secure", Secure("  type 1022 abc\n  type 1026 1234\n  click 5201\n"),
+      {"secure",
+       Secure("  type 1022 abc\n  type 1026 1234\n  click 5201\n"),
        {"@PJL SET HOLD=STORE", "@PJL SET HOLDTYPE=PRIVATE", "@PJL SET USERNAME=\"abc\"",
         "@PJL SET HOLDENCRYPTKEY=\"VV9ZRg==\""}},
       {"mailbox", Mailbox("  type 1041 042\n  click 5401\n"), {"@PJL SET HOLD=BOXSTORE", "@PJL SET BOXNUMBER=42"}},
@@ -464,8 +520,9 @@ TEST(PrintTypeEndToEnd, PrefilterHoldsTheJobAsChosen) {
     SCOPED_TRACE(c.name);
     Sandbox box;
     box.SetEnv("TZ", "UTC");
-    HostRun options = RunHost(box, {"Default00", kMailbox100 + MinDigits("4"), c.script,
-                                    {"--print", "--options", "--now", "2012-03-07 10:00"}});
+    HostRun options = RunHost(
+        box,
+        {"Default00", kMailbox100 + MinDigits("4"), c.script, {"--print", "--options", "--now", "2012-03-07 10:00"}});
     ASSERT_EQ(options.status, 0) << options.err;
     const std::string printed = Prefilter(box, options);
     for (const std::string& line : c.lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST_F(B14, PanelOnlyForPrintersThatQualify) {
 
 // ---------------------------------------------------------------------------
 // Building and writing
+
+TEST_F(B14, ClaimListsPerProductMode) {
+  struct Case {
+    const char* mode;
+    size_t count;
+  } const cases[] = {{"Default00", 79}, {"Default01", 80}, {"Default02", 75}, {"Default03", 76}};
+  for (const Case& c : cases) {
+    const std::string ppd = Variant(c.mode, "*ZRXFeaturesSettings: \"Default00\"",
+                                    std::string("*ZRXFeaturesSettings: \"") + c.mode + "\"");
+    const std::vector<std::string> claims = Section(Run({}, ppd), "[claims]");
+    ASSERT_FALSE(claims.empty()) << c.mode;  // the panel's line, then the dialog's
+    std::vector<std::string> words;
+    std::istringstream in(claims[0].substr(claims[0].find(':') + 1));
+    for (std::string w; in >> w;) words.push_back(w);
+    EXPECT_EQ(words.size(), c.count) << c.mode;
+    // The tail repeats ZRStaple and ZRPunch; ZRJog ends every list.
+    EXPECT_EQ(std::count(words.begin(), words.end(), "ZRStaple"), 2) << c.mode;
+    EXPECT_EQ(std::count(words.begin(), words.end(), "ZRPunch"), 2) << c.mode;
+    EXPECT_EQ(words.back(), "ZRJog") << c.mode;
+  }
+}
 
 TEST_F(B14, NoTrimmerAndEjectOptionsIsAPlainList) {
   const std::string out = Run(Args().opt({"--print", "--dump"}));
@@ -245,6 +267,10 @@ TEST_F(B14, MailboxRuleFromThePreferences) {
     EXPECT_EQ(Has(out, "\n[ppd]\nMediaType=Plain\n"), c.mailbox) << c.name;
     EXPECT_EQ(Has(out, "\n[ppd]\nMediaType=Thick\n"), !c.mailbox) << c.name;
     EXPECT_EQ(Has(out, "\nPaper Type: Plain\n"), c.mailbox) << c.name;
+    // ZRJog is in neither b14 mailbox list.
+    EXPECT_TRUE(Has(out, "popup tag=1025 items=[\"Off\",\"Per Job\",\"Per Set\",\"Per Pages\","
+                         "\"Per Copies\"] value=\"0\" enabled=1"))
+        << c.name;
     ForgetPrintType();
   }
 }

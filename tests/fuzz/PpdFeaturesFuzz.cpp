@@ -1,6 +1,7 @@
 // A PPD from bytes, opened by libcups, into the features panel's build and
 // the print dialog's calls on it (claimed keys, view, restore, show, print,
-// save, summary): any PPD libcups opens builds a panel, in bounded time.
+// save, summary) and the host's list of marked choices: any PPD libcups
+// opens builds a panel, in bounded time.
 // Inputs above kMaxPPD bytes are skipped: libcups's own cost grows with the
 // PPD, and a bigger file finds nothing a smaller one cannot.
 #include <fcntl.h>
@@ -75,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   panel->shouldPrint();
   panel->saveValuesAndReturnError(&error);
   panel.reset();
+  // The host's report lists every marked choice (once per keyword).
+  host.markedChoices();
   zor::ui::resetModalState();
   return 0;
 }

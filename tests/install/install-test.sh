@@ -152,7 +152,7 @@ install_into "$work/plainfile/root" > "$work/bad.out" 2>&1 || status=$?
 grep -qF "$work/plainfile/root" "$work/bad.out" || fail "the install error does not name the folder: $(cat "$work/bad.out")"
 
 # --- uninstall --------------------------------------------------------------
-make -s -C "$src" uninstall BUILD="$build" DESTDIR="$root" > "$work/uninstall.out"
+make -s -C "$src" uninstall BUILD="$build" DESTDIR="$root" PREFIX=/usr > "$work/uninstall.out"
 [ "$before" = "$(shape "$root")" ] ||
     { diff <(echo "$before") <(shape "$root") >&2; fail "uninstall did not leave the folder as before"; }
 

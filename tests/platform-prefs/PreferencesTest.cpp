@@ -71,6 +71,22 @@ const std::string kBinaryTextWithNul = [] {
   return b;
 }();
 
+// A binary property list of one dictionary entry, its key and value given as
+// whole text objects (marker byte and bytes).
+std::string BinaryDict(const std::string& key, const std::string& value) {
+  std::string b = "bplist00\xD1\x01\x02";
+  const uint64_t keyAt = b.size();
+  b += key;
+  const uint64_t valueAt = b.size();
+  b += value;
+  const uint64_t table = b.size();
+  for (uint64_t at : {uint64_t{8}, keyAt, valueAt}) b += static_cast<char>(at);
+  b += std::string(6, '\0') + "\x01\x01";
+  for (uint64_t v : {uint64_t{3}, uint64_t{0}, table})
+    for (int i = 7; i >= 0; --i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return b;
+}
+
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -273,6 +289,11 @@ TEST_F(PreferencesTest, MalformedFileIsReportedAndNeverOverwritten) {
       std::string("<plist version=\"1.0\"><dict><key>a</key><string>b\0c</string></dict></plist>", 74),
       std::string("<plist version=\"1.0\"><dict><key>a\0x</key><string>b</string></dict></plist>", 74),
       kBinaryTextWithNul,
+      // A key with a NUL (two-byte and one-byte forms; libplist's key getter
+      // aborted on the first), and a one-byte text with one.
+      BinaryDict(std::string("\x63\0b\0\0\0c", 7), "\x51v"),
+      BinaryDict(std::string("\x53" "a\0b", 4), "\x51v"),
+      BinaryDict("\x51k", std::string("\x53" "b\0c", 4)),
   };
   ASSERT_EQ(0, mkdir(user_.c_str(), 0700));
   for (const auto& bytes : bad) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text/Text.h"
+#include "platform/unicode/Unicode.h"
 
 using namespace zor;
 using namespace zor::text;

@@ -98,6 +98,31 @@ TEST_P(Golden, StreamIsByteExact) {
   EXPECT_EQ(out, expected) << "case " << GetParam();
 }
 
+// The resolver can take seconds: it runs only when a line uses the address,
+// and once however many lines read it.
+TEST(ClientAddress, LookedUpOnlyWhenALineUsesIt) {
+  // The edition without its PJL-table lines: nothing reads the address.
+  FilterModules noTables = *kEditionK15.modules;
+  noTables.OutputVQJLCommandFromFilter = nullptr;
+  FilterEdition withoutTables = kEditionK15;
+  withoutTables.modules = &noTables;
+  const struct {
+    const char* what;
+    const FilterEdition* edition;
+    int lookups;
+  } cases[] = {{"accounting lines", &kEditionK15, 1}, {"no line reads it", &withoutTables, 0}};
+  for (const auto& k : cases) {
+    Case c = Load(Fixtures() + "/minimal");
+    int lookups = 0;
+    c.job.client.lookups = &lookups;
+    int status = -1;
+    const std::string out = RunJob(*k.edition, c.job, &status);
+    EXPECT_EQ(status, 0) << k.what;
+    EXPECT_EQ(lookups, k.lookups) << k.what;
+    EXPECT_EQ(out.find("@HOAD=IC0A8010A") != std::string::npos, k.lookups == 1) << k.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     K15, Golden,
     ::testing::Values("minimal", "minimal-no-address", "minimal-stored-address",

@@ -43,12 +43,15 @@ inline void WriteFile(const std::string& path, const std::string& data) {
 struct Client {
   std::string host = "maclab";
   std::vector<std::string> addresses = {"192.168.1.10"};
+  int* lookups = nullptr;  // counts the resolver's calls when set
 };
 
 inline void InjectClient(const Client& c) {
   zor::net::SetHostNameForTesting(c.host.c_str());
   std::vector<std::string> texts = c.addresses;
-  zor::net::SetResolverForTesting([texts](const std::string&, std::vector<zor::net::Address>* out) {
+  int* lookups = c.lookups;
+  zor::net::SetResolverForTesting([texts, lookups](const std::string&, std::vector<zor::net::Address>* out) {
+    if (lookups) ++*lookups;
     for (const std::string& t : texts) {
       zor::net::Address a;
       if (zor::net::AddressFromText(t, &a)) out->push_back(a);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
+#include "platform/unicode/Unicode.h"
 
 namespace quill {
 

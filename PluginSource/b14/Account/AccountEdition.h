@@ -4,9 +4,11 @@
 // panel sources read nothing else.
 
 #include "CommonSource/PDEPrintJBA/AccountSwitchDefaults.h"
+#include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
 #include "CommonSource/PDEPrintJBA/PrintTypeEdition.h"
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
-#include "PluginSource/b14/LibraryForm.h"
+// The edition's form of the control library (library_edition::kLibraryForm).
+#include "../LibraryForm.h"
 
 // Print-settings key prefix, as a literal so key tables join it at compile time.
 #define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qoh.printsettings."
@@ -24,9 +26,22 @@ constexpr bool kChecksLoadCondition = false;
 // A printed job also carries the print date and time.
 constexpr bool kWritesPrintDateAndTime = true;
 
+// No account-information or case list (nor the ZRSelectID prompt).
+constexpr bool kHasAccountInfoLists = false;
+// The accounting windows: the identity controls, the account-ID label and
+// the input window's billing password (the nib holds no other view of
+// those families); user IDs and passwords in printable ASCII.
+constexpr unsigned kJBAWindowFamilies =
+    ZOR_PLUGIN_NS::kJBAIdentity | ZOR_PLUGIN_NS::kJBABilling | ZOR_PLUGIN_NS::kJBAAccount;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAUserIDCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAPasswordCharset = ZOR_PLUGIN_NS::JBACharset::PrintableASCII;
+constexpr bool kJBAPlainAccountIDField = false;
+constexpr bool kJBATwoStateAuthRadio = true;
+constexpr bool kJBAInputCopyNeedsBilling = true;
+constexpr bool kJBAInputFocusFollowsFormatBoxes = false;
+
 constexpr bool kEarlierGeneration = true;
 constexpr AddressChoice kAddressChoice = AddressChoice::FirstIPv4ElseLastIPv6;
-constexpr const ZOR_PLUGIN_NS::LibraryForm* kLibraryForm = &library_edition::kLibraryForm;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {
@@ -86,6 +101,7 @@ constexpr PrintTypeEdition kPrintType = {
     &pt::kMailBoxNumber,
     &pt::kMailBoxPasscode,
     {false, false, true, true, false},
+    /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/false,
 };
 

@@ -3,8 +3,11 @@
 // values that tell this build apart from the w15, k15 and b14 builds. The
 // panel sources read nothing else.
 
+#include "CommonSource/PDEPrintJBA/JBAWindowTables.h"
 #include "CommonSource/PDEPrintJBA/ProductInfo.h"
 #include "CommonSource/PDEPrintJBA/PrintTypeEdition.h"
+// The edition's form of the control library (library_edition::kLibraryForm).
+#include "../LibraryForm.h"
 
 // Print-settings key prefix, as a literal so key tables join it at compile time.
 #define ZOR_ACCOUNT_KEY_PREFIX "com.zor.qet.printsettings."
@@ -23,6 +26,24 @@ constexpr bool kKeepsRUVPDFDriverFlag = false;
 constexpr bool kChecksLoadCondition = false;
 // Whether a printed job also carries the print date and time.
 constexpr bool kWritesPrintDateAndTime = false;
+
+// The accounting panel's account-information list and case list (and with
+// them the customised user prompt of ZRSelectID).
+constexpr bool kHasAccountInfoLists = true;
+// The accounting windows' control families, and the characters the user-ID
+// and password fields take.
+constexpr unsigned kJBAWindowFamilies = ZOR_PLUGIN_NS::kJBAAllFamilies;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAUserIDCharset = ZOR_PLUGIN_NS::JBACharset::UserID;
+constexpr ZOR_PLUGIN_NS::JBACharset kJBAPasswordCharset = ZOR_PLUGIN_NS::JBACharset::PasswordChars;
+
+// Window classes and rules that differ between editions: the account-ID
+// field with its empty-output rule, the input window's two-state
+// authentication radio, the copy between plain and masked input fields only
+// when the billing fields exist, and the input window's keyboard order.
+constexpr bool kJBAPlainAccountIDField = false;
+constexpr bool kJBATwoStateAuthRadio = true;
+constexpr bool kJBAInputCopyNeedsBilling = true;
+constexpr bool kJBAInputFocusFollowsFormatBoxes = false;
 
 // Product tables: product name of the enabling value, product type, nib.
 constexpr ProductInfo JBAProductInfo[] = {
@@ -89,6 +110,7 @@ constexpr PrintTypeEdition kPrintType = {
     &pt::kMailBoxNumber,
     &pt::kMailBoxPasscode,
     {false, false, true, false, true},
+    /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/true,
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+// Edition w15 builds its account plug-in on the standard form of the control
+// library.
+#include "CommonSource/PDEBase/LibraryForm.h"
+
+namespace library_edition {
+constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm{};
+}  // namespace library_edition

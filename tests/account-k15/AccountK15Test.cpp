@@ -1,0 +1,327 @@
+// The k15 accounting panel through the dialog host: no billing, account-
+// information or case controls, the domain-name label without its field,
+// the input window's copy between masked and plain fields and its
+// last-input rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Harness.h"
+
+using HostRun = accounttest::Run;
+using accounttest::Sandbox;
+
+namespace {
+
+const std::string kPrefix = "com.zor.qam.printsettings.";
+const std::string kStore = "Account_Printer" + kPrefix;
+const std::string kBundle = accounttest::BuildDir() + "/plugins/account-k15.plugin";
+const std::string kEnabling = "*ZRXAccountingSettings: \"Default00-Default00\"\n";
+const std::vector<std::string> kFixedHost = {"--machine-name", "Mac", "--host-name", "host1",
+                                             "--resolve",      "10.0.0.1", "--login", "alice"};
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
+  std::string text;
+  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
+  return {"--settings", text};
+}
+
+HostRun RunK15(Sandbox& box, std::vector<std::string> args, const std::string& script = "",
+               const std::string& extraPPD = "") {
+  if (!script.empty()) {
+    accounttest::WriteFile(box.dir() + "/script.txt", script);
+    args.insert(args.end(), {"--script", box.dir() + "/script.txt"});
+  }
+  return box.Host(box.WritePPD(kEnabling, extraPPD), With(kFixedHost, args), kBundle);
+}
+
+std::string ViewLine(const HostRun& run, const std::string& kind, int tag) {
+  const std::string head = kind + " tag=" + std::to_string(tag) + " ";
+  size_t at = run.out.rfind(head);
+  if (at == std::string::npos) return "<none>";
+  return run.out.substr(at, run.out.find('\n', at) - at);
+}
+
+const std::vector<std::string> kUserInputMode = {"JBAManageTypeListReference=2", "JBAUserInputRadioBtnReference=1",
+                                                 "JBAUserSettingRadioBtnReference=0"};
+
+TEST(AccountK15Panel, NoBillingInfoOrCaseControlsAndNoSuchKeys) {
+  Sandbox box;
+  HostRun run = RunK15(box, {"--print", "--dump"},
+                       "modal \"User Settings\"\n  close\nend\nclick 1002\n",
+                       "*OpenUI *ZRSelectID/Prompt: PickOne\n*DefaultZRSelectID: None\n*ZRSelectID None: \"\"\n"
+                       "*CloseUI: *ZRSelectID\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The domain-name label without a field; account ID and boxes present.
+  EXPECT_NE(ViewLine(run, "statictext", 3023).find("\"Domain name:\""), std::string::npos) << run.out;
+  EXPECT_EQ(ViewLine(run, "textfield", 3024), "<none>");
+  EXPECT_NE(ViewLine(run, "textfield", 3018), "<none>");
+  for (int tag : {3013, 3014}) EXPECT_EQ(ViewLine(run, "textfield", tag), "<none>") << tag;
+  for (int tag : {3020, 3021, 3022}) EXPECT_NE(ViewLine(run, "button", tag), "<none>") << tag;
+  EXPECT_FALSE(run.Has("tag=1007"));
+  for (const char* absent :
+       {"JBAInfoListTicketKey", "JBAInfoSetListTicketKey", "JBAStorageIDTextEditTicket",
+        "JBAAdminStorageIDTextEditTicket", "JBAStoragePasswordTextEditTicket", "JBAInputStorageIDTextEditTicket",
+        "JBAInputStrgRadioBtnTicketKey", "JBADomainNameTextEditTicket", "JBATssnPrintDateTicketKey"})
+    EXPECT_EQ(run.Setting(kPrefix + absent), "<absent>") << absent;
+  EXPECT_EQ(run.Setting(kPrefix + "JBAManageTypeListTicketKey"), "2");
+  EXPECT_EQ(run.Setting(kPrefix + "JBAAccountIDTextEditTicket"), "");
+  EXPECT_EQ(run.Setting(kPrefix + "JBAHostNameStringTicket"), "host1");
+  EXPECT_TRUE(run.Has("Management: ")) << run.out;
+}
+
+TEST(AccountK15InputWindow, MaskedUserIDIsCopiedIntoThePlainFieldBeforeTheCheck) {
+  struct Case {
+    const char* userFormat;  // the user window's user-ID format box
+    const char* typedTag;
+    const char* domainTag;
+  } cases[] = {{"1", "4015", "4022"}, {"0", "4006", "4021"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("format box ") + c.userFormat);
+    Sandbox box;
+    std::vector<std::string> seed = kUserInputMode;
+    seed.push_back(std::string("JBAUserIDFormatCheckboxReference=") + c.userFormat);
+    HostRun run = RunK15(box, With({"--print"}, Seed(seed)),
+                         std::string("modal \"Job Authentication\"\n  type ") + c.typedTag + " bob\n  type " +
+                             c.domainTag + " corp\n  type 4008 pw12\n  click 4001\nend\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputUserIDTextEditTicket"), "bob") << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputDomainNameTextEditTicket"), "corp");
+    EXPECT_TRUE(run.Has("result: printed"));
+  }
+  // Nothing typed in the masked field: the plain field's check fails.
+  Sandbox box;
+  HostRun empty = RunK15(box, With({"--print"}, Seed(kUserInputMode)),
+                         "modal \"Job Authentication\"\n  type 4006 bob\n  click 4001\n  close\nend\n");
+  EXPECT_TRUE(empty.Has("Warning32")) << empty.out;
+}
+
+TEST(AccountK15InputWindow, LastInputBoxOffLeavesTheRememberedInputValues) {
+  struct Case {
+    const char* last;
+    const char* remembered;
+  } cases[] = {{"0", "old"}, {"1", "bob"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("last input ") + c.last);
+    Sandbox box;
+    std::vector<std::string> seed = kUserInputMode;
+    seed.push_back(std::string("JBALastInfoCheckboxReference=") + c.last);
+    seed.push_back("JBAUserIDFormatCheckboxReference=0");
+    seed.push_back("JBAInputUserIDTextEditReference=old");
+    HostRun run = RunK15(box, With({"--print"}, Seed(seed)),
+                         "modal \"Job Authentication\"\n  clear 4006\n  type 4006 bob\n  type 4008 pw12\n"
+                         "  click 4001\nend\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(run.Setting(kPrefix + "JBAInputUserIDTextEditTicket"), "bob");
+    EXPECT_EQ(run.Setting(kStore + "JBAInputUserIDTextEditReference"), c.remembered);
+  }
+}
+
+TEST(AccountK15InputWindow, WithoutTheInputChoiceTheJobPrintsWithoutAWindow) {
+  Sandbox box;
+  HostRun run = RunK15(box, {"--print"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("result: printed"));
+  EXPECT_FALSE(run.Has("window=\"Job Authentication\""));
+  EXPECT_EQ(run.Setting(kPrefix + "JBAUserSettingRadioBtnTicket"), "1");
+}
+
+// ---------------------------------------------------------------------------
+// End to end: the options the dialog writes, read by the k15 prefilter.
+
+std::string Prefilter(Sandbox& box, const HostRun& options) {
+  const std::string ppd = box.dir() + "/Account_Printer.ppd";
+  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
+  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
+  const std::string out = box.dir() + "/job.prn";
+  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-k15' 1 alice title 1 \"$(cat '" +
+                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
+  return accounttest::ReadFile(out);
+}
+
+TEST(AccountK15EndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
+  Sandbox box;
+  HostRun settings = RunK15(box, {"--print", "--options"},
+                            "modal \"User Settings\"\n  choose 3006 \"Entered Name\"\n  type 3007 alice\n"
+                            "  type 3009 secret\n  click 3001\nend\nclick 1002\n");
+  ASSERT_EQ(settings.status, 0) << settings.err;
+  std::string printed = Prefilter(box, settings);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=alice\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP=FwgJAAEZ\""), std::string::npos);
+  EXPECT_EQ(printed.find("secret"), std::string::npos);
+
+  // The input window: user ID and domain typed in the masked fields.
+  HostRun input = RunK15(box, With({"--print", "--options"}, Seed(kUserInputMode)),
+                         "modal \"Job Authentication\"\n  type 4015 bob\n  type 4008 pw12\n  type 4022 corp\n"
+                         "  click 4001\nend\n");
+  ASSERT_EQ(input.status, 0) << input.err;
+  printed = Prefilter(box, input);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=bob\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
+  EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);
+  EXPECT_EQ(printed.find("pw12"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Print-type panel: every setting on the panel.
+
+const std::string kPrintType = "*ZRXPrintTypeSettings: \"Default00-Default00\"\n";
+std::string HardDisk(const std::string& def) {
+  return "*OpenUI *ZRHardDisk/Hard Disk: Boolean\n*DefaultZRHardDisk: " + def +
+         "\n*ZRHardDisk True: \"\"\n*ZRHardDisk False: \"\"\n*CloseUI: *ZRHardDisk\n";
+}
+
+HostRun RunPrintType(Sandbox& box, std::vector<std::string> args, const std::string& script = "",
+                     const std::string& extraPPD = "") {
+  if (!script.empty()) {
+    accounttest::WriteFile(box.dir() + "/script.txt", script);
+    args.insert(args.end(), {"--script", box.dir() + "/script.txt"});
+  }
+  return box.Host(box.WritePPD(kPrintType, extraPPD), With(kFixedHost, args), kBundle);
+}
+bool Enabled(const HostRun& run, const std::string& kind, int tag) {
+  return ViewLine(run, kind, tag).find("enabled=1") != std::string::npos;
+}
+
+TEST(PrintTypeK15, EachPrintTypeEnablesItsFields) {
+  struct Case {
+    const char* type;
+    std::vector<int> enabledFields;  // of user name 103, passcode 104, document name 106 (automatic: off)
+    bool clock;
+  } cases[] = {
+      {"1", {}, false}, {"2", {103, 104}, false}, {"3", {103}, false}, {"4", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Sandbox box;
+    HostRun run = RunPrintType(box, With({"--dump", "--print"},
+                                         Seed({std::string("PrintTypeReference=") + c.type,
+                                               "PrintTypeUserNameReference=abc"})));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Has("popup tag=102 items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"]"))
+        << run.out;
+    for (int tag : {103, 104, 106}) {
+      const bool want = std::find(c.enabledFields.begin(), c.enabledFields.end(), tag) != c.enabledFields.end();
+      EXPECT_EQ(Enabled(run, "textfield", tag), want) << tag;
+    }
+    EXPECT_EQ(Enabled(run, "timepicker", 107), c.clock);
+    EXPECT_EQ(Enabled(run, "popup", 105), std::string(c.type) != "1");
+    EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), c.type);
+    // Disabled fields give no summary entry.
+    EXPECT_EQ(run.Has("User ID: abc"), !c.enabledFields.empty()) << run.out;
+    EXPECT_EQ(run.Has("Start Time: "), c.clock);
+  }
+  // The delayed job carries its start time.
+  Sandbox box;
+  HostRun delayed = RunPrintType(box, {"--print", "--now", "2012-03-07 10:00"},
+                                 "choose 102 \"Delayed Print\"\ntime 107 09:05\n");
+  EXPECT_EQ(delayed.Setting(kPrefix + "DelayPrintTicketKey"), "2012:03:08:09:05") << delayed.out;
+}
+
+TEST(PrintTypeK15, ChangingTheTypeValidatesTheFieldsFirst) {
+  Sandbox box;
+  // Secure with an empty user name: sample is refused with the empty-name
+  // message and the list goes back to secure.
+  HostRun run = RunPrintType(box, With({"--dump"}, Seed({"PrintTypeReference=2"})),
+                             "choose 102 \"Sample Print\"\ntype 103 abc\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("key=\"Message42\"")) << run.out;
+  EXPECT_TRUE(run.Has("popup tag=102 items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"] "
+                      "value=\"1\"")) << run.out;
+  // From none nothing is checked.
+  HostRun none = RunPrintType(box, {"--dump"}, "choose 102 \"Sample Print\"\n");
+  EXPECT_FALSE(none.Has("[alerts]\nalert")) << none.out;
+}
+
+TEST(PrintTypeK15, PrintTimeChecksOnlyTheEnabledFields) {
+  const std::string longName(25, 'n');
+  struct Case {
+    const char* name;
+    std::vector<std::string> remembered;
+    const char* message;  // nullptr: printed
+  } cases[] = {
+      {"none: bad values are not checked", {"PrintTypeReference=1", "PrintTypePasswordReference=12a"}, nullptr},
+      {"empty passcode accepted", {"PrintTypeReference=2", "PrintTypeUserNameReference=abc"}, nullptr},
+      {"twelve digits", {"PrintTypeReference=2", "PrintTypeUserNameReference=abc"}, nullptr},
+      {"automatic document name is not checked",
+       {"PrintTypeReference=3", "PrintTypeUserNameReference=abc", "DocumentNameReference=" + longName}, nullptr},
+      {"entered document name too long",
+       {"PrintTypeReference=3", "PrintTypeUserNameReference=abc", "DocumentNameTypeReference=2",
+        "DocumentNameReference=" + longName},
+       "Message41"},
+      {"user name of blanks", {"PrintTypeReference=3", "PrintTypeUserNameReference=\"   \""}, "Message43"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun run = RunPrintType(box, With({"--print"}, Seed(c.remembered)));
+    if (c.message) {
+      EXPECT_EQ(run.status, 3) << run.out;
+      EXPECT_TRUE(run.Has(std::string("key=\"") + c.message + "\"")) << run.out;
+    } else {
+      EXPECT_EQ(run.status, 0) << run.out << run.err;
+    }
+  }
+  // The passcode: digits only, at most twelve, on entry and at print time.
+  Sandbox box;
+  HostRun typed = RunPrintType(box, With({"--print"}, Seed({"PrintTypeUserNameReference=abc"})),
+                               "choose 102 \"Secure Print\"\ntype 104 1234567890123\n");
+  EXPECT_TRUE(typed.Has("type: 1 of 13 characters refused by the field")) << typed.out;
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_EQ(typed.Setting(kPrefix + "PrintTypePasswordTicketKey").empty(), false);
+}
+
+TEST(PrintTypeK15, NoHardDiskDisablesTheListAndFieldsAndShowsNone) {
+  for (const char* disk : {"False", "True"}) {
+    SCOPED_TRACE(disk);
+    Sandbox box;
+    const bool none = std::string(disk) == "False";
+    HostRun run = RunPrintType(box, With({"--dump", "--print"},
+                                         Seed({"PrintTypeReference=2", "PrintTypeUserNameReference=abc"})),
+                               "", HardDisk(disk));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Enabled(run, "popup", 102), !none) << run.out;
+    EXPECT_EQ(Enabled(run, "textfield", 103), !none);
+    EXPECT_EQ(Enabled(run, "textfield", 104), !none);
+    EXPECT_NE(ViewLine(run, "popup", 102).find(none ? "value=\"0\"" : "value=\"1\""), std::string::npos);
+    EXPECT_EQ(run.Setting(kPrefix + "PrintTypeTicketKey"), none ? "1" : "2");
+    EXPECT_EQ(run.Has("Print Type: "), !none) << run.out;  // a disabled list gives no summary
+  }
+}
+
+// The print type through the k15 prefilter.
+TEST(PrintTypeK15, PrefilterReadsThePrintType) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"secure",
+       "choose 102 \"Secure Print\"\ntype 103 abc\ntype 104 1234\n",
+       {},
+       {"@PJL SET HOLD=STORE", "@PJL SET HOLDTYPE=PRIVATE", "@PJL SET USERNAME=\"abc\"",
+        "@PJL SET HOLDENCRYPTKEY=\"VV9ZRg==\""}},
+      {"sample", "choose 102 \"Secure Print\"\ntype 103 abc\nchoose 102 \"Sample Print\"\n", {}, {"@PJL SET HOLD=PROOF"}},
+      {"delayed",
+       "choose 102 \"Delayed Print\"\ntime 107 09:05\n",
+       {"--now", "2012-03-07 10:00"},
+       {"@PRTM=2012:03:08:09:05"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox box;
+    HostRun options = RunPrintType(box, With({"--print", "--options"}, c.args), c.script);
+    ASSERT_EQ(options.status, 0) << options.err << options.out;
+    const std::string printed = Prefilter(box, options);
+    for (const std::string& line : c.lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    EXPECT_EQ(printed.find("=1234"), std::string::npos);
+  }
+}
+
+}  // namespace

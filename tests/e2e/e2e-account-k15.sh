@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# An accounting identity and a print type from the dialog to the printer:
+# the account-k15 panels, driven in pdehost (user settings: entered user ID
+# "alice", password "secret"; secure print for "abc" with passcode 1234),
+# give the job's options; one job goes with them through a
+# private CUPS server to a file device. The printer file must equal what
+# prefilter-k15 writes when run directly with the arguments cupsd gave it,
+# and carry the user ID, the scrambled password and the secure job.
+#
+#   e2e-account-k15.sh <build-dir> <source-dir>
+set -euo pipefail
+build=$1 src=$2
+fixtures=$src/tests/fixtures/e2e
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the private cupsd needs root"
+    exit 77
+fi
+command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
+
+. "$src/tests/e2e/cupsd-harness.sh"
+
+job=$src/samples/sample.ps
+work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
+trap 'e2e_stop; rm -rf "$work"' EXIT
+
+# The k15 sample printer with the account panels enabled.
+ppd=$work/account-k15.ppd
+sed 's/^\*ZRXFeaturesSettings: .*$/&\n*ZRXAccountingSettings: "Default00-Default00"\n*ZRXPrintTypeSettings: "Default00-Default00"/' \
+    "$src/samples/sample-k15.ppd" > "$ppd"
+
+# The dialog's remembered values and secrets stay in the work folder.
+export ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs HOME=$work \
+       ZOR_SECRETS_BACKEND=memory ZOR_HELP_LIST=$work/help.plist
+options=$("$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/account-k15.plugin" \
+    --print --options --machine-name Mac --host-name host1 --resolve 10.0.0.1 \
+    -e 'modal "User Settings"' -e 'choose 3006 "Entered Name"' -e 'type 3007 alice' \
+    -e 'type 3009 secret' -e 'click 3001' -e end -e 'click 1002' \
+    -e 'choose 102 "Secure Print"' -e 'type 103 abc' -e 'type 104 1234')
+
+e2e_start "$build/bin/prefilter-k15" "$build/lib"
+e2e_add_queue e2e "$ppd" 2>/dev/null
+id=$(e2e_print e2e "$job" "$options")
+printed=$E2E_DIR/out/e2e.prn
+[ -s "$printed" ] || { echo "printer file is empty" >&2; exit 1; }
+
+# The direct run gets the very argv cupsd gave the filter (from its log).
+log=$E2E_DIR/log/error_log
+n=${id##*-}
+arg() {
+    sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$1\]=\"\(.*\)\"$/\1/p" "$log" | head -n 1 |
+        perl -pe 's/\\(.)/$1/g'
+}
+direct=$E2E_DIR/direct.prn
+PPD=$E2E_DIR/etc/ppd/e2e.ppd "$build/bin/prefilter-k15" \
+    "$(arg 1)" "$(arg 2)" "$(arg 3)" "$(arg 4)" "$(arg 5)" "$job" > "$direct" 2>/dev/null
+
+if ! cmp -s "$printed" "$direct"; then
+    echo "FAIL: printer file differs from the direct prefilter run" >&2
+    diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
+    exit 1
+fi
+
+missing=0
+while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    if ! grep -qF -- "$line" "$printed"; then
+        echo "FAIL: expected line not in the printer stream: $line" >&2
+        missing=1
+    fi
+done < "$fixtures/account-k15-expected.txt"
+[ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; exit 1; }
+if grep -qaF 'secret' "$printed"; then
+    echo "FAIL: the password reached the printer in the clear" >&2
+    exit 1
+fi
+
+echo "e2e: job $id printed $(wc -c < "$printed") bytes, equal to the direct run"
