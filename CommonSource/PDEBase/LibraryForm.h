@@ -44,6 +44,10 @@ struct LibraryForm {
   // ignores external values; BaseButton's initialisation answers YES even
   // without a title.
   bool earlierSmallControls = false;
+  // VersionStringSText is a visible static text: "ver." + the bundle's
+  // CFBundleShortVersionString (a "." added when the constraint cache
+  // cannot be read), shown again by every reset.
+  bool earlierVersionLabel = false;
 };
 
 // The form in use (the standard form until a plug-in sets its own).

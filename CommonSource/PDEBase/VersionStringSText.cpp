@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/bundle/Bundle.h"
 
@@ -40,12 +41,18 @@ void VersionStringSText::CreateControl(zor::ui::View *label, const char *titleKe
 bool VersionStringSText::InitializeTitle(zor::Bundle *bundle) {
   if (!bundle) return false;
   std::string version;
+  if (Form().earlierVersionLabel) {
+    if (bundle->infoString("CFBundleShortVersionString", &version) != zor::noErr) return false;
+    if (ControlPtr) ControlPtr->setTitle("ver." + version + (IsCDFSupported ? "" : "."));
+    return true;
+  }
   if (bundle->infoString("CFBundleVersion", &version) != zor::noErr) return false;
   if (ControlPtr) ControlPtr->setTitle(VersionLabelText(version, IsCDFSupported));
   return true;
 }
 
 bool VersionStringSText::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
+  if (Form().earlierVersionLabel) return StaticTextEditControl::InitializeCtrl(bundle, ppd);
   (void)bundle;
   (void)ppd;
   if (ControlPtr) ControlPtr->setHidden(true);
@@ -53,6 +60,7 @@ bool VersionStringSText::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
 }
 
 void VersionStringSText::ResetStatus() {
+  if (Form().earlierVersionLabel) return StaticTextEditControl::ResetStatus();
   if (SystemVersionCode() <= kSysvUpTo106 && ControlPtr) ControlPtr->setHidden(true);
 }
 

@@ -2,7 +2,8 @@
 // VersionStringSText: a hidden label that carries the plug-in's version,
 // "Ver." and the bundle's CFBundleVersion with " Build " read as "." (a
 // further "." when the panel's constraint-cache file cannot be read).
-// Nothing in the panels shows it; it is there to be found.
+// Nothing in the panels shows it; it is there to be found. In the earlier
+// library form it is a visible label: "ver." + CFBundleShortVersionString.
 
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommonSource/PDEBase/SettingsAccess.h"
+#include "EditionSwitches.h"
 #include "platform/clock/Clock.h"
 #include "platform/identity/Identity.h"
 #include "platform/net/Net.h"
@@ -35,6 +36,29 @@ bool IsUTF8(const std::string &text) {
 
 }  // namespace
 
+int SelectAddressText(const std::vector<zor::net::Address> &addresses, std::string *addressText) {
+  addressText->clear();
+  if (account_edition::kAddressChoice == account_edition::AddressChoice::First) {
+    if (!addresses.empty()) *addressText = zor::net::AddressToText(addresses.front());
+    return 1;
+  }
+  bool found = false;
+  for (const zor::net::Address &address : addresses) {
+    const std::string text = zor::net::AddressToText(address);
+    // An address without a numeric text is passed over on its own; an IPv6
+    // text already chosen stays.
+    if (text.empty()) continue;
+    found = true;
+    if (text.find('.') != std::string::npos) {
+      if (text == "127.0.0.1") continue;
+      *addressText = text;
+      break;
+    }
+    if (text.find(':') != std::string::npos && text.find("fe80::1") == std::string::npos) *addressText = text;
+  }
+  return found ? 1 : 0;
+}
+
 int getHostAddress(const std::string &hostName, std::string *addressText) {
   if (!addressText) return 0;
   addressText->clear();
@@ -42,8 +66,7 @@ int getHostAddress(const std::string &hostName, std::string *addressText) {
   std::vector<zor::net::Address> addresses;
   const zor::OSStatus st = zor::net::LookupHost(hostName, &addresses);
   if (st != zor::noErr) return 0;
-  if (!addresses.empty()) *addressText = zor::net::AddressToText(addresses.front());
-  return 1;
+  return SelectAddressText(addresses, addressText);
 }
 
 void GetClientIPAddress(std::string *hostName, std::string *addressText) {

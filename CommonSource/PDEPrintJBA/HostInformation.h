@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "platform/net/Net.h"
 #include "platform/printing/Printing.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -13,10 +16,16 @@ namespace ZOR_PLUGIN_NS {
 constexpr size_t kHostNameMaxChars = 64;
 constexpr size_t kMachineNameMaxBytes = 32;
 
-// The first IPv4 or IPv6 address of hostName as numeric text (resolver
-// order, lookup bounded by the platform's time limit); 1 with the text
-// (empty when neither family was found), 0 when the lookup failed or timed
-// out.
+// The numeric text of the edition's address of a lookup's answer: the
+// first address, or (earlier generation) the first IPv4 address other than
+// 127.0.0.1, else the last IPv6 address whose text lacks "fe80::1". 1 with
+// the text (empty when none qualifies), 0 when no address could be
+// converted.
+int SelectAddressText(const std::vector<zor::net::Address> &addresses, std::string *addressText);
+
+// The edition's address of hostName as numeric text (resolver order, lookup
+// bounded by the platform's time limit); 1 with the text (empty when no
+// address qualifies), 0 when the lookup failed or timed out.
 int getHostAddress(const std::string &hostName, std::string *addressText);
 
 // Host name (at most 64 characters) and compact address text; each empty

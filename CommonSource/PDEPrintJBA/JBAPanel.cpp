@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "AccountEdition.h"
+#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "CommonSource/PDEBase/Utility.h"
@@ -15,6 +15,16 @@
 namespace ZOR_PLUGIN_NS {
 
 namespace {
+
+// The enabling attribute: by its exact name in the earlier generation, else
+// by name prefix after the keyword fix-up.
+ppd_attr_t *EnablingAttribute(ppd_file_t *ppd, const char *name) {
+  if (!ppd) return nullptr;
+  if (account_edition::kEarlierGeneration) return ppdFindAttr(ppd, name, nullptr);
+  char keyword[100] = {};
+  FixPPDKeywordAccordingToType(ppd, name, keyword);
+  return ppdFindAttr_ALT(ppd, keyword, nullptr);
+}
 
 // Adds a control and answers it, or nullptr when the library dropped it
 // (its view is not in the nib).
@@ -84,8 +94,12 @@ zor::ui::View *JBAZRPDE::panelView() {
 
 std::string JBAZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
-  if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr))
+  if (account_edition::kEarlierGeneration) {
+    if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
+      LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
+  } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
     LocalizeTableName = LocalizeTableNameFromPPD(ppd);
+  }
   if (!hasName_) {
     name_ = LocalizedStringOrNoTranslation(pluginBundle.get(), "Job Authentication Title", LocalizeTableName);
     hasName_ = true;
@@ -95,7 +109,15 @@ std::string JBAZRPDE::panelName() {
 
 std::string JBAZRPDE::panelKind() { return account_edition::kAccountKind; }
 
-bool JBAZRPDE::shouldShowHelp() { return jbaWndHelpButton && jbaWndHelpButton->UIEventHandler(); }
+bool JBAZRPDE::shouldShowHelp() {
+  if (!account_edition::kEarlierGeneration) return jbaWndHelpButton && jbaWndHelpButton->UIEventHandler();
+  // The earlier generation opens its page itself; without a bundle or the
+  // enabling attribute the dialog shows its own help.
+  const std::string page = HelpPageFor("JBA.htm");
+  if (!pluginBundle || page.empty()) return true;
+  GotoHelpPage(pluginBundle.get(), page.c_str(), nullptr, "Help Viewer Title for Job Accounting");
+  return false;
+}
 
 int JBAZRPDE::getAccountMode() const {
   return jobAcctTypeListCtrl ? jobAcctTypeListCtrl->getwhichPreferenceKey() : -1;
@@ -115,9 +137,7 @@ bool JBAZRPDE::getbInputWndVisible() const {
 std::string JBAZRPDE::HelpPageFor(const char *helpKey) {
   ppd_file_t *ppd = getPPDFile();
   if (!ppd || !helpKey) return std::string();
-  char keyword[100] = {};
-  FixPPDKeywordAccordingToType(ppd, "ZRXAccountingSettings", keyword);
-  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  ppd_attr_t *attr = EnablingAttribute(ppd, "ZRXAccountingSettings");
   if (!attr || !attr->value) return std::string();
   std::string prefix = helpKey;
   const size_t dot = prefix.rfind(".htm");
@@ -142,7 +162,9 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
   auto *manage = new JBAListCtrl();
   // In the RUV PDF-driver mode the list is shown but not bound.
   manage->CreateControl(jobAcctTypeList, &gJBAManageTypeIni, ruvPDFDriver ? nullptr : &kJBAManageTypeAccess,
-                        anyUser, kJBAAdminControlList, "JBA Account Mode");
+                        anyUser,
+                        account_edition::kEarlierGeneration ? kJBAAdminControlListEarlier : kJBAAdminControlList,
+                        "JBA Account Mode");
   jobAcctTypeListCtrl = Keep(this, manage);
 
   if (account_edition::kHasAccountInfoLists && !ruvPDFDriver) {
@@ -248,7 +270,9 @@ bool JBAZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (jbaView) SetValueFromUIToControl();
   const int stored = SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference()
                                                          : SetValueToPreferenceWithPrinterSettings();
-  if (stored != 0) return false;
+  // The earlier generation prints and writes its keys even when a
+  // remembered value could not be stored.
+  if (stored != 0 && !account_edition::kEarlierGeneration) return false;
   if (!settings) return true;
   SetValueToTicket(settings, false, &kbwControlIDArray);
   SetInformationToTicket(settings, false, account_edition::kKeyPrefix, account_edition::kWritesPrintDateAndTime);

@@ -32,6 +32,11 @@ const int32_t *const kJBAAdminControlList[] = {
     &kAdmin[8],  &kAdmin[9],  &kAdmin[10], &kAdmin[11], &kAdmin[12], &kAdmin[13], &kAdmin[14], &kAdmin[15],
     &kAdmin[16], &kAdmin[17], &kAdmin[18], &kAdmin[19], &kAdmin[20], nullptr};
 static_assert(sizeof kAdmin / sizeof kAdmin[0] == 21, "administrator window has 21 controls to disable");
+// Restore button, job-information radio, user-ID list label and list, user-ID
+// label and field, login name, password label and field, job-input radio.
+const int32_t *const kJBAAdminControlListEarlier[] = {&kAdmin[0], &kAdmin[1], &kAdmin[2], &kAdmin[3],
+                                                      &kAdmin[4], &kAdmin[5], &kAdmin[6], &kAdmin[7],
+                                                      &kAdmin[8], &kAdmin[15], nullptr};
 
 ListCtrlIniData gJBAInfoListIni = {0, 1, -1, kInfoItems};
 const AccessInfo kJBAInfoListAccess = {kAccessTypeNumber, 0, ZOR_ACCOUNT_KEY_PREFIX "JBAInfoListTicketKey",

@@ -19,6 +19,8 @@ extern const AccessInfo kJBAManageTypeAccess;
 // Every control of the administrator window but OK, Cancel and Help: what a
 // non-administrator sees disabled while the administrator settings apply.
 extern const int32_t *const kJBAAdminControlList[];
+// The same for the earlier generation's administrator window.
+extern const int32_t *const kJBAAdminControlListEarlier[];
 
 extern ListCtrlIniData gJBAInfoListIni;
 extern const AccessInfo kJBAInfoListAccess;

@@ -29,6 +29,7 @@ using R = JBARuv;
 const JBAFieldData kJBALongPassword = {1, 128, JBACharset::PasswordChars, "Warning36", true};
 const JBAFieldData kJBASettingsBillingIDType1 = {0, 8, JBACharset::HalfWidthKana, "Warning38b", false};
 const JBAFieldData kJBAInputBillingIDType1 = {1, 8, JBACharset::HalfWidthKana, "Warning38c", false};
+const JBAFieldData kJBAEarlierBillingPassword = {0, 12, JBACharset::Digits, "Warning39", false};
 
 bool JBAUsesLongPassword(int productType) { return productType == 5 || productType == 6; }
 

@@ -93,6 +93,8 @@ bool JBAUsesLongPassword(int productType);
 extern const JBAFieldData kJBALongPassword;
 extern const JBAFieldData kJBASettingsBillingIDType1;
 extern const JBAFieldData kJBAInputBillingIDType1;
+// The earlier generation's input-window billing password: 0 to 12 digits.
+extern const JBAFieldData kJBAEarlierBillingPassword;
 
 // Fills a filter record with the ranges of a character set (the user-ID and
 // password sets as the edition defines them).

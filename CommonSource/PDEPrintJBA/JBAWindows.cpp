@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "AccountEdition.h"
+#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
@@ -151,15 +151,20 @@ void JBASettingsWindow::CreateControls() {
   JBAZRPDE *panel = Panel();
   ruv_ = panel && panel->getRUVPDFDriver();
   std::vector<const JBARow *> order;
-  // The user window makes its buttons first.
-  if (!admin_)
-    for (JBAKind k : {JBAKind::OK, JBAKind::Cancel, JBAKind::Restore, JBAKind::Help})
+  // The user window makes its buttons first (in the earlier generation both
+  // windows do).
+  const bool buttonsFirst = !admin_ || account_edition::kEarlierGeneration;
+  const std::vector<JBAKind> buttons =
+      admin_ ? std::vector<JBAKind>{JBAKind::OK, JBAKind::Restore, JBAKind::Cancel, JBAKind::Help}
+             : std::vector<JBAKind>{JBAKind::OK, JBAKind::Cancel, JBAKind::Restore, JBAKind::Help};
+  if (buttonsFirst)
+    for (JBAKind k : buttons)
       for (int i = 0; i < kJBASettingsRowCount; ++i)
         if (kJBASettingsRows[i].kind == k) order.push_back(&kJBASettingsRows[i]);
   for (int i = 0; i < kJBASettingsRowCount; ++i) {
     const JBAKind k = kJBASettingsRows[i].kind;
     const bool button = k == JBAKind::OK || k == JBAKind::Cancel || k == JBAKind::Restore || k == JBAKind::Help;
-    if (admin_ || !button) order.push_back(&kJBASettingsRows[i]);
+    if (!buttonsFirst || !button) order.push_back(&kJBASettingsRows[i]);
   }
   for (const JBARow *row : order) CreateRow(*row);
 }
@@ -198,9 +203,12 @@ void JBASettingsWindow::CreateRow(const JBARow &row) {
       break;
     case JBAKind::InfoRadio: {
       auto *radio = new JBAWndRadioButton();
-      // Not selected: every identity field and label is disabled.
-      ConstrainArray *c = Constrain({Ts({10, 6, 11, 7, 12, 9, 19, 18, 23, 24, 15, 13, 16, 14}), {}}, {},
-                                    {Ts({17}), Ts({17})}, {Ts({14}), Ts({14})});
+      // Not selected: every identity field and label is disabled (the
+      // earlier generation's account-ID label stays as it is).
+      const std::vector<int> off = account_edition::kEarlierGeneration
+                                       ? Ts({10, 6, 11, 7, 12, 9})
+                                       : Ts({10, 6, 11, 7, 12, 9, 19, 18, 23, 24, 15, 13, 16, 14});
+      ConstrainArray *c = Constrain({off, {}}, {}, {Ts({17}), Ts({17})}, {Ts({14}), Ts({14})});
       radio->CreateControl(ViewAs<zor::ui::View>(tag), RadioIni(1, row.text, row.summaryKey), c,
                            access(kAccessTypeNumber), user, nullptr);
       if ((jobInfoRadio_ = Add(radio)) && radioGroup_) radioGroup_->RunTimeAddNewControl(radio);
@@ -477,6 +485,12 @@ void JBAInputWindow::CreateControls() {
         break;
       }
       case JBAKind::InputBillingPassword: {
+        if (account_edition::kEarlierGeneration) {
+          // A plain password field of up to 12 digits, remembered like the
+          // other input fields.
+          AddToEncrypt(Add(field(new JBAInputWndTextEditCtrl(), kJBAEarlierBillingPassword, kAccessTypePassword)));
+          break;
+        }
         auto *pwd = field(new JBAInputWndStrgTextEditCtrlPwd(), *row.field, kAccessTypePassword);
         pwd->SetPPDKey(kMinDigitKey);
         AddToEncrypt(Add(pwd));

@@ -1,6 +1,7 @@
 #include "Offering.h"
 
-#include "AccountEdition.h"
+#include "EditionSwitches.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAPanel.h"
 #include "PrintTypePanel.h"
@@ -9,12 +10,17 @@ namespace ZOR_PLUGIN_NS {
 
 namespace {
 
-// The attribute's value, found by name prefix after the keyword fix-up;
-// false without one.
+// The attribute's value, found by name prefix after the keyword fix-up (the
+// earlier generation: by its exact name); false without one.
 bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
-  char keyword[100] = {};
-  FixPPDKeywordAccordingToType(ppd, attribute, keyword);
-  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  ppd_attr_t *attr = nullptr;
+  if (account_edition::kEarlierGeneration) {
+    attr = ppdFindAttr(ppd, attribute, nullptr);
+  } else {
+    char keyword[100] = {};
+    FixPPDKeywordAccordingToType(ppd, attribute, keyword);
+    attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  }
   if (!attr || !attr->value) return false;
   *value = attr->value;
   return true;

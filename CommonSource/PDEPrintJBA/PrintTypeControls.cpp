@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AccountEdition.h"
+#include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "PrintTypePanel.h"
@@ -480,6 +481,30 @@ int PTPWTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *orde
   return 0;
 }
 
+bool PTPWTextEditCtrl::GetValueToPreset() {
+  if (!ctrlDataBlkPtr) return false;
+  ctrlDataBlkPtr->clear();
+  if (!ctrlParentPanelPtr || !ctrlParentPanelPtr->GetCurrentPMPrintSettings()) return true;
+  if (!ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
+  std::string text;
+  if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &text) || text.empty()) return true;
+  if (text.size() > 256) text.resize(256);
+  // A value that does not decode leaves the field empty: the user enters
+  // the passcode again.
+  unsigned char scrambled[256] = {};
+  int scrambledLength = 0;
+  if (KBWB64ToBin(text.data(), static_cast<int>(text.size()), scrambled, &scrambledLength, 255) != KBW_OK ||
+      scrambledLength <= 0)
+    return true;
+  unsigned char plain[256] = {};
+  int plainLength = 0;
+  if (KBWEncrypt(scrambled, scrambledLength, plain, &plainLength, 255) != KBW_OK) return true;
+  const std::string value(reinterpret_cast<const char *>(plain), static_cast<size_t>(plainLength));
+  if (value.find('\0') != std::string::npos || !zor::text::IsValidUTF8(value)) return true;
+  ctrlDataBlkPtr->setText(value);
+  return true;
+}
+
 // ---- Mailbox number and passcode ----
 
 const PTFieldTable *PTMBNTextEditCtrl::ChooseTable() { return Edition().mailboxNumber; }
@@ -596,7 +621,9 @@ bool PTListCtrl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (!popup) return false;
   popup->removeAllItems();
   if (!popup->hasMenu()) return false;
-  isMailBoxPPDKey = ppd && !mailBoxKey.empty() && ppdFindAttr_ALT(ppd, mailBoxKey.c_str(), nullptr);
+  isMailBoxPPDKey = ppd && !mailBoxKey.empty() &&
+                    (account_edition::kEarlierGeneration ? ppdFindAttr(ppd, mailBoxKey.c_str(), nullptr)
+                                                         : ppdFindAttr_ALT(ppd, mailBoxKey.c_str(), nullptr));
   const PrintTypeEdition &edition = Edition();
   const char *const *enabled = nullptr;
   bool limited = false;
@@ -766,9 +793,14 @@ bool PrintTypeHelpBtn::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   (void)bundle;
   helpFile_.clear();
   if (!ppd) return true;
-  char keyword[100] = {};
-  FixPPDKeywordAccordingToType(ppd, "ZRXPrintTypeSettings", keyword);
-  ppd_attr_t *attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  ppd_attr_t *attr = nullptr;
+  if (account_edition::kEarlierGeneration) {
+    attr = ppdFindAttr(ppd, "ZRXPrintTypeSettings", nullptr);
+  } else {
+    char keyword[100] = {};
+    FixPPDKeywordAccordingToType(ppd, "ZRXPrintTypeSettings", keyword);
+    attr = ppdFindAttr_ALT(ppd, keyword, nullptr);
+  }
   if (!attr || !attr->value || !std::strchr(attr->value, '-')) return true;
   helpFile_ = "SelectJobType_" + GetAppResourceName(attr->value, 1) + ".htm";
   return true;
@@ -782,6 +814,8 @@ bool PrintTypeHelpBtn::UIEventHandler() {
 
 void PrintTypeHelpBtn::ResetStatus() {
   BaseButton::ResetStatus();
+  // The earlier generation keeps its help button in view.
+  if (account_edition::kEarlierGeneration) return;
   if (ControlPtr && ControlPtr->tag() == kPrintTypeHelpButtonTag) ControlPtr->setHidden(true);
 }
 

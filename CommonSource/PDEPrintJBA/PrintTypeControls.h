@@ -179,6 +179,9 @@ class PTPWTextEditCtrl : public PTTextEditCtrl {
   using PTTextEditCtrl::ShowErrMsg;
   void ShowInivalidCharErrMsg();
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
+  // The passcode of the print settings (a preset's), unscrambled; empty
+  // when there is none or it does not decode.
+  bool GetValueToPreset() override;
   int getMinPasscode() const { return iMinPasscode; }
 
  protected:

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "AccountEdition.h"
+#include "CommonSource/PDEBase/InstallableControl.h"
+#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
@@ -61,6 +62,35 @@ int32_t DocumentNameType(const std::string &text, int32_t current) {
   if (v == 1 || v == 2) return static_cast<int32_t>(v);
   return current == 2 ? 2 : 1;
 }
+
+// An escaped ticket text ("/" and the decimal value of each byte) back to
+// its bytes; a text not beginning with "/" is taken as it stands. False for
+// a number above 255, a "/" without digits or any other character.
+bool DecodeTicketText(const std::string &text, std::string *out) {
+  out->clear();
+  if (text.empty() || text[0] != '/') {
+    *out = text;
+    return true;
+  }
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] != '/') return false;
+    ++i;
+    int value = 0;
+    size_t digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+      value = value * 10 + (text[i] - '0');
+      if (value > 255) return false;
+    }
+    if (digits == 0) return false;
+    out->push_back(static_cast<char>(value));
+  }
+  return true;
+}
+
+// Whether the earlier generation's rule applies: from 10.7 on the
+// print-type panel remembers nothing and restores from the print settings'
+// ticket keys.
+bool RestoresFromTicket() { return account_edition::kEarlierGeneration && SystemVersionCode() > kSysvUpTo106; }
 
 constexpr const char *kDocumentNameTypeReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameTypeReference";
 constexpr const char *kDocumentNameReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameReference";
@@ -143,7 +173,12 @@ zor::ui::View *PrintTypeZRPDE::panelView() {
 
 std::string PrintTypeZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
-  if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) LocalizeTableName = LocalizeTableNameFromPPD(ppd);
+  if (account_edition::kEarlierGeneration) {
+    if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
+      LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
+  } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
+    LocalizeTableName = LocalizeTableNameFromPPD(ppd);
+  }
   if (!hasName_) {
     name_ = LocalizedStringOrNoTranslation(pluginBundle.get(), "PDE Title", LocalizeTableName);
     hasName_ = true;
@@ -228,6 +263,14 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   version->CreateControl(VersionString, nullptr, cdf);
   Keep(this, version);
 
+  if (account_edition::kEarlierGeneration) {
+    // Without the printer's hard disk ("False") the list, its title and the
+    // setup button are disabled; the disabled list shows and writes 1.
+    auto *hardDisk = new InstallableControl();
+    hardDisk->CreateControl(kHardDiskOptionKey, hardDiskOptionConstrainArray);
+    RunTimeAddNewInstallableControl(hardDisk);
+  }
+
   ErrMsgWndCtrl = new ErrMsgWindow();
   if (ErrWindow)
     ErrMsgWndCtrl->SetViews(ErrWindow->viewWithTag(kErrMessageTag), ErrWindow->viewWithTag(kErrOKButtonTag));
@@ -272,7 +315,11 @@ void PrintTypeZRPDE::LoadBlocks() {
   if (documentlistDataBlkPtr) {
     const int32_t def = Edition().documentNameEnteredByDefault[type] ? 2 : 1;
     *documentlistDataBlkPtr =
-        read(kDocumentNameTypeReference, &value) ? DocumentNameType(value, *documentlistDataBlkPtr) : def;
+        read(kDocumentNameTypeReference, &value)
+            // The earlier generation reads anything but 2 (a remembered 0
+            // among them) as 1.
+            ? DocumentNameType(value, account_edition::kEarlierGeneration ? 1 : *documentlistDataBlkPtr)
+            : def;
   }
   if (documentnameeditDataBlkPtr)
     documentnameeditDataBlkPtr->setText(read(kDocumentNameReference, &value) ? value : std::string());
@@ -308,13 +355,39 @@ void PrintTypeZRPDE::WriteBlocks(zor::PrintSettings *settings, bool lock) {
     write(printTypeUserNameAccessInfo.ticketKey, printTypeusernameDataBlkPtr->textValue());
 }
 
+void PrintTypeZRPDE::LoadBlocksFromTicket() {
+  zor::PrintSettings *settings = m_pSettings;
+  auto read = [&](const char *key, std::string *value) {
+    std::string text;
+    if (!settings || zor::printSettingsGetValue(settings, key, &text) != zor::noErr) return false;
+    if (text.size() > kTextBlockSize) text.resize(kTextBlockSize);
+    // A value that does not decode, or is not UTF-8, counts as none.
+    return DecodeTicketText(text, value) && value->size() < kTextBlockSize && value->find('\0') == std::string::npos &&
+           zor::text::IsValidUTF8(*value);
+  };
+  std::string value;
+  if (printTypeusernameDataBlkPtr)
+    printTypeusernameDataBlkPtr->setText(read(printTypeUserNameAccessInfo.ticketKey, &value) ? value : std::string());
+  if (documentlistDataBlkPtr)
+    *documentlistDataBlkPtr = read(documentNameListAccessInfo.ticketKey, &value) ? DocumentNameType(value, 1) : 1;
+  if (documentnameeditDataBlkPtr)
+    documentnameeditDataBlkPtr->setText(read(documentNameAccessInfo.ticketKey, &value) ? value : std::string());
+}
+
 int PrintTypeZRPDE::GetValueFromPreference() {
+  if (RestoresFromTicket()) {
+    if (!m_pSettings) return 1;
+    LoadBlocksFromTicket();
+    GetValueFromPreset();
+    return 0;
+  }
   LoadBlocks();
   return SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::GetValueFromPreference()
                                              : BasePrintPanel::GetValueFromPreferenceWithPrinterSettings();
 }
 
 int PrintTypeZRPDE::SetValueToPreference() {
+  if (RestoresFromTicket()) return 0;  // the print settings carry the values
   const bool blocks = StoreBlocks();
   const int result = SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::SetValueToPreference()
                                                          : BasePrintPanel::SetValueToPreferenceWithPrinterSettings();
@@ -387,7 +460,9 @@ bool PrintTypeZRPDE::OnClickPrintCommand() {
 
 bool PrintTypeZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (PrintTypeView) SetValueFromUIToControl();
-  if (SetValueToPreference() != 0) return false;
+  // The earlier generation prints and writes its keys even when a
+  // remembered value could not be stored.
+  if (SetValueToPreference() != 0 && !account_edition::kEarlierGeneration) return false;
   if (settings) SetValueToTicket(settings, false, &kbwControlIDArray);
   return true;
 }

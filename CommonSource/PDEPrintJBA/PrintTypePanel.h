@@ -103,6 +103,8 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   // Commit, store, write; false when the store failed.
   bool StoreAndWrite(zor::PrintSettings *settings);
   void LoadBlocks();
+  // The three blocks from the current print settings' ticket keys.
+  void LoadBlocksFromTicket();
   bool StoreBlocks();
   void WriteBlocks(zor::PrintSettings *settings, bool lock);
   // The editions whose settings all sit on the panel (PrintTypeOnPanel.cpp).

@@ -1,6 +1,6 @@
 #include "PrintTypeWindows.h"
 
-#include "AccountEdition.h"
+#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/ClockControl.h"
 #include "PrintTypeControls.h"
 #include "PrintTypePanel.h"
@@ -70,14 +70,17 @@ void PTSetupWindow::AddButtons(int base) {
   auto *help = new PrintTypeHelpBtn();
   help->CreateControl(View(base + kHelpButtonOffset), nullptr);
   Add(help);
+  const bool earlier = account_edition::kEarlierGeneration;
   auto *restore = new SetupWndDefaultButton();
-  restore->CreateControl(View(base + kRestoreButtonOffset), "PT Setup Window Rstr Buttons");
+  restore->CreateControl(View(base + kRestoreButtonOffset),
+                         earlier ? "PT Setup Window Rstr" : "PT Setup Window Rstr Buttons");
   Add(restore);
   auto *ok = new SetupWndOKButton();
-  ok->CreateControl(View(base + kOKButtonOffset), "PT Setup Window OK Buttons");
+  ok->CreateControl(View(base + kOKButtonOffset), earlier ? "PT Setup Window OK" : "PT Setup Window OK Buttons");
   Add(ok);
   auto *cancel = new SetupWndCancelButton();
-  cancel->CreateControl(View(base + kCancelButtonOffset), "PT Setup Window Cancel Buttons", kCancelResetTags);
+  cancel->CreateControl(View(base + kCancelButtonOffset),
+                        earlier ? "PT Setup Window Cancel" : "PT Setup Window Cancel Buttons", kCancelResetTags);
   Add(cancel);
 }
 

@@ -17,6 +17,7 @@ constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm = [] {
   f.panelTakesPPDAtCreation = true;
   f.subWindowSecondInitialisation = true;
   f.earlierSmallControls = true;
+  f.earlierVersionLabel = true;
   return f;
 }();
 }  // namespace library_edition
