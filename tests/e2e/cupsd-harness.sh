@@ -168,3 +168,30 @@ e2e_arg() {
     sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$i\]=\"\(.*\)\"$/\1/p" "$E2E_DIR/log/error_log" |
         head -n 1 | perl -pe 's/\\(.)/$1/g'
 }
+
+# e2e_check <queue> <job-id> <expected-lines> <filter> <job>: the queue's
+# printer file must equal what <filter> writes when run directly with the
+# argv cupsd gave it, and hold every line of the file <expected-lines>.
+# Says what differs on standard error and answers 1 otherwise.
+e2e_check() {
+    local queue=$1 id=$2 expected=$3 filter=$4 job=$5
+    local printed=$E2E_DIR/out/$queue.prn direct=$E2E_DIR/$queue-direct.prn
+    [ -s "$printed" ] || { echo "FAIL: $queue printer file is empty" >&2; return 1; }
+    PPD=$E2E_DIR/etc/ppd/$queue.ppd "$filter" \
+        "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
+        "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
+    if ! cmp -s "$printed" "$direct"; then
+        echo "FAIL: $queue printer file differs from the direct prefilter run" >&2
+        diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
+        return 1
+    fi
+    local line missing=0
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        if ! grep -qF -- "$line" "$printed"; then
+            echo "FAIL: expected line not in the $queue stream: $line" >&2
+            missing=1
+        fi
+    done < "$expected"
+    [ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; return 1; }
+}

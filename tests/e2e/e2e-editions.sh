@@ -97,26 +97,8 @@ e2e_add_queue quillpanels "$quillpanelsppd" 2>/dev/null
 # prefilter (default: the queue's name) run directly must print the same.
 check() {
     local edition=$1 id=$2 expected=$3 program=${4:-$1}
-    local printed=$E2E_DIR/out/$edition.prn direct=$work/$edition-direct.prn
-    [ -s "$printed" ] || { echo "FAIL: $edition printer file is empty" >&2; return 1; }
-    PPD=$E2E_DIR/etc/ppd/$edition.ppd "$build/bin/prefilter-$program" \
-        "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
-        "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
-    if ! cmp -s "$printed" "$direct"; then
-        echo "FAIL: $edition printer file differs from the direct prefilter run" >&2
-        diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
-        return 1
-    fi
-    local line missing=0
-    while IFS= read -r line; do
-        [ -n "$line" ] || continue
-        if ! grep -qF -- "$line" "$printed"; then
-            echo "FAIL: expected line not in the $edition stream: $line" >&2
-            missing=1
-        fi
-    done < "$expected"
-    [ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; return 1; }
-    echo "e2e: $edition job $id printed $(wc -c < "$printed") bytes, equal to the direct run"
+    e2e_check "$edition" "$id" "$expected" "$build/bin/prefilter-$program" "$job" || return 1
+    echo "e2e: $edition job $id printed $(wc -c < "$E2E_DIR/out/$edition.prn") bytes, equal to the direct run"
 }
 
 m15id=$(e2e_print m15 "$job" "$m15options")

@@ -37,36 +37,9 @@ e2e_start "$build/bin/prefilter-k15" "$build/lib"
 e2e_add_queue e2e "$ppd" 2>/dev/null
 id=$(e2e_print e2e "$job" "$options")
 printed=$E2E_DIR/out/e2e.prn
-[ -s "$printed" ] || { echo "printer file is empty" >&2; exit 1; }
-
-# cupsd adds its own options (job-uuid, times, ...) to argv[5]; its debug log
-# records the exact argv (with backslashes and quotes escaped), so the direct
-# run gets the very same arguments.
-log=$E2E_DIR/log/error_log
-n=${id##*-}
-arg() {
-    sed -n "s/^D \[[^]]*\] \[Job $n\] argv\[$1\]=\"\(.*\)\"$/\1/p" "$log" | head -n 1 |
-        perl -pe 's/\\(.)/$1/g'
-}
-direct=$E2E_DIR/direct.prn
-PPD=$E2E_DIR/etc/ppd/e2e.ppd "$build/bin/prefilter-k15" \
-    "$(arg 1)" "$(arg 2)" "$(arg 3)" "$(arg 4)" "$(arg 5)" "$job" > "$direct" 2>/dev/null
-
-if ! cmp -s "$printed" "$direct"; then
-    echo "FAIL: printer file differs from the direct prefilter run" >&2
-    diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2
-    exit 1
-fi
-
-missing=0
-while IFS= read -r line; do
-    [ -n "$line" ] || continue
-    if ! grep -qF -- "$line" "$printed"; then
-        echo "FAIL: expected line not in the printer stream: $line" >&2
-        missing=1
-    fi
-done < "$fixtures/k15-expected.txt"
-[ "$missing" -eq 0 ] || { cat -v "$printed" | head -n 40 >&2; exit 1; }
+# Equal to prefilter-k15 run directly with the argv cupsd gave it (cupsd
+# adds its own options, such as job-uuid, to argv[5]).
+e2e_check e2e "$id" "$fixtures/k15-expected.txt" "$build/bin/prefilter-k15" "$job" || exit 1
 
 # The same job with the panel left alone: the finishing lines must be absent.
 PPD=$ppd "$build/bin/prefilter-k15" 1 user title 1 "$untouched" "$job" > "$work/untouched.prn" 2>/dev/null
