@@ -151,12 +151,8 @@ bool ImageOptionsZRPDE::shouldShowHelp() {
 }
 
 zor::pde::SummaryInfo ImageOptionsZRPDE::summaryInfo() {
-  SummaryDictionary dict;
-  SummaryOrder order;
-  GetSummaryText(&dict, &order);
   zor::pde::SummaryInfo info;
-  info.values = dict;
-  info.displayOrder = order;
+  GetSummaryText(&info.values, &info.displayOrder);
   return info;
 }
 

@@ -305,12 +305,8 @@ bool JBAZRPDE::saveValuesAndReturnError(zor::pde::Error *error) {
 }
 
 zor::pde::SummaryInfo JBAZRPDE::summaryInfo() {
-  SummaryDictionary dict;
-  SummaryOrder order;
-  GetSummaryText(&dict, &order);
   zor::pde::SummaryInfo info;
-  info.values = dict;
-  info.displayOrder = order;
+  GetSummaryText(&info.values, &info.displayOrder);
   return info;
 }
 

@@ -263,43 +263,7 @@ int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order)
 
 // ---- Fields bound to the panel's shared blocks ----
 
-// Without shared blocks these controls keep, remember and write their own
-// values; with them the panel does it once for every window.
-bool PTBlockTextEditCtrl::SetValueToPreference() {
-  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreference();
-}
-bool PTBlockTextEditCtrl::GetValueFromPreference() {
-  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreference();
-}
-bool PTBlockTextEditCtrl::SetValueToPreferenceWithPrinterSettings() {
-  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToPreferenceWithPrinterSettings();
-}
-bool PTBlockTextEditCtrl::GetValueFromPreferenceWithPrinterSettings() {
-  return Edition().sharedBlocks || PTTextEditCtrl::GetValueFromPreferenceWithPrinterSettings();
-}
-bool PTBlockTextEditCtrl::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
-  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicket(settings, lock);
-}
-bool PTBlockTextEditCtrl::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
-  return Edition().sharedBlocks || PTTextEditCtrl::SetValueToTicketWithKBWEnc(settings, lock);
-}
-
-bool PTListCtrlExt::SetValueToPreference() { return Edition().sharedBlocks || PopupControl::SetValueToPreference(); }
-bool PTListCtrlExt::GetValueFromPreference() {
-  return Edition().sharedBlocks || PopupControl::GetValueFromPreference();
-}
-bool PTListCtrlExt::SetValueToPreferenceWithPrinterSettings() {
-  return Edition().sharedBlocks || PopupControl::SetValueToPreferenceWithPrinterSettings();
-}
-bool PTListCtrlExt::GetValueFromPreferenceWithPrinterSettings() {
-  return Edition().sharedBlocks || PopupControl::GetValueFromPreferenceWithPrinterSettings();
-}
-bool PTListCtrlExt::SetValueToTicket(zor::PrintSettings *settings, bool lock) {
-  return Edition().sharedBlocks || PopupControl::SetValueToTicket(settings, lock);
-}
-bool PTListCtrlExt::SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) {
-  return Edition().sharedBlocks || PopupControl::SetValueToTicketWithKBWEnc(settings, lock);
-}
+bool PTSharedBlocks() { return Edition().sharedBlocks; }
 
 bool PTBlockTextEditCtrl::SetControlValueToUI() {
   DataBlk *block = Block();

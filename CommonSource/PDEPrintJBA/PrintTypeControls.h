@@ -129,17 +129,37 @@ class PTTextEditCtrl : public TextEditCtrl {
 
 // A field bound to one of the panel's shared text blocks (in an edition
 // without shared blocks: a plain field with its own value).
-class PTBlockTextEditCtrl : public PTTextEditCtrl {
+// Whether the edition keeps the user name, document-name type and document
+// name in the panel's shared blocks.
+bool PTSharedBlocks();
+
+// A control of the shared blocks. With them the panel keeps, remembers and
+// writes these values once for every window, so the control's own steps do
+// nothing; without them the control keeps, remembers and writes its own.
+template <class Control>
+class PTSharedBlockControl : public Control {
+ public:
+  bool SetValueToPreference() override { return PTSharedBlocks() || Control::SetValueToPreference(); }
+  bool GetValueFromPreference() override { return PTSharedBlocks() || Control::GetValueFromPreference(); }
+  bool SetValueToPreferenceWithPrinterSettings() override {
+    return PTSharedBlocks() || Control::SetValueToPreferenceWithPrinterSettings();
+  }
+  bool GetValueFromPreferenceWithPrinterSettings() override {
+    return PTSharedBlocks() || Control::GetValueFromPreferenceWithPrinterSettings();
+  }
+  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override {
+    return PTSharedBlocks() || Control::SetValueToTicket(settings, lock);
+  }
+  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) override {
+    return PTSharedBlocks() || Control::SetValueToTicketWithKBWEnc(settings, lock);
+  }
+  using BaseControl::SetValueToTicket;
+};
+
+class PTBlockTextEditCtrl : public PTSharedBlockControl<PTTextEditCtrl> {
  public:
   bool SetControlValueToUI() override;
   void SetValueFromUIToControl() override;
-  bool SetValueToPreference() override;
-  bool GetValueFromPreference() override;
-  bool SetValueToPreferenceWithPrinterSettings() override;
-  bool GetValueFromPreferenceWithPrinterSettings() override;
-  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
-  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) override;
-  using BaseControl::SetValueToTicket;
 
  protected:
   virtual DataBlk *Block() const = 0;
@@ -248,7 +268,7 @@ class PTListCtrl : public PopupControl {
 };
 
 // The document-name type of a setup window (the panel's shared block).
-class PTListCtrlExt : public PopupControl {
+class PTListCtrlExt : public PTSharedBlockControl<PopupControl> {
  public:
   void CreateControl(zor::ui::View *button, const char *const *itemKeys, const ConstrainArray *constrain,
                      const AccessInfo *access, const char *user, const int *validate, const char *summaryKey,
@@ -259,13 +279,6 @@ class PTListCtrlExt : public PopupControl {
   bool SetControlValueToUI() override;
   void SetValueFromUIToControl() override;
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
-  bool SetValueToPreference() override;
-  bool GetValueFromPreference() override;
-  bool SetValueToPreferenceWithPrinterSettings() override;
-  bool GetValueFromPreferenceWithPrinterSettings() override;
-  bool SetValueToTicket(zor::PrintSettings *settings, bool lock) override;
-  bool SetValueToTicketWithKBWEnc(zor::PrintSettings *settings, bool lock) override;
-  using BaseControl::SetValueToTicket;
 
  private:
   ListCtrlIniData ini_{};

@@ -200,12 +200,8 @@ bool PrintTypeZRPDE::shouldShowHelp() {
 }
 
 zor::pde::SummaryInfo PrintTypeZRPDE::summaryInfo() {
-  SummaryDictionary dict;
-  SummaryOrder order;
-  GetSummaryText(&dict, &order);
   zor::pde::SummaryInfo info;
-  info.values = dict;
-  info.displayOrder = order;
+  GetSummaryText(&info.values, &info.displayOrder);
   return info;
 }
 
