@@ -308,3 +308,9 @@ std::unique_ptr<Image> RenderView(ui::View& view, double scale) {
 
 }  // namespace graphics
 }  // namespace zor
+
+extern "C" bool zor_graphics_write_view_png(zor::ui::View* view, double scale, const char* path) {
+  if (!view || !path) return false;
+  auto image = zor::graphics::RenderView(*view, scale);
+  return image && image->writePNG(path);
+}

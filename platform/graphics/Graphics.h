@@ -141,3 +141,15 @@ std::unique_ptr<Image> RenderView(ui::View& view, double scale = 1.0);
 
 }  // namespace graphics
 }  // namespace zor
+
+// RenderView written to a PNG file, as a C entry point for a program that
+// loads this library only when it draws (dlopen by kWriteViewPNGSymbol):
+// false for an empty or too large view or a file that cannot be written.
+extern "C" bool zor_graphics_write_view_png(zor::ui::View* view, double scale, const char* path);
+namespace zor {
+namespace graphics {
+using WriteViewPNGFunction = bool (*)(ui::View*, double, const char*);
+constexpr const char* kLibraryName = "libzorgraphics.so";
+constexpr const char* kWriteViewPNGSymbol = "zor_graphics_write_view_png";
+}  // namespace graphics
+}  // namespace zor

@@ -4,6 +4,7 @@
 // applies a script of user actions and writes what the panels stored. See
 // README.md, section "Dialog host".
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -273,6 +274,19 @@ class Runner {
   }
 
  private:
+  // The drawing library (cairo and its chain) is loaded at the first
+  // snapshot only: most runs never draw, and loading it costs every run.
+  graphics::WriteViewPNGFunction drawing() {
+    if (!drawingLoaded_) {
+      drawingLoaded_ = true;
+      if (void* library = dlopen(graphics::kLibraryName, RTLD_NOW | RTLD_LOCAL)) {
+        writeViewPNG_ = reinterpret_cast<graphics::WriteViewPNGFunction>(dlsym(library, graphics::kWriteViewPNGSymbol));
+      }
+      if (!writeViewPNG_) drawingError_ = dlerror();
+    }
+    return writeViewPNG_;
+  }
+
   void fail(const pdehost::Command& c, const std::string& what) {
     if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
   }
@@ -427,8 +441,12 @@ class Runner {
       // tests to probe.
       if (ui::View* v = find(c, window)) {
         const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
-        auto image = graphics::RenderView(*v, scale);
-        if (!image || !image->writePNG(c.args[1])) fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+        const graphics::WriteViewPNGFunction write = drawing();
+        if (!write) {
+          fail(c, "cannot load the drawing library " + quoted(graphics::kLibraryName) + ": " + drawingError_);
+        } else if (!write(v, scale, c.args[1].c_str())) {
+          fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+        }
       }
     } else if (verb == "hide" || verb == "show") {
       for (size_t i = 0; i < panels_.size(); ++i) {
@@ -484,6 +502,9 @@ class Runner {
   std::vector<std::string> refused_;
   std::vector<std::string> life_;
   std::vector<std::pair<std::string, std::string>> windowDumps_;
+  bool drawingLoaded_ = false;
+  graphics::WriteViewPNGFunction writeViewPNG_ = nullptr;
+  std::string drawingError_;
 };
 
 const char* styleName(ui::AlertStyle s) {
