@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "BundleCopy.h"
 #include "Harness.h"
 #include "HostInformation.h"
 #include "JBAPanel.h"
@@ -18,19 +19,11 @@ using accounttest::Sandbox;
 
 namespace {
 
-// One bundle for the whole program (the plug-in keeps the first it gets): a
-// copy of the built bundle with an accounting nib for a product the table
+// A copy of the built bundle with an accounting nib for a product the table
 // does not list.
 std::shared_ptr<zor::Bundle> TestBundle(const std::string& dir) {
-  static std::shared_ptr<zor::Bundle> bundle;
-  if (bundle) return bundle;
-  const std::string path = dir + "/account-b14.plugin";
-  std::filesystem::copy(accounttest::BuildDir() + "/plugins/account-b14.plugin", path,
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::copy(path + "/Contents/Resources/ZRPrintJBA_Default00.nib.json",
-                        path + "/Contents/Resources/ZRPrintJBA_Default02.nib.json");
-  zor::loadBundle(path, &bundle);
-  return bundle;
+  return accounttest::LoadBundleCopyOnce(dir, "account-b14",
+                                         {{"ZRPrintJBA_Default00.nib.json", "ZRPrintJBA_Default02.nib.json"}});
 }
 
 class AccountB14 : public ::testing::Test {

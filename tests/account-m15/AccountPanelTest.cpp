@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BundleCopy.h"
 #include "Harness.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
@@ -17,20 +18,12 @@ using accounttest::Sandbox;
 
 namespace {
 
-// One bundle for the whole program (the plug-in keeps the first it gets): a
-// copy of the built bundle with one more nib, named in another letter case.
+// A copy of the built bundle with one more nib and help page, named in
+// another letter case.
 std::shared_ptr<zor::Bundle> TestBundle(const std::string& dir) {
-  static std::shared_ptr<zor::Bundle> bundle;
-  if (bundle) return bundle;
-  const std::string path = dir + "/account-m15.plugin";
-  std::filesystem::copy(accounttest::BuildDir() + "/plugins/account-m15.plugin", path,
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::copy(path + "/Contents/Resources/ZRPrintJBA_Default03.nib.json",
-                        path + "/Contents/Resources/ZRPrintJBA_default03.nib.json");
-  std::filesystem::copy(path + "/Contents/Resources/Help/JBA_Default03.htm",
-                        path + "/Contents/Resources/Help/JBA_default03.htm");
-  zor::loadBundle(path, &bundle);
-  return bundle;
+  return accounttest::LoadBundleCopyOnce(dir, "account-m15",
+                                         {{"ZRPrintJBA_Default03.nib.json", "ZRPrintJBA_default03.nib.json"},
+                                          {"Help/JBA_Default03.htm", "Help/JBA_default03.htm"}});
 }
 
 class AccountPanel : public ::testing::Test {
