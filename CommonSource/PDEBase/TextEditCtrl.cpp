@@ -253,16 +253,19 @@ void TextEditCtrl::ShowErrMsg() {
   if (!textEditFilterDataPtr || !textEditFilterDataPtr->errorMessageKey || !ctrlParentPanelPtr) return;
   zor::Bundle *bundle = ctrlParentPanelPtr->GetPDEBundleRef();
   if (!bundle) return;
+  ShowErrMsgText(bundle, LocalizedString(bundle, textEditFilterDataPtr->errorMessageKey),
+                 textEditFilterDataPtr->errorMessageKey);
+}
+
+void TextEditCtrl::ShowErrMsgText(zor::Bundle *bundle, const std::string &message, const char *key) {
   zor::ui::Image icon;
-  icon.path = bundle->resourcesPath() + "/" + "AlertIcon.png";
-  std::string message = LocalizedString(bundle, textEditFilterDataPtr->errorMessageKey);
-  std::string button = LocalizedString(bundle, "Alert OK Btn");
+  if (bundle) icon.path = bundle->resourcesPath() + "/AlertIcon.png";
   zor::ui::Alert alert;
-  alert.addButtonWithTitle(button);
+  alert.addButtonWithTitle(LocalizedString(bundle, "Alert OK Btn"));
   alert.setMessageText(std::string());
   alert.setIcon(icon);
   alert.setInformativeText(message);
-  alert.setInformativeKey(textEditFilterDataPtr->errorMessageKey);
+  if (key) alert.setInformativeKey(key);
   alert.setAlertStyle(zor::ui::AlertStyle::Warning);
   alert.runModal();
   if (zor::ui::TextField *field = GetTextField())

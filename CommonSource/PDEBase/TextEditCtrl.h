@@ -47,6 +47,9 @@ class TextEditCtrl : public BaseControl {
   zor::ui::TextField *GetTextField() const;
 
  protected:
+  // The field's error alert with this text (recorded under the strings
+  // key `key`), then the field takes the focus again.
+  void ShowErrMsgText(zor::Bundle *bundle, const std::string &message, const char *key);
   // The validation decision shared by InvalidateData and
   // InvalidateDataAndReturnError.
   bool IsValueAcceptable();

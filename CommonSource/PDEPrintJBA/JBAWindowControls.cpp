@@ -238,18 +238,7 @@ bool JBAWndStrgTextEditCtrlExtPwd::InvalidateData() {
     std::string message = LocalizedString(bundle, textEditFilterDataPtr->errorMessageKey);
     const size_t at = message.find("[n]");
     if (at != std::string::npos) message.replace(at, 3, std::to_string(iMinPasscode));
-    zor::ui::Alert alert;
-    zor::ui::Image icon;
-    if (bundle) icon.path = bundle->resourcesPath() + "/AlertIcon.png";
-    alert.addButtonWithTitle(LocalizedString(bundle, "Alert OK Btn"));
-    alert.setMessageText(std::string());
-    alert.setIcon(icon);
-    alert.setInformativeText(message);
-    alert.setInformativeKey(textEditFilterDataPtr->errorMessageKey);
-    alert.setAlertStyle(zor::ui::AlertStyle::Warning);
-    alert.runModal();
-    if (zor::ui::TextField *field = GetTextField())
-      if (zor::ui::Window *window = field->window()) window->makeFirstResponder(field);
+    ShowErrMsgText(bundle, message, textEditFilterDataPtr->errorMessageKey);
   }
   return false;
 }

@@ -230,19 +230,7 @@ bool PTTextEditCtrl::InvalidateData() {
 void PTTextEditCtrl::ShowErrMsg(const std::string &text, const char *key) {
   if (text.empty() || !ctrlParentPanelPtr) return;
   zor::Bundle *bundle = ctrlParentPanelPtr->GetPDEBundleRef();
-  if (!bundle) return;
-  zor::ui::Image icon;
-  icon.path = bundle->resourcesPath() + "/AlertIcon.png";
-  zor::ui::Alert alert;
-  alert.addButtonWithTitle(LocalizedString(bundle, "Alert OK Btn"));
-  alert.setMessageText(std::string());
-  alert.setIcon(icon);
-  alert.setInformativeText(text);
-  if (key) alert.setInformativeKey(key);
-  alert.setAlertStyle(zor::ui::AlertStyle::Warning);
-  alert.runModal();
-  if (zor::ui::TextField *field = GetTextField())
-    if (zor::ui::Window *window = field->window()) window->makeFirstResponder(field);
+  if (bundle) ShowErrMsgText(bundle, text, key);
 }
 
 int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
@@ -718,16 +706,22 @@ void PTListCtrlExt::SetValueFromUIToControl() {
     if (ctrlUIDataBlkPtr) *block = ctrlUIDataBlkPtr->intValue();
 }
 
-int PTListCtrlExt::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
-  zor::ui::PopUpButton *popup = GetPopUpButton();
-  if (!dict || !order || !popup || summarytextRef.empty()) return 0;
+void PTAddSelectedItemSummary(zor::ui::PopUpButton *popup, const std::string &titleKey,
+                              const std::function<std::string(const char *)> &localized, SummaryDictionary *dict,
+                              SummaryOrder *order) {
+  if (!dict || !order || !popup || titleKey.empty()) return;
   const zor::ui::MenuItem *item = popup->itemAtIndex(popup->indexOfSelectedItem());
   const std::string *key = item ? std::any_cast<std::string>(&item->representedObject) : nullptr;
-  if (!key) return 0;
-  zor::Bundle *bundle = pluginBundle.get();
-  const std::string title = LocalizedString(bundle, summarytextRef.c_str());
+  if (!key) return;
+  const std::string title = localized(titleKey.c_str());
   if (dict->find(title) == dict->end()) order->push_back(title);
-  (*dict)[title] = LocalizedString(bundle, key->c_str());
+  (*dict)[title] = localized(key->c_str());
+}
+
+int PTListCtrlExt::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
+  PTAddSelectedItemSummary(
+      GetPopUpButton(), summarytextRef,
+      [this](const char *key) { return LocalizedString(pluginBundle.get(), key); }, dict, order);
   return 0;
 }
 

@@ -9,6 +9,7 @@
 // edit the panel's shared blocks; they write no print-settings key and
 // remember nothing themselves (the panel does, once for every window).
 
+#include <functional>
 #include <string>
 
 #include "CommonSource/PDEBase/PopupControl.h"
@@ -132,6 +133,12 @@ class PTTextEditCtrl : public TextEditCtrl {
 // Whether the edition keeps the user name, document-name type and document
 // name in the panel's shared blocks.
 bool PTSharedBlocks();
+
+// A print-type list's summary line: its title (strings key `titleKey`) and
+// the selected item's text, both through the list's `localized` lookup.
+void PTAddSelectedItemSummary(zor::ui::PopUpButton *popup, const std::string &titleKey,
+                              const std::function<std::string(const char *)> &localized, SummaryDictionary *dict,
+                              SummaryOrder *order);
 
 // A control of the shared blocks. With them the panel keeps, remembers and
 // writes these values once for every window, so the control's own steps do

@@ -127,15 +127,10 @@ bool PTListCtrl::SetControlValueToUI() {
 }
 
 int PTListCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
-  zor::ui::PopUpButton *popup = GetPopUpButton();
-  if (!dict || !order || !popup || summarytextRef.empty() || !Shown(this)) return 0;
-  const zor::ui::MenuItem *item = popup->itemAtIndex(popup->indexOfSelectedItem());
-  const std::string *key = item ? std::any_cast<std::string>(&item->representedObject) : nullptr;
-  if (!key) return 0;
-  zor::Bundle *bundle = pluginBundle.get();
-  const std::string title = LocalizedString(bundle, summarytextRef.c_str());
-  if (dict->find(title) == dict->end()) order->push_back(title);
-  (*dict)[title] = LocalizedString(bundle, key->c_str());
+  if (Shown(this))
+    PTAddSelectedItemSummary(
+        GetPopUpButton(), summarytextRef,
+        [this](const char *key) { return LocalizedString(pluginBundle.get(), key); }, dict, order);
   return 0;
 }
 
