@@ -204,8 +204,8 @@ string(CONFIGURE [[
 install(CODE "${zor_code}")
 
 # zor_linked_shared_libraries(out targets...): every shared library of the
-# project that the targets link, directly or through static and interface
-# libraries or through each other.
+# project that the targets link or load, directly or through static and
+# interface libraries or through each other.
 function(zor_linked_shared_libraries out)
   set(todo ${ARGN})
   set(seen "")
@@ -229,7 +229,8 @@ function(zor_linked_shared_libraries out)
       list(APPEND shared ${t})
     endif()
     set(deps "")
-    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    # ZOR_LOADED_LIBRARIES: libraries a target loads at run time (dlopen).
+    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES ZOR_LOADED_LIBRARIES)
       get_target_property(list ${t} ${prop})
       if(list)
         list(APPEND deps ${list})

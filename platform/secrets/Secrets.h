@@ -1,7 +1,9 @@
 #pragma once
 // Remembered passwords and passcodes: the Secret Service (libsecret), or an
-// in-memory store for tests. Its own shared library (zorsecrets), linked by
-// the plug-ins only, so glib never loads into a prefilter.
+// in-memory store for tests. The Secret Service backend pulls glib, so it is
+// a library of its own (platform/secretservice), loaded at the first call
+// that goes to the service: glib never loads into a prefilter, nor into a
+// panel that remembers no password.
 //
 // Items use one schema of ours ("com.zor.Secret") with the attributes "key"
 // (the per-printer store key) and "scope" ("user" or "any"). Any-user items

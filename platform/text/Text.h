@@ -94,8 +94,9 @@ int ShiftJISWidth(char32_t cp);
 // Sum of ShiftJISWidth over the characters of a UTF-8 text; -1 when invalid.
 long ShiftJISDisplayWidth(std::string_view utf8);
 
-// Normalisation and character boundaries (ICU) are in platform/unicode, a
-// library of their own, so a program that only converts loads no ICU.
+// Normalisation and character boundaries (ICU) are in platform/unicode, whose
+// ICU loads at the first question, so a program that only converts maps no
+// ICU.
 
 }  // namespace text
 }  // namespace zor

@@ -1,55 +1,57 @@
 #include "platform/unicode/Unicode.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/unorm2.h>
-#include <unicode/utypes.h>
+#include <cstdio>
+#include <mutex>
 
+#include "platform/core/Companion.h"
 #include "platform/text/Text.h"
+#include "platform/icu/UnicodeICU.h"
 
 namespace zor {
 namespace text {
+namespace {
+
+// ICU, loaded at the first question. Without it (a broken installation) no
+// text normalises and every unit stands alone, said once on standard error
+// (this module sits below the log, in programs that have none).
+const UnicodeICUCalls* ICU() {
+  static std::once_flag once;
+  static const UnicodeICUCalls* calls = nullptr;
+  std::call_once(once, [] {
+    std::string error;
+    using Entry = const UnicodeICUCalls* (*)();
+    auto entry = reinterpret_cast<Entry>(LoadCompanionSymbol(reinterpret_cast<const void*>(&NormalizeNFKC),
+                                                             kUnicodeICULibraryName, kUnicodeICUCallsSymbol, &error));
+    if (entry) calls = entry();
+    if (!calls) std::fprintf(stderr, "unicode: ICU not available (%s)\n", error.c_str());
+  });
+  return calls;
+}
+
+}  // namespace
 
 bool NormalizeNFKC(std::string_view utf8, std::string* out) {
   out->clear();
   std::u16string src;
   if (!UTF8ToUTF16(utf8, &src)) return false;
   if (src.empty()) return true;
-  UErrorCode status = U_ZERO_ERROR;
-  const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
-  if (U_FAILURE(status)) return false;
-  // NFKC can grow a text (a ligature or a squared word); ask for the size.
-  std::u16string dst(src.size() * 2 + 8, u'\0');
-  int32_t n = unorm2_normalize(nfkc, reinterpret_cast<const UChar*>(src.data()),
-                               static_cast<int32_t>(src.size()),
-                               reinterpret_cast<UChar*>(&dst[0]),
-                               static_cast<int32_t>(dst.size()), &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    status = U_ZERO_ERROR;
-    dst.assign(static_cast<size_t>(n), u'\0');
-    n = unorm2_normalize(nfkc, reinterpret_cast<const UChar*>(src.data()),
-                         static_cast<int32_t>(src.size()), reinterpret_cast<UChar*>(&dst[0]),
-                         static_cast<int32_t>(dst.size()), &status);
-  }
-  if (U_FAILURE(status)) return false;
-  dst.resize(static_cast<size_t>(n));
+  const UnicodeICUCalls* icu = ICU();
+  std::u16string dst;
+  if (!icu || !icu->normalizeNFKC(src, &dst)) return false;
   return UTF16ToUTF8(dst, out);
 }
 
 std::vector<size_t> GraphemeBoundariesUTF16(std::u16string_view s) {
   std::vector<size_t> out{0};
   if (s.empty()) return out;
-  UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* bi = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(s.data()),
-                                 static_cast<int32_t>(s.size()), &status);
-  if (U_FAILURE(status) || !bi) {
+  const UnicodeICUCalls* icu = ICU();
+  if (!icu || !icu->graphemeBoundaries(s, &out)) {
     // Without ICU's rules every unit stands alone; never a worse answer
     // than a crash.
-    if (bi) ubrk_close(bi);
+    out.assign(1, 0);
     for (size_t i = 1; i <= s.size(); ++i) out.push_back(i);
     return out;
   }
-  for (int32_t p = ubrk_next(bi); p != UBRK_DONE; p = ubrk_next(bi)) out.push_back(static_cast<size_t>(p));
-  ubrk_close(bi);
   if (out.back() != s.size()) out.push_back(s.size());
   return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Unicode normalisation and composed-character boundaries, on ICU. Its own
-// shared library (zorunicode), so only what needs them loads ICU: the panels'
-// text fields and the prefilters that normalise texts for the printer.
+// Unicode normalisation and composed-character boundaries, on ICU: a base
+// module (the panels' text fields and the prefilters that normalise texts for
+// the printer use it), whose ICU is a library of its own (platform/icu),
+// loaded at the first question, so a process that never asks never maps it.
 
 #include <cstddef>
 #include <string>

@@ -40,9 +40,11 @@ install_into "$root" > "$work/first.out"
 
 # --- exactly the expected files, with their modes --------------------------
 # The private libraries: those of the build that an installed program or
-# plug-in needs, directly or through another.
+# plug-in needs, directly or through another, or loads by name when it first
+# needs it (a companion: its file name is a text in the loading binary).
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
-todo=$( { needed "$root/usr/bin/pdehost"
+companions() { grep -aoE 'libzor[a-z0-9]+\.so' "$1" | sort -u; }
+todo=$( { needed "$root/usr/bin/pdehost"; companions "$root/usr/bin/pdehost"
           for f in "$root$serverbin"/filter/prefilter-* "$root$plugins"/*/Contents/Linux/*.so; do
               needed "$f"; done; } | sort -u)
 libs=""
@@ -52,7 +54,7 @@ while [ -n "$todo" ]; do
         [ -f "$build/lib/$l" ] || continue
         grep -qxF "$l" <<<"$libs" && continue
         libs=$(printf '%s\n%s' "$libs" "$l")
-        next="$next $(needed "$build/lib/$l")"
+        next="$next $(needed "$build/lib/$l") $(companions "$build/lib/$l")"
     done
     todo=$next
 done
