@@ -10,10 +10,11 @@
 
 namespace {
 
-std::string RunHost(const std::string& ppd, const std::string& extra) {
+// vars: "NAME=value " words the host runs with.
+std::string RunHost(const std::string& ppd, const std::string& extra, const std::string& vars = "") {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";
   const std::string fixtures = getenv("ZOR_FIXTURES") ? getenv("ZOR_FIXTURES") : "tests/fixtures";
-  const std::string cmd = build + "/bin/pdehost --ppd " + fixtures + "/features/" + ppd +
+  const std::string cmd = vars + build + "/bin/pdehost --ppd " + fixtures + "/features/" + ppd +
                           " --bundle " + build + "/plugins/features-m15.plugin " + extra +
                           " 2>&1";
   std::string out;
@@ -109,6 +110,21 @@ TEST(FeaturesInPdehost, ReportForScriptWriters) {
 TEST(FeaturesInPdehost, NoPanelForDisabledPrinters) {
   EXPECT_TRUE(Has(RunHost("finishing-disabled.ppd", ""), "no plug-in offered a panel"));
   EXPECT_TRUE(Has(RunHost("finishing-noattr.ppd", ""), "no plug-in offered a panel"));
+}
+
+// A panel that remembers no password, converts no picture and checks no
+// composed characters maps none of the libraries behind those: they are
+// loaded at their first use (the dynamic loader's own trace says what it
+// maps).
+TEST(FeaturesInPdehost, HeavyLibrariesStayUnloadedUntilUsed) {
+  const std::string out = RunHost("finishing-m15.ppd",
+                                  "--options -e 'modal' -e 'clear 402' -e 'type 402 \"2, 5 ,9\"' "
+                                  "-e 'click 404' -e 'end'",
+                                  "LD_DEBUG=files ");
+  ASSERT_TRUE(Has(out, "file=libcups.so.2")) << out;
+  for (const char* heavy : {"libglib-2.0", "libsecret-1", "libicuuc", "libpng16", "libjpeg", "libtiff",
+                            "libcairo", "libzorsecretservice", "libzorunicodeicu", "libzorgraphics"})
+    EXPECT_FALSE(Has(out, std::string("file=") + heavy)) << heavy;
 }
 
 TEST(FeaturesInPdehost, SeparatorPagesThroughTheWindow) {
