@@ -2,7 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,33 +58,44 @@ struct OptionRef {
 // Every top-level option by its keyword ignoring case, each list in group
 // order and option order; sub-groups are not searched. Built once per hash,
 // so that a constraint line costs a lookup, not a walk over the whole PPD.
+// Keys are the PPD's own keyword texts, hashed and compared ignoring ASCII
+// case as strcasecmp compares them.
 class OptionIndex {
  public:
   explicit OptionIndex(ppd_file_t* ppd) {
     if (!ppd || !ppd->groups) return;
+    size_t count = 0;
+    for (int g = 0; g < ppd->num_groups; ++g) count += static_cast<size_t>(std::max(ppd->groups[g].num_options, 0));
+    byName_.reserve(count);
     for (int g = 0; g < ppd->num_groups && g <= UINT16_MAX; ++g) {
       ppd_group_t& grp = ppd->groups[g];
       for (int o = 0; o < grp.num_options && o <= UINT16_MAX; ++o)
-        byName_[Folded(grp.options[o].keyword)].push_back(
+        byName_[grp.options[o].keyword].push_back(
             {&grp.options[o], static_cast<uint16_t>(g), static_cast<uint16_t>(o)});
     }
   }
   const std::vector<OptionRef>& Named(const char* keyword) const {
     static const std::vector<OptionRef> none;
     if (!keyword) return none;
-    auto it = byName_.find(Folded(keyword));
+    auto it = byName_.find(keyword);
     return it == byName_.end() ? none : it->second;
   }
 
  private:
-  // ASCII case folding, as strcasecmp compares keywords.
-  static std::string Folded(const char* s) {
-    std::string out(s);
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  }
-  std::unordered_map<std::string, std::vector<OptionRef>> byName_;
+  struct FoldedHash {
+    size_t operator()(const char* s) const {
+      size_t h = 14695981039346656037ull;
+      for (; *s; ++s) {
+        const unsigned char c = static_cast<unsigned char>(*s);
+        h = (h ^ (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 1099511628211ull;
+      }
+      return h;
+    }
+  };
+  struct FoldedEqual {
+    bool operator()(const char* a, const char* b) const { return strcasecmp(a, b) == 0; }
+  };
+  std::unordered_map<const char*, std::vector<OptionRef>, FoldedHash, FoldedEqual> byName_;
 };
 
 const ppd_const_t* ConstraintLine(ppd_file_t* ppd, int index) {
@@ -198,13 +211,17 @@ void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
 void BuildConstraintHashFromPPD(ppd_file_t* ppd, ConstraintMultimap* hash,
                                 const std::vector<std::string>& keywords) {
   if (!ppd || !hash || !ppd->consts) return;
-  const std::unordered_set<std::string> wanted(keywords.begin(), keywords.end());
-  const OptionIndex options(ppd);
+  const std::unordered_set<std::string_view> wanted(keywords.begin(), keywords.end());
+  std::vector<const ppd_const_t*> lines;
   for (int i = 0; i < ppd->num_consts; ++i) {
     const ppd_const_t& line = ppd->consts[i];
-    if (!wanted.count(line.option1) && !wanted.count(line.option2)) continue;
-    AddLine(options, line, hash);
+    if (wanted.count(line.option1) || wanted.count(line.option2)) lines.push_back(&line);
   }
+  if (lines.empty()) return;
+  // Most lines add one entry: room for them at once, not rehash after rehash.
+  hash->reserve(hash->size() + lines.size());
+  const OptionIndex options(ppd);
+  for (const ppd_const_t* line : lines) AddLine(options, *line, hash);
 }
 
 bool IsPPDChoiceConflicted(ppd_file_t* ppd, const ConstraintMultimap* hash, const char* option,

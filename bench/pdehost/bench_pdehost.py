@@ -3,7 +3,8 @@
 process that only opens the PPD with libcups, marks its defaults and checks
 its conflicts (bench_ppd_baseline), on generated PPDs of 2,000 and 8,000
 options with 4 constraints per option, half of them naming the panel's
-keywords. Prints the wall time of both (best of several runs) and the ratio.
+keywords. Prints the wall time of both (best of several runs, taken in turns)
+and the ratio.
 
 Usage: bench_pdehost.py [build-dir]    (default: build)
 Goal: ratio at most 1.2 at both sizes (the panel's own cost grows no steeper
@@ -16,7 +17,7 @@ import tempfile
 import time
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RUNS = 5
+RUNS = 9
 SIZES = (2000, 8000)
 # Keywords the features panel shows (each with a few choices).
 PANEL = ["MediaType", "OutputBin", "ZRStaple", "ZRPunch", "Smoothing", "ZRJog"]
@@ -63,13 +64,20 @@ def generate(path, options):
         f.write("\n".join(out))
 
 
-def best(cmd):
-    times = []
+def timed(cmd):
+    start = time.perf_counter()
+    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    return time.perf_counter() - start
+
+
+def best_pair(first, second):
+    """Best wall time of each command, their runs taken in turns, so that a
+    stretch of a busier machine slows both alike."""
+    a, b = [], []
     for _ in range(RUNS):
-        start = time.perf_counter()
-        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - start)
-    return min(times)
+        a.append(timed(first))
+        b.append(timed(second))
+    return min(a), min(b)
 
 
 def main():
@@ -85,8 +93,7 @@ def main():
         for n in SIZES:
             ppd = os.path.join(tmp, "bench-{}.ppd".format(n))
             generate(ppd, n)
-            base = best([baseline, ppd])
-            dialog = best([host, "--ppd", ppd, "--bundle", bundle, "--options"])
+            base, dialog = best_pair([baseline, ppd], [host, "--ppd", ppd, "--bundle", bundle, "--options"])
             print("{:>8} {:>12.3f} {:>12.3f} {:>7.2f}".format(n, base, dialog, dialog / base))
 
 
