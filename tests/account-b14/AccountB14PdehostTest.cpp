@@ -7,6 +7,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -19,10 +20,6 @@ const std::vector<std::string> kFixedHost = {"--machine-name", "Office Mac", "--
 
 std::string Bundle() { return accounttest::BuildDir() + "/plugins/account-b14.plugin"; }
 
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 HostRun Host(Sandbox& box, const std::string& enabling, const std::vector<std::string>& args,
              const std::string& extraPPD = "") {
@@ -171,12 +168,7 @@ TEST(AccountB14Panel, HelpAndVersionLabel) {
 
 namespace {
 
-// Remembered values as print settings: one CUPS options string.
-std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
-  return {"--settings", text};
-}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) { return accounttest::Seed(kPrefix, pairs); }
 
 HostRun Script(Sandbox& box, const std::string& script, std::vector<std::string> args) {
   accounttest::WriteFile(box.dir() + "/script.txt", script);

@@ -28,23 +28,10 @@ HostRun Dialog(Sandbox& box, const std::string& script, const std::vector<std::s
                   accounttest::BuildDir() + "/plugins/account-b14.plugin");
 }
 
-std::string Prefilter(Sandbox& box, const HostRun& options) {
-  const std::string ppd = box.dir() + "/Account_Printer.ppd";
-  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
-  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
-  const std::string out = box.dir() + "/job.prn";
-  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-b14' 1 alice title 1 \"$(cat '" +
-                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
-  return accounttest::ReadFile(out);
-}
-
 // Remembered accounting values of the printer, as the print settings carry
 // them from 10.7 on.
 std::vector<std::string> Remembered(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + std::string("Account_Printercom.zor.qoh.printsettings.") + p;
-  return {"--settings", text};
+  return accounttest::Seed("com.zor.qoh.printsettings.", pairs);
 }
 
 std::string UserSettings(const std::string& commands) {
@@ -103,7 +90,7 @@ TEST(AccountB14EndToEnd, PrefilterWritesWhatTheDialogChose) {
     Sandbox box;
     HostRun options = Dialog(box, c.script, c.settings);
     ASSERT_EQ(options.status, 0) << options.err;
-    const std::string printed = Prefilter(box, options);
+    const std::string printed = box.Prefilter("prefilter-b14", options);
     for (const std::string& line : c.lines)
       EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << options.out << "\n" << printed;
     for (const std::string& text : c.absent) EXPECT_EQ(printed.find(text), std::string::npos) << text << "\n" << printed;

@@ -8,6 +8,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -26,10 +27,6 @@ std::string MinDigits(const std::string& def) {
 std::string HardDisk(const std::string& def) {
   return "*OpenUI *ZRHardDisk/Hard Disk: Boolean\n*DefaultZRHardDisk: " + def +
          "\n*ZRHardDisk True: \"\"\n*ZRHardDisk False: \"\"\n*CloseUI: *ZRHardDisk\n";
-}
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 // Print settings as one CUPS options string (full keys).
 std::vector<std::string> Settings(const std::vector<std::string>& pairs) {

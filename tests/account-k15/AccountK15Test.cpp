@@ -10,6 +10,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -20,15 +21,7 @@ const std::string kEnabling = "*ZRXAccountingSettings: \"Default00-Default00\"\n
 const std::vector<std::string> kFixedHost = {"--machine-name", "Mac", "--host-name", "host1",
                                              "--resolve",      "10.0.0.1", "--login", "alice"};
 
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
-  return {"--settings", text};
-}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) { return accounttest::Seed(kPrefix, pairs); }
 
 HostRun RunK15(Sandbox& box, std::vector<std::string> args, const std::string& script = "",
                const std::string& extraPPD = "") {
@@ -133,24 +126,13 @@ TEST(AccountK15InputWindow, WithoutTheInputChoiceTheJobPrintsWithoutAWindow) {
 // ---------------------------------------------------------------------------
 // End to end: the options the dialog writes, read by the k15 prefilter.
 
-std::string Prefilter(Sandbox& box, const HostRun& options) {
-  const std::string ppd = box.dir() + "/Account_Printer.ppd";
-  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
-  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
-  const std::string out = box.dir() + "/job.prn";
-  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-k15' 1 alice title 1 \"$(cat '" +
-                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
-  return accounttest::ReadFile(out);
-}
-
 TEST(AccountK15EndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
   Sandbox box;
   HostRun settings = RunK15(box, {"--print", "--options"},
                             "modal \"User Settings\"\n  choose 3006 \"Entered Name\"\n  type 3007 alice\n"
                             "  type 3009 secret\n  click 3001\nend\nclick 1002\n");
   ASSERT_EQ(settings.status, 0) << settings.err;
-  std::string printed = Prefilter(box, settings);
+  std::string printed = box.Prefilter("prefilter-k15", settings);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=alice\""), std::string::npos) << printed;
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP=FwgJAAEZ\""), std::string::npos);
   EXPECT_EQ(printed.find("secret"), std::string::npos);
@@ -160,7 +142,7 @@ TEST(AccountK15EndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
                          "modal \"Job Authentication\"\n  type 4015 bob\n  type 4008 pw12\n  type 4022 corp\n"
                          "  click 4001\nend\n");
   ASSERT_EQ(input.status, 0) << input.err;
-  printed = Prefilter(box, input);
+  printed = box.Prefilter("prefilter-k15", input);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=bob\""), std::string::npos) << printed;
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);
@@ -318,7 +300,7 @@ TEST(PrintTypeK15, PrefilterReadsThePrintType) {
     Sandbox box;
     HostRun options = RunPrintType(box, With({"--print", "--options"}, c.args), c.script);
     ASSERT_EQ(options.status, 0) << options.err << options.out;
-    const std::string printed = Prefilter(box, options);
+    const std::string printed = box.Prefilter("prefilter-k15", options);
     for (const std::string& line : c.lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
     EXPECT_EQ(printed.find("=1234"), std::string::npos);
   }

@@ -7,6 +7,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -17,10 +18,6 @@ const std::string kBothPanels =
 const std::vector<std::string> kFixedHost = {"--machine-name", "Office Mac", "--host-name", "host1",
                                              "--resolve", "10.0.0.1"};
 
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(AccountOffering, PanelsByAttributeNibAndHelpPage) {
   struct Case {

@@ -7,6 +7,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -36,16 +37,7 @@ struct Options {
   bool admin = false;
 };
 
-// Remembered values as print settings: one CUPS options string.
-std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
-  return {"--settings", text};
-}
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) { return accounttest::Seed(kPrefix, pairs); }
 
 HostRun RunHost(Sandbox& box, const Options& o) {
   box.SetAdministrator(o.admin);
@@ -322,17 +314,6 @@ TEST(AccountInputWindow, AccountInfoItemEmptiesOrReplacesTheSettingsKeys) {
 // ---------------------------------------------------------------------------
 // End to end: the options the dialog writes, read by the m15 prefilter.
 
-std::string Prefilter(Sandbox& box, const HostRun& options) {
-  const std::string ppd = box.dir() + "/Account_Printer.ppd";
-  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
-  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
-  const std::string out = box.dir() + "/job.prn";
-  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() + "/bin/prefilter-m15' 1 alice title 1 \"$(cat '" +
-                          box.dir() + "/options')\" '" + box.dir() + "/job.ps' > '" + out + "' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
-  return accounttest::ReadFile(out);
-}
-
 TEST(AccountEndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
   Sandbox box;
   HostRun settings = RunHost(box, {"Default03", "",
@@ -340,7 +321,7 @@ TEST(AccountEndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
                                               "  click 3001\n"),
                                    {"--print", "--options"}});
   ASSERT_EQ(settings.status, 0) << settings.err;
-  std::string printed = Prefilter(box, settings);
+  std::string printed = box.Prefilter("prefilter-m15", settings);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=a,b\""), std::string::npos) << printed;
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
   EXPECT_EQ(printed.find("secret1"), std::string::npos);
@@ -351,7 +332,7 @@ TEST(AccountEndToEnd, PrefilterReadsTheSettingsAndInputWindowValues) {
                                 With({"--print", "--options"},
                                      Seed({"JBAUserInputRadioBtnReference=1", "JBAUserSettingRadioBtnReference=0"}))});
   ASSERT_EQ(input.status, 0) << input.err;
-  printed = Prefilter(box, input);
+  printed = box.Prefilter("prefilter-m15", input);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAU=bob\""), std::string::npos) << printed;
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOEP="), std::string::npos);
   EXPECT_NE(printed.find("@PJL SET JOBATTR=\"@JOAD=corp\""), std::string::npos);

@@ -1,10 +1,7 @@
 #pragma once
 // Runs pdehost with the account-m15 bundle on a PPD written by the test, in
 // a private folder (preferences, help list, HOME), and reads its report.
-#include <fcntl.h>
 #include <grp.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/Subprocess.h"
 
 namespace accounttest {
 
@@ -73,7 +70,7 @@ class Sandbox {
   }
   const std::string& dir() const { return dir_; }
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
-  void UnsetEnv(const std::string& name) { env_[name] = std::string("\x01unset"); }
+  void UnsetEnv(const std::string& name) { env_[name] = kUnset; }
   // The process user is (or is not) an administrator: the group of root
   // holds the process user when the tests run as root; otherwise the
   // user's own primary group stands in.
@@ -97,41 +94,27 @@ class Sandbox {
            const std::string& bundle = BuildDir() + "/plugins/account-m15.plugin") {
     std::vector<std::string> argv = {BuildDir() + "/bin/pdehost", "--ppd", ppd, "--bundle", bundle};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string kv = *e;
-      size_t eq = kv.find('=');
-      if (eq != std::string::npos) env[kv.substr(0, eq)] = kv.substr(eq + 1);
-    }
-    for (const auto& kv : env_) {
-      if (kv.second == "\x01unset")
-        env.erase(kv.first);
-      else
-        env[kv.first] = kv.second;
-    }
-    std::vector<std::string> envText;
-    for (const auto& kv : env) envText.push_back(kv.first + "=" + kv.second);
-    std::vector<char*> cargv, cenv;
-    for (auto& s : argv) cargv.push_back(s.data());
-    cargv.push_back(nullptr);
-    for (auto& s : envText) cenv.push_back(s.data());
-    cenv.push_back(nullptr);
-    const std::string outPath = dir_ + "/stdout", errPath = dir_ + "/stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
+    std::vector<std::string> vars;
+    for (const auto& kv : env_) vars.push_back(kv.second == kUnset ? kv.first : kv.first + "=" + kv.second);
+    testsupport::Result r = testsupport::Run(argv, vars);
     Run run;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-      int st = 0;
-      waitpid(pid, &st, 0);
-      run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
+    run.status = r.status;
+    run.out = std::move(r.out);
+    run.err = std::move(r.err);
     return run;
+  }
+
+  // The printer stream `program` (a prefilter in the build) makes of a
+  // one-page job with the options line a `--options` run printed, on the
+  // PPD of the last WritePPD; "<prefilter failed>" when it fails.
+  std::string Prefilter(const std::string& program, const Run& options) const {
+    const std::string job = dir_ + "/job.ps";
+    WriteFile(job, "%!PS\nshowpage\n");
+    const testsupport::Result r =
+        testsupport::Run({BuildDir() + "/bin/" + program, "1", "alice", "title", "1",
+                          options.out.substr(0, options.out.find('\n')), job},
+                         {"PPD=" + dir_ + "/Account_Printer.ppd"});
+    return r.status == 0 ? r.out : "<prefilter failed>";
   }
 
  private:
@@ -139,8 +122,23 @@ class Sandbox {
     struct group* g = getgrgid(getgid());
     return g ? g->gr_name : "root";
   }
+  static constexpr const char* kUnset = "\x01unset";
   std::string dir_;
   std::map<std::string, std::string> env_;
 };
+
+// a, then b.
+inline std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Remembered values of the test printer as print settings, keys under the
+// edition's prefix: the --settings arguments of one CUPS options string.
+inline std::vector<std::string> Seed(const std::string& prefix, const std::vector<std::string>& pairs) {
+  std::string text;
+  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + ("Account_Printer" + prefix) + p;
+  return {"--settings", text};
+}
 
 }  // namespace accounttest

@@ -8,6 +8,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -32,16 +33,7 @@ std::string StorageOption(const std::string& def) {
          "\n*ZRHardDisk None: \"\"\n*ZRHardDisk HardDisk: \"\"\n*ZRHardDisk RAMDisk: \"\"\n*CloseUI: *ZRHardDisk\n";
 }
 
-// Remembered values as print settings: one CUPS options string.
-std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
-  return {"--settings", text};
-}
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) { return accounttest::Seed(kPrefix, pairs); }
 
 struct Options {
   std::string product = "Default00";
@@ -491,18 +483,6 @@ TEST(PrintTypeAcrossDialogs, FeaturesPanelAppliesItsMailboxRule) {
       << second.out;
 }
 
-std::string Prefilter(Sandbox& box, const HostRun& options) {
-  const std::string ppd = box.dir() + "/Account_Printer.ppd";
-  accounttest::WriteFile(box.dir() + "/job.ps", "%!PS\nshowpage\n");
-  accounttest::WriteFile(box.dir() + "/options", options.out.substr(0, options.out.find('\n')));
-  const std::string out = box.dir() + "/job.prn";
-  const std::string cmd = "PPD='" + ppd + "' '" + accounttest::BuildDir() +
-                          "/bin/prefilter-m15' 1 alice title 1 \"$(cat '" + box.dir() + "/options')\" '" + box.dir() +
-                          "/job.ps' > '" + out + "' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) return "<prefilter failed>";
-  return accounttest::ReadFile(out);
-}
-
 TEST(PrintTypeEndToEnd, PrefilterHoldsTheJobAsChosen) {
   struct Case {
     const char* name;
@@ -524,7 +504,7 @@ TEST(PrintTypeEndToEnd, PrefilterHoldsTheJobAsChosen) {
         box,
         {"Default00", kMailbox100 + MinDigits("4"), c.script, {"--print", "--options", "--now", "2012-03-07 10:00"}});
     ASSERT_EQ(options.status, 0) << options.err;
-    const std::string printed = Prefilter(box, options);
+    const std::string printed = box.Prefilter("prefilter-m15", options);
     for (const std::string& line : c.lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
     EXPECT_EQ(printed.find("\"1234\""), std::string::npos);
   }

@@ -9,6 +9,7 @@
 
 using HostRun = accounttest::Run;
 using accounttest::Sandbox;
+using accounttest::With;
 
 namespace {
 
@@ -20,16 +21,7 @@ const std::string kBoth =
 const std::vector<std::string> kFixedHost = {"--machine-name", "Mac", "--host-name", "host1",
                                              "--resolve",      "10.0.0.1", "--login", "alice"};
 
-std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-// Remembered values as print settings: one CUPS options string.
-std::vector<std::string> Seed(const std::vector<std::string>& pairs) {
-  std::string text;
-  for (const std::string& p : pairs) text += (text.empty() ? "" : " ") + kStore + p;
-  return {"--settings", text};
-}
+std::vector<std::string> Seed(const std::vector<std::string>& pairs) { return accounttest::Seed(kPrefix, pairs); }
 std::string UserWindow(const std::string& commands) {
   return "modal \"User Settings\"\n" + commands + "end\nclick 1002\n";
 }

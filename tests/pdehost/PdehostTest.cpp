@@ -2,28 +2,21 @@
 // by scripts; output, errors and the options round trip.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/cups/Cups.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using testsupport::Result;
 
 std::string env(const char* name) {
   const char* v = std::getenv(name);
@@ -42,71 +35,14 @@ Result run(std::vector<std::string> args, const std::string& script = std::strin
     full.push_back("-");
   }
   full.insert(full.end(), args.begin(), args.end());
-  int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv;
-    for (auto& a : full) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  if (!script.empty()) {
-    ssize_t ignored = write(in[1], script.data(), script.size());
-    (void)ignored;
-  }
-  close(in[1]);
-  Result r;
-  struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  int open = 2;
-  while (open > 0) {
-    if (poll(fds, 2, 20000) <= 0) {
-      kill(pid, SIGKILL);  // a host that hangs fails its test, never the run
-      break;
-    }
-    for (auto& f : fds) {
-      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
-      char buf[4096];
-      ssize_t n = read(f.fd, buf, sizeof buf);
-      if (n <= 0) {
-        close(f.fd);
-        f.fd = -1;
-        --open;
-      } else {
-        (f.fd == out[0] ? r.out : r.err).append(buf, static_cast<size_t>(n));
-      }
-    }
-  }
-  int st = 0;
-  waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  return r;
+  return testsupport::Run(full, {}, script);
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The lines of one [section] of the report.
 std::vector<std::string> section(const std::string& report, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(report);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inside = line == "[" + name + "]";
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
+  return testsupport::Section(report, "[" + name + "]");
 }
 
 std::map<std::string, std::string> settings(const std::string& report) {
