@@ -11,6 +11,10 @@
 # (cmake --install with DESTDIR into $E2E_DIR/root), so the installed
 # layout is what prints: the installed filters, finding the installed
 # private libraries through their own run path.
+#   e2e_prepare                           skips the test (77) without root, fails
+#                                         without cupsd; sets $work, a scratch
+#                                         folder, and stops the server and
+#                                         removes $work when the script exits
 #   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
 #   e2e_print <queue> <file> <options>    prints, waits, echoes the job id
 #   e2e_stop                              stops the server, removes E2E_DIR
@@ -23,6 +27,16 @@ e2e_free_port() {
         fi
     done
     return 1
+}
+
+e2e_prepare() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "SKIP: the private cupsd needs root"
+        exit 77
+    fi
+    command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
+    work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
+    trap 'e2e_stop; rm -rf "$work"' EXIT
 }
 
 e2e_start() {

@@ -13,18 +13,11 @@ set -euo pipefail
 build=$1 src=$2
 fixtures=$src/tests/fixtures/e2e
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: the private cupsd needs root"
-    exit 77
-fi
-command -v cupsd >/dev/null || { echo "cupsd is not installed" >&2; exit 1; }
-
 . "$src/tests/e2e/cupsd-harness.sh"
+e2e_prepare
 
 job=$src/samples/sample.ps
 ppd=$src/samples/sample-k15.ppd
-work=$(mktemp -d "${TMPDIR:-/tmp}/zor-e2e-work.XXXXXX")
-trap 'e2e_stop; rm -rf "$work"' EXIT
 
 panel() {
     "$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/features-k15.plugin" \
