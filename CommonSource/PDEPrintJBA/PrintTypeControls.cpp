@@ -459,7 +459,7 @@ bool PTPWTextEditCtrl::GetValueToPreset() {
 
 // ---- Mailbox number and passcode ----
 
-const PTFieldTable *PTMBNTextEditCtrl::ChooseTable() { return Edition().mailboxNumber; }
+const PTFieldTable *PTMBNTextEditCtrl::ChooseTable() { return &kPTMailBoxNumber; }
 
 bool PTMBNTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   const bool ok = PTTextEditCtrl::InitializeCtrl(bundle, ppd);
@@ -497,7 +497,7 @@ void PTMBNTextEditCtrl::SetValueFromUIToControl() {
   ctrlDataBlkPtr->setText(first == std::string::npos ? std::string() : text.substr(first));
 }
 
-const PTFieldTable *PTMBNTextEditCtrlExt::ChooseTable() { return Edition().mailboxPasscode; }
+const PTFieldTable *PTMBNTextEditCtrlExt::ChooseTable() { return &kPTMailBoxPasscode; }
 
 bool PTMBNTextEditCtrlExt::PreInvalidateData() {
   if (!ToValidate()) return true;

@@ -38,6 +38,22 @@ struct PTFieldTable {
   const char* emptyMessageKey;  // user name left empty (else unused)
 };
 
+// Character sets several editions' fields take.
+constexpr PTCharRange kPTDigits[] = {{0x30, 0x39}};
+// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
+// forms and half-width katakana.
+constexpr PTCharRange kPTJapanese[] = {{0x20, 0x7e},     {0xa5, 0xa5},     {0x3040, 0x309f},
+                                       {0x30a0, 0x30ff}, {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
+// Printable ASCII and half-width katakana.
+constexpr PTCharRange kPTHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
+constexpr int kPTJapaneseCount = sizeof kPTJapanese / sizeof kPTJapanese[0];
+constexpr int kPTKanaCount = sizeof kPTHalfWidthKana / sizeof kPTHalfWidthKana[0];
+
+// The mailbox window's number (1 to 3 digits, up to the printer's highest
+// box) and password fields: alike in every edition.
+constexpr PTFieldTable kPTMailBoxNumber = {1, 3, kPTDigits, 1, "Warning22", nullptr};
+constexpr PTFieldTable kPTMailBoxPasscode = {0, 20, kPTDigits, 1, "Message40", nullptr};
+
 constexpr int kPTProductTypes = 5;
 
 struct PrintTypeEdition {
@@ -60,8 +76,6 @@ struct PrintTypeEdition {
   const PTFieldTable* documentName[kPTProductTypes];
   const PTFieldTable* mailboxDocumentName[kPTProductTypes];
   const PTFieldTable* passcode;
-  const PTFieldTable* mailboxNumber;
-  const PTFieldTable* mailboxPasscode;
   // The document-name type starts at "entered name" (2) for these types.
   bool documentNameEnteredByDefault[kPTProductTypes];
   // The user name, document-name type and document name live once in the

@@ -64,19 +64,13 @@ static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 4, "print-type p
 namespace pt {
 // Printable ASCII and the upper half of ISO Latin-1.
 constexpr PTCharRange kLatin[] = {{0x20, 0x7e}, {0xa0, 0xff}};
-// Printable ASCII and half-width katakana.
-constexpr PTCharRange kHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
-constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
 constexpr int kLatinCount = sizeof kLatin / sizeof kLatin[0];
-constexpr int kKanaCount = sizeof kHalfWidthKana / sizeof kHalfWidthKana[0];
 
 constexpr PTFieldTable kUserName = {1, 8, kLatin, kLatinCount, "Message43", "Message42"};
-constexpr PTFieldTable kUserName02 = {1, 8, kHalfWidthKana, kKanaCount, "Message43b", "Message42b"};
+constexpr PTFieldTable kUserName02 = {1, 8, kPTHalfWidthKana, kPTKanaCount, "Message43b", "Message42b"};
 constexpr PTFieldTable kDocumentName = {0, 12, kLatin, kLatinCount, "Message41", nullptr};
-constexpr PTFieldTable kDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b", nullptr};
-constexpr PTFieldTable kPasscode = {0, 12, kDigits, 1, "Message60", nullptr};
-constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
-constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+constexpr PTFieldTable kDocumentName02 = {0, 12, kPTHalfWidthKana, kPTKanaCount, "Message41b", nullptr};
+constexpr PTFieldTable kPasscode = {0, 12, kPTDigits, 1, "Message60", nullptr};
 
 // Item 4 is the mailbox, listed only when the PPD has ZRXMailBoxSettings.
 constexpr PTMenuItem kMenu[] = {{"Job Type None", PTWindowKind::None},
@@ -98,8 +92,6 @@ constexpr PrintTypeEdition kPrintType = {
     {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName02, &pt::kDocumentName, &pt::kDocumentName},
     {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName02, &pt::kDocumentName, &pt::kDocumentName},
     &pt::kPasscode,
-    &pt::kMailBoxNumber,
-    &pt::kMailBoxPasscode,
     {false, false, true, true, false},
     /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/false,

@@ -61,19 +61,9 @@ static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type p
 // Print-type panel: every setting on the panel, in one group box.
 
 namespace pt {
-// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
-// forms and half-width katakana; every product uses these tables.
-constexpr PTCharRange kJapanese[] = {{0x20, 0x7e}, {0xa5, 0xa5}, {0x3040, 0x309f}, {0x30a0, 0x30ff},
-                                     {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
-constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
-constexpr int kJapaneseCount = sizeof kJapanese / sizeof kJapanese[0];
-
-constexpr PTFieldTable kUserName = {1, 24, kJapanese, kJapaneseCount, "Message43", "Message42"};
-constexpr PTFieldTable kDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41", nullptr};
-constexpr PTFieldTable kPasscode = {0, 12, kDigits, 1, "Message39", nullptr};
-// No mailbox in this edition; the records stay for the shared code.
-constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
-constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+constexpr PTFieldTable kUserName = {1, 24, kPTJapanese, kPTJapaneseCount, "Message43", "Message42"};
+constexpr PTFieldTable kDocumentName = {0, 24, kPTJapanese, kPTJapaneseCount, "Message41", nullptr};
+constexpr PTFieldTable kPasscode = {0, 12, kPTDigits, 1, "Message39", nullptr};
 
 constexpr PTMenuItem kMenu[] = {{"Job Type None", PTWindowKind::None},
                                 {"Job Type Secure", PTWindowKind::Secure},
@@ -94,8 +84,6 @@ constexpr PrintTypeEdition kPrintType = {
     {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName},
     {&pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName, &pt::kDocumentName},
     &pt::kPasscode,
-    &pt::kMailBoxNumber,
-    &pt::kMailBoxPasscode,
     {false, false, false, false, false},
     /*sharedBlocks=*/false,
     /*mailboxOwnDocumentNameKeys=*/false,

@@ -64,27 +64,15 @@ static_assert(sizeof PTProductInfo / sizeof PTProductInfo[0] == 5, "print-type p
 // Print-type panel
 
 namespace pt {
-// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
-// forms and half-width katakana.
-constexpr PTCharRange kJapanese[] = {{0x20, 0x7e}, {0xa5, 0xa5}, {0x3040, 0x309f}, {0x30a0, 0x30ff},
-                                     {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
-// Printable ASCII and half-width katakana.
-constexpr PTCharRange kHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
-constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
-constexpr int kJapaneseCount = sizeof kJapanese / sizeof kJapanese[0];
-constexpr int kKanaCount = sizeof kHalfWidthKana / sizeof kHalfWidthKana[0];
-
-constexpr PTFieldTable kUserName = {1, 24, kJapanese, kJapaneseCount, "Message43", "Message42"};
-constexpr PTFieldTable kUserName02 = {1, 8, kHalfWidthKana, kKanaCount, "Message43b", "Message42b"};
-constexpr PTFieldTable kDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41", nullptr};
-constexpr PTFieldTable kDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b", nullptr};
-constexpr PTFieldTable kDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c", nullptr};
-constexpr PTFieldTable kMailBoxDocumentName = {0, 24, kJapanese, kJapaneseCount, "Message41_m", nullptr};
-constexpr PTFieldTable kMailBoxDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b_m", nullptr};
-constexpr PTFieldTable kMailBoxDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c_m", nullptr};
-constexpr PTFieldTable kPasscode = {0, 12, kDigits, 1, "Message60", nullptr};
-constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
-constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+constexpr PTFieldTable kUserName = {1, 24, kPTJapanese, kPTJapaneseCount, "Message43", "Message42"};
+constexpr PTFieldTable kUserName02 = {1, 8, kPTHalfWidthKana, kPTKanaCount, "Message43b", "Message42b"};
+constexpr PTFieldTable kDocumentName = {0, 24, kPTJapanese, kPTJapaneseCount, "Message41", nullptr};
+constexpr PTFieldTable kDocumentName02 = {0, 12, kPTHalfWidthKana, kPTKanaCount, "Message41b", nullptr};
+constexpr PTFieldTable kDocumentName03 = {0, 64, kPTJapanese, kPTJapaneseCount, "Message41c", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName = {0, 24, kPTJapanese, kPTJapaneseCount, "Message41_m", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName02 = {0, 12, kPTHalfWidthKana, kPTKanaCount, "Message41b_m", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName03 = {0, 64, kPTJapanese, kPTJapaneseCount, "Message41c_m", nullptr};
+constexpr PTFieldTable kPasscode = {0, 12, kPTDigits, 1, "Message60", nullptr};
 
 constexpr PTMenuItem kMenu[] = {{"Job Type None", PTWindowKind::None},
                                 {"Job Type Secure", PTWindowKind::Secure},
@@ -107,8 +95,6 @@ constexpr PrintTypeEdition kPrintType = {
     {&pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName02,
      &pt::kMailBoxDocumentName03, &pt::kMailBoxDocumentName},
     &pt::kPasscode,
-    &pt::kMailBoxNumber,
-    &pt::kMailBoxPasscode,
     {false, false, true, false, true},
     /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/true,

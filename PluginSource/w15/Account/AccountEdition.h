@@ -65,30 +65,20 @@ namespace pt {
 // product types 0, 1 and 3 take (no accented letters).
 constexpr PTCharRange kWestern[] = {{0x20, 0x7e},     {0xa0, 0xa0},     {0xa9, 0xa9},    {0x2122, 0x2122},
                                     {0x2026, 0x2026}, {0xf87f, 0xf87f}, {0xff61, 0xff9f}};
-// Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
-// forms and half-width katakana (document names of product type 3).
-constexpr PTCharRange kJapanese[] = {{0x20, 0x7e}, {0xa5, 0xa5}, {0x3040, 0x309f}, {0x30a0, 0x30ff},
-                                     {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
-constexpr PTCharRange kHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
 constexpr PTCharRange kASCII[] = {{0x20, 0x7e}};
-constexpr PTCharRange kDigits[] = {{0x30, 0x39}};
 constexpr int kWesternCount = sizeof kWestern / sizeof kWestern[0];
-constexpr int kJapaneseCount = sizeof kJapanese / sizeof kJapanese[0];
-constexpr int kKanaCount = sizeof kHalfWidthKana / sizeof kHalfWidthKana[0];
 
 constexpr PTFieldTable kUserName = {1, 8, kWestern, kWesternCount, "Message43", "Message42"};
-constexpr PTFieldTable kUserName02 = {1, 8, kHalfWidthKana, kKanaCount, "Message43b", "Message42b"};
+constexpr PTFieldTable kUserName02 = {1, 8, kPTHalfWidthKana, kPTKanaCount, "Message43b", "Message42b"};
 constexpr PTFieldTable kUserName04 = {1, 8, kASCII, 1, "Message43c", "Message43c"};
 constexpr PTFieldTable kDocumentName = {0, 12, kWestern, kWesternCount, "Message41", nullptr};
-constexpr PTFieldTable kDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b", nullptr};
-constexpr PTFieldTable kDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c", nullptr};
+constexpr PTFieldTable kDocumentName02 = {0, 12, kPTHalfWidthKana, kPTKanaCount, "Message41b", nullptr};
+constexpr PTFieldTable kDocumentName03 = {0, 64, kPTJapanese, kPTJapaneseCount, "Message41c", nullptr};
 constexpr PTFieldTable kDocumentName04 = {0, 12, kASCII, 1, "Message41b_o", nullptr};
 constexpr PTFieldTable kMailBoxDocumentName = {0, 12, kWestern, kWesternCount, "Message41_m", nullptr};
-constexpr PTFieldTable kMailBoxDocumentName02 = {0, 12, kHalfWidthKana, kKanaCount, "Message41b_m", nullptr};
-constexpr PTFieldTable kMailBoxDocumentName03 = {0, 64, kJapanese, kJapaneseCount, "Message41c_m", nullptr};
-constexpr PTFieldTable kPasscode = {1, 12, kDigits, 1, "Message60", nullptr};
-constexpr PTFieldTable kMailBoxNumber = {1, 3, kDigits, 1, "Warning22", nullptr};
-constexpr PTFieldTable kMailBoxPasscode = {0, 20, kDigits, 1, "Message40", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName02 = {0, 12, kPTHalfWidthKana, kPTKanaCount, "Message41b_m", nullptr};
+constexpr PTFieldTable kMailBoxDocumentName03 = {0, 64, kPTJapanese, kPTJapaneseCount, "Message41c_m", nullptr};
+constexpr PTFieldTable kPasscode = {1, 12, kPTDigits, 1, "Message60", nullptr};
 
 // Three print types: the delayed and mailbox windows exist but no item
 // opens them.
@@ -111,8 +101,6 @@ constexpr PrintTypeEdition kPrintType = {
     {&pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName, &pt::kMailBoxDocumentName02,
      &pt::kMailBoxDocumentName03, &pt::kDocumentName04},
     &pt::kPasscode,
-    &pt::kMailBoxNumber,
-    &pt::kMailBoxPasscode,
     {false, false, true, false, true},
     /*sharedBlocks=*/true,
     /*mailboxOwnDocumentNameKeys=*/true,
