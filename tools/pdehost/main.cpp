@@ -4,7 +4,6 @@
 // applies a script of user actions and writes what the panels stored. See
 // README.md, section "Dialog host".
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "Script.h"
 #include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/core/Companion.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/help/Help.h"
 #include "platform/modal/Modal.h"
@@ -279,10 +279,9 @@ class Runner {
   graphics::WriteViewPNGFunction drawing() {
     if (!drawingLoaded_) {
       drawingLoaded_ = true;
-      if (void* library = dlopen(graphics::kLibraryName, RTLD_NOW | RTLD_LOCAL)) {
-        writeViewPNG_ = reinterpret_cast<graphics::WriteViewPNGFunction>(dlsym(library, graphics::kWriteViewPNGSymbol));
-      }
-      if (!writeViewPNG_) drawingError_ = dlerror();
+      writeViewPNG_ = reinterpret_cast<graphics::WriteViewPNGFunction>(
+          LoadCompanionSymbol(reinterpret_cast<const void*>(&lookup), graphics::kLibraryName,
+                              graphics::kWriteViewPNGSymbol, &drawingError_));
     }
     return writeViewPNG_;
   }
