@@ -239,7 +239,9 @@ void PPDCheckBoxExt::ApplyConflictGreying() {
   const int target = ChoiceIndexOfState(shown ? 0 : 1);
   const bool forbidden = target >= 0 && static_cast<size_t>(target) < ctrlPPDInfoArrayRef->size() &&
                          (*ctrlPPDInfoArrayRef)[target][kRowConflict] == kConflictTrue;
-  button->setEnabled(!forbidden);
+  // The greying runs after the panel's conflict refresh has counted its
+  // disable requests; it must not lift them.
+  button->setEnabled(!forbidden && ctrlConstrainCount <= 0);
 }
 
 int PPDCheckBoxExt::Open() {

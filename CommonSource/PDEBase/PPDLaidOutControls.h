@@ -117,7 +117,8 @@ class PPDCheckBoxExt : public PPDCheckBox {
 
  protected:
   // Enabled unless the choice the box would switch to is forbidden now, by
-  // the rows as last built.
+  // the rows as last built, or a counted request (a rule, another control's
+  // disable list) holds the box disabled.
   void ApplyConflictGreying();
   zor::ui::Rect CheckBoxCtrlBounds;
   int indexInPanel = 0;

@@ -275,6 +275,35 @@ TEST_F(B14, MailboxRuleFromThePreferences) {
   }
 }
 
+// The mailbox rule holds the b14 check boxes of its lists disabled from the
+// first show (Smoothing on the first page, Draw Outline on the booklet page);
+// a click on them is refused and the PPD keeps its mark.
+TEST_F(B14, MailboxRuleDisablesItsCheckBoxesFromTheFirstShow) {
+  SeedPrintType("4");
+  struct Case {
+    const char* page;
+    const char* keyword;
+    const char* toggle;
+    const char* button;
+    const char* mark;
+  } const cases[] = {
+      {"0", "Smoothing", "off", "button tag=1006 title=\"Smoothing\" value=\"1\" enabled=0 hidden=0",
+       "Smoothing=True"},
+      {"2", "ZRSigDrawOutline", "on",
+       "button tag=1015 title=\"Draw Outline\" value=\"0\" enabled=0 hidden=0", "ZRSigDrawOutline=False"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Run(Args()
+                                    .e({std::string("select 100 ") + c.page,
+                                        std::string("check @") + c.keyword + " " + c.toggle})
+                                    .opt({"--dump"}));
+    EXPECT_TRUE(Has(out, c.button)) << c.keyword << "\n" << out;
+    EXPECT_TRUE(Has(out, std::string("refused line 2: check ") + c.toggle + " refused (tag @" + c.keyword))
+        << c.keyword;
+    EXPECT_TRUE(testsupport::Has(Section(out, "[ppd]"), c.mark)) << c.keyword;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Tab-margin window: number checks, stepper and unit radios.
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Subprocess.h"
+
 namespace {
 
 // vars: "NAME=value " words the host runs with.
@@ -57,6 +59,67 @@ TEST(FeaturesInPdehost, MailboxFromTheSettingsGreysItsOptionsBeforeTheUserActs) 
   EXPECT_TRUE(Has(out, "com.zor.qet.printsettings.CoilPunchFaceTicket=true"));
   EXPECT_TRUE(Has(out, "\"Finishing Features\": ZRSignature "));
   EXPECT_TRUE(Has(out, "dialog: PageRegion PageSize ZRRegionalPaperSetting\n"));
+}
+
+// While a rule holds (mailbox job, special pages, watermark) every check box
+// of its lists is disabled from the first show, and a click on it is
+// refused: the box's own open step must not lift the rule's disable.
+TEST(FeaturesInPdehost, RulesDisableTheirCheckBoxesFromTheFirstShow) {
+  const std::string build = testsupport::Env("ZOR_BUILD_DIR", "build");
+  const std::string fixtures = testsupport::Env("ZOR_FIXTURES", "tests/fixtures") + "/features/";
+  // The fixture with a Boolean line-weight option (the watermark list's only
+  // keyword), kept under the same printer name.
+  testsupport::TempDir dir("features-rules");
+  std::string ppd = testsupport::ReadFile(fixtures + "finishing-m15.ppd");
+  const size_t from = ppd.find("*OpenUI *ZRLineWeightAdjustment");
+  const std::string close = "*CloseUI: *ZRLineWeightAdjustment";
+  const size_t to = ppd.find(close);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  ppd.replace(from, to + close.size() - from,
+              "*OpenUI *ZRLineWeightAdjustment/Line Weight: Boolean\n"
+              "*DefaultZRLineWeightAdjustment: False\n"
+              "*ZRLineWeightAdjustment False/Off: \"\"\n"
+              "*ZRLineWeightAdjustment True/On: \"<</LineWeight 1>>setpagedevice\"\n" + close);
+  const std::string boolPPD = dir.path() + "/finishing-m15.ppd";
+  testsupport::WriteFile(boolPPD, ppd);
+
+  struct Case {
+    const char* name;
+    const char* bundle;
+    std::string ppd;
+    const char* settings;
+    const char* page;
+    const char* keyword;
+    const char* button;  // the dump's line for the box, up to "enabled="
+    const char* mark;    // the PPD's default, which stays marked
+  } const cases[] = {
+      {"m15 mailbox", "features-m15", fixtures + "finishing-m15.ppd",
+       "finishing-m15com.zor.qet.printsettings.PrintTypeReference=5", "0", "Smoothing",
+       "button tag=1007 title=\"Smoothing\" value=\"1\"", "Smoothing=True"},
+      {"k15 mailbox", "features-k15", fixtures + "finishing-m15.ppd",
+       "finishing-m15com.zor.qam.printsettings.PrintTypeReference=05", "0", "Smoothing",
+       "button tag=1007 title=\"Smoothing\" value=\"1\"", "Smoothing=True"},
+      {"m15 special pages", "features-m15", fixtures + "finishing-m15.ppd",
+       "com.zor.qet.printsettings.SpecialPageRecordCountTicket=2", "3", "ZRSigDrawOutline",
+       "button tag=1018 title=\"Draw Outline\" value=\"0\"", "ZRSigDrawOutline=False"},
+      {"m15 watermark", "features-m15", boolPPD, "com.zor.qet.printsettings.WMARKNameTicket=Draft", "5",
+       "ZRLineWeightAdjustment", "button tag=1027 title=\"Line Weight\" value=\"0\"",
+       "ZRLineWeightAdjustment=False"},
+  };
+  for (const Case& c : cases) {
+    const std::string toggle = std::string(c.mark).find("True") != std::string::npos ? "off" : "on";
+    const testsupport::Result r = testsupport::Run(
+        {build + "/bin/pdehost", "--ppd", c.ppd, "--bundle", build + "/plugins/" + c.bundle + ".plugin",
+         "--settings", c.settings, "-e", std::string("select 100 ") + c.page, "-e",
+         std::string("check @") + c.keyword + " " + toggle, "--dump"});
+    const std::string out = r.out + r.err;
+    EXPECT_TRUE(Has(out, std::string(c.button) + " enabled=0 hidden=0")) << c.name << "\n" << out;
+    EXPECT_TRUE(Has(out, std::string("refused line 2: check ") + toggle + " refused (tag @" + c.keyword +
+                             " disabled"))
+        << c.name;
+    EXPECT_TRUE(testsupport::Has(testsupport::Section(out, "[ppd]"), c.mark)) << c.name;
+  }
 }
 
 TEST(FeaturesInPdehost, SetupButtonsWithoutTheirFeatureAreHidden) {
