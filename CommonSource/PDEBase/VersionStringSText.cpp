@@ -33,9 +33,10 @@ bool CDFFileSupported(ppd_file_t *ppd) {
   return true;
 }
 
-void VersionStringSText::CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported) {
+void VersionStringSText::CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported, bool shown) {
   StaticTextEditControl::CreateControl(label, nullptr, nullptr, nullptr, nullptr, nullptr, titleKey);
   IsCDFSupported = cdfSupported;
+  IsShown = shown;
 }
 
 bool VersionStringSText::InitializeTitle(zor::Bundle *bundle) {
@@ -53,8 +54,11 @@ bool VersionStringSText::InitializeTitle(zor::Bundle *bundle) {
 
 bool VersionStringSText::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (Form().earlierVersionLabel) return StaticTextEditControl::InitializeCtrl(bundle, ppd);
-  (void)bundle;
   (void)ppd;
+  if (IsShown) {
+    if (ControlPtr) ControlPtr->setHidden(false);
+    return InitializeTitle(bundle);
+  }
   if (ControlPtr) ControlPtr->setHidden(true);
   return true;
 }

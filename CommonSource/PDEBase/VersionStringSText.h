@@ -11,11 +11,14 @@ namespace ZOR_PLUGIN_NS {
 
 class VersionStringSText : public StaticTextEditControl {
  public:
-  void CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported);
+  // shown: the panel shows its version (the image-options panel); the label
+  // then takes its text at initialisation and stays visible.
+  void CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported, bool shown = false);
   using StaticTextEditControl::CreateControl;
 
   bool InitializeTitle(zor::Bundle *bundle) override;
-  // Hides the label; no library initialisation.
+  // Hides the label (a shown one takes its text instead); no library
+  // initialisation.
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
   // Up to 10.6 the label is hidden again; later systems leave it as it is.
   void ResetStatus() override;
@@ -24,6 +27,7 @@ class VersionStringSText : public StaticTextEditControl {
 
  protected:
   bool IsCDFSupported = true;
+  bool IsShown = false;
 };
 
 // The print-type panels' version label: "ver." and the short version

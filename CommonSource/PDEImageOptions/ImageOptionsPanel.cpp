@@ -308,7 +308,7 @@ void ImageOptionsZRPDE::AddControls() {
   help->CreateControl(Tagged(kHelpButton), "Graphics.htm");
   helpButton = keep(help);
   auto *version = new VersionStringSText();
-  version->CreateControl(Tagged(kVersion), nullptr, cdfFlag);
+  version->CreateControl(Tagged(kVersion), nullptr, cdfFlag, /*shown=*/true);
   RunTimeAddNewControl(version);
 }
 

@@ -230,8 +230,19 @@ bool CMYKTargetMediaListCtrlIA::ToGetSummaryText() {
 // ---------------------------------------------------------------------------
 // Image-adjustment windows
 
-zor::ui::View *ImageAdjustmentWnd::Tagged(int32_t tag) const {
+zor::ui::View *ImageOptionsWindow::Tagged(int32_t tag) const {
   return windowRef && windowRef->contentView() ? windowRef->contentView()->viewWithTag(tag) : nullptr;
+}
+
+void ImageOptionsWindow::TakeStringsTable(ppd_file_t *ppd) {
+  titleTable = LocalizeTableNameFromAttribute(ppd, localizableAttribute.c_str());
+  if (LocalizeTableName.empty()) LocalizeTableName = titleTable;
+}
+
+bool ImageOptionsWindow::InitializeUserPaneTitle(zor::Bundle *bundle) {
+  if (winTitleTextRef.empty() || !windowRef) return false;
+  windowRef->setTitle(LocalizedStringOrNoTranslation(bundle, winTitleTextRef.c_str(), titleTable));
+  return true;
 }
 
 void ImageAdjustmentWnd::CreatePanel(zor::ui::Window *window, const char *titleKey, ExtraGroup extra,
@@ -325,7 +336,7 @@ void ImageAdjustmentWnd::terminate() {
 }
 
 int ImageAdjustmentWnd::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  if (LocalizeTableName.empty()) LocalizeTableName = LocalizeTableNameFromAttribute(ppd, localizableAttribute.c_str());
+  TakeStringsTable(ppd);
   // The window's own constraint hash, before its lists build their menus.
   windowHash = std::make_unique<ConstraintMultimap>();
   if (ppd) {
@@ -339,12 +350,6 @@ int ImageAdjustmentWnd::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd)
   DoGroupBoxHideCheck(ppd);
   InitializeUserPaneTitle(bundle);
   return answer;
-}
-
-bool ImageAdjustmentWnd::InitializeUserPaneTitle(zor::Bundle *bundle) {
-  if (winTitleTextRef.empty() || !windowRef) return false;
-  windowRef->setTitle(LocalizedStringOrNoTranslation(bundle, winTitleTextRef.c_str(), LocalizeTableName));
-  return true;
 }
 
 int ImageAdjustmentWnd::ReInitializeUserPane() {
@@ -396,10 +401,6 @@ void ImageAdjustmentWnd::DoGroupBoxHideCheck(ppd_file_t *ppd) {
 
 // ---------------------------------------------------------------------------
 // Colour-balance window
-
-zor::ui::View *ColorBalanceWnd::Tagged(int32_t tag) const {
-  return windowRef && windowRef->contentView() ? windowRef->contentView()->viewWithTag(tag) : nullptr;
-}
 
 void ColorBalanceWnd::CreatePanel(zor::ui::Window *window, const char *titleKey, const AccessInfo *targetAccess,
                                   const char *localizableAttr) {
@@ -465,7 +466,7 @@ void ColorBalanceWnd::CreatePanel(zor::ui::Window *window, const char *titleKey,
 }
 
 int ColorBalanceWnd::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  if (LocalizeTableName.empty()) LocalizeTableName = LocalizeTableNameFromAttribute(ppd, localizableAttribute.c_str());
+  TakeStringsTable(ppd);
   // The window's lists check their PPD choices against the panel's hash.
   if (!Getxppd() && GetParentWnd()) SetxppdPtr(GetParentWnd()->Getxppd());
   return PopupWinInPanel::InitializeUserPane(bundle, ppd);

@@ -113,11 +113,28 @@ class CMYKTargetMediaListCtrlIA : public GPPDListCtrl {
 
 // ---- Windows ----
 
+// What the image-options windows share: their views by tag, and their
+// title from the strings table the edition's attribute names (as the
+// panel's own texts), the default table without the attribute.
+class ImageOptionsWindow : public PopupWinInPanel {
+ public:
+  bool InitializeUserPaneTitle(zor::Bundle *bundle) override;
+
+ protected:
+  zor::ui::View *Tagged(int32_t tag) const;
+  // The table named by the attribute: the title's, and the controls' unless
+  // they have one already.
+  void TakeStringsTable(ppd_file_t *ppd);
+
+  std::string localizableAttribute;
+  std::string titleTable;
+};
+
 // The image-adjustment window. Plain: RGB correction, input profile, gamma,
 // colour temperature, CMYK correction and target paper. With the extra
 // group: a black-overprint box besides all of them, or (the colour-profile
 // form) the four RGB lists and a colour-profile box.
-class ImageAdjustmentWnd : public PopupWinInPanel {
+class ImageAdjustmentWnd : public ImageOptionsWindow {
  public:
   enum class ExtraGroup { None, BlackOverprint, InvalidateColorProfile };
 
@@ -128,7 +145,6 @@ class ImageAdjustmentWnd : public PopupWinInPanel {
   using PopupWinInPanel::CreatePanel;
   void terminate() override;
   int ActivateWindow() override;
-  bool InitializeUserPaneTitle(zor::Bundle *bundle) override;
   int ReInitializeUserPane() override;
   virtual void InitializePaneConstrains();
   int SycValueFromUI() override;
@@ -139,10 +155,7 @@ class ImageAdjustmentWnd : public PopupWinInPanel {
   int InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) override;
 
  protected:
-  zor::ui::View *Tagged(int32_t tag) const;
-
   ExtraGroup extraGroup = ExtraGroup::None;
-  std::string localizableAttribute;
   std::unique_ptr<ConstraintMultimap> windowHash;
   std::vector<BaseControl *> lists;  // re-marked by Cancel, in this order
   std::vector<std::unique_ptr<GroupBoxControl>> groupBoxes;
@@ -154,7 +167,7 @@ class ImageAdjustmentBlackOverWnd : public ImageAdjustmentWnd {
   std::string className() const override { return "ImageAdjustmentBlackOverWnd"; }
 };
 
-class ColorBalanceWnd : public PopupWinInPanel {
+class ColorBalanceWnd : public ImageOptionsWindow {
  public:
   std::string className() const override { return "ColorBalanceWnd"; }
   // (nib window, title key, the target list's binding record, attribute
@@ -170,9 +183,6 @@ class ColorBalanceWnd : public PopupWinInPanel {
   GCheckBox *getgraphicWndAdjustCBCboxCtrl() const { return adjustBox; }
 
  private:
-  zor::ui::View *Tagged(int32_t tag) const;
-
-  std::string localizableAttribute;
   ColorTargetListCtrl *targetList = nullptr;
   GCheckBox *adjustBox = nullptr;
 };

@@ -65,8 +65,9 @@ TEST_F(ImageOptionsPanel, OfferedOnlyWithTheProductsNibAndHelpPage) {
     std::string text = ReadFile(nib);
     const std::string label = "{\"kind\": \"statictext\", \"tag\": 113, \"frame\": [200, 10, 170, 17], \"title\": \"\"}";
     ASSERT_NE(text.find(label), std::string::npos);
+    // A label of the test's own names the nib that was loaded.
     text.replace(text.find(label), label.size(),
-                 "{\"kind\": \"statictext\", \"tag\": 113, \"frame\": [200, 10, 170, 17], \"title\": \"" +
+                 label + ", {\"kind\": \"statictext\", \"tag\": 9113, \"frame\": [0, 0, 80, 17], \"title\": \"" +
                      std::string(product) + "\"}");
     std::ofstream(nib, std::ios::binary | std::ios::trunc) << text;
   }
@@ -95,7 +96,7 @@ TEST_F(ImageOptionsPanel, OfferedOnlyWithTheProductsNibAndHelpPage) {
     HostRun r = PdehostWith(bundle, ppdWith(c.value), {});
     if (*c.nib) {
       ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
-      EXPECT_EQ(Value(r, 113), c.nib) << c.name;
+      EXPECT_EQ(Value(r, 9113), c.nib) << c.name;
     } else {
       EXPECT_NE(r.err.find("no plug-in offered a panel"), std::string::npos) << c.name;
     }
@@ -282,11 +283,17 @@ TEST_F(ImageOptionsPanel, StringsTableFollowsTheEditionsAttribute) {
   std::string text = base;
   text.insert(text.find("*ZRXImageOptionsSettings"), "*ZRLocalizableFileIndex: \"2\"\n");
   const std::string ppd = dir.Write(text);
-  HostRun r = RunPanel("m15", ppd, {});
-  EXPECT_FALSE(Section(r.out, "[view \"Image Options (2)\"]").empty());
+  // The panel and its colour-balance window take their texts from that table.
+  const std::vector<std::string> openColorBalance = {"modal", "close", "end", "click 110"};
+  for (const char* edition : {"m15", "k15"}) {
+    HostRun r = RunPanel(edition, ppd, openColorBalance);
+    EXPECT_FALSE(Section(r.out, "[view \"Image Options (2)\"]").empty()) << edition;
+    EXPECT_FALSE(Section(r.out, "[window \"Color Balance (2)\"]").empty()) << edition << "\n" << r.out;
+  }
   // Edition w15 reads YWLocalizableFileIndex instead.
-  r = RunPanel("w15", ppd, {});
+  HostRun r = RunPanel("w15", ppd, openColorBalance);
   EXPECT_FALSE(Section(r.out, "[view \"Image Options\"]").empty());
+  EXPECT_FALSE(Section(r.out, "[window \"Color Balance\"]").empty());
 }
 
 TEST_F(ImageOptionsPanel, OddPPDs) {
@@ -305,14 +312,20 @@ TEST_F(ImageOptionsPanel, OddPPDs) {
   EXPECT_EQ(Attr(View(r, 107), "items"), "[\"Perceptual\",\"Saturation\"(disabled)]");
 }
 
-// The version label (113) is the library's hidden version label: the panel
-// never re-initialises it, so it stays hidden with no text.
-TEST_F(ImageOptionsPanel, VersionLabelIsHidden) {
+// The version label (113) shows "Ver." and the bundle's version ("1.0 Build
+// 1") with " Build " read as "."; one more "." when the constraint cache
+// file the PPD names cannot be read.
+TEST_F(ImageOptionsPanel, VersionLabelShowsTheBundleVersion) {
+  std::string text = base;
+  text.insert(text.find("*ZRXImageOptionsSettings"), "*ZRXCDFSetting: \"/nonexistent/zor.cdf\"\n");
+  const std::string unreadableCache = dir.Write(text);
   for (const char* edition : {"w15", "m15", "k15"}) {
     HostRun r = RunPanel(edition, BasePPD(), {});
     ASSERT_EQ(r.status, 0) << edition << "\n" << r.err;
-    ASSERT_NE(View(r, 113), "") << edition;
-    EXPECT_TRUE(Hidden(r, 113)) << edition;
+    EXPECT_EQ(Value(r, 113), "Ver.1.0.1") << edition << "\n" << View(r, 113);
+    EXPECT_FALSE(Hidden(r, 113)) << edition;
+    r = RunPanel(edition, unreadableCache, {});
+    EXPECT_EQ(Value(r, 113), "Ver.1.0.1.") << edition;
   }
 }
 
