@@ -295,6 +295,11 @@ int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
 // ---------------------------------------------------------------------------
 // Shared blocks
 
+int32_t PrintTypeZRPDE::DefaultDocumentNameType() const {
+  const int type = pdeType;
+  return type >= 0 && type < kPTProductTypes && Edition().documentNameEnteredByDefault[type] ? 2 : 1;
+}
+
 void PrintTypeZRPDE::LoadBlocks() {
   const std::string *printer = GetCurrentPrinterString();
   const bool fromSettings = SystemVersionCode() > kSysvUpTo106;
@@ -306,10 +311,9 @@ void PrintTypeZRPDE::LoadBlocks() {
     // A text longer than a block or not UTF-8 counts as no value.
     return have && value->size() < kTextBlockSize && zor::text::IsValidUTF8(*value);
   };
-  const int type = pdeType;
   std::string value;
   if (documentlistDataBlkPtr) {
-    const int32_t def = Edition().documentNameEnteredByDefault[type] ? 2 : 1;
+    const int32_t def = DefaultDocumentNameType();
     *documentlistDataBlkPtr =
         read(kDocumentNameTypeReference, &value)
             // The earlier generation reads anything but 2 (a remembered 0
@@ -364,8 +368,11 @@ void PrintTypeZRPDE::LoadBlocksFromTicket() {
   std::string value;
   if (printTypeusernameDataBlkPtr)
     printTypeusernameDataBlkPtr->setText(read(printTypeUserNameAccessInfo.ticketKey, &value) ? value : std::string());
+  // Without a value the list's default, as the preferences give it below
+  // 10.7: a job of a product that wants the name entered keeps its title.
   if (documentlistDataBlkPtr)
-    *documentlistDataBlkPtr = read(documentNameListAccessInfo.ticketKey, &value) ? DocumentNameType(value, 1) : 1;
+    *documentlistDataBlkPtr =
+        read(documentNameListAccessInfo.ticketKey, &value) ? DocumentNameType(value, 1) : DefaultDocumentNameType();
   if (documentnameeditDataBlkPtr)
     documentnameeditDataBlkPtr->setText(read(documentNameAccessInfo.ticketKey, &value) ? value : std::string());
 }

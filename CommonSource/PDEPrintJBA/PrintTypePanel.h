@@ -54,6 +54,9 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   void setFirstInitialize(bool flag) { bFirstInitialzePDE = flag; }
   void setPDEType(int type);
   int getPDEType() const { return pdeType; }
+  // The document-name list's default item for the panel's product type: 2
+  // (the name is entered) where the edition says so, else 1 (automatic).
+  int32_t DefaultDocumentNameType() const;
   // The RUV PDF-driver mode: kept only where the edition has it.
   void setIsRUVPDFDriver(bool flag);
   bool getRUVPDFDriver() const { return ruvPDFDriver; }

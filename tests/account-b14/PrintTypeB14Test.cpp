@@ -162,6 +162,27 @@ TEST(PrintTypeB14Remembered, RememberedDocumentNameTypeZeroReadsAsOne) {
   EXPECT_EQ(zero.Setting(kPrefix + "DocumentNameTypeTicketKey"), "1") << zero.out;
 }
 
+// Without print settings the document-name list starts at its default item
+// on every system: 2 ("enter name") for product types 2 and 3, 1 otherwise.
+TEST(PrintTypeB14Remembered, DocumentNameListDefaultsByProductTypeOnEverySystem) {
+  struct Case {
+    const char* product;
+    const char* type;
+  } const cases[] = {{"Default00", "1"}, {"Default02", "2"}, {"Tessane00", "2"}};
+  for (const Case& c : cases)
+    for (const char* release : {"10.6.0", "11.0.0", "19.6.0"}) {
+      SCOPED_TRACE(std::string(c.product) + " on " + release);
+      Sandbox box;
+      HostRun run = RunHost(box, {c.product, "", Secure("  close\n"), {"--print", "--dump", "--os-release", release}});
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.Setting(kPrefix + "DocumentNameTypeTicketKey"), c.type) << run.out;
+      // The secure window's list shows that item.
+      const std::string list = ViewLine(run, "popup", 1024);
+      EXPECT_NE(list.find(std::string("value=\"") + (c.type[0] == '2' ? "1" : "0") + "\""), std::string::npos)
+          << list;
+    }
+}
+
 // ---- Panel and list -----------------------------------------------------------
 
 TEST(PrintTypeB14Panel, HardDiskFalseDisablesTheListAndWritesNormal) {
