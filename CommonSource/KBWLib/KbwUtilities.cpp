@@ -1,10 +1,16 @@
 #include "CommonSource/KBWLib/KbwUtilities.h"
 
+#include <net/if.h>
+
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "platform/help/Help.h"
+#include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
+#include "platform/net/Net.h"
 #include "platform/osversion/OSVersion.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -152,6 +158,40 @@ std::string AddressTicketText(const unsigned char (&bytes)[4]) {
   char text[10];
   std::snprintf(text, sizeof text, "I%02X%02X%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3]);
   return text;
+}
+
+int CopyResolvedIPAddress(const std::string& host, char* buffer, size_t size) {
+  if (!buffer || size == 0) return 1;
+  buffer[0] = '\0';
+  auto answer = [&](const std::string& text) {
+    if (text.empty() || text.size() >= size) return 1;
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return 0;
+  };
+  zor::net::Address numeric;
+  if (!host.empty() && zor::net::AddressFromText(host, &numeric)) return answer(host);
+  std::vector<zor::net::Address> found;
+  if (host.empty() || zor::net::LookupHost(host, &found) != zor::noErr || found.empty()) {
+    zor::logging::StandardError("CopyResolvedIPAddress - getaddrinfo failed.\n");
+    return 1;
+  }
+  const zor::net::Address* chosen = &found.front();
+  for (const zor::net::Address& a : found)
+    if (a.family == zor::net::Family::IPv4) {
+      chosen = &a;
+      break;
+    }
+  std::string text = zor::net::AddressToText(*chosen);
+  // fe80::/10: the address means something only on its interface.
+  const bool linkLocal = chosen->family == zor::net::Family::IPv6 && chosen->bytes.size() == 16 &&
+                         chosen->bytes[0] == 0xfe && (chosen->bytes[1] & 0xc0) == 0x80;
+  char name[IF_NAMESIZE];
+  if (linkLocal && chosen->scopeId != 0 && if_indextoname(chosen->scopeId, name)) text += std::string("%") + name;
+  return answer(text);
+}
+
+bool CheckUserGroups(const std::string& userName, const std::string& groupName) {
+  return zor::isUserInGroup(userName, groupName);
 }
 
 int getOSMinorVersion() {

@@ -60,6 +60,19 @@ std::optional<std::string> CreateDecryptedString(const std::optional<std::string
 // digits per byte of an IPv4 address, in network order ("IC0A8010A").
 std::string AddressTicketText(const unsigned char (&bytes)[4]);
 
+// The address of a host for the printer: a numeric IPv4 or IPv6 text is
+// copied as it stands; otherwise the name is resolved (platform/net, within
+// its time limit) and the first IPv4 address is taken, else the first IPv6
+// address, with "%" and the interface name appended for a link-local one.
+// 0 with the text in buffer (NUL-terminated). 1 with an empty buffer when
+// the resolution fails or times out (with "CopyResolvedIPAddress -
+// getaddrinfo failed.\n" on standard error), for an empty name, and when
+// the text does not fit in size bytes.
+int CopyResolvedIPAddress(const std::string& host, char* buffer, size_t size);
+
+// The user's primary group is the group, or the group lists the user.
+bool CheckUserGroups(const std::string& userName, const std::string& groupName);
+
 // The system's minor version (6 on 10.6), asked once, then cached.
 int getOSMinorVersion();
 

@@ -3,6 +3,7 @@
 #include "platform/help/HelpList.h"
 #include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
+#include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -12,6 +13,22 @@ bool UtilityService::checkIfAdminUser(const std::string& loginName) {
 }
 
 bool UtilityService::IsUserAdmin() { return zor::isAdministrator(); }
+
+long unicharLength(const char16_t* buffer, size_t length) {
+  if (!buffer) return -1;
+  for (size_t i = 0; i < length / 2; ++i)
+    if (buffer[i] == 0) return static_cast<long>(i);
+  return -1;
+}
+
+std::optional<std::string> UtilityService::stringFromUnicodeBuf(const char16_t* buffer, size_t length) {
+  if (!buffer || length == 0) return std::nullopt;
+  const long units = unicharLength(buffer, length);
+  if (units < 0) return std::nullopt;
+  std::string text;
+  if (!zor::text::UTF16ToUTF8(std::u16string_view(buffer, static_cast<size_t>(units)), &text)) return std::nullopt;
+  return text;
+}
 
 void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentifier) {
   zor::help::RemoveStaleHelpListEntry(bundleIdentifier);

@@ -2,6 +2,8 @@
 // Class operations of the QuillMark-line base layer: the administrator test
 // and the clean-up of a stale entry in the user's help registration list.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace ZOR_PLUGIN_NS {
@@ -19,6 +21,14 @@ class UtilityService {
   // "RegistrationOrder" item goes too. Nothing without an identifier, without
   // a readable list or when the entry's url has no ".lproj".
   static void removeHelpCacheForBundleID(const std::string& bundleIdentifier);
+  // The text (UTF-8) of the UTF-16 units before the first zero unit of a
+  // buffer of `length` bytes. Nil for a missing or empty buffer, when no zero
+  // unit ends the text within it, and when the units are not UTF-16.
+  static std::optional<std::string> stringFromUnicodeBuf(const char16_t* buffer, size_t length);
 };
+
+// The number of UTF-16 units before the first zero unit among the first
+// length / 2 units of the buffer; -1 when there is none (or no buffer).
+long unicharLength(const char16_t* buffer, size_t length);
 
 }  // namespace ZOR_PLUGIN_NS

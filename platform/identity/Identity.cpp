@@ -99,19 +99,19 @@ bool primaryGroupOfUser(const std::string& user, gid_t* gid, bool* failed) {
   return found;
 }
 
-// Membership in the administrator group by the group database.
-bool memberOfAdminGroup(const std::string& user, AdminLookupFailure* failed) {
+// Membership in a group by the group database: its primary group or the
+// group's member list.
+bool memberOfGroup(const std::string& user, const std::string& group, AdminLookupFailure* failed) {
   AdminLookupFailure ignored;
   if (!failed) failed = &ignored;
   *failed = AdminLookupFailure::None;
-  if (user.empty()) return false;
+  if (user.empty() || group.empty()) return false;
   gid_t userGid = 0;
   bool queryFailed = false;
   if (!primaryGroupOfUser(user, &userGid, &queryFailed)) {
     if (queryFailed) *failed = AdminLookupFailure::UserQuery;
     return false;
   }
-  const std::string group = adminGroupName();
   bool member = false;
   if (snapshot().lookupFailure == AdminLookupFailure::GroupQuery) {
     *failed = AdminLookupFailure::GroupQuery;
@@ -130,6 +130,10 @@ bool memberOfAdminGroup(const std::string& user, AdminLookupFailure* failed) {
   }))
     *failed = AdminLookupFailure::GroupQuery;
   return member;
+}
+
+bool memberOfAdminGroup(const std::string& user, AdminLookupFailure* failed) {
+  return memberOfGroup(user, adminGroupName(), failed);
 }
 
 std::string realShortName() {
@@ -219,6 +223,10 @@ bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed
   if (o.admins)
     return std::find(o.admins->begin(), o.admins->end(), userName) != o.admins->end();
   return memberOfAdminGroup(userName, failed);
+}
+
+bool isUserInGroup(const std::string& userName, const std::string& groupName) {
+  return memberOfGroup(userName, groupName, nullptr);
 }
 
 bool isAdministrator() { return isAdministrator(nullptr); }

@@ -31,6 +31,12 @@ bool isAdministrator(AdminLookupFailure* failed);
 bool isUserAdministrator(const std::string& userName);
 bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed);
 
+// The named user's primary group is the named group, or the group lists the
+// user (the group database: the administrator lists of the test overrides do
+// not apply, a lookup-failure override does). False for an empty or unknown
+// name and when a lookup fails.
+bool isUserInGroup(const std::string& userName, const std::string& groupName);
+
 // The process user's short name from the user database (real uid).
 // kKeyNotFound when the uid has no entry; kParamErr for a null out.
 OSStatus shortUserName(std::string* out);

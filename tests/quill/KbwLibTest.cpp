@@ -3,16 +3,26 @@
 // localisation with its default-table fall-back.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <net/if.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "CommonSource/KBWLib/BasicPdeInterface.h"
 #include "CommonSource/KBWLib/BasicPdeView.h"
 #include "CommonSource/KBWLib/InputStringChecker.h"
 #include "CommonSource/KBWLib/KbwUtilities.h"
+#include "CommonSource/KBWLib/UtilityService.h"
 #include "platform/help/Help.h"
 #include "platform/log/Log.h"
+#include "platform/net/Net.h"
 
 using namespace quill_kbwlib_test_ns;
 using zor::text::Encoding;
@@ -168,6 +178,140 @@ TEST(AddressTicket, FourBytesInUpperCaseHexadecimal) {
   const unsigned char low[4] = {1, 2, 3, 4};
   EXPECT_EQ(AddressTicketText(office), "IC0A8010A");
   EXPECT_EQ(AddressTicketText(low), "I01020304");
+}
+
+// Host addresses through the platform's resolver (replaced here, so no test
+// needs the network): numeric texts as they stand, IPv4 before IPv6, the
+// interface of a link-local address, and an empty answer on failure.
+TEST_F(Codec, ResolvedAddressPrefersIPv4AndFailsEmpty) {
+  auto v4 = [](std::string text) {
+    zor::net::Address a;
+    EXPECT_TRUE(zor::net::AddressFromText(text, &a)) << text;
+    return a;
+  };
+  zor::net::Address linkLocal = v4("fe80::1");
+  linkLocal.scopeId = if_nametoindex("lo");
+  char loName[IF_NAMESIZE] = "";
+  ASSERT_NE(if_indextoname(linkLocal.scopeId, loName), nullptr);
+  int lookups = 0;
+  std::vector<zor::net::Address> answer;
+  int status = 0;
+  zor::net::SetResolverForTesting([&](const std::string&, std::vector<zor::net::Address>* out) {
+    ++lookups;
+    *out = answer;
+    return status;
+  });
+  struct Case {
+    const char* name;
+    const char* host;
+    std::vector<zor::net::Address> resolved;
+    int status;
+    size_t size;
+    int result;
+    std::string text;
+    bool looksUp;
+  } const cases[] = {
+      {"numeric IPv4", "10.0.0.5", {}, 0, 64, 0, "10.0.0.5", false},
+      {"numeric IPv6 with its zone", "fe80::1%eth0", {}, 0, 64, 0, "fe80::1%eth0", false},
+      {"IPv4 before IPv6", "printer", {v4("2001:db8::5"), v4("10.1.2.3")}, 0, 64, 0, "10.1.2.3", true},
+      {"IPv6 only", "printer", {v4("2001:db8::5"), v4("2001:db8::6")}, 0, 64, 0, "2001:db8::5", true},
+      {"link-local IPv6", "printer", {linkLocal}, 0, 64, 0, std::string("fe80::1%") + loName, true},
+      {"resolver fails", "printer", {}, -2, 64, 1, "", true},
+      {"nothing found", "printer", {}, 0, 64, 1, "", true},
+      {"no name", "", {}, 0, 64, 1, "", false},
+      {"text longer than the buffer", "printer", {v4("10.1.2.3")}, 0, 8, 1, "", true},
+  };
+  for (const Case& c : cases) {
+    zor::logging::ClearCapturedLogs();
+    lookups = 0;
+    answer = c.resolved;
+    status = c.status;
+    char buffer[64];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(CopyResolvedIPAddress(c.host, buffer, c.size), c.result) << c.name;
+    EXPECT_EQ(std::string(buffer), c.text) << c.name;
+    EXPECT_EQ(lookups > 0, c.looksUp) << c.name;
+    const bool failedLookup = c.result == 1 && std::string(c.name) != "text longer than the buffer";
+    EXPECT_EQ(StderrHas("CopyResolvedIPAddress - getaddrinfo failed."), failedLookup) << c.name;
+  }
+  // A lookup that outlasts the time limit gives the empty text, and the
+  // caller goes on.
+  zor::net::SetLookupLimitForTesting(std::chrono::milliseconds(50));
+  zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    zor::net::Address a;
+    zor::net::AddressFromText("10.9.9.9", &a);
+    out->push_back(a);
+    return 0;
+  });
+  char buffer[64] = "x";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(CopyResolvedIPAddress("slow-printer", buffer, sizeof buffer), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  EXPECT_STREQ(buffer, "");
+  zor::net::ResetNetForTesting();
+}
+
+// Group membership from the group database: the primary group or the
+// group's member list.
+TEST(UserGroups, PrimaryGroupOrListedMember) {
+  struct passwd* pw = getpwuid(getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string user = pw->pw_name;
+  struct group* primary = getgrgid(pw->pw_gid);
+  ASSERT_NE(primary, nullptr);
+  const std::string primaryName = primary->gr_name;
+  EXPECT_TRUE(CheckUserGroups(user, primaryName));
+  EXPECT_FALSE(CheckUserGroups(user, "zor-no-such-group-4711"));
+  EXPECT_FALSE(CheckUserGroups("", primaryName));
+  EXPECT_FALSE(CheckUserGroups("zor-no-such-user-4711", primaryName));
+  // A listed member of a group that is not their primary one.
+  std::string listedUser, listedGroup;
+  setgrent();
+  for (struct group* g = getgrent(); g && listedUser.empty(); g = getgrent())
+    for (char** m = g->gr_mem; m && *m; ++m) {
+      struct passwd* member = getpwnam(*m);
+      if (member && member->pw_gid != g->gr_gid) {
+        listedUser = *m;
+        listedGroup = g->gr_name;
+        break;
+      }
+    }
+  endgrent();
+  if (listedUser.empty()) GTEST_SKIP() << "no group lists a member outside its primary group";
+  EXPECT_TRUE(CheckUserGroups(listedUser, listedGroup)) << listedUser << " in " << listedGroup;
+}
+
+// UTF-16 buffers: the units before the first zero unit, looked for in the
+// first half of the byte length.
+TEST(UnicodeBuffer, TextUpToTheFirstZeroUnit) {
+  const char16_t abc[] = u"abc";               // 8 bytes with its zero unit
+  const char16_t noEnd[] = {u'a', u'b', u'c', u'd'};
+  const char16_t late[] = {u'a', u'b', 0};      // the zero unit is the third
+  const char16_t smile[] = {0xD83D, 0xDE00, 0};  // one character, two units
+  const char16_t lone[] = {0xD83D, u'a', 0};     // an unpaired surrogate
+  const char16_t empty[] = {0};
+  struct Case {
+    const char* name;
+    const char16_t* buffer;
+    size_t length;
+    long units;
+    std::optional<std::string> text;
+  } const cases[] = {
+      {"text and its zero unit", abc, sizeof abc, 3, std::string("abc")},
+      {"zero unit first", empty, sizeof empty, 0, std::string()},
+      {"no zero unit", noEnd, sizeof noEnd, -1, std::nullopt},
+      {"zero unit beyond half the length", late, 4, -1, std::nullopt},
+      {"odd byte length", late, 5, -1, std::nullopt},
+      {"surrogate pair", smile, sizeof smile, 2, std::string("\xF0\x9F\x98\x80")},
+      {"unpaired surrogate", lone, sizeof lone, 2, std::nullopt},
+      {"no length", abc, 0, -1, std::nullopt},
+      {"no buffer", nullptr, 8, -1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(unicharLength(c.buffer, c.length), c.units) << c.name;
+    EXPECT_EQ(UtilityService::stringFromUnicodeBuf(c.buffer, c.length), c.text) << c.name;
+  }
 }
 
 TEST(PrinterEncoding, TakesTheAttributeCaseSensitivelyWithShiftJISAsDefault) {
