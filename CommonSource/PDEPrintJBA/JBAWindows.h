@@ -17,6 +17,10 @@
 
 namespace ZOR_PLUGIN_NS {
 
+// The PPD option whose default choice gives the passcode minimum of the
+// windows' password fields.
+inline constexpr const char *kMinDigitKey = "ZRMinDigitPasscode";
+
 class JBAZRPDE;
 class JBAWndRadioButton;
 class JBAWndCheckBox;
