@@ -1,6 +1,9 @@
 #include "KBWEncrypt.h"
 
 #include <cstring>
+#include <string>
+
+#include "platform/cups/Cups.h"
 
 #ifndef ZOR_SCRAMBLE_KEY
 #error "ZOR_SCRAMBLE_KEY must be defined by the build"
@@ -11,19 +14,12 @@ namespace {
 constexpr char kKey[] = ZOR_SCRAMBLE_KEY;
 static_assert(sizeof(kKey) == 5, "the scramble key has four characters");
 
-constexpr char kB64Alphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-constexpr unsigned char kInvalid = 255;
-
-struct DecodeTable {
-  unsigned char v[256];
-  constexpr DecodeTable() : v() {
-    for (int i = 0; i < 256; ++i) v[i] = kInvalid;
-    for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kB64Alphabet[i])] = static_cast<unsigned char>(i);
-  }
-};
-constexpr DecodeTable kDecode;
+// The Base64 alphabet (RFC 4648): the strict check of a scrambled text is
+// ours, the coding itself libcups's.
+bool inAlphabet(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+         c == '/';
+}
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -60,30 +56,11 @@ int KBWBinToB64(const unsigned char *in, int inLen, char *out, int *outLen, int 
     *outLen = static_cast<int>(needed);
     return KBW_ERR_ROOM;
   }
-  int o = 0;
-  int i = 0;
-  for (; i + 3 <= inLen; i += 3) {
-    unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
-    out[o++] = kB64Alphabet[(v >> 18) & 63];
-    out[o++] = kB64Alphabet[(v >> 12) & 63];
-    out[o++] = kB64Alphabet[(v >> 6) & 63];
-    out[o++] = kB64Alphabet[v & 63];
-  }
-  int rest = inLen - i;
-  if (rest == 1) {
-    unsigned v = unsigned(in[i]) << 16;
-    out[o++] = kB64Alphabet[(v >> 18) & 63];
-    out[o++] = kB64Alphabet[(v >> 12) & 63];
-    out[o++] = '=';
-    out[o++] = '=';
-  } else if (rest == 2) {
-    unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8);
-    out[o++] = kB64Alphabet[(v >> 18) & 63];
-    out[o++] = kB64Alphabet[(v >> 12) & 63];
-    out[o++] = kB64Alphabet[(v >> 6) & 63];
-    out[o++] = '=';
-  }
-  *outLen = o;
+  // libcups writes a terminator, which our callers do not leave room for.
+  std::string text(static_cast<size_t>(needed) + 1, '\0');
+  httpEncode64_2(&text[0], static_cast<int>(text.size()), reinterpret_cast<const char *>(in), inLen);
+  std::memcpy(out, text.data(), static_cast<size_t>(needed));
+  *outLen = static_cast<int>(needed);
   return KBW_OK;
 }
 
@@ -116,49 +93,38 @@ int KBWB64ToBin(const char *text, int textLen, unsigned char *out, int *outLen, 
         if (pos < 2) return KBW_ERR_BADCHAR;
         padSeen = true;
       } else {
-        if (kDecode.v[static_cast<unsigned char>(c)] == kInvalid) return KBW_ERR_BADCHAR;
+        if (!inAlphabet(c)) return KBW_ERR_BADCHAR;
         if (padSeen) return KBW_ERR_BADCHAR;  // data after padding
       }
       ++count;
     }
   }
 
-  int p = 0;
-  auto next = [&](char &c) -> bool {
-    while (p < len && isSpace(text[p])) ++p;
-    if (p >= len) return false;
-    c = text[p++];
-    return true;
-  };
-
-  int o = 0;
-  for (;;) {
-    char c[4];
-    if (!next(c[0])) break;
-    if (!next(c[1])) break;  // a lone character adds nothing
-    bool have3 = next(c[2]);
-    if (!have3) break;
-    bool have4 = (c[2] != '=') && next(c[3]);
-    unsigned v0 = kDecode.v[static_cast<unsigned char>(c[0])];
-    unsigned v1 = kDecode.v[static_cast<unsigned char>(c[1])];
-    if (c[2] == '=' || !have4) {
-      if (o + 1 > outRoom) { *outLen = o; return KBW_ERR_ROOM; }
-      out[o++] = static_cast<unsigned char>((v0 << 2) | (v1 >> 4));
-      break;
-    }
-    unsigned v2 = kDecode.v[static_cast<unsigned char>(c[2])];
-    if (c[3] == '=') {
-      if (o + 2 > outRoom) { *outLen = o; return KBW_ERR_ROOM; }
-      out[o++] = static_cast<unsigned char>((v0 << 2) | (v1 >> 4));
-      out[o++] = static_cast<unsigned char>(((v1 & 15) << 4) | (v2 >> 2));
-      break;
-    }
-    unsigned v3 = kDecode.v[static_cast<unsigned char>(c[3])];
-    if (o + 3 > outRoom) { *outLen = o; return KBW_ERR_ROOM; }
-    out[o++] = static_cast<unsigned char>((v0 << 2) | (v1 >> 4));
-    out[o++] = static_cast<unsigned char>(((v1 & 15) << 4) | (v2 >> 2));
-    out[o++] = static_cast<unsigned char>(((v2 & 3) << 6) | v3);
+  // The characters that carry data, as the scrambled form has them: a
+  // last group of three keeps only its first byte and a last group of one
+  // or two adds nothing, as the panels have always read it. libcups then
+  // decodes the plain Base64.
+  std::string clean;
+  for (int j = 0; j < len; ++j) {
+    if (!isSpace(text[j])) clean += text[j];
   }
-  *outLen = o;
+  const size_t whole = clean.size() / 4 * 4;
+  if (clean.size() - whole == 3) {
+    clean.resize(whole + 2);
+    clean += "==";
+  } else {
+    clean.resize(whole);
+  }
+  std::string bytes(clean.size() / 4 * 3 + 1, '\0');
+  int n = static_cast<int>(bytes.size());
+  httpDecode64_2(&bytes[0], &n, clean.c_str());
+  if (n > outRoom) {  // cannot happen after the length check; kept whole groups
+    n = outRoom / 3 * 3;
+    std::memcpy(out, bytes.data(), static_cast<size_t>(n));
+    *outLen = n;
+    return KBW_ERR_ROOM;
+  }
+  std::memcpy(out, bytes.data(), static_cast<size_t>(n));
+  *outLen = n;
   return KBW_OK;
 }

@@ -13,6 +13,9 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
+// The comment record (OptionRecords.h) is this module's own.
+PsOptionComment psoptioncomment;
+
 namespace {
 
 PsOptionComment& C = psoptioncomment;

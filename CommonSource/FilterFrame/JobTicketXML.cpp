@@ -8,6 +8,7 @@
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -158,19 +159,7 @@ std::string Fill(const char* tmpl, std::initializer_list<const char*> fields) {
 void Write(const std::string& block) { YWfwrite(block.data(), 1, block.size(), FilterOut()); }
 
 // Drops a last character whose UTF-8 bytes were cut off.
-void DropTruncatedUTF8Tail(char* text) {
-  size_t len = std::strlen(text);
-  size_t lead = len;
-  while (lead > 0 && len - lead < 4) {
-    --lead;
-    unsigned char c = static_cast<unsigned char>(text[lead]);
-    if ((c & 0xC0) != 0x80) {
-      size_t need = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-      if (lead + need > len) text[lead] = '\0';
-      return;
-    }
-  }
-}
+void DropTruncatedUTF8Tail(char* text) { text[zor::text::UTF8LengthWithoutCutTail(text)] = '\0'; }
 
 // The fields of one record, read in order.
 class RecordReader {

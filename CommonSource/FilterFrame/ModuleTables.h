@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <vector>
 
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 
@@ -28,6 +30,18 @@ struct FmtTableRef {
   const FmtTableItem* rows;
   int count;
 };
+
+// A run of template rows given as an array.
+template <size_t N>
+constexpr FmtTableRef FmtRows(const FmtTableItem (&rows)[N]) {
+  return FmtTableRef{rows, static_cast<int>(N)};
+}
+// A table whose rows were joined from runs (the editions' accounting tables).
+inline FmtTableRef FmtRef(const std::vector<FmtTableItem>& rows) {
+  return FmtTableRef{rows.data(), static_cast<int>(rows.size())};
+}
+// The rows of the runs, one after another (AccountingRows.cpp).
+std::vector<FmtTableItem> JoinFmtRows(std::initializer_list<FmtTableRef> runs);
 
 // The module template tables of one edition, written in this order after
 // the job-mode line. A table with count 0 is not written.

@@ -1,7 +1,9 @@
 // The ticket tables every edition shares (print type, finishing, watermark,
 // perfect binding, comments, special pages), row by row in the order the
 // fields are documented, the option records they fill and the module
-// readers that walk an edition's tables. The accounting tables differ
+// readers that walk an edition's tables. The comment and binding records
+// belong to their modules (JobInfo.cpp, PerfectBinding.cpp), whose readers
+// this file's GetTicketFromPDE calls in turn. The accounting tables differ
 // between editions and live in each edition's folder.
 //
 // Keys marked kPanelKey are read under the edition's print-settings prefix;
@@ -19,8 +21,6 @@ VqjlOptionPrintType vqjlOptionPrintType;
 VqjlOptionJBA vqjlOptionJBA;
 VqjlOptionFeatures vqjlOptionFeatures;
 PsOptionWatermark psOptionWatermark;
-PsOptionComment psoptioncomment;
-PsOptionPBind psoptionpbind;
 PsOptionSpecialPage psOptionSpecialPage;
 
 // PrintTypeticketData (8 rows)
@@ -398,9 +398,6 @@ static_assert(sizeof(vqjlOptionPrintType.PrintTypeTicketKey) == 4, "vqjlOptionPr
 static_assert(sizeof(vqjlOptionPrintType.PrintTypeUserNameTicketKey) == 73, "vqjlOptionPrintType.PrintTypeUserNameTicketKey");
 
 namespace {
-const EditionTickets kNoTickets = {};
-const EditionTickets* gTickets = &kNoTickets;
-
 // Every field a table fills goes back to its absent state.
 void ResetTable(const TicketTableRef& t) {
   for (int i = 0; i < t.count; ++i) {
@@ -423,26 +420,23 @@ int ReadTable(int argc, char* argv[], const TicketTableRef& t) {
 }
 }  // namespace
 
-const EditionTickets& CurrentTickets() { return *gTickets; }
-void SetCurrentTickets(const EditionTickets& tickets) { gTickets = &tickets; }
-
 int PrintTypeGetTicketFromPDE(int argc, char* argv[]) {
-  const TicketTableRef& t = gTickets->printType;
+  const TicketTableRef& t = CurrentTickets().printType;
   ReadTable(argc, argv, t);
   DropPJLUnsafeBytesInTable(t.rows, t.count);
   return 1;
 }
 
 int JBAGetTicketFromPDE(int argc, char* argv[]) {
-  ReadTable(argc, argv, gTickets->jbaCommon);
-  ReadTable(argc, argv, gTickets->jbaAdmin);
-  DropPJLUnsafeBytesInTable(gTickets->jbaCommon.rows, gTickets->jbaCommon.count);
-  DropPJLUnsafeBytesInTable(gTickets->jbaAdmin.rows, gTickets->jbaAdmin.count);
+  ReadTable(argc, argv, CurrentTickets().jbaCommon);
+  ReadTable(argc, argv, CurrentTickets().jbaAdmin);
+  DropPJLUnsafeBytesInTable(CurrentTickets().jbaCommon.rows, CurrentTickets().jbaCommon.count);
+  DropPJLUnsafeBytesInTable(CurrentTickets().jbaAdmin.rows, CurrentTickets().jbaAdmin.count);
   return 1;
 }
 
 int FeaturesGetTicketFromPDE(int argc, char* argv[]) {
-  const TicketTableRef& t = gTickets->features;
+  const TicketTableRef& t = CurrentTickets().features;
   ReadTable(argc, argv, t);
   // The texts go into PJL lines and into one-line PostScript blocks.
   DropPJLUnsafeBytesInTable(t.rows, t.count);
@@ -452,12 +446,12 @@ int FeaturesGetTicketFromPDE(int argc, char* argv[]) {
 int WatermarkGetTicketFromPDE(int argc, char* argv[]) {
   // The text is a finished PostScript string from the panel; it is placed
   // into the show line as it stands.
-  return ReadTable(argc, argv, gTickets->watermark);
+  return ReadTable(argc, argv, CurrentTickets().watermark);
 }
 
 int SpecialPageGetTicketFromPDE(int argc, char* argv[]) {
-  if (gTickets->specialPage.count == 0) return 1;
-  return ReadTable(argc, argv, gTickets->specialPage);
+  if (CurrentTickets().specialPage.count == 0) return 1;
+  return ReadTable(argc, argv, CurrentTickets().specialPage);
 }
 
 int GetTicketFromPDE(int argc, char* argv[]) {
@@ -479,7 +473,7 @@ void ResetOptionRecords() {
   std::memset(&psoptioncomment, 0, sizeof psoptioncomment);
   std::memset(&psoptionpbind, 0, sizeof psoptionpbind);
   std::memset(&psOptionSpecialPage, 0, sizeof psOptionSpecialPage);
-  const EditionTickets& e = *gTickets;
+  const EditionTickets& e = CurrentTickets();
   for (const TicketTableRef* t : {&e.printType, &e.jbaCommon, &e.jbaAdmin, &e.features,
                                   &e.watermark, &e.pbind, &e.comment}) {
     ResetTable(*t);

@@ -94,6 +94,9 @@ const PBindParamRow PerfectBindParam[] = {
 static_assert(sizeof(PerfectBindParam) / sizeof(PerfectBindParam[0]) == 78,
               "77 binding values and the end row");
 
+// The binding record (OptionRecords.h) is this module's own.
+PsOptionPBind psoptionpbind;
+
 namespace {
 
 PsOptionPBind& B = psoptionpbind;

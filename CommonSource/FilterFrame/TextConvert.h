@@ -21,7 +21,14 @@ extern const ValidateDataScale docuNameValidateDataScaleForProduct03UTF8;
 
 extern const char* const defaultUserName;  // "UnknownUser"
 
+#include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
+
+// The value of the job option named exactly key (case-sensitive, unlike
+// cupsGetOption, which would take "Number-Up" for "number-up"); null when
+// absent. The ticket readers (TicketTables.h) and the product-type read
+// below look options up through it.
+const char* FindOption(const char* key, int n, cups_option_t* o);
 
 // Converts UTF-8 into the edition's printer encoding (Shift-JIS: per character into
 // Shift-JIS X0213; a character without representation is dropped, the last

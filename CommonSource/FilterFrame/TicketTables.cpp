@@ -80,17 +80,6 @@ bool IsTextReader(TicketReader r) {
 
 }  // namespace
 
-// Looks the key up exactly and case-sensitively (GetTicketFromArray has
-// already put the edition's prefix in front of a panel key). Not
-// cupsGetOption, which ignores case and would take "Number-Up" for
-// "number-up".
-const char* FindOption(const char* key, int n, cups_option_t* o) {
-  if (!key || n <= 0 || !o) return nullptr;
-  for (int i = 0; i < n; ++i) {
-    if (o[i].name && std::strcmp(o[i].name, key) == 0) return o[i].value ? o[i].value : "";
-  }
-  return nullptr;
-}
 
 
 int ParseLeadingInt(const char* text) {
@@ -250,3 +239,13 @@ void DropPJLUnsafeBytesInTable(const TicketDataItem* table, int rows) {
     }
   }
 }
+
+// The running edition's tables: the one state that the module readers here,
+// in OptionTables.cpp and in the comment and binding modules share.
+namespace {
+const EditionTickets kNoTickets = {};
+const EditionTickets* gTickets = &kNoTickets;
+}  // namespace
+
+const EditionTickets& CurrentTickets() { return *gTickets; }
+void SetCurrentTickets(const EditionTickets& tickets) { gTickets = &tickets; }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "CommonSource/FilterFrame/TextConvert.h"
 #include "platform/cups/Cups.h"
 
 enum TicketKeyScope { kJobKey = 0, kPanelKey = 1 };
@@ -34,12 +35,10 @@ struct TicketDataItem {
 
 // ---- Readers ----------------------------------------------------------------
 
+// (FindOption, the exact lookup of one job option, is TextConvert.h's.)
+
 // Integer: the value's leading decimal number (blanks and a sign allowed),
 // saturating at INT_MIN/INT_MAX; 0 when there is no number; -1 when absent.
-// The value of the job option named exactly key (case-sensitive, unlike
-// cupsGetOption, which would take "Number-Up" for "number-up"); null when absent.
-const char *FindOption(const char *key, int n, cups_option_t *o);
-
 int GetTicketInteger(const char *key, int n, cups_option_t *o, void *dest, int size);
 // Float: the value as a decimal fraction, limited to +-kTicketFloatLimit;
 // 0.0 when it is no finite number; -1.0 when absent.

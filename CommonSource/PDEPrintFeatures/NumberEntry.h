@@ -297,4 +297,8 @@ class SeparatorField : public TextEditCtrl {
 // warning style.
 void ShowFieldAlert(PrintFeaturesZRPDE* panel, const std::string& messageKey, const std::string& text);
 
+// Every control of a validate array (a null-ended list of tag rows) that the
+// window has must be valid; the first that is not has shown its alert.
+bool ValidateListed(BasePrintPanel* window, const int32_t* const* list);
+
 }  // namespace ZOR_PLUGIN_NS

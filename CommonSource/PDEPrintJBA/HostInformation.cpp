@@ -8,31 +8,13 @@
 #include "platform/clock/Clock.h"
 #include "platform/identity/Identity.h"
 #include "platform/net/Net.h"
+#include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
 
 namespace {
 
-// Length of the UTF-8 sequence that starts with lead; 0 for a byte that
-// cannot start one.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-bool IsUTF8(const std::string &text) {
-  for (size_t i = 0; i < text.size();) {
-    size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
+bool IsUTF8(const std::string &text) { return zor::text::IsValidUTF8(text); }
 
 }  // namespace
 
@@ -84,13 +66,7 @@ std::string FilterMachineName(const std::string &name, unsigned char low, unsign
   if (!IsUTF8(name)) return std::string();
   // Cut on a character boundary: a character that would cross the limit is
   // left out whole, so the text stays UTF-8.
-  size_t end = 0;
-  while (end < name.size()) {
-    size_t n = SequenceLength(static_cast<unsigned char>(name[end]));
-    if (end + n > maxBytes) break;
-    end += n;
-  }
-  std::string cut = name.substr(0, end);
+  std::string cut = zor::text::CutUTF8(name, maxBytes);
   if (cut.find_first_not_of(' ') == std::string::npos) return std::string();
   std::string out;
   out.reserve(cut.size());

@@ -86,28 +86,7 @@ bool decodeUTF8(const std::string& s, size_t start, std::u32string* out) {
 }
 
 bool decodeUTF16(const std::string& s, size_t start, bool bigEndian, std::u32string* out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  size_t n = s.size();
-  if ((n - start) % 2) return false;
-  auto unit = [&](size_t i) -> char16_t {
-    return bigEndian ? static_cast<char16_t>((p[i] << 8) | p[i + 1])
-                     : static_cast<char16_t>((p[i + 1] << 8) | p[i]);
-  };
-  for (size_t i = start; i < n; i += 2) {
-    char16_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      if (i + 3 >= n) return false;
-      char16_t lo = unit(i + 2);
-      if (lo < 0xDC00 || lo > 0xDFFF) return false;
-      out->push_back(0x10000 + ((char32_t(u) - 0xD800) << 10) + (lo - 0xDC00));
-      i += 2;
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      return false;
-    } else {
-      out->push_back(u);
-    }
-  }
-  return true;
+  return text::DecodeUTF16(std::string_view(s).substr(start), bigEndian, out);
 }
 
 // Text of a strings file as code points: UTF-16 with a byte-order mark (or,

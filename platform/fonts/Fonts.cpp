@@ -122,34 +122,6 @@ std::shared_ptr<Face> OpenFont(const std::string& name, double size) {
   return face;
 }
 
-std::u32string DecodeUTF8Lenient(const std::string& s) {
-  std::u32string out;
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok && extra > 0) {
-      static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-      if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-    }
-    if (!ok) {
-      out.push_back(c);  // taken as Latin-1
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return out;
-}
-
 double FaceDescent(const Face& face) {
   FT_Face ft = static_cast<FT_Face>(face.nativeFace());
   return ft ? -ft->descender * face.size() / ft->units_per_EM : 0;
@@ -164,7 +136,7 @@ TextExtent MeasureText(const Face& face, const std::string& utf8) {
   extent.height = ft->height * perUnit;
   FT_UInt previous = 0;
   double width = 0;
-  for (char32_t cp : DecodeUTF8Lenient(utf8)) {
+  for (char32_t cp : text::DecodeUTF8Lenient(utf8)) {
     const FT_UInt glyph = FT_Get_Char_Index(ft, cp);
     if (previous && FT_HAS_KERNING(ft)) {
       FT_Vector kern;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/Text.h"
+
 namespace zor {
 namespace fonts {
 
@@ -67,8 +69,9 @@ TextExtent MeasureText(const Face& face, const std::string& utf8);
 // its line (points, positive).
 double FaceDescent(const Face& face);
 
-// UTF-8 to code points, with the Latin-1 fall-back of MeasureText.
-std::u32string DecodeUTF8Lenient(const std::string& utf8);
+// UTF-8 to code points, with the Latin-1 fall-back of MeasureText: the
+// platform's one lenient reading (platform/text).
+using text::DecodeUTF8Lenient;
 
 }  // namespace fonts
 }  // namespace zor

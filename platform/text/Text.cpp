@@ -216,6 +216,67 @@ bool UTF16ToUTF8(std::u16string_view s, std::string* out) {
   return true;
 }
 
+bool DecodeUTF16(std::string_view bytes, bool bigEndian, std::u32string* out) {
+  out->clear();
+  if (bytes.size() % 2) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  auto unit = [&](size_t i) -> char32_t {
+    return bigEndian ? char32_t((p[i] << 8) | p[i + 1]) : char32_t((p[i + 1] << 8) | p[i]);
+  };
+  for (size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      char32_t lo = i + 3 < bytes.size() ? unit(i + 2) : 0;
+      if (lo < 0xDC00 || lo > 0xDFFF) { out->clear(); return false; }
+      out->push_back(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+      i += 2;
+    } else if (IsSurrogate(u)) {
+      out->clear();
+      return false;
+    } else {
+      out->push_back(u);
+    }
+  }
+  return true;
+}
+
+LenientChar LenientUTF8At(std::string_view s, size_t i) {
+  char32_t cp;
+  size_t n = DecodeOne(s, i, &cp);
+  if (n == 0) return {static_cast<unsigned char>(s[i]), 1};
+  return {cp, n};
+}
+
+std::u32string DecodeUTF8Lenient(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    LenientChar c = LenientUTF8At(s, i);
+    out.push_back(c.cp);
+    i += c.length;
+  }
+  return out;
+}
+
+size_t LenientUTF8Length(std::string_view s) {
+  size_t count = 0;
+  for (size_t i = 0; i < s.size(); i += LenientUTF8At(s, i).length) ++count;
+  return count;
+}
+
+size_t UTF8LengthWithoutCutTail(std::string_view s) {
+  const size_t len = s.size();
+  size_t lead = len;
+  while (lead > 0 && len - lead < 4) {
+    --lead;
+    unsigned char c = static_cast<unsigned char>(s[lead]);
+    if ((c & 0xC0) != 0x80) {
+      size_t announced = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+      return lead + announced > len ? lead : len;
+    }
+  }
+  return len;
+}
+
 long UTF16Length(std::string_view s) {
   long units = 0;
   for (size_t i = 0; i < s.size();) {

@@ -62,6 +62,33 @@ size_t UTF8PrefixLength(std::string_view s, size_t maxBytes);
 // The same as a copy.
 std::string CutUTF8(std::string_view s, size_t maxBytes);
 
+// UTF-16 given as bytes in one byte order (no byte-order mark) into code
+// points. False for an odd byte count or an unpaired surrogate; out cleared.
+bool DecodeUTF16(std::string_view bytes, bool bigEndian, std::u32string* out);
+
+// ---- Reading UTF-8 leniently -------------------------------------------------
+// For showing, measuring and editing text that may not be valid: a valid
+// sequence (as IsValidUTF8 judges) is its character; any other byte is a
+// character of its own whose code point is the byte's value (read as Latin-1).
+
+struct LenientChar {
+  char32_t cp;
+  size_t length;  // bytes, at least 1
+};
+// The character that begins at s[i]; i must be below s.size().
+LenientChar LenientUTF8At(std::string_view s, size_t i);
+// The whole text read so.
+std::u32string DecodeUTF8Lenient(std::string_view s);
+// Number of characters of the text read so.
+size_t LenientUTF8Length(std::string_view s);
+
+// Byte length of s without a last character whose bytes were cut off: the
+// last byte that is not a continuation byte, within the last four, counts as
+// a lead whose high bits give the length it announces (0xxxxxxx one,
+// 110xxxxx two, 1110xxxx three, anything else four); when fewer bytes follow
+// than it announces, s ends before it.
+size_t UTF8LengthWithoutCutTail(std::string_view s);
+
 // ---- Conversion ------------------------------------------------------------
 
 // Whole-text conversion from UTF-8. noErr; kTextMalformedInput (input not

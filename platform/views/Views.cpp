@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <climits>
 
+#include "platform/text/Text.h"
+
 namespace zor {
 namespace ui {
 
@@ -16,32 +18,9 @@ void windowDidClose(Window* window);
 
 namespace {
 
-// Length of the UTF-8 sequence starting at s[i] (1 for a stray byte).
-size_t utf8SequenceLength(const std::string& s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = 1;
-  if (c >= 0xC2 && c <= 0xDF) n = 2;
-  else if (c >= 0xE0 && c <= 0xEF) n = 3;
-  else if (c >= 0xF0 && c <= 0xF4) n = 4;
-  if (i + n > s.size()) return 1;
-  for (size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return n;
-}
-
-// Code point of the sequence at s[i] of length n (the byte itself for n 1).
-uint32_t codePoint(const std::string& s, size_t i, size_t n) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data() + i);
-  switch (n) {
-    case 2: return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    case 3: return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-    case 4:
-      return ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) |
-             (p[3] & 0x3Fu);
-    default: return p[0];
-  }
-}
+// Length of the character starting at s[i], read leniently (a stray byte
+// is a character of its own).
+size_t utf8SequenceLength(const std::string& s, size_t i) { return text::LenientUTF8At(s, i).length; }
 
 int toIntSaturated(double v) {
   if (std::isnan(v)) return 0;
@@ -96,10 +75,9 @@ Color Color::calibratedWhite(double white, double a) { return calibratedRGB(whit
 double measureTextWidth(const std::string& utf8, const Font& font) {
   double units = 0;
   for (size_t i = 0; i < utf8.size();) {
-    size_t n = utf8SequenceLength(utf8, i);
-    uint32_t cp = codePoint(utf8, i, n);
-    units += (n == 1 || cp < 0x100) ? 0.55 : 1.0;
-    i += n;
+    const text::LenientChar c = text::LenientUTF8At(utf8, i);
+    units += (c.length == 1 || c.cp < 0x100) ? 0.55 : 1.0;
+    i += c.length;
   }
   return units * font.size;
 }
@@ -565,8 +543,7 @@ bool TextField::userEndEditing() {
 
 std::string TextField::valueDescription() const {
   if (!secure_) return text_;
-  size_t count = 0;
-  for (size_t i = 0; i < text_.size(); i += utf8SequenceLength(text_, i)) ++count;
+  const size_t count = text::LenientUTF8Length(text_);
   std::string bullets;
   for (size_t i = 0; i < count; ++i) bullets += "\xE2\x80\xA2";
   return bullets;

@@ -245,4 +245,64 @@ TEST(TextUTF8, CutOnACharacterBoundary) {
   }
 }
 
+TEST(TextUTF8, LenientReadingTakesAStrayByteAsLatin1) {
+  struct Case {
+    std::string in;
+    std::u32string chars;
+  };
+  const Case cases[] = {
+      {"a\xC3\xA9\xF0\x9F\x98\x80", U"a\u00E9\U0001F600"},
+      {"\xE9" "x", U"\u00E9x"},                             // Latin-1 byte
+      {"\xC0\x80", U"\u00C0\u0080"},                    // overlong: two bytes
+      {"\xE0\x80\xAF", U"\u00E0\u0080\u00AF"},          // overlong three-byte form
+      {"\xED\xA0\x80", U"\u00ED\u00A0\u0080"},          // surrogate half
+      {"\xF4\x90\x80\x80", U"\u00F4\u0090\u0080\u0080"},  // above U+10FFFF
+      {"\xE6\xBC", U"\u00E6\u00BC"},                    // cut sequence
+      {"\x80" "a", U"\u0080a"},                             // stray continuation byte
+      {"", U""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.in));
+    EXPECT_EQ(c.chars, DecodeUTF8Lenient(c.in));
+    EXPECT_EQ(c.chars.size(), LenientUTF8Length(c.in));
+    size_t bytes = 0;
+    for (size_t i = 0; i < c.in.size(); i += LenientUTF8At(c.in, i).length) bytes = i + LenientUTF8At(c.in, i).length;
+    EXPECT_EQ(c.in.size(), bytes);
+  }
+}
+
+TEST(TextUTF8, LengthWithoutACutTail) {
+  struct Case {
+    std::string in;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"ab", 2},
+      {"a\xE6\xBC\xA2", 4},   // whole
+      {"a\xE6\xBC", 1},        // three-byte character cut after two
+      {"a\xF0\x9F\x98", 1},    // four-byte character cut after three
+      {"a\xC3", 1},
+      {"a\xC3\xA9", 3},
+      {"\x80\x80\x80\x80\x80", 5},  // no lead within the last four bytes
+      {"a\xF8", 1},             // any other lead announces four bytes
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.length, UTF8LengthWithoutCutTail(c.in)) << testing::PrintToString(c.in);
+  }
+}
+
+TEST(TextUTF16, BytesInEitherOrder) {
+  std::u32string out;
+  ASSERT_TRUE(DecodeUTF16(std::string("a\0=\xD8\x00\xDE", 6), false, &out));
+  EXPECT_EQ(U"a\U0001F600", out);
+  ASSERT_TRUE(DecodeUTF16(std::string("\0a\xD8=\xDE\x00", 6), true, &out));
+  EXPECT_EQ(U"a\U0001F600", out);
+  EXPECT_FALSE(DecodeUTF16(std::string("a\0b", 3), false, &out));              // odd length
+  EXPECT_FALSE(DecodeUTF16(std::string("=\xD8", 2), false, &out));             // high half last
+  EXPECT_FALSE(DecodeUTF16(std::string("\x00\xDE" "a\0", 4), false, &out));      // low half alone
+  EXPECT_FALSE(DecodeUTF16(std::string("=\xD8" "a\0", 4), false, &out));         // high half, no low
+  EXPECT_TRUE(out.empty());
+}
+
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/pde/DialogHost.h"
 #include "platform/pde/PlugInBundle.h"
 #include "platform/printing/Printing.h"
+#include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
 using namespace zor;
@@ -486,13 +487,8 @@ class Runner {
     }
   }
 
-  static size_t countChars(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-      if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-  }
+  // Characters as a text field takes them one by one (a stray byte is one).
+  static size_t countChars(const std::string& s) { return text::LenientUTF8Length(s); }
 
   std::vector<PanelEntry>& panels_;
   pde::DialogHost& host_;

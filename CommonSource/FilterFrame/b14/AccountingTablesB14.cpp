@@ -3,7 +3,10 @@
 // (17 rows) and the user settings (25 rows, opened by the print date, time
 // and document-name comments and the computer name, login name and address
 // the account panel stored). No finishing table is written.
+#include <vector>
+
 #include "CommonSource/FilterFrame/AccountingPJL.h"
+#include "CommonSource/FilterFrame/AccountingRows.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
@@ -55,7 +58,8 @@ static const FmtTableItem PrintTypeFmtTableB14[] = {
     PrintTypeFmtTable[11],  // @PRTM (delayed job)
 };
 
-// ---- JBAFmtTableAdmin (17 rows) ----
+// ---- JBAFmtTableAdmin (17 rows): the edition's own rows, then the table in row
+// order, joined from them and the shared runs (AccountingRows.h) ----
 
 // 1: "@PJL SET JOBATTR=%c@JOAU=%s%c%c%c"
 static const void* const kAdmin01Values[] = {&CTRLSym_DOUBLE, StdUserName, &CTRLSym_DOUBLE, &CTRLSym_CR, &CTRLSym_LF};
@@ -230,7 +234,7 @@ static const ComparationItem kAdmin17If[] = {
     {vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket, OptionNULLStr, StrIsNULLCampareFunc}};
 static const ComparationTable kAdmin17Cond = Cond(kAdmin17If);
 
-static const FmtTableItem JBAFmtTableAdminB14[] = {
+static const FmtTableItem kAdminOwn01[] = {
     /*  1 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", &kAdmin01Para, &kAdmin01Cond},
     /*  2 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", &kAdmin02Para, &kAdmin02Cond},
     /*  3 */ {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", &kAdmin03Para, &kAdmin03Cond},
@@ -249,9 +253,12 @@ static const FmtTableItem JBAFmtTableAdminB14[] = {
     /* 16 */ {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", &kAdmin16Para, &kAdmin16Cond},
     /* 17 */ {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", &kAdmin17Para, &kAdmin17Cond},
 };
-static_assert(RowCount(JBAFmtTableAdminB14) == 17, "JBAFmtTableAdmin has 17 rows");
+static const std::vector<FmtTableItem> JBAFmtTableAdminB14 = JoinFmtRows({
+    FmtRows(kAdminOwn01),  //  1-17
+});
 
-// ---- JBAFmtTableCommon (25 rows) ----
+// ---- JBAFmtTableCommon (25 rows): the edition's own rows, then the table in row
+// order, joined from them and the shared runs (AccountingRows.h) ----
 
 // 1: "@PJL COMMENT DATE=%s%c"
 static const void* const kCommon01Values[] = {vqjlOptionJBA.JBATssnPrintDateTicketKey, &CTRLSym_LF};
@@ -287,20 +294,6 @@ static const CmdParaTable kCommon05Para = Para(kCommon05Values);
 static const ComparationItem kCommon05If[] = {
     {vqjlOptionJBA.JBAMacHostNameStringTicket, OptionNULLStr, StrIsNULLCampareFunc}};
 static const ComparationTable kCommon05Cond = Cond(kCommon05If);
-
-// 6: "@PJL SET JOBATTR=%c@LUNA=%s%c%c"
-static const void* const kCommon06Values[] = {&CTRLSym_DOUBLE, StdUserName, &CTRLSym_DOUBLE, &CTRLSym_LF};
-static const CmdParaTable kCommon06Para = Para(kCommon06Values);
-static const ComparationItem kCommon06If[] = {
-    {StdUserName, OptionNULLStr, StrNoNULLCampareFunc}};
-static const ComparationTable kCommon06Cond = Cond(kCommon06If);
-
-// 7: "@PJL SET JOBATTR=%c@LUNA=UnknownUser%c\n"
-static const void* const kCommon07Values[] = {&CTRLSym_DOUBLE, &CTRLSym_DOUBLE};
-static const CmdParaTable kCommon07Para = Para(kCommon07Values);
-static const ComparationItem kCommon07If[] = {
-    {StdUserName, OptionNULLStr, StrIsNULLCampareFunc}};
-static const ComparationTable kCommon07Cond = Cond(kCommon07If);
 
 // 8: "@PJL SET JOBATTR=%c@HOAD=%s%c%c"
 static const void* const kCommon08Values[] = {&CTRLSym_DOUBLE, vqjlOptionJBA.JBAIPAddressStringTicket, &CTRLSym_DOUBLE, &CTRLSym_LF};
@@ -482,14 +475,14 @@ static const ComparationItem kCommon25If[] = {
     {vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket, OptionNULLStr, StrIsNULLCampareFunc}};
 static const ComparationTable kCommon25Cond = Cond(kCommon25If);
 
-static const FmtTableItem JBAFmtTableCommonB14[] = {
+static const FmtTableItem kUserOwn01[] = {
     /*  1 */ {"@PJL COMMENT DATE=%s%c", &kCommon01Para, &kCommon01Cond},
     /*  2 */ {"@PJL COMMENT TIME=%s%c", &kCommon02Para, &kCommon02Cond},
     /*  3 */ {"@PJL COMMENT DNAME=%s%c", &kCommon03Para, &kCommon03Cond},
     /*  4 */ {"@PJL SET JOBATTR=%c@CNAM=%s%c%c", &kCommon04Para, &kCommon04Cond},
     /*  5 */ {"@PJL SET JOBATTR=%c@CNAM=UnknownHost%c\n", &kCommon05Para, &kCommon05Cond},
-    /*  6 */ {"@PJL SET JOBATTR=%c@LUNA=%s%c%c", &kCommon06Para, &kCommon06Cond},
-    /*  7 */ {"@PJL SET JOBATTR=%c@LUNA=UnknownUser%c\n", &kCommon07Para, &kCommon07Cond},
+};
+static const FmtTableItem kUserOwn08[] = {
     /*  8 */ {"@PJL SET JOBATTR=%c@HOAD=%s%c%c", &kCommon08Para, &kCommon08Cond},
     /*  9 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", &kCommon09Para, &kCommon09Cond},
     /* 10 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", &kCommon10Para, &kCommon10Cond},
@@ -509,11 +502,15 @@ static const FmtTableItem JBAFmtTableCommonB14[] = {
     /* 24 */ {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", &kCommon24Para, &kCommon24Cond},
     /* 25 */ {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", &kCommon25Para, &kCommon25Cond},
 };
-static_assert(RowCount(JBAFmtTableCommonB14) == 25, "JBAFmtTableCommon has 25 rows");
+static const std::vector<FmtTableItem> JBAFmtTableCommonB14 = JoinFmtRows({
+    FmtRows(kUserOwn01),  //  1-5
+    FmtRows(kUserLoginNameRows),  //  6-7
+    FmtRows(kUserOwn08),  //  8-25
+});
 // The b14 template tables in header order: no finishing table.
 const EditionPJLTables kPJLTablesB14 = {
     {PrintTypeFmtTableB14, RowCount(PrintTypeFmtTableB14)},
-    {JBAFmtTableAdminB14, RowCount(JBAFmtTableAdminB14)},
-    {JBAFmtTableCommonB14, RowCount(JBAFmtTableCommonB14)},
+    FmtRef(JBAFmtTableAdminB14),
+    FmtRef(JBAFmtTableCommonB14),
     {nullptr, 0},
 };
