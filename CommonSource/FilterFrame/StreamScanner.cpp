@@ -67,6 +67,39 @@ Marker Classify(const char* p, size_t n) {
   return Marker::None;
 }
 
+// The page-end names the job defines before its pages (read by the
+// watermark writer through JobPageEndDefinitions()).
+JobPageEndNames gJobNames;
+
+// Whether a delimiter of PostScript (or the line's end) follows at q.
+bool NameEndsAt(const char* q, const char* end) {
+  if (q == end) return true;
+  switch (*q) {
+    case ' ': case '\t': case '\r': case '\n': case '\f': case '\0':
+    case '{': case '}': case '[': case ']': case '(': case ')': case '<': case '>': case '/': case '%':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Notes the literal names "/ep", "/pgsave", "/endp" and "/pm" of a line of
+// the job's prolog or setup (where their definitions stand).
+void NotePageEndNames(const char* p, size_t n) {
+  const char* end = p + n;
+  for (const char* q = static_cast<const char*>(memchr(p, '/', n)); q;
+       q = static_cast<const char*>(memchr(q + 1, '/', static_cast<size_t>(end - q - 1)))) {
+    const char* name = q + 1;
+    auto is = [&](const char* w, size_t len) {
+      return static_cast<size_t>(end - name) >= len && memcmp(name, w, len) == 0 && NameEndsAt(name + len, end);
+    };
+    if (is("ep", 2)) gJobNames.ep = true;
+    else if (is("pgsave", 6)) gJobNames.pgsave = true;
+    else if (is("endp", 4)) gJobNames.endp = true;
+    else if (is("pm", 2)) gJobNames.pm = true;
+  }
+}
+
 constexpr ssize_t kReadCancelled = -2;
 // After a SIGTERM the copy still runs to the next page end while the job
 // keeps coming; a pipe that stays silent this long ends it.
@@ -174,6 +207,10 @@ class LineCopier {
   explicit LineCopier(const CopyConfig& c)
       : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {
     logPages_ = c_.reportPages && PageLogAllowed();
+    if (c_.hooks) {
+      gJobNames = JobPageEndNames();
+      namesOpen_ = true;
+    }
   }
 
   // Copies the input; answers false when stopped for a cancellation, a
@@ -308,7 +345,7 @@ class LineCopier {
     CutPieces(j);
     size_t len = pieceCarry_ + (j - pieceBegin_);
     bool ok = true;
-    if (c_.decomposition || (len >= 2 && len <= 35))
+    if (c_.decomposition || namesOpen_ || (len >= 2 && len <= 35))
       ok = Line(j, len);
     else
       ClosePiece();
@@ -337,7 +374,7 @@ class LineCopier {
   // markers, and only they are looked at.
   template <uint64_t (*MaskFn)(const unsigned char*)>
   inline __attribute__((always_inline)) bool Scan(const unsigned char* b, size_t n, size_t& k) {
-    const bool everyLine = c_.decomposition;
+    const bool everyLine = c_.decomposition || namesOpen_;
     for (; k + 64 <= n; k += 64) {
       uint64_t mask = MaskFn(b + k);
       if (!mask) continue;
@@ -437,6 +474,14 @@ class LineCopier {
       p = line_.data();
     }
     if (c_.decomposition) Decompose(p, len);
+    if (namesOpen_) {
+      // The definitions stand before the pages: the search ends with the
+      // setup or at the first page.
+      if (len >= 7 && memcmp(p, "%%Page:", 7) == 0)
+        namesOpen_ = false;
+      else
+        NotePageEndNames(p, len);
+    }
     Marker m = Classify(p, len);
     if (m == Marker::None) {
       ClosePiece();
@@ -448,6 +493,7 @@ class LineCopier {
       case Marker::Ep:
       case Marker::Endp:
       case Marker::Showpage: {
+        namesOpen_ = false;
         int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
@@ -471,6 +517,7 @@ class LineCopier {
         Event(s.evBp, j + 1);
         break;
       case Marker::EndSetup:
+        namesOpen_ = false;
         Event(s.evEndSetup, pieceBegin_);
         break;
       case Marker::SetPageDevice:
@@ -509,6 +556,7 @@ class LineCopier {
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
+  bool namesOpen_ = false;  // still before the pages: lines are searched for page-end names
   bool logPages_ = false;
   char pageLog_[4096];
   size_t pageLogLen_ = 0;
@@ -661,6 +709,10 @@ bool PageLogAllowed() {
 }  // namespace
 
 void SetLineScanWidthForTesting(int bits) { gScanWidthLimit = bits; }
+
+const JobPageEndNames& JobPageEndDefinitions() { return gJobNames; }
+
+void SetJobPageEndNamesForTesting(const JobPageEndNames& names) { gJobNames = names; }
 
 void OutputPSCommandFromFilter(int event, int page, FILE* out) {
   const FilterModules* m = CurrentEdition().modules;

@@ -36,6 +36,18 @@ int OutputPSStream(int argc, char* argv[]);
 // ("ERROR: " line on stderr).
 int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]);
 
+// The page-end procedures and save variables of the dialog system's
+// PostScript that the job names as literals ("/ep", "/pgsave", "/endp",
+// "/pm") before its pages: in its prolog and setup, up to "%%EndSetup", the
+// first "%%Page:" or the first page end, as far as the copy has read. Reset
+// when a copy with hook events begins.
+struct JobPageEndNames {
+  bool ep = false, pgsave = false, endp = false, pm = false;
+};
+const JobPageEndNames& JobPageEndDefinitions();
+// Tests: the names as if a job had defined them.
+void SetJobPageEndNamesForTesting(const JobPageEndNames& names);
+
 // Lets the watermark writer and then the features writer answer an event.
 void OutputPSCommandFromFilter(int event, int page, FILE* out);
 
