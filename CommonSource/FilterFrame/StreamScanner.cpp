@@ -37,7 +37,7 @@ namespace {
 
 constexpr size_t kReadSize = 1 << 18;  // stays in the processor cache between read and scan
 
-enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog };
+enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog, Page };
 
 Marker Classify(const char* p, size_t n) {
   // Every marker begins with one of these bytes and is at most 35 long.
@@ -62,6 +62,7 @@ Marker Classify(const char* p, size_t n) {
       if (is("%%EndPageSetup", 14)) return Marker::EndPageSetup;
       if (is("%%BeginProlog", 13)) return Marker::BeginProlog;
       if (is("%%EndProlog", 11)) return Marker::EndProlog;
+      if (n >= 7 && memcmp(p, "%%Page:", 7) == 0) return Marker::Page;
       break;
   }
   return Marker::None;
@@ -99,6 +100,11 @@ void NotePageEndNames(const char* p, size_t n) {
     else if (is("pm", 2)) gJobNames.pm = true;
   }
 }
+
+// The page-end names are looked for in this much of the job at most (a
+// prolog is far smaller; a job without DSC comments would otherwise send
+// every line down the slow path).
+constexpr size_t kNameSearchLimit = size_t(4) << 20;
 
 constexpr ssize_t kReadCancelled = -2;
 // After a SIGTERM the copy still runs to the next page end while the job
@@ -229,6 +235,8 @@ class LineCopier {
       }
       if (n == 0) break;
       any = true;
+      read_ += static_cast<size_t>(n);
+      if (read_ > kNameSearchLimit) namesOpen_ = false;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
       bool go = Process(static_cast<size_t>(n));
       FlushPageLog();  // before waiting for more of the job
@@ -475,8 +483,8 @@ class LineCopier {
     }
     if (c_.decomposition) Decompose(p, len);
     if (namesOpen_) {
-      // The definitions stand before the pages: the search ends with the
-      // setup or at the first page.
+      // The definitions stand in the prolog: the search ends with it (or
+      // the setup, the first page or page end).
       if (len >= 7 && memcmp(p, "%%Page:", 7) == 0)
         namesOpen_ = false;
       else
@@ -494,6 +502,7 @@ class LineCopier {
       case Marker::Endp:
       case Marker::Showpage: {
         namesOpen_ = false;
+        pageSetupSeen_ = false;
         int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
@@ -524,14 +533,21 @@ class LineCopier {
         Event(s.evSetPageDevice, pieceBegin_);
         break;
       case Marker::EndPageSetup:
+        // Once per page: pstops writes its own "%%EndPageSetup" before the
+        // job's.
         ClosePiece();
-        Event(s.evEndPageSetup, j + 1);
+        if (!pageSetupSeen_) Event(s.evEndPageSetup, j + 1);
+        pageSetupSeen_ = true;
+        break;
+      case Marker::Page:
+        pageSetupSeen_ = false;
         break;
       case Marker::BeginProlog:
         ClosePiece();
         Event(s.evBeginProlog, j + 1);
         break;
       case Marker::EndProlog:
+        namesOpen_ = false;
         if (!(s.endPrologFirstOnly && seenEndProlog_)) Event(s.evEndProlog, pieceBegin_);
         seenEndProlog_ = true;
         break;
@@ -556,7 +572,9 @@ class LineCopier {
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
-  bool namesOpen_ = false;  // still before the pages: lines are searched for page-end names
+  bool namesOpen_ = false;  // still in the prolog: lines are searched for page-end names
+  size_t read_ = 0;         // bytes of the job read so far
+  bool pageSetupSeen_ = false;  // this page's "%%EndPageSetup" has raised its event
   bool logPages_ = false;
   char pageLog_[4096];
   size_t pageLogLen_ = 0;

@@ -19,7 +19,7 @@ enum HookEvent {
   kEventEndSetup = 16,        // before "%%EndSetup"
   kEventSetPageDevice = 21,   // before "userdict/setpagedevice{pop}bind put"
   kEventBp = 23,              // after "bp"
-  kEventEndPageSetup = 24,    // after "%%EndPageSetup"
+  kEventEndPageSetup = 24,    // after a page's first "%%EndPageSetup" (after a "%%Page:" line or a page end)
   kEventEp = 27,              // before "ep" (page counter raised first)
   kEventEndp = 28,            // before "endp" (page counter raised first)
 };
@@ -38,9 +38,9 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]);
 
 // The page-end procedures and save variables of the dialog system's
 // PostScript that the job names as literals ("/ep", "/pgsave", "/endp",
-// "/pm") before its pages: in its prolog and setup, up to "%%EndSetup", the
-// first "%%Page:" or the first page end, as far as the copy has read. Reset
-// when a copy with hook events begins.
+// "/pm") in its prolog: up to the first "%%EndProlog", "%%EndSetup",
+// "%%Page:" or page end (within the job's first 4 MB), as far as the copy
+// has read. Reset when a copy with hook events begins.
 struct JobPageEndNames {
   bool ep = false, pgsave = false, endp = false, pm = false;
 };
