@@ -2,7 +2,7 @@
 # The sample printers: each passes cupstestppd (the filter file may be
 # missing before an install), takes CUPS's PostScript with the printer making
 # the copies, and offers every panel of its edition in pdehost, every title
-# translated (no "no translation" in any panel's view tree).
+# translated (no "no translation" in any panel's or window's view tree).
 #
 #   samples-check.sh <build-dir> <source-dir>
 set -euo pipefail
@@ -20,8 +20,19 @@ check() {
         failed "$ed: the filter line does not take CUPS's PostScript"
     grep -qx '\*cupsManualCopies: False' "$ppd" || failed "$ed: the printer does not make the copies"
     for b in "$@"; do args+=(--bundle "$build/plugins/$b.plugin"); done
+    # Each panel's windows are opened (and closed) too: their view trees are
+    # in the report.
+    local lines=() line
+    case " $* " in *" account-"*) lines+=('panel "Job Authentication"' modal close end 'click 1002') ;; esac
+    case $ed in m15|w15|b14) lines+=('panel "Print Type"' modal close end 'choose 101 "Sample Print"') ;; esac
+    case " $* " in *" watermark-"*) lines+=(panel\ Watermark modal close end 'click 1006') ;; esac
+    case " $* " in *" imageoptions-"*) lines+=('panel "Image Options"' modal close end 'click 105' modal close end
+                                               'click 110') ;; esac
+    case " $* " in *" jobaccount-quill "*) lines+=('panel "Colour Accounting"' modal close end 'click 1002') ;; esac
+    for line in "${lines[@]}"; do args+=(-e "$line"); done
     ZOR_PREFS_ROOT=$work/prefs-$ed ZOR_PREFS_SYSTEM_ROOT=$work/system-$ed HOME=$work ZOR_SECRETS_BACKEND=memory \
         "$build/bin/pdehost" --ppd "$ppd" "${args[@]}" --dump > "$work/$ed.txt" 2>&1 || failed "$ed: pdehost"
+    grep -q '^\[window' "$work/$ed.txt" || failed "$ed: no window opened"
     local got
     got=$(sed -n 's/^\[view "\(.*\)"\]$/\1/p' "$work/$ed.txt" | paste -sd '|')
     [ "$got" = "$panels" ] || failed "$ed: panels \"$got\", expected \"$panels\""
