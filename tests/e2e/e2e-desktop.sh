@@ -64,13 +64,9 @@ for ed in "${editions[@]}"; do
     case $ed in
         m15|w15|quill)
             # The printer makes the copies (NumCopies 3): 3 pages, each 3 times.
-            w=$(tr ' ' '\n' <<< "${options[$ed]}" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKWidthTicket="*\([0-9.]*\)"*$/\1/p')
-            h=$(tr ' ' '\n' <<< "${options[$ed]}" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKHeightTicket="*\([0-9.]*\)"*$/\1/p')
-            rm -f "$work"/page-*.ppm
-            "$src/scripts/gs-print.sh" "$work/$ed-pdf.prn" ppmraw "$work/page-%d.ppm" 18 > /dev/null || true
-            got=$(python3 "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" \
-                  $(ls "$work"/page-*.ppm | sort -t- -k2 -n) | cut -d' ' -f2 | sort | uniq -c | xargs)
-            [ "$got" = "9 inside" ] || failed "$ed: watermark on the rendered pages: $got" ;;
+            got=$(watermark_pages "$work/$ed-pdf.prn" "${options[$ed]}" "$src" "$work")
+            [ "$got" = "$(printf 'inside %.0s' 1 2 3 4 5 6 7 8; echo inside)" ] ||
+                failed "$ed: watermark on the rendered pages: $got" ;;
     esac
     echo "e2e: $ed: PDF and text printed through cupsd"
 done

@@ -68,3 +68,14 @@ panel_options() {
         --now "2026-12-17 09:30:05" --login alice --machine-name "Front Desk" --host-name ws7.example \
         --resolve 192.168.1.10 2>"$scratch/pdehost-$edition.err"
 }
+
+watermark_pages() {
+    local stream=$1 options=$2 src=$3 scratch=$4 w h
+    w=$(tr ' ' '\n' <<< "$options" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKWidthTicket="*\([0-9.]*\)"*$/\1/p')
+    h=$(tr ' ' '\n' <<< "$options" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKHeightTicket="*\([0-9.]*\)"*$/\1/p')
+    rm -rf "$scratch/pages"
+    mkdir -p "$scratch/pages"
+    "$src/scripts/gs-print.sh" "$stream" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null || { echo "gs-error"; return; }
+    python3 "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" "$scratch"/pages/*.ppm |
+        cut -d' ' -f2 | paste -sd ' '
+}

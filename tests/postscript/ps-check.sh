@@ -40,19 +40,10 @@ chain() {
 
 # watermark <stream> <options> <expected per page, e.g. "inside inside">
 watermark() {
-    local stream=$1 options=$2 expected=$3 prefix
-    prefix=$(tr ' ' '\n' <<< "$options" | sed -n 's/^\(com\.zor\.[a-z.]*\.\)WMARKNameTicket=.*/\1/p')
-    local w h
-    w=$(tr ' ' '\n' <<< "$options" | sed -n "s/^${prefix//./\\.}WMARKWidthTicket=\"*\([0-9.]*\)\"*$/\1/p")
-    h=$(tr ' ' '\n' <<< "$options" | sed -n "s/^${prefix//./\\.}WMARKHeightTicket=\"*\([0-9.]*\)\"*$/\1/p")
-    rm -f "$work"/page-*.ppm
-    "$src/scripts/gs-print.sh" "$stream" ppmraw "$work/page-%d.ppm" 18 > /dev/null ||
-        { failed "$stream: Ghostscript error while rendering"; return; }
     local got
-    got=$(python3 "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" \
-          $(ls "$work"/page-*.ppm | sort -t- -k2 -n) | cut -d' ' -f2 | tr '\n' ' ')
-    echo "ps-check: $(basename "$stream"): watermark per page: $got"
-    [ "$got" = "$expected " ] || failed "$stream: watermark per page: $got(expected: $expected)"
+    got=$(watermark_pages "$1" "$2" "$src" "$work")
+    echo "ps-check: $(basename "$1"): watermark per page: $got"
+    [ "$got" = "$3" ] || failed "$1: watermark per page: $got (expected: $3)"
 }
 
 for ed in k15 m15 w15 b14 quill; do
