@@ -8,10 +8,11 @@
 # k15, m15, b14: finishing (separator pages 2 5 9 and one staple where the
 # panel has them); every edition: accounting charged to an entered user
 # "alice" with a password, a sample-print job (secure for QuillMark); m15,
-# w15, QuillMark: a new text watermark "DRAFT" (Helvetica 72, red, full
-# density, angle 0, every page); k15, m15, w15: image type "Text". Clock,
-# names and address are fixed; preferences and secrets stay in the scratch
-# folder.
+# w15, QuillMark: a new text watermark "DRAFT" (Courier 72, red, full
+# density, angle 0, every page; a monospaced font, so the box the panel
+# measures with the test fonts fits what the printer draws); k15, m15, w15: image type "Text". Clock,
+# names, address and the fonts the panels measure with (the test fonts) are
+# fixed; preferences and secrets stay in the scratch folder.
 
 panel_options() {
     local edition=$1 build=$2 src=$3 scratch=$4
@@ -24,7 +25,7 @@ panel_options() {
     local watermark=(
         'panel Watermark'
         'modal "Edit Watermark"' '  clear 2000' '  type 2000 Draft' '  clear 1002' '  type 1002 DRAFT'
-        '  choose 1202 Helvetica' '  clear 1204' '  type 1204 72' '  clear 1010' '  type 1010 0'
+        '  choose 1202 Courier' '  clear 1204' '  type 1204 72' '  clear 1010' '  type 1010 0'
         '  clear 1014' '  type 1014 100' '  color 1003 1 0 0' '  click 1030' 'end' 'click 1006')
     local image=('panel "Image Options"' 'choose 106 Text')
     local finishing=(
@@ -63,7 +64,7 @@ panel_options() {
     mkdir -p "$scratch/prefs-$edition"
     ZOR_PREFS_ROOT=$scratch/prefs-$edition ZOR_PREFS_SYSTEM_ROOT=$scratch/system-prefs-$edition \
     ZOR_CACHE_ROOT=$scratch/cache-$edition HOME=$scratch ZOR_SECRETS_BACKEND=memory \
-    ZOR_HELP_LIST=$scratch/help.plist \
+    ZOR_HELP_LIST=$scratch/help.plist FONTCONFIG_FILE=$src/tests/fixtures/fonts/fonts.conf \
         "$build/bin/pdehost" --ppd "$ppd" "${args[@]}" --print --options --with-marks \
         --now "2026-12-17 09:30:05" --login alice --machine-name "Front Desk" --host-name ws7.example \
         --resolve 192.168.1.10 2>"$scratch/pdehost-$edition.err"

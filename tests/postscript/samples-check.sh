@@ -31,6 +31,7 @@ check() {
     case " $* " in *" jobaccount-quill "*) lines+=('panel "Colour Accounting"' modal close end 'click 1002') ;; esac
     for line in "${lines[@]}"; do args+=(-e "$line"); done
     ZOR_PREFS_ROOT=$work/prefs-$ed ZOR_PREFS_SYSTEM_ROOT=$work/system-$ed HOME=$work ZOR_SECRETS_BACKEND=memory \
+    FONTCONFIG_FILE=$src/tests/fixtures/fonts/fonts.conf \
         "$build/bin/pdehost" --ppd "$ppd" "${args[@]}" --dump > "$work/$ed.txt" 2>&1 || failed "$ed: pdehost"
     grep -q '^\[window' "$work/$ed.txt" || failed "$ed: no window opened"
     local got

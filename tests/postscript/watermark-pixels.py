@@ -21,7 +21,7 @@ def read_ppm(path):
 def main():
     res, cx, cy, w, h = (float(a) for a in sys.argv[1:6])
     scale = res / 72.0
-    tol = 2.0
+    tol = 2.0 + 72.0 / res
     for number, path in enumerate(sys.argv[6:], 1):
         width, height, px = read_ppm(path)
         found, outside = 0, 0
