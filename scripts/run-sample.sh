@@ -27,4 +27,12 @@ grep -a -A1 'SeparatorPages' "$out" | cat -v || true
 echo "page log:"
 cat "$log"
 rm -f "$log"
+# The PostScript part as the printer runs it (scripts/gs-print.sh).
+echo "Ghostscript:"
+if "$top/scripts/gs-print.sh" "$out" | sed 's/^/  /'; then
+    echo "  no PostScript error"
+else
+    echo "  PostScript error"
+    status=1
+fi
 exit "$status"

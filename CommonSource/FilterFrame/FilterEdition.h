@@ -57,7 +57,7 @@ struct ScannerProfile {
   int evEndSetup;           // before "%%EndSetup"
   int evSetPageDevice;      // before "userdict/setpagedevice{pop}bind put"
   int evBp;                 // after "bp"
-  int evEndPageSetup;       // after "%%EndPageSetup"
+  int evEndPageSetup;       // after a page's first "%%EndPageSetup"
   int evEp;                 // before "ep" (page counter raised first)
   int evEndp;               // before "endp" (page counter raised first)
   bool countShowpage;       // "showpage" raises the page counter too

@@ -1,6 +1,7 @@
 // Job-information comments, booklet, line-weight and render-mode lines.
 #include "CommonSource/FilterFrame/JobInfo.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -56,6 +57,51 @@ int ColorChoice() {
   return PPDHasColorMode() ? -1 : 0;
 }
 
+// CUPS's copies argument: a whole number of at least 1 (saturating);
+// anything else, an empty or missing argument included, reads as 1.
+int CopiesArgument(const char* text) {
+  if (!text || !*text) return 1;
+  long long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return 1;
+    v = v * 10 + (*p - '0');
+    if (v > INT_MAX) v = INT_MAX;
+  }
+  return v < 1 ? 1 : static_cast<int>(v);
+}
+
+bool MeansFalse(const char* value) {
+  return strcasecmp(value, "false") == 0 || strcasecmp(value, "no") == 0 || strcasecmp(value, "off") == 0;
+}
+
+// Copies: the dialog's key when the job carries it, else CUPS's copies
+// argument. Collation from whole option names only (an option such as
+// "ZRUncollateSeparator" or a value holding "collate" says nothing):
+// "nocollate", then "collate" (off when its value is false, no or off),
+// then "multiple-document-handling". Neither leaves it empty: no copies
+// lines.
+void CompleteCopiesAndCollation(int argc, char* argv[]) {
+  cups_option_t* options = nullptr;
+  int n = 0;
+  if (argc > 5 && argv && argv[5]) n = cupsParseOptions(argv[5], 0, &options);
+  if (!FindOption("com.apple.print.PrintSettings.PMCopies..n.", n, options))
+    C.copies = CopiesArgument(argc > 4 && argv ? argv[4] : nullptr);
+
+  const char* collate = nullptr;
+  const char* handling = FindOption("multiple-document-handling", n, options);
+  if (FindOption("nocollate", n, options)) {
+    collate = "nocollate";
+  } else if (const char* v = FindOption("collate", n, options)) {
+    collate = MeansFalse(v) ? "nocollate" : "collate";
+  } else if (handling && Is(handling, "separate-documents-collated-copies")) {
+    collate = "collate";
+  } else if (handling && Is(handling, "separate-documents-uncollated-copies")) {
+    collate = "nocollate";
+  }
+  if (collate) std::snprintf(C.collate, sizeof C.collate, "%s", collate);
+  cupsFreeOptions(n, options);
+}
+
 }  // namespace
 
 int IsColorDeivce() {
@@ -75,12 +121,7 @@ int CommentGetTicketFromPDE(int argc, char* argv[]) {
   GetTicketFromArray(argc, argv, t.rows, t.count);
   DropPJLUnsafeBytesInTable(t.rows, t.count);
 
-  const char* options = (argc > 5 && argv && argv[5]) ? argv[5] : "";
-  if (std::strstr(options, "nocollate")) {
-    std::snprintf(C.collate, sizeof C.collate, "nocollate");
-  } else if (std::strstr(options, "collate")) {
-    std::snprintf(C.collate, sizeof C.collate, "collate");
-  }
+  CompleteCopiesAndCollation(argc, argv);
   if (!*C.sides || C.DuplexBindingEdge == 0) {
     std::snprintf(C.sides, sizeof C.sides, "one-sided");
   }

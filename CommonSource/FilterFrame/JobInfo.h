@@ -4,7 +4,8 @@
 #pragma once
 
 // Zero-fills the comment record, reads its ticket table and completes it:
-// collate from the options text, sides, orientation and layout direction.
+// copies (CUPS's copies argument when the dialog's key is absent), collate
+// from whole option names, sides, orientation and layout direction.
 int CommentGetTicketFromPDE(int argc, char* argv[]);
 
 void OutputVQJLCommandforCommentBegin(int argc, char* argv[]);

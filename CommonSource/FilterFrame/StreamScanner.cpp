@@ -37,7 +37,7 @@ namespace {
 
 constexpr size_t kReadSize = 1 << 18;  // stays in the processor cache between read and scan
 
-enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog };
+enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog, Page };
 
 Marker Classify(const char* p, size_t n) {
   // Every marker begins with one of these bytes and is at most 35 long.
@@ -62,10 +62,49 @@ Marker Classify(const char* p, size_t n) {
       if (is("%%EndPageSetup", 14)) return Marker::EndPageSetup;
       if (is("%%BeginProlog", 13)) return Marker::BeginProlog;
       if (is("%%EndProlog", 11)) return Marker::EndProlog;
+      if (n >= 7 && memcmp(p, "%%Page:", 7) == 0) return Marker::Page;
       break;
   }
   return Marker::None;
 }
+
+// The page-end names the job defines before its pages (read by the
+// watermark writer through JobPageEndDefinitions()).
+JobPageEndNames gJobNames;
+
+// Whether a delimiter of PostScript (or the line's end) follows at q.
+bool NameEndsAt(const char* q, const char* end) {
+  if (q == end) return true;
+  switch (*q) {
+    case ' ': case '\t': case '\r': case '\n': case '\f': case '\0':
+    case '{': case '}': case '[': case ']': case '(': case ')': case '<': case '>': case '/': case '%':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Notes the literal names "/ep", "/pgsave", "/endp" and "/pm" of a line of
+// the job's prolog or setup (where their definitions stand).
+void NotePageEndNames(const char* p, size_t n) {
+  const char* end = p + n;
+  for (const char* q = static_cast<const char*>(memchr(p, '/', n)); q;
+       q = static_cast<const char*>(memchr(q + 1, '/', static_cast<size_t>(end - q - 1)))) {
+    const char* name = q + 1;
+    auto is = [&](const char* w, size_t len) {
+      return static_cast<size_t>(end - name) >= len && memcmp(name, w, len) == 0 && NameEndsAt(name + len, end);
+    };
+    if (is("ep", 2)) gJobNames.ep = true;
+    else if (is("pgsave", 6)) gJobNames.pgsave = true;
+    else if (is("endp", 4)) gJobNames.endp = true;
+    else if (is("pm", 2)) gJobNames.pm = true;
+  }
+}
+
+// The page-end names are looked for in this much of the job at most (a
+// prolog is far smaller; a job without DSC comments would otherwise send
+// every line down the slow path).
+constexpr size_t kNameSearchLimit = size_t(4) << 20;
 
 constexpr ssize_t kReadCancelled = -2;
 // After a SIGTERM the copy still runs to the next page end while the job
@@ -174,6 +213,10 @@ class LineCopier {
   explicit LineCopier(const CopyConfig& c)
       : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {
     logPages_ = c_.reportPages && PageLogAllowed();
+    if (c_.hooks) {
+      gJobNames = JobPageEndNames();
+      namesOpen_ = true;
+    }
   }
 
   // Copies the input; answers false when stopped for a cancellation, a
@@ -192,6 +235,8 @@ class LineCopier {
       }
       if (n == 0) break;
       any = true;
+      read_ += static_cast<size_t>(n);
+      if (read_ > kNameSearchLimit) namesOpen_ = false;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
       bool go = Process(static_cast<size_t>(n));
       FlushPageLog();  // before waiting for more of the job
@@ -308,7 +353,7 @@ class LineCopier {
     CutPieces(j);
     size_t len = pieceCarry_ + (j - pieceBegin_);
     bool ok = true;
-    if (c_.decomposition || (len >= 2 && len <= 35))
+    if (c_.decomposition || namesOpen_ || (len >= 2 && len <= 35))
       ok = Line(j, len);
     else
       ClosePiece();
@@ -337,7 +382,7 @@ class LineCopier {
   // markers, and only they are looked at.
   template <uint64_t (*MaskFn)(const unsigned char*)>
   inline __attribute__((always_inline)) bool Scan(const unsigned char* b, size_t n, size_t& k) {
-    const bool everyLine = c_.decomposition;
+    const bool everyLine = c_.decomposition || namesOpen_;
     for (; k + 64 <= n; k += 64) {
       uint64_t mask = MaskFn(b + k);
       if (!mask) continue;
@@ -437,6 +482,14 @@ class LineCopier {
       p = line_.data();
     }
     if (c_.decomposition) Decompose(p, len);
+    if (namesOpen_) {
+      // The definitions stand in the prolog: the search ends with it (or
+      // the setup, the first page or page end).
+      if (len >= 7 && memcmp(p, "%%Page:", 7) == 0)
+        namesOpen_ = false;
+      else
+        NotePageEndNames(p, len);
+    }
     Marker m = Classify(p, len);
     if (m == Marker::None) {
       ClosePiece();
@@ -448,6 +501,8 @@ class LineCopier {
       case Marker::Ep:
       case Marker::Endp:
       case Marker::Showpage: {
+        namesOpen_ = false;
+        pageSetupSeen_ = false;
         int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
@@ -471,20 +526,28 @@ class LineCopier {
         Event(s.evBp, j + 1);
         break;
       case Marker::EndSetup:
+        namesOpen_ = false;
         Event(s.evEndSetup, pieceBegin_);
         break;
       case Marker::SetPageDevice:
         Event(s.evSetPageDevice, pieceBegin_);
         break;
       case Marker::EndPageSetup:
+        // Once per page: pstops writes its own "%%EndPageSetup" before the
+        // job's.
         ClosePiece();
-        Event(s.evEndPageSetup, j + 1);
+        if (!pageSetupSeen_) Event(s.evEndPageSetup, j + 1);
+        pageSetupSeen_ = true;
+        break;
+      case Marker::Page:
+        pageSetupSeen_ = false;
         break;
       case Marker::BeginProlog:
         ClosePiece();
         Event(s.evBeginProlog, j + 1);
         break;
       case Marker::EndProlog:
+        namesOpen_ = false;
         if (!(s.endPrologFirstOnly && seenEndProlog_)) Event(s.evEndProlog, pieceBegin_);
         seenEndProlog_ = true;
         break;
@@ -509,6 +572,9 @@ class LineCopier {
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
+  bool namesOpen_ = false;  // still in the prolog: lines are searched for page-end names
+  size_t read_ = 0;         // bytes of the job read so far
+  bool pageSetupSeen_ = false;  // this page's "%%EndPageSetup" has raised its event
   bool logPages_ = false;
   char pageLog_[4096];
   size_t pageLogLen_ = 0;
@@ -661,6 +727,10 @@ bool PageLogAllowed() {
 }  // namespace
 
 void SetLineScanWidthForTesting(int bits) { gScanWidthLimit = bits; }
+
+const JobPageEndNames& JobPageEndDefinitions() { return gJobNames; }
+
+void SetJobPageEndNamesForTesting(const JobPageEndNames& names) { gJobNames = names; }
 
 void OutputPSCommandFromFilter(int event, int page, FILE* out) {
   const FilterModules* m = CurrentEdition().modules;

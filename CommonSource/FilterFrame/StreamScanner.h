@@ -19,7 +19,7 @@ enum HookEvent {
   kEventEndSetup = 16,        // before "%%EndSetup"
   kEventSetPageDevice = 21,   // before "userdict/setpagedevice{pop}bind put"
   kEventBp = 23,              // after "bp"
-  kEventEndPageSetup = 24,    // after "%%EndPageSetup"
+  kEventEndPageSetup = 24,    // after a page's first "%%EndPageSetup" (after a "%%Page:" line or a page end)
   kEventEp = 27,              // before "ep" (page counter raised first)
   kEventEndp = 28,            // before "endp" (page counter raised first)
 };
@@ -35,6 +35,18 @@ int OutputPSStream(int argc, char* argv[]);
 // 1 on success, 0 when the job or the temporary file could not be opened
 // ("ERROR: " line on stderr).
 int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]);
+
+// The page-end procedures and save variables of the dialog system's
+// PostScript that the job names as literals ("/ep", "/pgsave", "/endp",
+// "/pm") in its prolog: up to the first "%%EndProlog", "%%EndSetup",
+// "%%Page:" or page end (within the job's first 4 MB), as far as the copy
+// has read. Reset when a copy with hook events begins.
+struct JobPageEndNames {
+  bool ep = false, pgsave = false, endp = false, pm = false;
+};
+const JobPageEndNames& JobPageEndDefinitions();
+// Tests: the names as if a job had defined them.
+void SetJobPageEndNamesForTesting(const JobPageEndNames& names);
 
 // Lets the watermark writer and then the features writer answer an event.
 void OutputPSCommandFromFilter(int event, int page, FILE* out);

@@ -24,6 +24,26 @@ int gPrintFlagEndPageSetup = 1;
 int gPrintFlagEp = 1;
 int gPrintFlagEndp = 1;
 
+// Which PostScript the job is: the dialog system's, whose prolog defines
+// the page end and its save variable ("ep" with "pgsave", "endp" with
+// "pm"), or CUPS's (pdftops and pstops output, pages ending in showpage).
+// Decided at the first event after the prolog, from what the job defined
+// by then.
+enum class JobForm { Undecided, Dialog, Cups };
+JobForm gForm = JobForm::Undecided;
+bool gDialogEp = false, gDialogEndp = false;
+bool gEndPageInstalled = false;
+
+JobForm Form() {
+  if (gForm == JobForm::Undecided) {
+    const JobPageEndNames& d = JobPageEndDefinitions();
+    gDialogEp = d.ep && d.pgsave;
+    gDialogEndp = d.endp && d.pm;
+    gForm = gDialogEp || gDialogEndp ? JobForm::Dialog : JobForm::Cups;
+  }
+  return gForm;
+}
+
 // Composes one line whole (no fixed buffer, so a long text or font name is
 // never cut) and writes it through YWfprintf, whose "%%" pairs come out as
 // single "%" — the panel doubles every "%" of the text for that reason.
@@ -63,6 +83,27 @@ void DrawingLines(FILE* out) {
   Line(out, "grestore\n");
 }
 
+// CUPS's form: the drawing goes into the page device's EndPage procedure,
+// installed once at the end of the job's setup. It draws at a showpage
+// (reason 0) in the default user space and then hands on to the EndPage
+// that was there, which decides as before. The old procedure and the
+// first-page flag are taken into the procedure itself (immediate names), so
+// it calls no name of the job; the flag lives in global VM, which a page's
+// save and restore leave alone.
+void InstallEndPage(FILE* out) {
+  const bool firstOnly = W.WMARKOnlyFirstTicket != 0;
+  Line(out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
+  if (firstOnly) {
+    Line(out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
+    Line(out, "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n");
+  } else {
+    Line(out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
+  }
+  DrawingLines(out);
+  Line(out, firstOnly ? "}if}if//ywxWMOld exec}bind>>setpagedevice\n" : "}if//ywxWMOld exec}bind>>setpagedevice\n");
+  Line(out, firstOnly ? "userdict/ywxWMOld undef userdict/ywxWMFirst undef\n" : "userdict/ywxWMOld undef\n");
+}
+
 // After a block: every occurrence keeps its block only when the watermark
 // is for every page.
 int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
@@ -74,6 +115,8 @@ void SetWatermarkShowText(const char* text) { gShowText = text; }
 void ResetWatermarkState() {
   gShowText = nullptr;
   gPrintFlagBeginProlog = gPrintFlagEndPageSetup = gPrintFlagEp = gPrintFlagEndp = 1;
+  gForm = JobForm::Undecided;
+  gDialogEp = gDialogEndp = gEndPageInstalled = false;
 }
 
 void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, double height,
@@ -127,19 +170,24 @@ void WatermarkOutputPSCommandFromFilter(int event, int /*page*/, FILE* out) {
       Line(out, "/ywxbp{/ywxpgsave save store} bind def\n");
       gPrintFlagBeginProlog = NextFlag();
       break;
+    case kEventEndSetup:
+      if (Form() != JobForm::Cups || gEndPageInstalled) return;
+      InstallEndPage(out);
+      gEndPageInstalled = true;
+      break;
     case kEventEndPageSetup:
-      if (!gPrintFlagEndPageSetup) return;
+      if (Form() != JobForm::Dialog || !gPrintFlagEndPageSetup) return;
       Line(out, "ywxbp\n");
       gPrintFlagEndPageSetup = NextFlag();
       break;
     case kEventEp:
-      if (!gPrintFlagEp) return;
+      if (Form() != JobForm::Dialog || !gDialogEp || !gPrintFlagEp) return;
       Line(out, "pgsave restore /pgsave save store gsave\n");
       DrawingLines(out);
       gPrintFlagEp = NextFlag();
       break;
     case kEventEndp:
-      if (!gPrintFlagEndp) return;
+      if (Form() != JobForm::Dialog || !gDialogEndp || !gPrintFlagEndp) return;
       Line(out, "pm restore /pm save store gsave\n");
       DrawingLines(out);
       gPrintFlagEndp = NextFlag();

@@ -2,6 +2,12 @@
 // save at each page setup and, at each page end, a block that restores the
 // page, sets colour and font, moves to the start point, rotates and shows
 // the text. Only text watermarks (type 0) are drawn.
+//
+// That page-end block is for the dialog system's PostScript, whose prolog
+// defines "ep" with "pgsave" (or "endp" with "pm"). A job that defines
+// neither pair (CUPS's pdftops and pstops output) gets the same drawing once,
+// before its first "%%EndSetup", as the page device's EndPage procedure, and
+// nothing at "%%EndPageSetup", "ep" or "endp".
 #pragma once
 
 #include <cstdio>

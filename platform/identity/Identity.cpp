@@ -250,9 +250,11 @@ OSStatus loginName(std::string* out) {
   if (!out) return kParamErr;
   Overrides o = snapshot();
   if (o.login) return answer(*o.login, out);
-  char buf[LOGIN_NAME_MAX + 1] = {0};
-  if (getlogin_r(buf, sizeof buf) != 0 || !buf[0]) return kIOErr;
-  *out = buf;
+  // The account of the real uid: a print started without a login session
+  // (a service, cron, ssh without a terminal) still has a user.
+  std::string name = realShortName();
+  if (name.empty()) return kIOErr;
+  *out = name;
   return noErr;
 }
 

@@ -41,8 +41,9 @@ bool isUserInGroup(const std::string& userName, const std::string& groupName);
 // kKeyNotFound when the uid has no entry; kParamErr for a null out.
 OSStatus shortUserName(std::string* out);
 
-// The login name of the session (getlogin). Fails (kIOErr) without a
-// controlling terminal; callers then fall back to their own text.
+// The login name: the account name of the process's real uid in the user
+// database (no login session needed). Fails (kIOErr) when the uid has no
+// entry; callers then fall back to their own text.
 OSStatus loginName(std::string* out);
 
 // The machine's display name: PRETTY_HOSTNAME from /etc/machine-info (moved

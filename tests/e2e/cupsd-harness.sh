@@ -16,7 +16,8 @@
 #                                         folder, and stops the server and
 #                                         removes $work when the script exits
 #   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
-#   e2e_print <queue> <file> <options>    prints, waits, echoes the job id
+#   e2e_print <queue> <file> <options> [lp-args...]
+#                                         prints, waits, echoes the job id
 #   e2e_stop                              stops the server, removes E2E_DIR
 
 e2e_free_port() {
@@ -150,7 +151,8 @@ e2e_add_queue() {
 # processing; fails when the job did not complete.
 e2e_print() {
     local queue=$1 file=$2 options=$3 id state i
-    id=$(lp -h "$E2E_HOST" -d "$queue" -t e2e-job ${options:+-o "$options"} "$file" \
+    shift 3
+    id=$(lp -h "$E2E_HOST" -d "$queue" -t e2e-job ${options:+-o "$options"} "$@" "$file" \
          | sed -n 's/^request id is \([^ ]*\) .*/\1/p')
     [ -n "$id" ] || { echo "lp did not accept the job" >&2; return 1; }
     for i in $(seq 1 240); do
@@ -185,15 +187,24 @@ e2e_arg() {
 
 # e2e_check <queue> <job-id> <expected-lines> <filter> <job>: the queue's
 # printer file must equal what <filter> writes when run directly with the
-# argv cupsd gave it, and hold every line of the file <expected-lines>.
+# argv cupsd gave it (on pstops's output of the job when the queue's PPD
+# takes CUPS's PostScript, as cupsd ran it), and hold every line of the file
+# <expected-lines>.
 # Says what differs on standard error and answers 1 otherwise.
 e2e_check() {
     local queue=$1 id=$2 expected=$3 filter=$4 job=$5
     local printed=$E2E_DIR/out/$queue.prn direct=$E2E_DIR/$queue-direct.prn
     [ -s "$printed" ] || { echo "FAIL: $queue printer file is empty" >&2; return 1; }
-    PPD=$E2E_DIR/etc/ppd/$queue.ppd "$filter" \
-        "$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)" \
-        "$(e2e_arg "$id" 5)" "$job" > "$direct" 2>/dev/null
+    local ppd=$E2E_DIR/etc/ppd/$queue.ppd input=$job
+    local args=("$(e2e_arg "$id" 1)" "$(e2e_arg "$id" 2)" "$(e2e_arg "$id" 3)" "$(e2e_arg "$id" 4)"
+                "$(e2e_arg "$id" 5)")
+    # A printer that takes CUPS's PostScript gets the job through pstops.
+    if grep -q '^\*cupsFilter2: "application/vnd.cups-postscript ' "$ppd"; then
+        input=$E2E_DIR/$queue-pstops.ps
+        PPD=$ppd "$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter/pstops" \
+            "${args[@]}" "$job" > "$input" 2>/dev/null
+    fi
+    PPD=$ppd "$filter" "${args[@]}" "$input" > "$direct" 2>/dev/null
     if ! cmp -s "$printed" "$direct"; then
         echo "FAIL: $queue printer file differs from the direct prefilter run" >&2
         diff <(cat -v "$printed") <(cat -v "$direct") | head -n 40 >&2

@@ -18,9 +18,7 @@ e2e_prepare
 job=$src/samples/sample.ps
 
 # The k15 sample printer with the account panels enabled.
-ppd=$work/account-k15.ppd
-sed 's/^\*ZRXFeaturesSettings: .*$/&\n*ZRXAccountingSettings: "Default00-Default00"\n*ZRXPrintTypeSettings: "Default00-Default00"/' \
-    "$src/samples/sample-k15.ppd" > "$ppd"
+ppd=$src/samples/sample-k15.ppd
 
 # The dialog's remembered values and secrets stay in the work folder.
 export ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs HOME=$work \

@@ -62,12 +62,8 @@ quilloptions+=" ${wm}WMARKNameTicket=4452414654 ${wm}WMARKTextTicket=DRAFT ${wm}
 quilloptions+=" ${wm}WMARKFontTicket=Helvetica ${wm}WMARKFontSizeTicket=48 ${wm}WMARKFontTypeTicket=0"
 quilloptions+=" ${wm}WMARKDensityTicket=50 ${wm}WMARKAngleTicket=45 ${wm}WMARKOrientationTicket=1"
 quilloptions+=" ${wm}WMARKPaperWidthTicket=595 ${wm}WMARKPaperHeightTicket=842"
-# The QuillMark sample printer with storage, so the job type can be chosen.
-quillpanelsppd=$work/quillpanels.ppd
-sed -e '/^\*ZRJAUserIDLimit/r '<(printf '%s\n' '*OpenUI *ZRHardDisk/Hard Disk: PickOne' \
-        '*OrderDependency: 30 AnySetup *ZRHardDisk' '*DefaultZRHardDisk: True' \
-        '*ZRHardDisk True/Installed: ""' '*ZRHardDisk None/Not Installed: ""' '*CloseUI: *ZRHardDisk') \
-    "$src/samples/sample-quill.ppd" > "$quillpanelsppd"
+# The QuillMark sample printer has its storage, so the job type can be chosen.
+quillpanelsppd=$src/samples/sample-quill.ppd
 quillpaneloptions=$(ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs \
     "$build/bin/pdehost" --ppd "$quillpanelsppd" --options \
     --bundle "$build/plugins/jobtype-quill.plugin" --bundle "$build/plugins/jobaccount-quill.plugin" \

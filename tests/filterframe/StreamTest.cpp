@@ -131,8 +131,43 @@ TEST_F(StreamTest, LineEndsAndOddBytesPassUnchanged) {
        std::string(8065, 'x') + "\n<E27:1>ep\n\x04"},
       {"marker text across a piece boundary", std::string(8064, 'x') + "ep\n",
        std::string(8064, 'x') + "ep\n\x04"},
+      // pstops writes its own "%%EndPageSetup" before the job's: one event a page.
+      {"page setup once per page",
+       "%%Page: 1 1\n%%EndPageSetup\nbp\n%%EndPageSetup\nshowpage\n%%Page: 2 2\n%%EndPageSetup\nX\n%%EndPageSetup\n",
+       "%%Page: 1 1\n%%EndPageSetup\n<E24:0>bp\n<E23:0>%%EndPageSetup\nshowpage\n%%Page: 2 2\n%%EndPageSetup\n<E24:0>X\n"
+       "%%EndPageSetup\n\x04"},
+      {"and again after a page end without page comments", "%%EndPageSetup\nep\n%%EndPageSetup\nep\n",
+       "%%EndPageSetup\n<E24:0><E27:1>ep\n%%EndPageSetup\n<E24:1><E27:2>ep\n\x04"},
   };
   for (const auto& c : cases) EXPECT_EQ(Copy(c.job), c.out) << c.name;
+}
+
+// The page-end names the watermark writer asks about: literal names in the
+// job's prolog only, whole names only.
+TEST_F(StreamTest, PageEndNamesOfTheProlog) {
+  struct {
+    const char* name;
+    std::string job;
+    bool ep, pgsave, endp, pm;
+  } cases[] = {
+      {"dialog prolog", "%!PS\n%%BeginProlog\n/pgsave 0 def /ep{pgsave restore showpage}bind def\n%%EndProlog\n",
+       true, true, false, false},
+      {"the other pair", "%!PS\nuserdict/pm save put\n/endp{pm restore showpage}def\nendp\n", false, false, true, true},
+      {"longer names are others", "%!PS\n/epx 1 def /pgsaved 2 def /endpage 3 def /pmx 4 def\n", false, false, false,
+       false},
+      {"after the prolog: too late", "%!PS\n%%EndProlog\n/pgsave 0 def /ep{}def\n", false, false, false, false},
+      {"after the first page: too late", "%!PS\n%%Page: 1 1\n/pgsave 0 def /ep{}def\n", false, false, false, false},
+      {"a long prolog line", "%!PS\n" + std::string(9000, ' ') + "/ep{}def /pgsave 0 def\n", true, true, false,
+       false},
+  };
+  for (const auto& c : cases) {
+    Copy(c.job);
+    const JobPageEndNames& n = JobPageEndDefinitions();
+    EXPECT_EQ(n.ep, c.ep) << c.name;
+    EXPECT_EQ(n.pgsave, c.pgsave) << c.name;
+    EXPECT_EQ(n.endp, c.endp) << c.name;
+    EXPECT_EQ(n.pm, c.pm) << c.name;
+  }
 }
 
 // The same line rules, byte at a time, as a plain model.
@@ -140,9 +175,11 @@ std::string Reference(const std::string& job) {
   std::string out, buf;
   int page = 0;
   bool prolog = false;
+  bool pageSetup = false;  // the page's "%%EndPageSetup" raised its event
   auto ev = [&](int e) { out += "<E" + std::to_string(e) + ":" + std::to_string(page) + ">"; };
   auto line = [&](char end) {
     std::string whole = buf + end;
+    if (buf == "ep" || buf == "endp" || buf == "showpage" || buf.rfind("%%Page:", 0) == 0) pageSetup = false;
     if (buf == "ep" || buf == "endp") {
       ++page;
       ev(buf == "ep" ? 27 : 28);
@@ -158,7 +195,8 @@ std::string Reference(const std::string& job) {
       out += whole;
     } else if (buf == "%%EndPageSetup") {
       out += whole;
-      ev(24);
+      if (!pageSetup) ev(24);
+      pageSetup = true;
     } else if (buf == "%%BeginProlog") {
       out += whole;
       ev(13);
@@ -191,13 +229,13 @@ std::string Reference(const std::string& job) {
 TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
   std::mt19937 rng(12345);
   const char* markers[] = {"ep", "endp", "bp", "showpage", "%%EndSetup", "%%EndPageSetup", "%%BeginProlog",
-                           "%%EndProlog", "userdict/setpagedevice{pop}bind put"};
+                           "%%EndProlog", "userdict/setpagedevice{pop}bind put", "%%Page: 3 3"};
   const char* ends[] = {"\n", "\r", "\r\n"};
   std::string job;
   while (job.size() < 3u * 1024 * 1024) {
     int kind = static_cast<int>(rng() % 10);
     if (kind < 4) {
-      job += markers[rng() % 9];
+      job += markers[rng() % 10];
     } else if (kind < 8) {
       size_t n = rng() % 80;
       for (size_t i = 0; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -149,13 +150,32 @@ TEST_F(IdentityTest, OverridesReplaceAnswersUntilReset) {
   EXPECT_EQ(kParamErr, machineName(nullptr));
 }
 
-TEST_F(IdentityTest, LoginNameAnswersOrFailsCleanly) {
-  std::string v = "unchanged";
-  OSStatus s = loginName(&v);
-  if (s == noErr)
-    EXPECT_FALSE(v.empty());
-  else
-    EXPECT_EQ("unchanged", v);
+TEST_F(IdentityTest, LoginNameIsTheAccountOfTheUidWithoutALoginSession) {
+  // A child without a controlling terminal or utmp entry (setsid), as under
+  // cron or a service: the name still comes from the user database.
+  struct passwd* pw = getpwuid(getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string expected = pw->pw_name;
+  int fds[2];
+  ASSERT_EQ(0, pipe(fds));
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    setsid();
+    std::string v;
+    std::string answer = loginName(&v) == noErr ? v : "<failed>";
+    ssize_t w = write(fds[1], answer.data(), answer.size());
+    _exit(w == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string got;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(got, expected);
 }
 
 TEST_F(IdentityTest, MachineNameFromMachineInfoElseHostName) {

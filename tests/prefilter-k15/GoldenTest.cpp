@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "accounting-user", "accounting-user-input", "finishing-on",
                       "finishing-off", "finishing-coil-tab", "perfect-binding-a4",
                       "perfect-binding-left", "separator-pages", "separator-pages-nup",
-                      "auto-fit", "watermark-angle0", "watermark-angle90", "jobinfo",
+                      "auto-fit", "watermark-angle0", "watermark-angle90", "watermark-cups-form", "jobinfo",
                       "jobinfo-utf8-booklet", "jobinfo-model", "special-pages",
                       "bad-input"),
     [](const ::testing::TestParamInfo<const char*>& info) {

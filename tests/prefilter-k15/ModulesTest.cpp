@@ -4,6 +4,7 @@
 // the bounds that keep every line whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -33,13 +34,13 @@ using namespace k15test;
 const std::string P = "com.zor.qam.printsettings.";
 
 // Reads every ticket table from an options text, as the program does.
-void ReadTickets(const std::string& options) {
+void ReadTickets(const std::string& options, const std::string& copies = "1") {
   SetCurrentEdition(kEditionK15);
   SetCurrentTickets(kTicketsK15);
   SetCurrentPJLTables(kPJLTablesK15);
   ResetFilterGlobals();
   ResetOptionRecords();
-  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", "1", options};
+  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", copies, options};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
@@ -112,7 +113,7 @@ TEST(Readers, AbsentKeysReadAsTheirDefaults) {
   EXPECT_STREQ(psoptioncomment.sides, "one-sided");
   EXPECT_EQ(psoptioncomment.orientation, 1);
   EXPECT_EQ(psoptioncomment.layoutDirection, 1);
-  EXPECT_EQ(psoptioncomment.copies, -1);
+  EXPECT_EQ(psoptioncomment.copies, 1);  // CUPS's copies argument
 }
 
 TEST(Readers, PresentUserIDClearsTheAbsenceFlag) {
@@ -414,6 +415,8 @@ TEST(PerfectBinding, HugeAdjustmentsSaturate) {
 void SetWatermark(int angle, int orientation) {
   ResetOptionRecords();
   ResetWatermarkState();
+  // The dialog system's PostScript: its prolog defines both page ends.
+  SetJobPageEndNamesForTesting({true, true, true, true});
   psOptionWatermark.WMARKAngleTicket = angle;
   psOptionWatermark.WMARKOrientationTicket = orientation;
   psOptionWatermark.WMARKPaperWidthTicket = 595;
@@ -463,6 +466,62 @@ TEST(Watermark, FirstPageOnlyCountsEachEventKind) {
   EXPECT_NE(blocks(kEventEndp).find("pm restore /pm save store gsave\n"), std::string::npos);
   EXPECT_EQ(blocks(kEventEndp), "");
   EXPECT_EQ(blocks(kEventBp), "");  // no block for "bp"
+}
+
+// Which page ends get the block: only a page end the job defines together
+// with its save variable; a job with neither pair (CUPS's PostScript) gets
+// the drawing once, as its EndPage procedure, at the end of its setup.
+TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
+  const std::string drawing = "1.00 1.00 1.00 setrgbcolor\n/Helvetica 40 selectfont\n";
+  struct {
+    const char* name;
+    JobPageEndNames names;
+    int onlyFirst;
+    bool atEp, atEndp, atEndPageSetup;
+    std::string atEndSetup;
+  } cases[] = {
+      {"dialog form, ep", {true, true, false, false}, 0, true, false, true, ""},
+      {"dialog form, endp", {false, false, true, true}, 0, false, true, true, ""},
+      {"ep without pgsave is CUPS's form", {true, false, false, true}, 0, false, false, false,
+       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "<</EndPage{dup 0 eq{gsave initgraphics\n"},
+      {"CUPS's form, every page", {}, 0, false, false, false,
+       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "<</EndPage{dup 0 eq{gsave initgraphics\n" + drawing},
+      {"CUPS's form, first page only", {}, 1, false, false, false,
+       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n"
+       "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n" + drawing},
+  };
+  for (const auto& c : cases) {
+    SetWatermark(0, 1);
+    SetJobPageEndNamesForTesting(c.names);
+    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
+    std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "(W)");
+    psOptionWatermark.WMARKTypeTicket = 0;
+    psOptionWatermark.WMARKFontSizeTicket = 40;
+    psOptionWatermark.WMARKDensityTicket = 0;
+    psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
+    auto at = [](int event) {
+      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 1, f); });
+    };
+    const std::string setup = at(kEventEndSetup);
+    EXPECT_EQ(at(kEventEndSetup), "") << c.name << ": installed once";
+    EXPECT_EQ(at(kEventEndPageSetup) == "ywxbp\n", c.atEndPageSetup) << c.name;
+    EXPECT_EQ(at(kEventEp).rfind("pgsave restore /pgsave save store gsave\n", 0) == 0, c.atEp) << c.name;
+    EXPECT_EQ(at(kEventEndp).rfind("pm restore /pm save store gsave\n", 0) == 0, c.atEndp) << c.name;
+    if (c.atEndSetup.empty()) {
+      EXPECT_EQ(setup, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(setup.rfind(c.atEndSetup, 0), 0u) << c.name << "\n" << setup;
+    const std::string end = c.onlyFirst ? "(W) show\ngrestore\n}if}if//ywxWMOld exec}bind>>setpagedevice\n"
+                                          "userdict/ywxWMOld undef userdict/ywxWMFirst undef\n"
+                                        : "(W) show\ngrestore\n}if//ywxWMOld exec}bind>>setpagedevice\n"
+                                          "userdict/ywxWMOld undef\n";
+    EXPECT_EQ(setup.substr(setup.size() - std::min(setup.size(), end.size())), end) << c.name;
+  }
 }
 
 TEST(Watermark, ColourDensityAndLongTexts) {
@@ -547,7 +606,7 @@ TEST(JobInfo, CopiesDuplexAndLineWeight) {
       {"nocollate com.apple.print.PrintSettings.PMCopies..n.=3",
        {"PAGECOPIES=3\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"}, {}},
       {"com.apple.print.PrintSettings.PMCopies..n.=3", {}, {"COPIES"}},
-      {"collate", {"JOBCOPIES=-1\n"}, {}},  // copies as read
+      {"collate", {"JOBCOPIES=1\n"}, {}},  // CUPS's copies argument
       {"", {"DUPLEXTYPE=SIMPLEX", "COLORMODE=GRAYSCALE", "RENDERMODE=GRAYSCALE"}, {"LWAD"}},
       {"sides=two-sided-short-edge", {"DUPLEXTYPE=TUMBLE"}, {}},
       {"sides=two-sided-long-edge DuplexBindingEdge..n.=0", {"DUPLEXTYPE=SIMPLEX"}, {}},
@@ -566,6 +625,54 @@ TEST(JobInfo, CopiesDuplexAndLineWeight) {
     std::string out = CommentLines(c.options);
     for (const std::string& p : c.present) EXPECT_NE(out.find(p), std::string::npos) << c.options << " / " << p;
     for (const std::string& a : c.absent) EXPECT_EQ(out.find(a), std::string::npos) << c.options << " / " << a;
+  }
+}
+
+// Copies and collation under CUPS: the dialog's copies key first, else
+// CUPS's copies argument; collation only from whole option names.
+TEST(JobInfo, CopiesAndCollationFromCUPS) {
+  struct {
+    std::string options, copies;
+    std::string lines;  // the copies lines, or "" for none
+  } cases[] = {
+      {"collate=true", "3", "JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      {"collate", "3", "JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      {"collate=false", "3", "PAGECOPIES=3\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"collate=Off", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"collate=no", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"nocollate", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"nocollate=true collate=true", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"multiple-document-handling=separate-documents-collated-copies", "4",
+       "JOBCOPIES=4\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      {"multiple-document-handling=separate-documents-uncollated-copies", "4",
+       "PAGECOPIES=4\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
+      {"collate=true multiple-document-handling=separate-documents-uncollated-copies", "4",
+       "JOBCOPIES=4\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      {"multiple-document-handling=single-document", "4", ""},
+      // Other options that only hold the word say nothing about collation.
+      {"noZRUncollateSeparator", "3", ""},
+      {"ZRUncollateSeparator=True", "3", ""},
+      {"job-name=collate title=nocollate", "3", ""},
+      // The dialog's copies key comes first.
+      {"collate com.apple.print.PrintSettings.PMCopies..n.=5", "3",
+       "JOBCOPIES=5\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      // The copies argument: a whole number of at least 1, else 1.
+      {"collate", "0", "JOBCOPIES=1\n"},
+      {"collate", "-2", "JOBCOPIES=1\n"},
+      {"collate", "2x", "JOBCOPIES=1\n"},
+      {"collate", "", "JOBCOPIES=1\n"},
+      {"collate", "99999999999", "JOBCOPIES=2147483647\n"},
+  };
+  for (const auto& c : cases) {
+    UsePPD("");
+    ReadTickets(c.options, c.copies);
+    std::string out = Capture([](FILE*) { OutputVQJLCommandforCommentBasic(0, nullptr); });
+    if (c.lines.empty()) {
+      EXPECT_EQ(out.find("COPIES"), std::string::npos) << c.options << " / " << c.copies;
+    } else {
+      EXPECT_NE(out.find("@PJL COMMENT YWJOBINFO " + c.lines), std::string::npos)
+          << c.options << " / " << c.copies << "\n" << out;
+    }
   }
 }
 

@@ -332,12 +332,15 @@ std::string WatermarkOptions(const std::string& text, int fontType, int onlyFirs
 }
 
 TEST_F(QuillTest, WatermarkOnPages) {
-  WriteFile(job_, "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndPageSetup\np1\nep\n%%EndPageSetup\np2\nep\n");
+  // The dialog system's PostScript: its prolog defines ep and pgsave.
+  WriteFile(job_, "%!PS\n%%BeginProlog\n/pgsave 0 def /ep{showpage}def\n%%EndProlog\n%%EndPageSetup\np1\nep\n"
+                  "%%EndPageSetup\np2\nep\n");
   const std::string block = "pgsave restore /pgsave save store gsave\n0.75 0.50 1.00 setrgbcolor\n"
                             "/Helvetica 48 selectfont\n250.00 380.00 moveto\n0 rotate\n(50%) show\ngrestore\n";
   RunResult every = RunQuill(MakePPD(dir_, ""), WatermarkOptions("50%", 0, 0), job_);
   EXPECT_EQ(every.out, "%!PS\n%%BeginProlog\nuserdict/ywxInfo 2 dict dup begin\n/ywxpgsave 0 def\n"
-                       "/ywxbp{/ywxpgsave save store} bind def\n%%EndProlog\n%%EndPageSetup\nywxbp\np1\n" +
+                       "/ywxbp{/ywxpgsave save store} bind def\n/pgsave 0 def /ep{showpage}def\n%%EndProlog\n"
+                       "%%EndPageSetup\nywxbp\np1\n" +
                            block + "ep\n%%EndPageSetup\nywxbp\np2\n" + block + "ep\n\x04" + kEOJ);
   RunResult first = RunQuill(MakePPD(dir_, ""), WatermarkOptions("50%", 0, 1), job_);
   EXPECT_EQ(Count(first.out, "pgsave restore"), 1u);
@@ -346,7 +349,8 @@ TEST_F(QuillTest, WatermarkOnPages) {
 }
 
 TEST_F(QuillTest, WatermarkShowString) {
-  WriteFile(job_, "%!PS\np1\nep\n");
+  // CUPS's PostScript: the drawing goes in at the end of the setup.
+  WriteFile(job_, "%!PS\n%%EndSetup\np1\nshowpage\n");
   struct Case {
     const char* name;
     std::string ppdExtra, text;
@@ -372,7 +376,7 @@ TEST_F(QuillTest, WatermarkShowString) {
   }
   // A picture watermark draws nothing.
   RunResult picture = RunQuill(MakePPD(dir_, ""), WatermarkOptions("x", 0, 0) + Opt(kW + "WMARKTypeTicket", "1"), job_);
-  EXPECT_EQ(picture.out, "%!PS\np1\nep\n\x04" + kEOJ);
+  EXPECT_EQ(picture.out, "%!PS\n%%EndSetup\np1\nshowpage\n\x04" + kEOJ);
 }
 
 // ---- Logs -------------------------------------------------------------------
