@@ -495,26 +495,6 @@ bool WMRadioButton::ValidateConstrains() {
   return true;
 }
 
-bool WMRadioButton::UIEventHandler() {
-  zor::ui::Button* button = GetButton();
-  if (!button) return true;
-  const int32_t shown = ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->intValue() : 0;
-  if (button->state() == shown) return true;
-  if (ValidateConstrains()) return RadioButton::UIEventHandler();
-  // Undo the click; from 10.8 on the partner button is put back too.
-  button->setState(shown);
-  if (SystemVersionCode() >= 0x1080)
-    if (RadioButton* other = GetAnotherRadioCtrlFromGroup(); other && other != this)
-      if (zor::ui::Button* b = other->GetButton()) b->setState(shown ? 0 : 1);
-  return false;
-}
-
-bool WMRadioButton::SimulationUIEventHandler() {
-  const int tag = ControlPtr ? ControlPtr->tag() : 0;
-  if ((tag == 1001 || tag == 1005) && SystemVersionCode() >= 0x1080) return true;
-  return RadioButton::SimulationUIEventHandler();
-}
-
 // ---------------------------------------------------------------------------
 // Colour
 
@@ -683,8 +663,11 @@ bool WMPositionRange(WatermarkEditPanel* window, int positionType, bool inches, 
   else
     return false;
   if (positionType != 0 && positionType != 1) return false;
-  const float i = extent / 72.0f;
-  *bound = inches ? static_cast<int32_t>((i * 0.5f + 0.05f) * 10.0f) : static_cast<int32_t>(i * 25.4f * 0.5f + 0.05f);
+  // The inches in single precision, the bound from them in double: in
+  // single precision the millimetres of Letter's width (215.9) round up to
+  // a bound one millimetre past the half paper.
+  const double i = extent / 72.0f;
+  *bound = inches ? static_cast<int32_t>((i * 0.5 + 0.05) * 10.0) : static_cast<int32_t>(i * 25.4 * 0.5 + 0.05);
   return true;
 }
 
