@@ -52,6 +52,23 @@ bool WMStrTextEditFormatter::getObjectValue(std::string* object, const std::stri
 
 // ---- Fields ----
 
+namespace {
+
+// The plain formatter (the edition's width rule) on a field with a filter
+// and an initial record; YES also when there is nothing to attach.
+bool AttachPlainFormatter(TextEditCtrl* control) {
+  zor::ui::TextField* field = control->GetTextField();
+  TextEditFilterData* filter = control->GetTextEditFilterData();
+  TextEditIniData* ini = control->GetTextEditIniData();
+  if (!field || !filter || !ini) return true;
+  auto formatter = std::make_shared<WMPlainTextFormatter>();
+  formatter->initWithFilter(filter, ini->maxWidth);
+  field->setFormatter(formatter);
+  return true;
+}
+
+}  // namespace
+
 void WMNameTextEditCtrl::CreateControl(zor::ui::View* field, TextEditIniData* iniData,
                                        const ConstrainArray* constrain, const AccessInfo* access, const char* user,
                                        TextEditFilterData* filter, const char* defaultKey) {
@@ -59,14 +76,7 @@ void WMNameTextEditCtrl::CreateControl(zor::ui::View* field, TextEditIniData* in
   defaultText = defaultKey ? defaultKey : "";
 }
 
-bool WMNameTextEditCtrl::InitializeCtrlFormat() {
-  zor::ui::TextField* field = GetTextField();
-  if (!field || !textEditFilterDataPtr || !textEditIniDataPtr) return true;
-  auto formatter = std::make_shared<WMPlainTextFormatter>();
-  formatter->initWithFilter(textEditFilterDataPtr, textEditIniDataPtr->maxWidth);
-  field->setFormatter(formatter);
-  return true;
-}
+bool WMNameTextEditCtrl::InitializeCtrlFormat() { return AttachPlainFormatter(this); }
 
 std::string WMNameTextEditCtrl::shownText() const {
   zor::ui::TextField* field = GetTextField();
@@ -149,14 +159,7 @@ void WMPictureNameEditCtrl::CreateControl(zor::ui::View* field, TextEditIniData*
   summarytextRef = summaryKey ? summaryKey : "";
 }
 
-bool WMPictureNameEditCtrl::InitializeCtrlFormat() {
-  zor::ui::TextField* field = GetTextField();
-  if (!field || !textEditFilterDataPtr || !textEditIniDataPtr) return true;
-  auto formatter = std::make_shared<WMPlainTextFormatter>();
-  formatter->initWithFilter(textEditFilterDataPtr, textEditIniDataPtr->maxWidth);
-  field->setFormatter(formatter);
-  return true;
-}
+bool WMPictureNameEditCtrl::InitializeCtrlFormat() { return AttachPlainFormatter(this); }
 
 bool WMPictureNameEditCtrl::InvalidateData() {
   WatermarkEditPanel* w = EditWindow(this);
