@@ -71,6 +71,22 @@ bool RadioButton::UIEventHandler() {
   return true;
 }
 
+bool RadioButton::ValidatedUIEventHandler() {
+  zor::ui::Button *button = GetButton();
+  if (!button) return true;
+  const int32_t shown = ctrlUIDataBlkPtr ? ctrlUIDataBlkPtr->intValue() : 0;
+  if (button->state() == shown) return true;
+  if (ValidateConstrains()) return RadioButton::UIEventHandler();
+  RefuseClick(shown);
+  return false;
+}
+
+void RadioButton::RefuseClick(int32_t previous) {
+  zor::ui::Button *button = GetButton();
+  if (!button || button->undoUserClick()) return;
+  button->setState(previous > 0 ? 1 : 0);
+}
+
 bool RadioButton::SimulationUIEventHandler() {
   if (RadioGrpPtr && RadioGrpPtr->GetcurRadio() < 0) RadioGrpPtr->SetcurRadio(0);
   BaseControl::SimulationUIEventHandler();
@@ -89,7 +105,10 @@ int RadioButton::Update() {
   int current = RadioGrpPtr ? RadioGrpPtr->GetcurRadio() : -1;
   int mine = GetRadioIndex();
   zor::ui::Button *button = GetButton();
-  bool on = button && button->state() != 0;
+  // A button that the view's own radio group has just switched off still
+  // counts as on: its on-screen block holds the state last read, and its
+  // steps have yet to follow the switch.
+  bool on = button && (button->state() != 0 || (ctrlUIDataBlkPtr && ctrlUIDataBlkPtr->intValue() > 0));
   // From 10.8 on every other button replays its steps; earlier systems
   // only switch off a button that is on.
   bool act = SystemVersionCode() > kSysvUpTo107 ? current != mine : (current != mine && on);

@@ -33,6 +33,20 @@ class RadioButton : public TwoStateControl {
   bool GetValueToPreset() override;
   int Update() override;
 
+  // Whether the button may switch now: the fields it depends on hold good
+  // values (a field that does not shows its own alert). YES here.
+  virtual bool ValidateConstrains() { return true; }
+  // A user event guarded by ValidateConstrains: nothing happens (YES) while
+  // the button shows the state its on-screen block holds; a valid switch
+  // runs the event; a refused one is set back (RefuseClick) and answers NO.
+  bool ValidatedUIEventHandler();
+  // Sets back a click that validation refused, so one button of the pair
+  // stays on: the button shows its previous state again and its partner
+  // keeps its own; where the view's radio group switched the partner off,
+  // the partner is on again. Outside a user click (a program-made event)
+  // the button takes the state `previous` and the others are left alone.
+  void RefuseClick(int32_t previous);
+
   virtual void SetGrpcurRadio();
   virtual int GetRadioIndex();
   virtual RadioButton *GetAnotherRadioCtrlFromGroup();

@@ -76,9 +76,6 @@ struct FeaturesForm {
   // leaves its last value; a click refused by its field keeps the clicked
   // value.
   bool stepperPlainExternalValue = false;
-  // A refused unit switch sets back only the clicked radio, on every system
-  // (else also the other one from 10.8 on).
-  bool radioUndoOnlyClicked = false;
 };
 
 }  // namespace features_form

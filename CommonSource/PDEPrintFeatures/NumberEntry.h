@@ -243,8 +243,9 @@ class UnitRadio : public RadioButton {
                      const ConstrainArray* constrain, const AccessInfo* access, const char* user,
                      const int32_t* const* validateArray);
   using RadioButton::CreateControl;
-  bool UIEventHandler() override;
-  bool ValidateConstrains();
+  // A refused switch is set back (the radio button's RefuseClick).
+  bool UIEventHandler() override { return ValidatedUIEventHandler(); }
+  bool ValidateConstrains() override;
   bool GetValueFromPreference() override { return false; }
   // A stored state other than 0 or 1 is not taken.
   bool GetValueToPreset() override;

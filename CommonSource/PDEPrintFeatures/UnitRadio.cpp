@@ -35,19 +35,4 @@ bool UnitRadio::ValidateConstrains() {
   return ValidateListed(ctrlParentPanelPtr, validateControlArray);
 }
 
-bool UnitRadio::UIEventHandler() {
-  zor::ui::Button* b = GetButton();
-  if (!b || !ctrlUIDataBlkPtr) return true;
-  const int32_t previous = ctrlUIDataBlkPtr->intValue();
-  if (b->state() == previous) return true;
-  if (ValidateConstrains()) return RadioButton::UIEventHandler();
-  // The field of the unit being left is invalid (it showed its alert): the
-  // unit stays.
-  b->setState(previous);
-  if (!features_edition::kForm.radioUndoOnlyClicked && SystemVersionCode() >= 0x1080)
-    if (RadioButton* other = GetAnotherRadioCtrlFromGroup())
-      if (zor::ui::Button* ob = other->GetButton()) ob->setState(previous ? 0 : 1);
-  return false;
-}
-
 }  // namespace ZOR_PLUGIN_NS

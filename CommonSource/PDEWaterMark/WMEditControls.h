@@ -224,9 +224,9 @@ class WMRadioButton : public RadioButton {
   void CreateControl(zor::ui::View* button, RadioButtonIniData* iniData, const ConstrainArray* constrain,
                      const AccessInfo* access, const char* user, const int32_t* const* validate);
   using RadioButton::CreateControl;
-  bool UIEventHandler() override;
-  bool SimulationUIEventHandler() override;
-  bool ValidateConstrains();
+  // A refused switch is set back (the radio button's RefuseClick).
+  bool UIEventHandler() override { return ValidatedUIEventHandler(); }
+  bool ValidateConstrains() override;
   bool GetValueFromPreference() override { return false; }
   int GetCurrentControlArrayNumber() override { return 0; }
 

@@ -183,6 +183,7 @@ bool WMViewCtrl::GetCtrlDataFromMapItems() {
     const auto& names = fonts->getFontListArray();
     if (value >= 1 && static_cast<size_t>(value) <= names.size()) fontName = names[static_cast<size_t>(value - 1)];
   }
+  const std::string chosenFont = fontName;
   if (fontName.empty() || !zor::fonts::FontIsPresent(fontName)) {
     fontName = "Courier";
     if (zor::Bundle* b = panel ? panel->bundle() : pluginBundle.get()) {
@@ -204,7 +205,13 @@ bool WMViewCtrl::GetCtrlDataFromMapItems() {
   if (auto* color = dynamic_cast<WMColorSelectCtrl*>(MapControl(2))) watermarkDrawData.color = color->strColor();
 
   // The preview size: the text keeps its width's share of the real paper.
-  auto unit = zor::fonts::OpenFont(fontName, 1.0);
+  // Without the stand-in font as well, fontconfig's own substitute for the
+  // chosen one.
+  auto openFace = [&](double size) {
+    auto face = zor::fonts::OpenFont(fontName, size);
+    return face ? face : zor::fonts::OpenFontOrSubstitute(chosenFont, size);
+  };
+  auto unit = openFace(1.0);
   const double perPoint = unit ? zor::fonts::MeasureText(*unit, text).width : 0;
   auto widthAt = [perPoint](double size) { return std::floor(perPoint * size); };
   const double W = perPoint * F;
@@ -217,7 +224,7 @@ bool WMViewCtrl::GetCtrlDataFromMapItems() {
     }
   previewSize_ = size;
   watermarkDrawData.text = text;
-  watermarkDrawData.face = zor::fonts::OpenFont(fontName, size);
+  watermarkDrawData.face = openFace(size);
   t.rotate(StepperValue(MapControl(6)) * M_PI / 180.0);
   v->setTransform(t);
   return true;

@@ -196,6 +196,9 @@ bool ZOR_WM_PANEL_CLASS::setWaterMarkPositonToTicket(size_t index, zor::PrintSet
       if (!b || !b->findLocalizedString("DefaultFont String", "", &fallback)) fallback = "Courier";
       face = zor::fonts::OpenFont(fallback, size);
     }
+    // Neither font here: fontconfig's own stand-in for the screen font, so
+    // the printer is never told a width or height of 0.
+    if (!face) face = zor::fonts::OpenFontOrSubstitute(font.screenName, size);
     zor::fonts::TextExtent extent;
     if (face) extent = zor::fonts::MeasureText(*face, wmArrays[kWMText][index]);
     width = WMFixedText(static_cast<float>(extent.width / font.xRate), 2);

@@ -4,9 +4,10 @@
 // A font name is looked up as fontconfig sees it: present when fontconfig
 // lists a font whose family, full name or PostScript name equals it, or when
 // its configuration puts another, listed family in its place with a strong
-// binding (an alias with binding "same" or "strong"). Weak substitutes (the
-// generic fall-backs every configuration has) do not count: the callers
-// then use a stand-in of their own.
+// binding (an alias with binding "same" or "strong"), or when the name
+// means a family and style ("Times-Roman", "Times Roman") whose family is
+// present so. Weak substitutes (the generic fall-backs every configuration
+// has) do not count: the callers then use a stand-in of their own.
 //
 // fontconfig is set up once per process from its usual configuration, or
 // from FONTCONFIG_FILE when set (tests point it at a fixture folder).
@@ -43,7 +44,7 @@ class Face {
   void* nativeFace() const { return face_; }
 
  private:
-  friend std::shared_ptr<Face> OpenFont(const std::string& name, double size);
+  friend class FaceOpener;
   Face() = default;
   std::string requested_, family_, file_;
   int index_ = 0;
@@ -52,8 +53,20 @@ class Face {
 };
 
 // The font of this name at size points; nullptr when it is not present or
-// its file cannot be opened.
+// its file cannot be opened. The face is fontconfig's best match for the
+// family and style the name means: a family name gives the family's
+// regular face; a full or PostScript name that fontconfig lists gives that
+// face; a name that lists nothing itself is read as "Family-Style"
+// (PostScript, "Times-Roman", "Helvetica-BoldOblique") or "Family Style"
+// (a full name, "Times Roman", "ITC Bookman Demi"), and the family, when
+// present (listed or strongly substituted), gives its face nearest that
+// weight and slant.
 std::shared_ptr<Face> OpenFont(const std::string& name, double size);
+
+// As OpenFont; for a name that is not present, the face fontconfig itself
+// substitutes (weak bindings and its last resort included), so text can
+// always be measured where any font exists. nullptr only without a font.
+std::shared_ptr<Face> OpenFontOrSubstitute(const std::string& name, double size);
 
 struct TextExtent {
   double width = 0;   // sum of unhinted advances with kerning, points

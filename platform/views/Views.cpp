@@ -341,6 +341,18 @@ std::string PopUpButton::valueDescription() const { return std::to_string(select
 // ---------------------------------------------------------------------------
 // Button
 
+namespace {
+// The radio click whose action is running: the button, its state before the
+// click and the buttons of its group the click switched off. Views belong to
+// the dialog's one thread.
+struct RadioClick {
+  Button* button;
+  int previous;
+  std::vector<Button*> switchedOff;
+};
+RadioClick* gRadioClick = nullptr;
+}  // namespace
+
 void Button::setState(int state) {
   int next = state < 0 ? 0 : (state > 1 ? 1 : state);
   if (next == state_) return;
@@ -357,20 +369,38 @@ bool Button::userClick() {
       setState(state_ ? 0 : 1);
       break;
     case ButtonType::Radio: {
+      RadioClick record{this, state_, {}};
       setState(1);
       if (!radioGroup_.empty()) {
         View* root = this;
         while (root->superview()) root = root->superview();
-        root->forEach([this](View& v) {
+        root->forEach([this, &record](View& v) {
           auto* b = dynamic_cast<Button*>(&v);
-          if (b && b != this && b->type_ == ButtonType::Radio && b->radioGroup_ == radioGroup_)
+          if (b && b != this && b->type_ == ButtonType::Radio && b->radioGroup_ == radioGroup_ && b->state_) {
             b->setState(0);
+            record.switchedOff.push_back(b);
+          }
         });
       }
-      break;
+      // The record lives on this stack frame only; nothing of the button is
+      // touched once its action has run (the action may close its window).
+      RadioClick* outer = gRadioClick;
+      gRadioClick = &record;
+      sendAction();
+      gRadioClick = outer;
+      return true;
     }
   }
   sendAction();
+  return true;
+}
+
+bool Button::undoUserClick() {
+  RadioClick* record = gRadioClick;
+  if (!record || record->button != this) return false;
+  gRadioClick = nullptr;  // once only
+  setState(record->previous);
+  for (Button* b : record->switchedOff) b->setState(1);
   return true;
 }
 

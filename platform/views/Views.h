@@ -267,6 +267,11 @@ class Button : public View {
   // when its state differs; a radio only to turn it on). Answers false for a
   // push button, a disabled or hidden button, or turning a radio off.
   bool userSetState(int state);
+  // Only inside the action of a user click on a radio (the handler refused
+  // the switch): the button takes back the state it had before the click,
+  // the buttons of its group that the click switched off are on again, and
+  // the answer is true. Anywhere else nothing changes and the answer is false.
+  bool undoUserClick();
 
   std::string valueDescription() const override;
 

@@ -375,16 +375,21 @@ TEST_F(B14, TypedValueMovesTheStepperButNotItsLastValue) {
   EXPECT_TRUE(Has(out, "[alerts]\n[modal]")) << out;
 }
 
-TEST_F(B14, RefusedUnitSwitchSetsBackOnlyTheClickedRadio) {
+// A refused unit switch sets back the clicked radio; the millimetre radio,
+// which the click had switched off (the nib groups the pair), is on again,
+// so the window keeps its unit and the summary names it.
+TEST_F(B14, RefusedUnitSwitchKeepsTheUnit) {
   for (const char* release : {"", "10.8.0"}) {
     Args a;
     if (*release) a.opt({"--os-release", release});
-    a.e({"modal", "clear 213", "check 216 on", "click 222", "end"});
+    a.e({"modal", "clear 213", "check 216 on", "type 213 5", "click 222", "end"});
     const std::string out = Run(OpenTabWindow(a).opt({"--dump"}));
     EXPECT_TRUE(Has(out, "key=\"Message22b\"")) << release << out;
     EXPECT_TRUE(Has(out, "button tag=216 title=\"Inches\" value=\"0\"")) << release << out;
-    // The millimetre radio is left as the click left it.
-    EXPECT_TRUE(Has(out, "button tag=215 title=\"Millimetres\" value=\"0\"")) << release << out;
+    EXPECT_TRUE(Has(out, "button tag=215 title=\"Millimetres\" value=\"1\"")) << release << out;
+    EXPECT_TRUE(Has(out, "TabMarginMMRadioTicket=1\n")) << release << out;
+    EXPECT_TRUE(Has(out, "TabMarginInchesRadioTicket=0\n")) << release << out;
+    EXPECT_TRUE(Has(out, "Tab Margin Shift Width: 5 mm\n")) << release << out;
   }
 }
 

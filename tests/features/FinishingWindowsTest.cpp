@@ -197,8 +197,13 @@ TEST(PFTabMarginWnd, InchesShownCommitsBothUnits) {
 }
 
 // One unit is shown at a time: a switch shows the clicked unit's field,
-// stepper and labels and hides the other unit's, both ways.
-TEST(PFTabMarginWnd, UnitSwitchHidesTheOtherUnit) {
+// stepper and labels and hides the other unit's, both ways, on every system
+// release (before 10.8 too, where the radio the click switched off follows
+// because its last state read was on).
+class UnitSwitchHides : public ::testing::TestWithParam<const char*> {};
+TEST_P(UnitSwitchHides, UnitSwitchHidesTheOtherUnit) {
+  setenv("ZOR_KERNEL_RELEASE", GetParam(), 1);
+  zor::osversion::ResetVersionCacheForTesting();
   Harness h;
   // "h" or "v" per control of a unit: field, stepper, label, side label.
   auto shown = [](zor::ui::Window& w, bool inches) {
@@ -231,7 +236,10 @@ TEST(PFTabMarginWnd, UnitSwitchHidesTheOtherUnit) {
   EXPECT_EQ(mmBack, "vvvv");
   EXPECT_EQ(inchBack, "hhhh");
   EXPECT_TRUE(zor::ui::alerts().empty());
+  unsetenv("ZOR_KERNEL_RELEASE");
+  zor::osversion::ResetVersionCacheForTesting();
 }
+INSTANTIATE_TEST_SUITE_P(Releases, UnitSwitchHides, ::testing::Values("19.6.0", "11.4.0"));
 
 // With inches shown the hidden millimetre side follows every inch entry, so
 // OK commits the converted millimetres; only the shown unit is summarised.
@@ -254,32 +262,42 @@ TEST(PFTabMarginWnd, HiddenMillimetresFollowTheInches) {
   EXPECT_EQ(info.values.at("Tab Margin Shift Width"), "0.25 inch");
 }
 
-struct UndoCase {
-  const char* release;
-  int mmState;  // the partner after a refused switch
-};
-class UnitSwitchUndo : public ::testing::TestWithParam<UndoCase> {};
+// A refused unit switch sets back the clicked radio and leaves the other
+// one on (the nib's group had switched it off), in the tab-margin and the
+// booklet window, on every system release.
+class UnitSwitchUndo : public ::testing::TestWithParam<const char*> {};
 TEST_P(UnitSwitchUndo, InvalidFieldBlocksUnitSwitch) {
-  setenv("ZOR_KERNEL_RELEASE", GetParam().release, 1);
+  setenv("ZOR_KERNEL_RELEASE", GetParam(), 1);
   zor::osversion::ResetVersionCacheForTesting();
-  Harness h;
-  int inchState = -1, mmState = -1;
-  QueueSteps({Type(fp::kTabMMField, ""), Click(fp::kTabInchRadio),
-              Do([&](zor::ui::Window& w) {
-                inchState = dynamic_cast<Button*>(w.viewWithTag(fp::kTabInchRadio))->state();
-                mmState = dynamic_cast<Button*>(w.viewWithTag(fp::kTabMMRadio))->state();
-              }),
-              Click(fp::kTabCancel)});
-  h.panel->getTabMarginWnd()->ActivateWindow();
+  Harness h("finishing-m15.ppd", false);
+  h.open();
+  struct Window {
+    int field, clicked, partner, cancel;
+    const char* alert;
+    bool (*activate)(Harness&);
+  } windows[] = {
+      {fp::kTabMMField, fp::kTabInchRadio, fp::kTabMMRadio, fp::kTabCancel, "Message22b",
+       [](Harness& x) { return x.panel->getTabMarginWnd()->ActivateWindow() >= 0; }},
+      {fp::kBookMMField, fp::kBookInchRadio, fp::kBookMMRadio, fp::kBookCancel, "Message22e",
+       [](Harness& x) { return x.panel->getBookletMarginWnd()->ActivateWindow() >= 0; }},
+  };
+  for (const auto& w : windows) {
+    int clickedState = -1, partnerState = -1;
+    QueueSteps({Type(w.field, ""), Click(w.clicked),
+                Do([&](zor::ui::Window& win) {
+                  clickedState = dynamic_cast<Button*>(win.viewWithTag(w.clicked))->state();
+                  partnerState = dynamic_cast<Button*>(win.viewWithTag(w.partner))->state();
+                }),
+                Click(w.cancel)});
+    w.activate(h);
+    EXPECT_EQ(LastAlertKey(), w.alert) << GetParam();
+    EXPECT_EQ(clickedState, 0) << GetParam() << " " << w.alert;
+    EXPECT_EQ(partnerState, 1) << GetParam() << " " << w.alert;
+  }
   unsetenv("ZOR_KERNEL_RELEASE");
   zor::osversion::ResetVersionCacheForTesting();
-  EXPECT_EQ(LastAlertKey(), "Message22b");
-  EXPECT_EQ(inchState, 0);
-  // From 10.8 on the partner radio is put back too.
-  EXPECT_EQ(mmState, GetParam().mmState);
 }
-INSTANTIATE_TEST_SUITE_P(Releases, UnitSwitchUndo,
-                         ::testing::Values(UndoCase{"12.0.0", 1}, UndoCase{"11.4.0", 0}));
+INSTANTIATE_TEST_SUITE_P(Releases, UnitSwitchUndo, ::testing::Values("12.0.0", "11.4.0"));
 
 TEST(PFTabMarginWnd, StepperBeepsAtTheEndAndCancelCommitsNothing) {
   Harness h;

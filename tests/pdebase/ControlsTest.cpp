@@ -379,6 +379,65 @@ TEST_F(RadioTest, ClickKeepsTheGroupExclusive) {
   EXPECT_EQ("0", Setting("com.zor.MmTicket"));
 }
 
+// A button whose switch its fields can refuse.
+class GuardedRadio : public pt::RadioButton {
+ public:
+  bool UIEventHandler() override { return ValidatedUIEventHandler(); }
+  bool ValidateConstrains() override { return valid; }
+  bool valid = true;
+};
+
+// With the views grouped as the nibs group them, a click switches the
+// partner's view off before the handlers run. A refused click is set back
+// whole, and an accepted one makes the partner follow with its lists, on
+// systems before 10.8 too.
+TEST_F(RadioTest, GroupedViewsRefusedAndAcceptedClicks) {
+  int base = 800;
+  for (const char *release : {"11.4.0", "12.0.0"}) {
+    SetRelease(release);
+    base += 10;
+    IdLists ids;
+    auto *t = Target(base + 1);  // disabled while the first button is off
+    static pt::RadioButtonIniData iniOn = {0, 1, -1, "Radio mm", nullptr};
+    static pt::RadioButtonIniData iniOff = {0, 0, -1, "Radio inch", nullptr};
+    pt::ConstrainArray conFirst = {{ids.Table({ids.Make({base + 1}), nullptr}), nullptr,
+                                    ids.Table({ids.Make({base + 3})}), nullptr}};
+    pt::ConstrainArray conSecond = {{nullptr, nullptr, ids.Table({ids.Make({base + 2})}), nullptr}};
+    auto *v1 = AddSwitch(base + 2, zor::ui::ButtonType::Radio);
+    auto *v2 = AddSwitch(base + 3, zor::ui::ButtonType::Radio);
+    v1->setRadioGroup(release);
+    v2->setRadioGroup(release);
+    auto *first = new GuardedRadio();
+    first->CreateControl(v1, &iniOn, &conFirst, nullptr, nullptr);
+    auto *second = new GuardedRadio();
+    second->CreateControl(v2, &iniOff, &conSecond, nullptr, nullptr);
+    pt::RadioGroup g;
+    g.InitGroup();
+    g.RunTimeAddNewControl(first);
+    g.RunTimeAddNewControl(second);
+    panel_->RunTimeAddNewControl(first);
+    panel_->RunTimeAddNewControl(second);
+    FirstPass();
+    panel_->SetDefaultValueToUI();
+    ASSERT_EQ(v1->state(), 1) << release;
+    ASSERT_TRUE(Enabled(t)) << release;
+
+    second->valid = false;
+    ASSERT_TRUE(v2->userClick());
+    EXPECT_EQ(v1->state(), 1) << release;
+    EXPECT_EQ(v2->state(), 0) << release;
+    EXPECT_EQ(g.GetcurRadio(), 0) << release;
+    EXPECT_TRUE(Enabled(t)) << release;
+
+    second->valid = true;
+    ASSERT_TRUE(v2->userClick());
+    EXPECT_EQ(v1->state(), 0) << release;
+    EXPECT_EQ(g.GetcurRadio(), 1) << release;
+    EXPECT_FALSE(Enabled(t)) << release << ": the first button's list for off";
+    panel_->CreatePanel(window_.get());
+  }
+}
+
 TEST_F(RadioTest, UpdateOfAnOffButtonDependsOnTheSystemVersion) {
   for (const char *release : {"11.4.0", "12.0.0"}) {  // 10.7 and 10.8
     SetRelease(release);

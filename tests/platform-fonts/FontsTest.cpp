@@ -1,6 +1,8 @@
 // Font presence and metrics against the fixture configuration: one bundled
 // monospaced font under the names Times Roman, Courier and Nimbus Sans, a
-// strong alias Helvetica -> Nimbus Sans and a weak one Geneva -> Nimbus Sans.
+// strong alias Helvetica -> Nimbus Sans and a weak one Geneva -> Nimbus Sans;
+// DejaVu Serif in a regular and a bold face (the bold one listed first),
+// with a strong alias Palatino -> DejaVu Serif.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,54 @@ TEST(Fonts, PresenceByFamilyFullOrPostScriptNameOrStrongAlias) {
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FontIsPresent(c.name), c.present) << c.name;
+}
+
+std::string FileOf(const std::shared_ptr<Face>& face) {
+  return face ? face->file().substr(face->file().rfind('/') + 1) : "<none>";
+}
+
+// The face is fontconfig's best match for the family and the style the name
+// means, whatever face fontconfig happens to list first.
+TEST(Fonts, FaceIsTheBestMatchForTheFamilyAndStyleTheNameMeans) {
+  struct Case {
+    const char* name;
+    const char* file;  // "<none>": not present
+  } cases[] = {
+      {"DejaVu Serif", "DejaVuSerif.ttf"},              // family: its regular face
+      {"Palatino", "DejaVuSerif.ttf"},                  // strong alias
+      {"Palatino-Roman", "DejaVuSerif.ttf"},            // PostScript form: family and style
+      {"Palatino Roman", "DejaVuSerif.ttf"},            // full-name form
+      {"Palatino-Bold", "DejaVuSerif-Bold.ttf"},
+      {"Palatino Bold", "DejaVuSerif-Bold.ttf"},
+      {"Palatino-BoldItalic", "DejaVuSerif-Bold.ttf"},  // no italic face: the bold one
+      {"DejaVu Serif Bold", "DejaVuSerif-Bold.ttf"},    // listed full name: that face
+      {"DejaVuSerif-Bold", "DejaVuSerif-Bold.ttf"},     // listed PostScript name
+      {"Times-Roman", "DejaVuSansMono.ttf"},
+      {"Geneva-Bold", "<none>"},                        // weak alias only
+      {"Palatino-Wide", "<none>"},                      // no style of that name
+      {"Palatino Regular Text", "<none>"},              // a style word inside the name
+      {"HeiseiMin-W3-90ms-RKSJ-H", "<none>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileOf(OpenFont(c.name, 12)), c.file) << c.name;
+    EXPECT_EQ(FontIsPresent(c.name), std::string(c.file) != "<none>") << c.name;
+  }
+  // Regular and bold measure differently: the face decides the width.
+  const double regular = MeasureText(*OpenFont("Palatino-Roman", 36), "Hello").width;
+  const double bold = MeasureText(*OpenFont("Palatino-Bold", 36), "Hello").width;
+  EXPECT_NEAR(regular, 97.40, 0.01);
+  EXPECT_NEAR(bold, 108.28, 0.01);
+}
+
+// A name that is not present still measures in fontconfig's substitute.
+TEST(Fonts, SubstituteForAMissingName) {
+  EXPECT_FALSE(OpenFont("Geneva", 12));
+  auto face = OpenFontOrSubstitute("Geneva", 12);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->requestedName(), "Geneva");
+  EXPECT_GT(MeasureText(*face, "A").width, 0);
+  EXPECT_EQ(FileOf(OpenFontOrSubstitute("Palatino-Bold", 12)), "DejaVuSerif-Bold.ttf");  // present: itself
+  EXPECT_FALSE(OpenFontOrSubstitute("Geneva", 0));
 }
 
 TEST(Fonts, MeasuresUnhintedAdvancesAndLineHeight) {

@@ -121,6 +121,44 @@ TEST(Button, StateClampsAndClicksByType) {
   EXPECT_EQ(r2->state(), 1);
 }
 
+// A radio click's action may refuse the switch: undoing it puts back the
+// clicked radio and the group's radio it switched off; only inside that
+// action, and once.
+TEST(Button, RadioClickUndoneByItsAction) {
+  auto root = std::make_shared<View>();
+  auto a = std::make_shared<Button>(ButtonType::Radio);
+  auto b = std::make_shared<Button>(ButtonType::Radio);
+  auto loose = std::make_shared<Button>(ButtonType::Radio);  // no group
+  for (auto* r : {a.get(), b.get()}) r->setRadioGroup("g");
+  for (const auto& r : {a, b, loose}) root->addSubview(r);
+  a->setState(1);
+  loose->setState(1);
+  bool undone = false, again = true;
+  b->setAction([&](View&) {
+    undone = b->undoUserClick();
+    again = b->undoUserClick();
+  });
+  ASSERT_TRUE(b->userClick());
+  EXPECT_TRUE(undone);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(a->state(), 1);
+  EXPECT_EQ(b->state(), 0);
+  EXPECT_EQ(loose->state(), 1);
+  // Outside a click, and for another button's click, nothing is undone.
+  EXPECT_FALSE(b->undoUserClick());
+  bool other = true;
+  loose->setAction([&](View&) { other = b->undoUserClick(); });
+  loose->setState(0);
+  loose->userClick();
+  EXPECT_FALSE(other);
+  EXPECT_EQ(loose->state(), 1);
+  // An action that accepts leaves the click as it was.
+  b->setAction(nullptr);
+  b->userClick();
+  EXPECT_EQ(a->state(), 0);
+  EXPECT_EQ(b->state(), 1);
+}
+
 TEST(TextField, TypingGoesThroughFormatterKeyByKey) {
   TextField f;
   auto fmt = std::make_shared<RecordingFormatter>();

@@ -221,6 +221,89 @@ TEST(EditWindow, RadiosRefuseWhileAFieldTheyHideIsBad) {
   EXPECT_EQ(List(host, "WMARKANGELARRAYReference"), std::vector<std::string>{"30"});
 }
 
+// The view line of a tag in the edit window's dump (as the window closed).
+std::string WindowView(const std::string& out, int tag) {
+  const size_t window = out.find("[window \"Edit Watermark\"]");
+  if (window == std::string::npos) return "<no window dump>";
+  const size_t at = out.find(" tag=" + std::to_string(tag) + " ", window);
+  if (at == std::string::npos) return "<no view>";
+  const size_t start = out.rfind('\n', at) + 1;
+  return out.substr(start, out.find('\n', at) - start);
+}
+
+// A refused switch sets back the clicked radio and leaves its partner on,
+// in both pairs of the window and on every system release (the nib groups
+// each pair, so the click had switched the partner off).
+TEST(EditWindow, RefusedRadioSwitchKeepsOneOfThePairOn) {
+  struct Case {
+    std::vector<std::string> steps;
+    int clicked, partner;
+  } cases[] = {
+      {{"clear 1010", "type 1010 999", "check 1005 on"}, 1005, 1001},   // text stays on
+      {{"check 1005 on", "clear 1018", "check 1001 on"}, 1001, 1005},   // picture stays on
+      {{"clear 1122", "check 1027 on"}, 1027, 1028},                    // millimetres stay on
+      {{"check 1027 on", "clear 1025", "check 1028 on"}, 1028, 1027},   // inches stay on
+  };
+  for (const char* release : {"", "11.0.0", "10.8.0"}) {
+    for (const auto& c : cases) {
+      Host host;
+      std::vector<std::string> steps = c.steps;
+      steps.push_back("close");
+      const std::string out =
+          host.run("w15", "wm-default01.ppd",
+                   std::string(*release ? "--os-release " : "") + release + " --dump " + EditWindow(steps));
+      const std::string where = std::string(release) + " " + c.steps.back();
+      EXPECT_EQ(Count(out, "\nalert style="), 1) << where << "\n" << out;
+      EXPECT_TRUE(Has(WindowView(out, c.clicked), "value=\"0\"")) << where << "\n" << WindowView(out, c.clicked);
+      EXPECT_TRUE(Has(WindowView(out, c.partner), "value=\"1\"")) << where << "\n" << WindowView(out, c.partner);
+    }
+  }
+  // The kind survives the refusal: the watermark stored after the field is
+  // mended is a text one.
+  Host host;
+  host.run("w15", "wm-default01.ppd",
+           EditWindow({"clear 1010", "type 1010 999", "check 1005 on", "clear 1010", "type 1010 30", "click 1030"}));
+  EXPECT_EQ(List(host, "WMARKTYPEARRAYReference"), std::vector<std::string>{"0"});
+}
+
+// The text and picture radios enable and hide their controls at opening
+// and at every switch, on every system release.
+TEST(EditWindow, TextOrPictureEnablesAndHidesItsControls) {
+  const std::vector<int> textOnly = {1002, 1003, 1202, 1204, 1205, 1014, 1027, 1028, 1029, 1122};
+  const std::vector<int> pictureOnly = {1006, 1007};
+  const std::vector<int> angle = {1008, 1009, 1010, 1011, 1035, 1036, 1037, 1038, 1039};
+  const std::vector<int> scale = {1016, 1017, 1018, 1019, 1040, 1041, 1042, 1043, 1044};
+  struct Case {
+    std::vector<std::string> steps;
+    bool picture;
+  } cases[] = {
+      {{}, false},
+      {{"check 1005 on"}, true},
+      {{"check 1005 on", "check 1001 on"}, false},
+  };
+  for (const char* release : {"", "11.0.0", "10.8.0"}) {
+    for (const auto& c : cases) {
+      Host host;
+      std::vector<std::string> steps = c.steps;
+      steps.push_back("open cancel");
+      steps.push_back("click 1007");  // the file chooser opens only for a picture
+      steps.push_back("close");
+      const std::string out =
+          host.run("w15", "wm-default01.ppd",
+                   std::string(*release ? "--os-release " : "") + release + " --dump " + EditWindow(steps));
+      const std::string where = std::string(release) + " picture=" + (c.picture ? "1" : "0");
+      auto expect = [&](const std::vector<int>& tags, const char* state) {
+        for (int tag : tags) EXPECT_TRUE(Has(WindowView(out, tag), state)) << where << "\n" << WindowView(out, tag);
+      };
+      expect(textOnly, c.picture ? "enabled=0" : "enabled=1");
+      expect(pictureOnly, c.picture ? "enabled=1" : "enabled=0");
+      expect(angle, c.picture ? "hidden=1" : "hidden=0");
+      expect(scale, c.picture ? "hidden=0" : "hidden=1");
+      EXPECT_EQ(Has(out, "click refused (tag 1007"), !c.picture) << where << "\n" << out;
+    }
+  }
+}
+
 TEST(EditWindow, PicturesFromTheChooser) {
   Host host;
   const std::string picture = host.root() + "/logo:v2.bmp";
@@ -332,6 +415,9 @@ TEST(EditWindow, PositionRangesFromPaperAndOrientation) {
       {"595 842 --orientation 2", {"clear 1122", "type 1122 148"}, ""},
       {"612 792", {"clear 1125", "type 1125 -140"}, "from -139 to 139."},
       {"612 792", {"check 1027 on", "clear 1022", "type 1022 4.3"}, ""},
+      {"612 792", {"clear 1122", "type 1122 107"}, ""},
+      {"612 792", {"clear 1122", "type 1122 108"}, "from -107 to 107."},  // half of 215.9 mm
+      {"612 792", {"clear 1122", "type 1122 -108"}, "from -107 to 107."},
   };
   for (const auto& c : cases) {
     std::vector<std::string> steps = c.steps;

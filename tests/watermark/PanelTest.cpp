@@ -364,6 +364,48 @@ TEST(WatermarkKeys, TextMeasuredInTheScreenFontOrCourier) {
   }
 }
 
+// The screen font is fontconfig's best face for the family and style its
+// name means: "Palatino Roman" and "Palatino" are the fixture's regular
+// DejaVu Serif (through the strong alias Palatino), not the bold face listed
+// first nor Courier; "Palatino-Bold" is the bold face.
+// Where neither the screen font nor the stand-in Courier exists, fontconfig's
+// own substitute measures the text: never a width or height of 0.
+TEST(WatermarkKeys, TextMeasuredInTheBestFaceOrASubstitute) {
+  Host host;
+  struct Case {
+    const char* font;
+    const char* config;  // fixture font configuration
+    const char* width;   // "" : any but 0
+    const char* height;
+  } cases[] = {
+      // DejaVu Serif "Hello" at 36: 97.40 x 41.91 points, bold 108.28 x 42.29.
+      {"Palatino-Roman", "fonts.conf", "84.39", "24.53"},  // screen font "Palatino Roman", rates 1.1542, 1.7081
+      {"Palatino", "fonts.conf", "97.40", "41.91"},        // outside the table: own name, rates 1
+      {"Palatino-Bold", "fonts.conf", "108.28", "42.29"},
+      {"Helvetica", "fonts-plain.conf", "", ""},
+      {"StoneSans", "fonts-plain.conf", "", ""},
+  };
+  const std::string fonts = Env("ZOR_FIXTURES", "tests/fixtures") + "/fonts/";
+  const std::string saved = Env("FONTCONFIG_FILE", "");
+  for (const auto& c : cases) {
+    Stored s = Text("M", "Hello", c.font);
+    s.size = "36.000000";
+    host.seed("w15", {{"wm", {s}}});
+    setenv("FONTCONFIG_FILE", (fonts + c.config).c_str(), 1);
+    const std::string out = host.run("w15", "wm-default01.ppd", "-e 'select 1003 1'");
+    const std::string width = Setting(out, K + "WMARKWidthTicket");
+    const std::string height = Setting(out, K + "WMARKHeightTicket");
+    if (*c.width) {
+      EXPECT_EQ(width, c.width) << c.font << "\n" << out;
+      EXPECT_EQ(height, c.height) << c.font;
+    } else {
+      EXPECT_GT(std::atof(width.c_str()), 1.0) << c.font << " " << c.config << "\n" << out;
+      EXPECT_GT(std::atof(height.c_str()), 1.0) << c.font << " " << c.config;
+    }
+  }
+  setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+}
+
 TEST(WatermarkKeys, PictureWatermarkWritesAPrivateBottomUpCopy) {
   Host host;
   Stored pic;

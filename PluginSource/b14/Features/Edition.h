@@ -84,7 +84,6 @@ constexpr features_form::FeaturesForm kForm = [] {
   f.buttonHoffset = 320;
   f.tabInchTwoDecimals = true;
   f.stepperPlainExternalValue = true;
-  f.radioUndoOnlyClicked = true;
   return f;
 }();
 
