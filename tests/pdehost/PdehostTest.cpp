@@ -328,3 +328,113 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
                         nul + "/Contents", nul, std::string(dir)})
     rmdir(d.c_str());
 }
+
+TEST(Pdehost, OptionsTakeTheirValueAfterAnEqualsSignAndHelpTellsTheDefaults) {
+  Result r = run({"--ppd=" + ppd(), "--bundle=" + bundle(), "--printer=Desk", "-e", "select 101 2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "QualityTicket"], "3");
+  EXPECT_TRUE(has(r.out, "Printer: Desk\n")) << r.out;
+
+  Result paper = run({"--ppd", ppd(), "--bundle", bundle(), "--paper=100", "200"});
+  EXPECT_EQ(paper.status, 0) << paper.err;
+
+  Result help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(has(help.out, "PPD's marked page size")) << help.out;
+  EXPECT_FALSE(has(help.out, "612 792")) << help.out;
+  EXPECT_TRUE(has(help.out, "--describe")) << help.out;
+
+  for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--ppd", ppd(), "--bundle"}, "--bundle needs a value"},
+           {{"--ppd", ppd(), "--bundle", bundle(), "--paper", "100"}, "--paper needs a width and a height"},
+           {{"--ppd", ppd(), "--bundle", bundle(), "stray"}, "unknown argument \"stray\""},
+           {{"--ppd", ppd(), "--bundle", bundle(), "--print=yes"}, "unknown argument \"--print=yes\""},
+       }) {
+    Result bad = run(args);
+    EXPECT_EQ(bad.status, 2) << message;
+    EXPECT_TRUE(has(bad.err, message)) << bad.err;
+  }
+}
+
+TEST(Pdehost, ARefusedSaveStillWritesTheReportAndNamesTheAlert) {
+  for (const bool print : {false, true}) {
+    std::vector<std::string> args{"--ppd", ppd(), "--bundle", bundle()};
+    if (print) args.push_back("--print");
+    Result r = run(args, "type 103 nosave\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(has(r.err, "panel \"Test Panel\" refused to save its values: name refused (-2)")) << r.err;
+    EXPECT_TRUE(has(r.err, "pdehost: alert shown: \"This name cannot be used.\" (key \"Message2\")\n")) << r.err;
+    EXPECT_TRUE(has(r.out, "result: save refused\n")) << r.out;
+    auto alerts = section(r.out, "alerts");
+    ASSERT_EQ(alerts.size(), 1u) << r.out;
+    EXPECT_TRUE(has(alerts[0], "informative=\"This name cannot be used.\"")) << alerts[0];
+  }
+  // The options line is not written for settings the panel refused.
+  Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "type 103 nosave\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+}
+
+TEST(Pdehost, CommandsQueuedAfterTheWindowClosedAreListedAsRefused) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "modal Setup\n"
+                 "  click 203\n"
+                 "  type 201 7\n"
+                 "  click 202\n"
+                 "end\n"
+                 "click 104\n"
+                 "modal Other\n"
+                 "  click 1\n"
+                 "end\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "CopiesTicket"], "1");
+  auto events = section(r.out, "events");
+  for (const char* line :
+       {"refused line 3: type refused: window \"Setup\" had closed (its run ended at line 2)",
+        "refused line 4: click refused: window \"Setup\" had closed (its run ended at line 2)",
+        "refused line 7: modal \"Other\" refused: no window opened to take its 1 command(s)"})
+    EXPECT_NE(std::find(events.begin(), events.end(), line), events.end()) << line << "\n" << r.out;
+}
+
+TEST(Pdehost, SelectingAnItemThatDoesNotExistIsAnError) {
+  for (const char* line : {"select 101 3\n", "select 101 -1\n"}) {
+    Result r = run({"--ppd", ppd(), "--bundle", bundle()}, line);
+    EXPECT_EQ(r.status, 1) << line;
+    EXPECT_TRUE(has(r.err, "script line 1: pop-up 101 has no item")) << r.err;
+    EXPECT_TRUE(has(r.err, "(it has 3 items, from 0)")) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(Pdehost, APPDNoBundleServesNamesWhatEachBundleLookedFor) {
+  // The fixture offers the test panel; the same PPD without its attribute
+  // does not.
+  char path[] = "/tmp/zor-pdehost-ppd-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  {
+    std::ifstream in(ppd());
+    std::ofstream out(path);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("*ZRXTestSettings", 0) != 0) out << line << "\n";
+  }
+  Result none = run({"--ppd", path, "--bundle", bundle()});
+  std::remove(path);
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_TRUE(has(none.err, "no plug-in offered a panel for this PPD\n")) << none.err;
+  EXPECT_TRUE(has(none.err, "pdehost: com.zor.test.pde.HostTest looked for *ZRXTestSettings (absent)\n")) << none.err;
+}
+
+TEST(Pdehost, AScriptPipedInIsReadWithoutScriptOption) {
+  // No --script and no -e: standard input (a pipe here) is the script.
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle()}, {}, "select 101 0\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "QualityTicket"], "1");
+  // With -e, standard input is left alone.
+  Result e = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e", "select 101 2"},
+                              {}, "select 101 0\n");
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_EQ(settings(e.out)[K + "QualityTicket"], "3");
+}

@@ -31,6 +31,7 @@ struct Args {
   bool options = false;
   bool withMarks = false;
   bool dump = false;
+  bool describe = false;
 };
 
 // Reads the command line into *a; false with *why for a bad one. --help

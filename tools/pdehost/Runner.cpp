@@ -29,6 +29,36 @@ void Runner::runTop(const std::vector<Command>& commands) {
   for (const auto& c : commands) {
     if (failed()) return;
     run(c, nullptr);
+    // Between top-level commands no window runs: what a block queued after
+    // its window closed can be told now.
+    noteUnusedSteps();
+  }
+}
+
+void Runner::finish() {
+  noteUnusedSteps();
+  noteUnopenedBlocks();
+}
+
+void Runner::noteUnusedSteps() {
+  for (auto& b : blocks_) {
+    if (b.reported || b.stepsRun == 0) continue;
+    b.reported = true;
+    for (size_t i = b.stepsRun; i < b.command.block.size(); ++i) {
+      const Command& step = b.command.block[i];
+      refused(step, step.verb + " refused: window " + quoted(b.title) + " had closed (its run ended at line " +
+                        std::to_string(b.command.block[b.stepsRun - 1].line) + ")");
+    }
+  }
+}
+
+void Runner::noteUnopenedBlocks() {
+  for (auto& b : blocks_) {
+    if (b.reported || b.stepsRun > 0 || b.command.block.empty()) continue;
+    b.reported = true;
+    refused(b.command, "modal" + (b.command.args.empty() ? std::string() : " " + quoted(b.command.args[0])) +
+                           " refused: no window opened to take its " +
+                           std::to_string(b.command.block.size()) + " command(s)");
   }
 }
 
@@ -105,6 +135,11 @@ void Runner::run(const Command& c, ui::Window* window) {
   } else if (verb == "select") {
     if (auto* p = findAs<ui::PopUpButton>(c, window, "a pop-up")) {
       int index = std::atoi(c.args[1].c_str());
+      if (index < 0 || index >= p->numberOfItems()) {
+        fail(c, "pop-up " + c.args[0] + " has no item " + c.args[1] + " (it has " +
+                    std::to_string(p->numberOfItems()) + " items, from 0)");
+        return;
+      }
       refuseIf(p->userSelectItem(index), "select " + c.args[1]);
     }
   } else if (verb == "choose") {
@@ -184,8 +219,13 @@ void Runner::run(const Command& c, ui::Window* window) {
     // window as it closed (for --dump).
     const size_t slot = windowDumps_.size();
     windowDumps_.emplace_back();
-    for (const auto& step : c.block) {
-      script.steps.push_back([this, step, slot](ui::Window& w) {
+    const size_t block = blocks_.size();
+    blocks_.emplace_back();
+    blocks_.back().command = c;
+    for (size_t i = 0; i < c.block.size(); ++i) {
+      script.steps.push_back([this, step = c.block[i], slot, block, i](ui::Window& w) {
+        blocks_[block].stepsRun = i + 1;
+        blocks_[block].title = w.title();
         if (!failed()) run(step, &w);
         windowDumps_[slot] = {w.title(), ui::dumpWindow(w)};
       });

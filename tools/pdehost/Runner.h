@@ -41,6 +41,10 @@ class Runner {
   bool hide(PanelEntry& e);
 
   void runTop(const std::vector<Command>& commands);
+  // When the dialog has closed: the commands of modal blocks that never
+  // ran (a window that closed first, or none that opened) are listed as
+  // refused.
+  void finish();
 
  private:
   zor::graphics::WriteViewPNGFunction drawing();
@@ -52,6 +56,18 @@ class Runner {
   T* findAs(const Command& c, zor::ui::Window* window, const char* what);
   void run(const Command& c, zor::ui::Window* window);
   static size_t countChars(const std::string& s);
+  // Commands of a modal block left over when its window's run ended are
+  // listed as refused.
+  void noteUnusedSteps();
+  void noteUnopenedBlocks();
+
+  // A modal block as queued, and how far its window got through it.
+  struct Block {
+    Command command;
+    size_t stepsRun = 0;
+    std::string title;
+    bool reported = false;
+  };
 
   std::vector<PanelEntry>& panels_;
   zor::pde::DialogHost& host_;
@@ -60,6 +76,7 @@ class Runner {
   std::vector<std::string> refused_;
   std::vector<std::string> life_;
   std::vector<std::pair<std::string, std::string>> windowDumps_;
+  std::vector<Block> blocks_;
   bool drawingLoaded_ = false;
   zor::graphics::WriteViewPNGFunction writeViewPNG_ = nullptr;
   std::string drawingError_;

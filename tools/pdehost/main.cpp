@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Args.h"
+#include "AttributeLookups.h"
 #include "BundleSearch.h"
 #include "Quoting.h"
 #include "Report.h"
@@ -50,11 +51,31 @@ bool readText(const std::string& path, std::string* out) {
   return true;
 }
 
+std::string bundleName(const pde::PlugInBundle& b) {
+  return b.bundle()->identifier().empty() ? baseName(b.bundle()->path()) : b.bundle()->identifier();
+}
+
+// An alert's text with its strings-table key: the message, or the
+// informative text when the message is empty, and then the informative text
+// too when both are given.
+std::string alertText(const ui::AlertRecord& a) {
+  auto part = [](const std::string& text, const std::string& key) {
+    return quoted(text) + (key.empty() ? std::string() : " (key " + quoted(key) + ")");
+  };
+  if (a.messageText.empty()) return part(a.informativeText, a.informativeKey);
+  std::string text = part(a.messageText, a.messageKey);
+  if (!a.informativeText.empty()) text += " / " + part(a.informativeText, a.informativeKey);
+  return text;
+}
+
 int runHost(const Args& args) {
   // Script first: a bad line is reported before anything is loaded.
   std::string scriptText;
-  if (!args.scriptFile.empty() && !readText(args.scriptFile, &scriptText)) {
-    std::cerr << "pdehost: cannot read script " << args.scriptFile << "\n";
+  // Without --script and -e a script piped in is read, as from "-".
+  const std::string scriptFile =
+      args.scriptFile.empty() && args.lines.empty() && !isatty(STDIN_FILENO) ? "-" : args.scriptFile;
+  if (!scriptFile.empty() && !readText(scriptFile, &scriptText)) {
+    std::cerr << "pdehost: cannot read script " << scriptFile << "\n";
     return kExitError;
   }
   // -e lines are numbered after the script file's lines.
@@ -139,21 +160,36 @@ int runHost(const Args& args) {
       }
       bundles.push_back(std::move(b));
     }
+    // What each bundle looked for in the PPD, told when none offers a panel.
+    std::vector<std::pair<std::string, std::vector<AttributeLookup>>> lookedFor;
     for (auto& b : bundles) {
+      startRecordingAttributeLookups();
       auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &host);
+      lookedFor.emplace_back(bundleName(*b), stopRecordingAttributeLookups());
       if (!list) continue;
       for (auto& p : *list) {
         if (!p) continue;
         PanelEntry e;
-        e.plugin = b->bundle()->identifier().empty() ? baseName(b->bundle()->path())
-                                                      : b->bundle()->identifier();
+        e.plugin = bundleName(*b);
         e.panel = p.get();
         owned.push_back(std::move(p));
         host.addPanel(e.panel);
         panels.push_back(e);
       }
     }
-    if (panels.empty()) std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
+    if (panels.empty()) {
+      std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
+      for (const auto& [name, lookups] : lookedFor) {
+        std::cerr << "pdehost: " << name << " looked for";
+        if (lookups.empty()) std::cerr << " no PPD attribute";
+        for (size_t i = 0; i < lookups.size(); ++i) {
+          const AttributeLookup& l = lookups[i];
+          std::cerr << (i ? ", *" : " *") << l.name
+                    << (l.found ? " (found: " + quoted(l.value) + ")" : std::string(" (absent)"));
+        }
+        std::cerr << "\n";
+      }
+    }
 
     // The print dialog's order: every panel's claimed keys first (the dialog
     // offers its own controls only for the rest), then per panel its view,
@@ -186,6 +222,7 @@ int runHost(const Args& args) {
     }
 
     bool printing = true;
+    bool saveRefused = false;
     if (status == kExitOK) {
       if (args.print) {
         for (auto& e : panels) {
@@ -197,27 +234,31 @@ int runHost(const Args& args) {
         }
       }
       if (printing) {
+        const size_t alertsBefore = ui::alerts().size();
         for (auto& e : panels) {
           host.setRequestingPanel(e.panel);
           pde::Error err;
           if (!e.panel->saveValuesAndReturnError(&err)) {
-            std::cerr << "pdehost: panel " << quoted(e.name) << " could not save its values: "
+            std::cerr << "pdehost: panel " << quoted(e.name) << " refused to save its values: "
                       << err.message << " (" << err.code << ")\n";
+            saveRefused = true;
             status = kExitError;
           }
+        }
+        // Say which alert the user saw when the save was refused.
+        if (saveRefused) {
+          for (size_t i = alertsBefore; i < ui::alerts().size(); ++i)
+            std::cerr << "pdehost: alert shown: " << alertText(ui::alerts()[i]) << "\n";
         }
       } else {
         status = kExitCancelled;
       }
       host.setRequestingPanel(nullptr);
-      // A save refused after a validation alert: say which alert the user saw.
-      if (status == kExitError) {
-        for (const auto& a : ui::alerts())
-          std::cerr << "pdehost: alert shown: " << quoted(a.messageText) << "\n";
-      }
     }
     // The dialog closes: every panel is hidden.
     for (auto& e : panels) runner.hide(e);
+
+    runner.finish();
 
     for (const auto& run : ui::modalRuns()) {
       if (!run.answered && !run.closed)
@@ -225,7 +266,9 @@ int runHost(const Args& args) {
                   << " had no answer; it ended as Cancel\n";
     }
 
-    if (status == kExitOK || status == kExitCancelled) {
+    // A refused save still writes the report (not the options line, which
+    // would pass for settings to print with).
+    if (status == kExitOK || status == kExitCancelled || (saveRefused && !args.options)) {
       std::ostringstream out;
       if (args.options) {
         PrintSettings flat = *host.printSettings();
@@ -240,8 +283,10 @@ int runHost(const Args& args) {
           out << options << "\n";
         }
       } else {
-        out << (status == kExitCancelled ? "result: print cancelled\n"
-                                         : args.print ? "result: printed\n" : "result: saved\n");
+        out << (saveRefused               ? "result: save refused\n"
+                : status == kExitCancelled ? "result: print cancelled\n"
+                : args.print               ? "result: printed\n"
+                                           : "result: saved\n");
         writeReport(out, args, host, panels, runner);
       }
       std::cout << out.str();
