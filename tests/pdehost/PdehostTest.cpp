@@ -438,3 +438,39 @@ TEST(Pdehost, AScriptPipedInIsReadWithoutScriptOption) {
   ASSERT_EQ(e.status, 0) << e.err;
   EXPECT_EQ(settings(e.out)[K + "QualityTicket"], "3");
 }
+
+TEST(Pdehost, DumpShowsTheViewTreeAtThatLine) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "select 101 0\n"
+                 "dump\n"
+                 "select 101 2\n"
+                 "dump 101\n"
+                 "modal Setup\n"
+                 "  clear 201\n"
+                 "  type 201 5\n"
+                 "  dump\n"
+                 "  click 202\n"
+                 "end\n"
+                 "click 104\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto panel = section(r.out, "dump line 2 view \"Test Panel\"");
+  ASSERT_FALSE(panel.empty()) << r.out;
+  EXPECT_NE(std::find_if(panel.begin(), panel.end(),
+                         [](const std::string& l) { return has(l, "popup tag=101") && has(l, "value=\"0\""); }),
+            panel.end())
+      << r.out;
+  const auto one = section(r.out, "dump line 4 tag 101");
+  ASSERT_EQ(one.size(), 1u) << r.out;
+  EXPECT_TRUE(has(one[0], "popup tag=101") && has(one[0], "value=\"2\"")) << one[0];
+  const auto window = section(r.out, "dump line 8 window \"Setup\"");
+  EXPECT_NE(std::find_if(window.begin(), window.end(),
+                         [](const std::string& l) { return has(l, "textfield tag=201") && has(l, "value=\"5\""); }),
+            window.end())
+      << r.out;
+
+  // With --options the line stays alone; the dump goes to standard error.
+  Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "dump 101\n");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);
+  EXPECT_TRUE(has(o.err, "[dump line 1 tag 101]\n")) << o.err;
+}

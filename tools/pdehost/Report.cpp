@@ -111,6 +111,7 @@ void writeReport(std::ostream& out, const Args& args, pde::DialogHost& host,
   out << "beeps=" << ui::beepCount() << "\n";
   for (const auto& r : runner.refusedEvents()) out << "refused " << r << "\n";
   for (const auto& l : runner.lifeEvents()) out << l << "\n";
+  for (const auto& d : runner.scriptDumps()) out << d;
   if (args.dump) {
     for (auto& e : panels) {
       out << "[view " << quoted(e.name) << "]\n";

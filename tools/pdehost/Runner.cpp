@@ -231,6 +231,22 @@ void Runner::run(const Command& c, ui::Window* window) {
       });
     }
     ui::queueModalRun(std::move(script));
+  } else if (verb == "dump") {
+    // The view tree as it stands at this line: of one view, of the window
+    // running, or of the current panel (each panel when none is chosen).
+    const std::string heading = "[dump line " + std::to_string(c.line);
+    if (!c.args.empty()) {
+      if (ui::View* v = find(c, window))
+        scriptDumps_.push_back(heading + " tag " + c.args[0] + "]\n" + ui::dumpView(*v));
+    } else if (window) {
+      scriptDumps_.push_back(heading + " window " + quoted(window->title()) + "]\n" + ui::dumpWindow(*window));
+    } else {
+      for (size_t i = 0; i < panels_.size(); ++i) {
+        if (current_ >= 0 && static_cast<int>(i) != current_) continue;
+        scriptDumps_.push_back(heading + " view " + quoted(panels_[i].name) + "]\n" +
+                               (panels_[i].view ? ui::dumpView(*panels_[i].view) : std::string()));
+      }
+    }
   } else if (verb == "close") {
     if (window) window->close();
   } else if (verb == "snapshot") {

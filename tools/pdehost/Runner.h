@@ -36,6 +36,8 @@ class Runner {
   const std::vector<std::string>& lifeEvents() const { return life_; }
   // Title and view tree of each answered modal window as it closed.
   const std::vector<std::pair<std::string, std::string>>& windowDumps() const { return windowDumps_; }
+  // What each "dump" command saw: its heading line and the view tree.
+  const std::vector<std::string>& scriptDumps() const { return scriptDumps_; }
 
   // The panel's shouldHide, as when the user leaves it or the dialog closes.
   bool hide(PanelEntry& e);
@@ -77,6 +79,7 @@ class Runner {
   std::vector<std::string> life_;
   std::vector<std::pair<std::string, std::string>> windowDumps_;
   std::vector<Block> blocks_;
+  std::vector<std::string> scriptDumps_;
   bool drawingLoaded_ = false;
   zor::graphics::WriteViewPNGFunction writeViewPNG_ = nullptr;
   std::string drawingError_;

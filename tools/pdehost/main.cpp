@@ -282,6 +282,8 @@ int runHost(const Args& args) {
         } else {
           out << options << "\n";
         }
+        // The options line stays alone on standard output.
+        for (const auto& d : runner.scriptDumps()) std::cerr << d;
       } else {
         out << (saveRefused               ? "result: save refused\n"
                 : status == kExitCancelled ? "result: print cancelled\n"
