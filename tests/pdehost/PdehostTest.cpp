@@ -474,3 +474,24 @@ TEST(Pdehost, DumpShowsTheViewTreeAtThatLine) {
   EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);
   EXPECT_TRUE(has(o.err, "[dump line 1 tag 101]\n")) << o.err;
 }
+
+TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
+  Result nibs = run({"--describe", "--bundle", bundle()});
+  ASSERT_EQ(nibs.status, 0) << nibs.err;
+  for (const char* line : {"[nib \"TestPanel\"]\n", "view id=\"panelView\" outlet=view\n",
+                           "  statictext tag=100 title=\"Quality\"\n",
+                           "  popup tag=101 id=\"quality\" outlet=quality\n",
+                           "  button(switch) tag=102 title=\"Staple\"\n",
+                           "window id=\"setupWindow\" title=\"Setup\"\n",
+                           "  textfield tag=201 id=\"copies\" outlet=SetupController.copies\n",
+                           "  button tag=202 title=\"OK\"\n"})
+    EXPECT_TRUE(has(nibs.out, line)) << line << "\n" << nibs.out;
+  // Without a PPD no panel is offered, so no button is tried.
+  EXPECT_FALSE(has(nibs.out, "[opens")) << nibs.out;
+
+  Result opens = run({"--describe", "--bundle", bundle(), "--ppd", ppd()});
+  ASSERT_EQ(opens.status, 0) << opens.err;
+  EXPECT_EQ(section(opens.out, "opens \"Test Panel\""),
+            std::vector<std::string>{"button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\""});
+  EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
+}

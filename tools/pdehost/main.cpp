@@ -18,6 +18,7 @@
 #include "Args.h"
 #include "AttributeLookups.h"
 #include "BundleSearch.h"
+#include "Describe.h"
 #include "Quoting.h"
 #include "Report.h"
 #include "Runner.h"
@@ -73,7 +74,9 @@ int runHost(const Args& args) {
   std::string scriptText;
   // Without --script and -e a script piped in is read, as from "-".
   const std::string scriptFile =
-      args.scriptFile.empty() && args.lines.empty() && !isatty(STDIN_FILENO) ? "-" : args.scriptFile;
+      args.scriptFile.empty() && args.lines.empty() && !args.describe && !isatty(STDIN_FILENO)
+          ? "-"
+          : args.scriptFile;
   if (!scriptFile.empty() && !readText(scriptFile, &scriptText)) {
     std::cerr << "pdehost: cannot read script " << scriptFile << "\n";
     return kExitError;
@@ -103,7 +106,8 @@ int runHost(const Args& args) {
   })));
 
   pde::DialogHost host;
-  if (host.openPPD(args.ppd, &why) != noErr) {
+  // --describe without a PPD lists the nibs only.
+  if (!args.ppd.empty() && host.openPPD(args.ppd, &why) != noErr) {
     std::cerr << "pdehost: " << why << "\n";
     return kExitError;
   }
@@ -146,6 +150,14 @@ int runHost(const Args& args) {
   std::vector<std::unique_ptr<pde::Panel>> owned;
   std::vector<PanelEntry> panels;
   int status = kExitOK;
+  // Panels first, then any recorded closures, then the code that made them.
+  auto unload = [&] {
+    panels.clear();
+    owned.clear();
+    ui::resetModalState();
+    bundles.clear();
+    unregisterAllBundles();
+  };
   {
     for (const auto& arg : args.bundles) {
       std::string path;
@@ -159,6 +171,19 @@ int runHost(const Args& args) {
         return kExitError;
       }
       bundles.push_back(std::move(b));
+    }
+    if (args.describe) {
+      for (auto& b : bundles) {
+        std::cout << "[bundle " << quoted(bundleName(*b)) << "]\n" << b->bundle()->path() << "\n";
+        if (!describeNibs(std::cout, b->bundle()->resourcesPath(), &why)) {
+          std::cerr << "pdehost: " << why << "\n";
+          return kExitError;
+        }
+      }
+      if (args.ppd.empty()) {
+        unload();
+        return kExitOK;
+      }
     }
     // What each bundle looked for in the PPD, told when none offers a panel.
     std::vector<std::pair<std::string, std::vector<AttributeLookup>>> lookedFor;
@@ -213,6 +238,12 @@ int runHost(const Args& args) {
       e.panel->willShow();
     }
     host.setRequestingPanel(nullptr);
+
+    if (args.describe) {
+      describeOpenings(std::cout, panels, host);
+      unload();
+      return status;
+    }
 
     Runner runner(panels, host);
     runner.runTop(script);
@@ -294,12 +325,7 @@ int runHost(const Args& args) {
       std::cout << out.str();
     }
   }
-  // Panels first, then any recorded closures, then the code that made them.
-  panels.clear();
-  owned.clear();
-  ui::resetModalState();
-  bundles.clear();
-  unregisterAllBundles();
+  unload();
   return status;
 }
 
