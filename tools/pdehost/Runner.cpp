@@ -64,14 +64,17 @@ void Runner::noteUnopenedBlocks() {
 
 // The drawing library (cairo and its chain) is loaded at the first
 // snapshot only: most runs never draw, and loading it costs every run.
-graphics::WriteViewPNGFunction Runner::drawing() {
+bool Runner::loadDrawing() {
   if (!drawingLoaded_) {
     drawingLoaded_ = true;
+    const void* anchor = reinterpret_cast<const void*>(&lookup);
     writeViewPNG_ = reinterpret_cast<graphics::WriteViewPNGFunction>(
-        LoadCompanionSymbol(reinterpret_cast<const void*>(&lookup), graphics::kLibraryName,
-                            graphics::kWriteViewPNGSymbol, &drawingError_));
+        LoadCompanionSymbol(anchor, graphics::kLibraryName, graphics::kWriteViewPNGSymbol, &drawingError_));
+    if (writeViewPNG_)
+      writePanelPNG_ = reinterpret_cast<graphics::WritePanelPNGFunction>(
+          LoadCompanionSymbol(anchor, graphics::kLibraryName, graphics::kWritePanelPNGSymbol, &drawingError_));
   }
-  return writeViewPNG_;
+  return writeViewPNG_ && writePanelPNG_;
 }
 
 void Runner::fail(const Command& c, const std::string& what) {
@@ -251,13 +254,25 @@ void Runner::run(const Command& c, ui::Window* window) {
     if (window) window->close();
   } else if (verb == "snapshot") {
     // The view as a picture, for people to look at (a preview) and for
-    // tests to probe.
+    // tests to probe. A panel's own view is drawn under the dialog's page
+    // selector, as the dialog shows it.
     if (ui::View* v = find(c, window)) {
       const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
-      const graphics::WriteViewPNGFunction write = drawing();
-      if (!write) {
+      const PanelEntry* panel = nullptr;
+      for (const auto& e : panels_)
+        if (!window && e.view == v) panel = &e;
+      const bool isContent = window && v == window->contentView();
+      const ui::Rect own = v->frame();
+      const ui::Rect f = isContent && (own.width <= 0 || own.height <= 0) ? window->frame() : own;
+      if (!(scale > 0)) {
+        fail(c, "snapshot scale " + c.args[2] + " is not above 0");
+      } else if (!(f.width > 0 && f.height > 0)) {
+        fail(c, "view " + c.args[0] + " has no size to draw (frame " + std::to_string(f.width) + " x " +
+                    std::to_string(f.height) + ")");
+      } else if (!loadDrawing()) {
         fail(c, "cannot load the drawing library " + quoted(graphics::kLibraryName) + ": " + drawingError_);
-      } else if (!write(v, scale, c.args[1].c_str())) {
+      } else if (!(panel ? writePanelPNG_(v, panel->name.c_str(), scale, c.args[1].c_str())
+                         : writeViewPNG_(v, scale, c.args[1].c_str()))) {
         fail(c, "cannot write the snapshot " + quoted(c.args[1]));
       }
     }

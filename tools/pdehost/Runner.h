@@ -49,7 +49,7 @@ class Runner {
   void finish();
 
  private:
-  zor::graphics::WriteViewPNGFunction drawing();
+  bool loadDrawing();
   void fail(const Command& c, const std::string& what);
   void refused(const Command& c, const std::string& what);
   static zor::ui::View* lookup(zor::ui::View* root, const std::string& name);
@@ -82,6 +82,7 @@ class Runner {
   std::vector<std::string> scriptDumps_;
   bool drawingLoaded_ = false;
   zor::graphics::WriteViewPNGFunction writeViewPNG_ = nullptr;
+  zor::graphics::WritePanelPNGFunction writePanelPNG_ = nullptr;
   std::string drawingError_;
 };
 
