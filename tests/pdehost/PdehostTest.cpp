@@ -495,3 +495,36 @@ TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
             std::vector<std::string>{"button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\""});
   EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
 }
+
+TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
+  const std::string dir = testing::TempDir();
+  const std::string panel = dir + "pdehost-panel.png", window = dir + "pdehost-window.png";
+  std::remove(panel.c_str());
+  std::remove(window.c_str());
+  // The drawing library is found beside the platform library.
+  const std::string lib = env("ZOR_BUILD_DIR") + "/lib";
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e",
+                               "snapshot 0 " + panel + " 2", "-e", "modal", "-e", "snapshot 0 " + window, "-e",
+                               "click 203", "-e", "end", "-e", "click 104"},
+                              {}, "", [&] { (void)!chdir(lib.c_str()); });
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Width and height from the PNG header: the panel (480 x 260 points) at
+  // two pixels per point with the 36-point selector; the window 300 x 120.
+  auto size = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto word = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return std::make_pair(word(16), word(20));
+  };
+  EXPECT_EQ(size(panel), std::make_pair(960, 592));
+  EXPECT_EQ(size(window), std::make_pair(300, 120));
+  std::remove(panel.c_str());
+  std::remove(window.c_str());
+
+  // A view without a frame says so, not that the file cannot be written.
+  Result empty = run({"--ppd", ppd(), "--bundle", bundle()},
+                     "modal\n  snapshot 202 " + dir + "never.png\n  click 203\nend\nclick 104\n");
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_TRUE(has(empty.err, "script line 2: view 202 has no size to draw")) << empty.err;
+}
