@@ -46,17 +46,16 @@ constexpr Color kBoxFill{0.965, 0.965, 0.965, 1};
 constexpr Color kBoxBorder{0.75, 0.75, 0.75, 1};
 }  // namespace look
 
-// The face a view's font draws with: the nib's font name when fontconfig
-// has it, else a common sans-serif family, else "Courier" (which stands in
-// for any font, as everywhere). Faces are kept for the process. nullptr
-// only when no font at all is present.
+// The face a view's font draws with (its bold face for a bold font): the
+// nib's font name when fontconfig has it, else a common sans-serif face,
+// else "Courier" (which stands in for any font, as everywhere). Faces are
+// kept for the process. nullptr only when no font at all is present.
 std::shared_ptr<fonts::Face> UIFace(const ui::Font& font);
 
 enum class HAlign { Left, Center, Right };
 
 // Draws text in rect: one line centred vertically, or, with wrap, words
-// wrapped to the width from the top (lines that do not fit are cut). Bold
-// draws the text twice, a hair apart.
+// wrapped to the width from the top (lines that do not fit are cut).
 void DrawTextIn(Context& context, const std::string& utf8, const ui::Font& font, const Rect& rect, HAlign align,
                 const Color& color, bool wrap = false);
 // The width of text in the font (points).

@@ -1,7 +1,9 @@
 // Text of the dialog's views: the faces the nib's fonts draw with, and
 // labels laid out in a rectangle (one line centred, or wrapped from the top).
 
+#include <iterator>
 #include <map>
+#include <tuple>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -14,26 +16,34 @@ namespace graphics {
 
 namespace {
 
-// Families tried, in order, for a font the machine does not have (and for
-// the system font): common sans-serif faces first, then the stand-in every
-// font lookup of the platform falls back to.
-const char* const kFallbacks[] = {"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Helvetica", "Arial", "Courier"};
+// Faces tried, in order, for a font the machine does not have (and for the
+// system font): common sans-serif faces by their PostScript names (a family
+// name may open any of its styles), then the stand-in every font lookup of
+// the platform falls back to.
+const char* const kRegular[] = {"LiberationSans", "NimbusSans-Regular", "ArialMT", "Helvetica",
+                                "DejaVuSans", "Courier"};
+const char* const kBold[] = {"LiberationSans-Bold", "NimbusSans-Bold", "Arial-BoldMT", "Helvetica-Bold",
+                             "DejaVuSans-Bold", "Courier-Bold", "Courier"};
 
 std::mutex gFacesLock;
 
-std::shared_ptr<fonts::Face> Open(const std::string& name, double size) {
-  static std::map<std::pair<std::string, double>, std::shared_ptr<fonts::Face>> faces;
-  static std::map<std::string, std::string> resolved;  // name asked -> family opened
+std::shared_ptr<fonts::Face> Open(const std::string& name, bool bold, double size) {
+  static std::map<std::tuple<std::string, bool, double>, std::shared_ptr<fonts::Face>> faces;
+  static std::map<std::pair<std::string, bool>, std::string> resolved;  // asked -> face opened
   std::lock_guard<std::mutex> lock(gFacesLock);
-  const auto key = std::make_pair(name, size);
+  const auto key = std::make_tuple(name, bold, size);
   if (auto it = faces.find(key); it != faces.end()) return it->second;
   std::shared_ptr<fonts::Face> face;
-  if (auto r = resolved.find(name); r != resolved.end()) {
+  if (auto r = resolved.find({name, bold}); r != resolved.end()) {
     face = r->second.empty() ? nullptr : fonts::OpenFont(r->second, size);
   } else {
     std::vector<std::string> tries;
-    if (!name.empty() && name != "System") tries.push_back(name);
-    for (const char* f : kFallbacks) tries.push_back(f);
+    if (!name.empty() && name != "System") {
+      if (bold) tries.push_back(name + " Bold");
+      tries.push_back(name);
+    }
+    if (bold) tries.insert(tries.end(), std::begin(kBold), std::end(kBold));
+    else tries.insert(tries.end(), std::begin(kRegular), std::end(kRegular));
     std::string chosen;
     for (const auto& t : tries) {
       if ((face = fonts::OpenFont(t, size))) {
@@ -41,7 +51,7 @@ std::shared_ptr<fonts::Face> Open(const std::string& name, double size) {
         break;
       }
     }
-    resolved[name] = chosen;
+    resolved[{name, bold}] = chosen;
   }
   faces[key] = face;
   return face;
@@ -73,7 +83,7 @@ std::vector<std::vector<std::string>> Paragraphs(const std::string& text) {
 
 std::shared_ptr<fonts::Face> UIFace(const ui::Font& font) {
   const double size = font.size > 0 ? font.size : 13.0;
-  return Open(font.name, size);
+  return Open(font.name, font.bold, size);
 }
 
 double TextWidth(const std::string& utf8, const ui::Font& font) {
@@ -93,7 +103,6 @@ void DrawTextIn(Context& context, const std::string& utf8, const ui::Font& font,
     if (align == HAlign::Center) x = rect.x + (rect.width - width) / 2;
     else if (align == HAlign::Right) x = rect.maxX() - width;
     context.drawText(line, *face, Point{x, baseline}, color);
-    if (font.bold) context.drawText(line, *face, Point{x + 0.4, baseline}, color);
   };
   if (!wrap) {
     drawLine(utf8, rect.y + (rect.height - lineHeight) / 2 + descent);
