@@ -401,7 +401,7 @@ TEST(Pdehost, SelectingAnItemThatDoesNotExistIsAnError) {
     Result r = run({"--ppd", ppd(), "--bundle", bundle()}, line);
     EXPECT_EQ(r.status, 1) << line;
     EXPECT_TRUE(has(r.err, "script line 1: pop-up 101 has no item")) << r.err;
-    EXPECT_TRUE(has(r.err, "(it has 3 items, from 0)")) << r.err;
+    EXPECT_TRUE(has(r.err, "(its items are 0 to 2)")) << r.err;
     EXPECT_EQ(r.out, "");
   }
 }

@@ -27,6 +27,12 @@ std::string text(const json& d, const char* key) {
   return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A flag of the description; the default when absent or not a bool.
+bool flag(const json& d, const char* key, bool byDefault) {
+  auto it = d.find(key);
+  return it != d.end() && it->is_boolean() ? it->get<bool>() : byDefault;
+}
+
 // The outlets that name each object: the owner's by their name, a custom
 // object's as "class.outlet".
 void collectOutlets(const json& nib, std::map<std::string, std::vector<std::string>>* byId) {
@@ -62,19 +68,20 @@ void describeView(std::ostream& out, const json& d, int indent,
   const std::string id = text(d, "id");
   std::string title = text(d, "title");
   if (title.empty() && (kind == "statictext" || kind == "textfield")) title = text(d, "text");
-  const int tag = d.contains("tag") && d["tag"].is_number_integer() ? d["tag"].get<int>() : 0;
+  auto tagged = d.find("tag");
+  const int tag = tagged != d.end() && tagged->is_number_integer() ? tagged->get<int>() : 0;
   auto named = outlets.find(id);
   const bool shown = tag != 0 || !title.empty() || !id.empty() || named != outlets.end();
   if (shown) {
     out << std::string(indent * 2, ' ') << kind;
-    if (kind == "button" && d.contains("type") && d["type"].is_string()) out << "(" << text(d, "type") << ")";
+    if (kind == "button" && !text(d, "type").empty()) out << "(" << text(d, "type") << ")";
     if (tag != 0) out << " tag=" << tag;
     if (!title.empty()) out << " title=" << quoted(title);
     if (!id.empty()) out << " id=" << quoted(id);
     if (named != outlets.end())
       for (const auto& n : named->second) out << " outlet=" << n;
-    if (d.value("hidden", false)) out << " hidden";
-    if (!d.value("enabled", true)) out << " disabled";
+    if (flag(d, "hidden", false)) out << " hidden";
+    if (!flag(d, "enabled", true)) out << " disabled";
     out << "\n";
   }
   if (auto subs = d.find("subviews"); subs != d.end() && subs->is_array())

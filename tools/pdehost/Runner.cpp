@@ -139,8 +139,9 @@ void Runner::run(const Command& c, ui::Window* window) {
     if (auto* p = findAs<ui::PopUpButton>(c, window, "a pop-up")) {
       int index = std::atoi(c.args[1].c_str());
       if (index < 0 || index >= p->numberOfItems()) {
-        fail(c, "pop-up " + c.args[0] + " has no item " + c.args[1] + " (it has " +
-                    std::to_string(p->numberOfItems()) + " items, from 0)");
+        const int n = p->numberOfItems();
+        fail(c, "pop-up " + c.args[0] + " has no item " + c.args[1] +
+                    (n > 0 ? " (its items are 0 to " + std::to_string(n - 1) + ")" : " (it has no items)"));
         return;
       }
       refuseIf(p->userSelectItem(index), "select " + c.args[1]);
