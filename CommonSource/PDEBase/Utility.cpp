@@ -11,7 +11,7 @@
 #include "platform/help/Help.h"
 #include "platform/log/Log.h"
 #include "platform/osversion/OSVersion.h"
-#include "platform/pde/PDEProtocol.h"
+#include "platform/pde/AttributeLookups.h"
 #include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Edition.h"
-#include "platform/pde/PDEProtocol.h"
+#include "platform/pde/AttributeLookups.h"
 
 namespace ZOR_PLUGIN_NS {
 

@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include "platform/cups/Cups.h"
-#include "platform/pde/PDEProtocol.h"
+#include "platform/pde/AttributeLookups.h"
 
 namespace pdehost {
 
