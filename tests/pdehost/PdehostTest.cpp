@@ -501,12 +501,12 @@ TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
   const std::string panel = dir + "pdehost-panel.png", window = dir + "pdehost-window.png";
   std::remove(panel.c_str());
   std::remove(window.c_str());
-  // The drawing library is found beside the platform library.
-  const std::string lib = env("ZOR_BUILD_DIR") + "/lib";
+  // What is drawn is checked here; where the drawing library is found from,
+  // by the install and run-path tests: the build's library folder is named.
   Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e",
                                "snapshot 0 " + panel + " 2", "-e", "modal", "-e", "snapshot 0 " + window, "-e",
                                "click 203", "-e", "end", "-e", "click 104"},
-                              {}, "", [&] { (void)!chdir(lib.c_str()); });
+                              {"LD_LIBRARY_PATH=" + env("ZOR_BUILD_DIR") + "/lib"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Width and height from the PNG header: the panel (480 x 260 points) at
   // two pixels per point with the 36-point selector; the window 300 x 120.
