@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -69,7 +70,33 @@ std::string alertText(const ui::AlertRecord& a) {
   return text;
 }
 
+// --describe sends the panels' button actions: whatever one of them would
+// remember goes to a scratch folder, never to the user's preferences or
+// settings cache. The folder goes when the object does.
+class ScratchStores {
+ public:
+  ScratchStores() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pdehost-describe-XXXXXX";
+    if (!mkdtemp(pattern.data())) return;
+    dir_ = pattern;
+    for (const char* name : {"ZOR_PREFS_ROOT", "ZOR_PREFS_SYSTEM_ROOT", "ZOR_CACHE_ROOT", "ZOR_CACHE_SYSTEM_ROOT"})
+      setenv(name, (dir_ + "/" + name).c_str(), 1);
+  }
+  ~ScratchStores() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+  ScratchStores(const ScratchStores&) = delete;
+  ScratchStores& operator=(const ScratchStores&) = delete;
+
+ private:
+  std::string dir_;
+};
+
 int runHost(const Args& args) {
+  std::unique_ptr<ScratchStores> scratch;
+  if (args.describe) scratch = std::make_unique<ScratchStores>();
   // Script first: a bad line is reported before anything is loaded.
   std::string scriptText;
   // Without --script and -e a script piped in is read, as from "-".
