@@ -242,12 +242,9 @@ OSStatus loginName(std::string* out) {
   if (!out) return kParamErr;
   Overrides o = snapshot();
   if (o.login) return answer(*o.login, out);
-  // The account of the process's user id: getlogin fails without a login
-  // session (a print service, a job run from cron) and names the session's
-  // user, not the one the process runs as.
-  const std::string name = realShortName();
-  if (name.empty()) return kIOErr;
-  *out = name;
+  char buf[LOGIN_NAME_MAX + 1] = {0};
+  if (getlogin_r(buf, sizeof buf) != 0 || !buf[0]) return kIOErr;
+  *out = buf;
   return noErr;
 }
 

@@ -35,10 +35,8 @@ bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed
 // kKeyNotFound when the uid has no entry; kParamErr for a null out.
 OSStatus shortUserName(std::string* out);
 
-// The login name panels show and write: the account name of the process's
-// real user id in the user database (never getlogin, which fails without a
-// login session). Fails (kIOErr) when the uid has no entry; callers then
-// fall back to their own text.
+// The login name of the session (getlogin). Fails (kIOErr) without a
+// controlling terminal; callers then fall back to their own text.
 OSStatus loginName(std::string* out);
 
 // The machine's display name: PRETTY_HOSTNAME from /etc/machine-info (moved
