@@ -204,6 +204,7 @@ int runHost(const Args& args) {
         std::cout << "[bundle " << quoted(bundleName(*b)) << "]\n" << b->bundle()->path() << "\n";
         if (!describeNibs(std::cout, b->bundle()->resourcesPath(), &why)) {
           std::cerr << "pdehost: " << why << "\n";
+          unload();
           return kExitError;
         }
       }
