@@ -11,6 +11,7 @@
 #include "platform/help/Help.h"
 #include "platform/log/Log.h"
 #include "platform/osversion/OSVersion.h"
+#include "platform/pde/AttributeLookups.h"
 #include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -213,8 +214,12 @@ ppd_attr_t *ppdFindAttr_ALT(ppd_file_t *ppd, const char *name, const char *spec)
   size_t n = std::strlen(name);
   for (int i = 0; i < ppd->num_attrs; ++i) {
     ppd_attr_t *attr = ppd->attrs[i];
-    if (attr && std::strncmp(attr->name, name, n) == 0) return attr;
+    if (attr && std::strncmp(attr->name, name, n) == 0) {
+      zor::pde::NoteAttributeLookup(name, attr);
+      return attr;
+    }
   }
+  zor::pde::NoteAttributeLookup(name, nullptr);
   return nullptr;
 }
 

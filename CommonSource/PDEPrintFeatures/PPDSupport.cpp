@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Edition.h"
+#include "platform/pde/AttributeLookups.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -14,8 +15,12 @@ ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name) {
   const size_t n = strlen(name);
   for (int i = 0; i < ppd->num_attrs; ++i) {
     ppd_attr_t* a = ppd->attrs[i];
-    if (a && strncmp(a->name, name, n) == 0) return a;
+    if (a && strncmp(a->name, name, n) == 0) {
+      zor::pde::NoteAttributeLookup(name, a);
+      return a;
+    }
   }
+  zor::pde::NoteAttributeLookup(name, nullptr);
   return nullptr;
 }
 

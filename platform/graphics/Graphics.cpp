@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/fonts/Fonts.h"
+#include "platform/graphics/ViewDrawing.h"
 #include "platform/views/Views.h"
 
 namespace zor {
@@ -190,6 +191,116 @@ void Context::clipToRect(const Rect& r) {
   cairo_clip(cr);
 }
 
+namespace {
+void RoundedRectPath(cairo_t* cr, const Rect& r, double radius) {
+  const double rad = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
+  if (rad <= 0) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    return;
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.maxX() - rad, r.y + rad, rad, -M_PI / 2, 0);
+  cairo_arc(cr, r.maxX() - rad, r.maxY() - rad, rad, 0, M_PI / 2);
+  cairo_arc(cr, r.x + rad, r.maxY() - rad, rad, M_PI / 2, M_PI);
+  cairo_arc(cr, r.x + rad, r.y + rad, rad, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void EllipsePath(cairo_t* cr, const Rect& r) {
+  if (r.width <= 0 || r.height <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, r.x + r.width / 2, r.y + r.height / 2);
+  cairo_scale(cr, r.width / 2, r.height / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void PointsPath(cairo_t* cr, const std::vector<Point>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i == 0) cairo_move_to(cr, points[i].x, points[i].y);
+    else cairo_line_to(cr, points[i].x, points[i].y);
+  }
+}
+}  // namespace
+
+void Context::fillRoundedRect(const Rect& r, double radius) {
+  if (!cr_) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  RoundedRectPath(cr, r, radius);
+  cairo_fill(cr);
+}
+
+void Context::strokeRoundedRect(const Rect& r, double radius, double lineWidth) {
+  if (!cr_) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  cairo_set_line_width(cr, lineWidth);
+  RoundedRectPath(cr, r, radius);
+  cairo_stroke(cr);
+}
+
+void Context::fillEllipse(const Rect& r) {
+  if (!cr_) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  EllipsePath(cr, r);
+  cairo_fill(cr);
+}
+
+void Context::strokeEllipse(const Rect& r, double lineWidth) {
+  if (!cr_) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  cairo_set_line_width(cr, lineWidth);
+  EllipsePath(cr, r);
+  cairo_stroke(cr);
+}
+
+void Context::fillPolygon(const std::vector<Point>& points) {
+  if (!cr_ || points.size() < 3) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  PointsPath(cr, points);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Context::strokePolyline(const std::vector<Point>& points, double lineWidth) {
+  if (!cr_ || points.size() < 2) return;
+  cairo_t* cr = static_cast<cairo_t*>(cr_);
+  SetSource(cr, fill_);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  PointsPath(cr, points);
+  cairo_stroke(cr);
+}
+
+bool Context::drawPNGFile(const Rect& rect, const std::string& path) {
+  if (!cr_ || rect.width <= 0 || rect.height <= 0) return false;
+  cairo_surface_t* src = cairo_image_surface_create_from_png(path.c_str());
+  const bool ok = cairo_surface_status(src) == CAIRO_STATUS_SUCCESS;
+  const int w = ok ? cairo_image_surface_get_width(src) : 0;
+  const int h = ok ? cairo_image_surface_get_height(src) : 0;
+  if (ok && w > 0 && h > 0) {
+    cairo_t* cr = static_cast<cairo_t*>(cr_);
+    const double s = std::min(rect.width / w, rect.height / h);
+    cairo_save(cr);
+    // Centred; the picture's top row at the top (user space is y up).
+    cairo_translate(cr, rect.x + (rect.width - w * s) / 2, rect.y + (rect.height + h * s) / 2);
+    cairo_scale(cr, s, -s);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(src);
+  return ok && w > 0 && h > 0;
+}
+
 void Context::drawBitmap(const Rect& rect, const Bitmap& bitmap, double opacity) {
   if (!cr_ || bitmap.width <= 0 || bitmap.height <= 0 ||
       bitmap.rgba.size() < static_cast<size_t>(bitmap.width) * bitmap.height * 4 || rect.width == 0 ||
@@ -278,6 +389,7 @@ namespace {
 void DrawTree(ui::View& view, Context& context) {
   if (view.isHidden()) return;
   context.saveGState();
+  DrawStandardView(view, context);
   view.draw(context);
   for (const auto& child : view.subviews()) {
     if (!child || child->isHidden()) continue;
@@ -290,18 +402,46 @@ void DrawTree(ui::View& view, Context& context) {
   }
   context.restoreGState();
 }
-}  // namespace
 
-std::unique_ptr<Image> RenderView(ui::View& view, double scale) {
-  if (!(scale > 0)) return nullptr;
-  const ui::Rect f = view.frame();
-  const int w = static_cast<int>(std::ceil(f.width * scale));
-  const int h = static_cast<int>(std::ceil(f.height * scale));
+// A white picture of width x height points with room for a header above.
+std::unique_ptr<Image> Blank(const Rect& bounds, double header, double scale) {
+  if (!(scale > 0) || !(bounds.width > 0) || !(bounds.height > 0)) return nullptr;
+  const int w = static_cast<int>(std::ceil(bounds.width * scale));
+  const int h = static_cast<int>(std::ceil((bounds.height + header) * scale));
   auto image = std::make_unique<Image>(w, h);
   if (!image->isValid()) return nullptr;
+  return image;
+}
+}  // namespace
+
+Rect DrawingBounds(const ui::View& view) {
+  const ui::Rect f = view.frame();
+  if (f.width > 0 && f.height > 0) return Rect{0, 0, f.width, f.height};
+  // A window's content view fills the window.
+  if (ui::Window* w = view.window(); w && w->contentView() == &view)
+    return Rect{0, 0, w->frame().width, w->frame().height};
+  return Rect{0, 0, f.width, f.height};
+}
+
+std::unique_ptr<Image> RenderView(ui::View& view, double scale) {
+  const Rect bounds = DrawingBounds(view);
+  auto image = Blank(bounds, 0, scale);
+  if (!image) return nullptr;
   Context context(*image, scale);
   context.setFillColor(Color{1, 1, 1, 1});
-  context.fillRect(Rect{0, 0, f.width, f.height});
+  context.fillRect(bounds);
+  DrawTree(view, context);
+  return image;
+}
+
+std::unique_ptr<Image> RenderPanel(ui::View& view, const std::string& panelName, double scale) {
+  const Rect bounds = DrawingBounds(view);
+  auto image = Blank(bounds, kPageSelectorHeight, scale);
+  if (!image) return nullptr;
+  Context context(*image, scale);
+  context.setFillColor(Color{1, 1, 1, 1});
+  context.fillRect(Rect{0, 0, bounds.width, bounds.height + kPageSelectorHeight});
+  DrawPageSelector(context, Rect{0, bounds.height, bounds.width, kPageSelectorHeight}, panelName);
   DrawTree(view, context);
   return image;
 }
@@ -312,5 +452,12 @@ std::unique_ptr<Image> RenderView(ui::View& view, double scale) {
 extern "C" bool zor_graphics_write_view_png(zor::ui::View* view, double scale, const char* path) {
   if (!view || !path) return false;
   auto image = zor::graphics::RenderView(*view, scale);
+  return image && image->writePNG(path);
+}
+
+extern "C" bool zor_graphics_write_panel_png(zor::ui::View* view, const char* panelName, double scale,
+                                             const char* path) {
+  if (!view || !panelName || !path) return false;
+  auto image = zor::graphics::RenderPanel(*view, panelName, scale);
   return image && image->writePNG(path);
 }

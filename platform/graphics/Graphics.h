@@ -120,6 +120,17 @@ class Context {
   void strokeRect(const Rect& rect, double lineWidth);
   // Intersects the clip with rect.
   void clipToRect(const Rect& rect);
+  // Shapes in the fill colour: filled, or outlined lineWidth wide (centred
+  // on the outline). A polygon closes itself; a polyline does not.
+  void fillRoundedRect(const Rect& rect, double radius);
+  void strokeRoundedRect(const Rect& rect, double radius, double lineWidth);
+  void fillEllipse(const Rect& rect);
+  void strokeEllipse(const Rect& rect, double lineWidth);
+  void fillPolygon(const std::vector<Point>& points);
+  void strokePolyline(const std::vector<Point>& points, double lineWidth);
+  // Draws a PNG file scaled into rect, keeping its proportions and centred.
+  // False when the file is not a PNG that can be read.
+  bool drawPNGFile(const Rect& rect, const std::string& path);
   // Draws the bitmap scaled into rect at the opacity (0 to 1).
   void drawBitmap(const Rect& rect, const Bitmap& bitmap, double opacity = 1.0);
   // Draws UTF-8 text with its baseline origin at `at`, in the face's size,
@@ -134,10 +145,21 @@ class Context {
   Color fill_;
 };
 
-// Draws a view and its shown subviews (each view's draw step, in its frame,
-// clipped to it) on white into a new image of the view's size at scale
-// pixels per point. nullptr for an empty view or an image too large.
+// Draws a view and its shown subviews on white into a new image of the
+// view's size at scale pixels per point: each view as the print dialog
+// shows its kind (labels, boxes, pop-ups, buttons, fields, steppers,
+// sliders, colour wells, images, time pickers; greyed when disabled), then
+// its own draw step, in its frame and clipped to it. A window's content
+// view without a size of its own takes the window's. nullptr for an empty
+// view or an image too large.
 std::unique_ptr<Image> RenderView(ui::View& view, double scale = 1.0);
+
+// A panel as the print dialog shows it: the dialog's page selector (the
+// pop-up naming the panel shown) above the panel's view.
+std::unique_ptr<Image> RenderPanel(ui::View& view, const std::string& panelName, double scale = 1.0);
+
+// The size RenderView draws a view at (points); 0 x 0 when it has none.
+Rect DrawingBounds(const ui::View& view);
 
 }  // namespace graphics
 }  // namespace zor
@@ -146,10 +168,15 @@ std::unique_ptr<Image> RenderView(ui::View& view, double scale = 1.0);
 // loads this library only when it draws (dlopen by kWriteViewPNGSymbol):
 // false for an empty or too large view or a file that cannot be written.
 extern "C" bool zor_graphics_write_view_png(zor::ui::View* view, double scale, const char* path);
+// RenderPanel written to a PNG file, the same way.
+extern "C" bool zor_graphics_write_panel_png(zor::ui::View* view, const char* panelName, double scale,
+                                             const char* path);
 namespace zor {
 namespace graphics {
 using WriteViewPNGFunction = bool (*)(ui::View*, double, const char*);
+using WritePanelPNGFunction = bool (*)(ui::View*, const char*, double, const char*);
 constexpr const char* kLibraryName = "libzorgraphics.so";
 constexpr const char* kWriteViewPNGSymbol = "zor_graphics_write_view_png";
+constexpr const char* kWritePanelPNGSymbol = "zor_graphics_write_panel_png";
 }  // namespace graphics
 }  // namespace zor

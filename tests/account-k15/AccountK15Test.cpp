@@ -215,9 +215,14 @@ TEST(PrintTypeK15, ChangingTheTypeValidatesTheFieldsFirst) {
   EXPECT_TRUE(run.Has("key=\"Message42\"")) << run.out;
   EXPECT_TRUE(run.Has("popup tag=102 items=[\"Normal\",\"Secure Print\",\"Sample Print\",\"Delayed Print\"] "
                       "value=\"1\"")) << run.out;
-  // From none nothing is checked.
+  // From none nothing is checked: the change shows no alert; only the save
+  // then refuses the empty user name, with the one alert the report lists.
   HostRun none = RunPrintType(box, {"--dump"}, "choose 102 \"Sample Print\"\n");
-  EXPECT_FALSE(none.Has("[alerts]\nalert")) << none.out;
+  EXPECT_TRUE(none.Has("result: save refused\n")) << none.out;
+  const size_t alerts = none.out.find("[alerts]\n");
+  ASSERT_NE(alerts, std::string::npos) << none.out;
+  const std::string listed = none.out.substr(alerts, none.out.find("[modal]") - alerts);
+  EXPECT_EQ(listed.find("\nalert "), listed.rfind("\nalert ")) << listed;
 }
 
 TEST(PrintTypeK15, PrintTimeChecksOnlyTheEnabledFields) {

@@ -152,7 +152,9 @@ TEST_F(ImageOptionsPanel, AdjustmentWindowRulesAndButtons) {
        {3, 4, 6, 7, 8}, {5}},
       {"CMYK None disables the target paper", BasePPD(),
        {"select 506 1", "select 505 1", "select 506 1", "select 505 0", "select 506 0"}, {3, 7}, {4, 5, 6}},
-      {"Type02 has no target paper", noTarget, {"select 506 1", "select 505 1"}, {3}, {4}},
+      // The target paper list has no item to pick (picking one would be an
+      // error of the script): its tree shows it empty, disabled and hidden.
+      {"Type02 has no target paper", noTarget, {"dump 506", "select 505 1"}, {}, {4}},
   };
   for (const Case& c : cases) {
     const bool basic = std::string(c.name).rfind("basic", 0) == 0;
@@ -163,6 +165,11 @@ TEST_F(ImageOptionsPanel, AdjustmentWindowRulesAndButtons) {
     ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
     for (int line : c.refusedLines) EXPECT_TRUE(Refused(r, line)) << c.name << " line " << line;
     for (int line : c.acceptedLines) EXPECT_FALSE(Refused(r, line)) << c.name << " line " << line;
+    if (c.window[0] == "dump 506") {
+      EXPECT_TRUE(Has(Section(r.out, "[dump line 3 tag 506]"),
+                      "popup tag=506 items=[] value=\"-1\" enabled=0 hidden=1"))
+          << r.out;
+    }
   }
 }
 

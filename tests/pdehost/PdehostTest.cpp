@@ -328,3 +328,203 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
                         nul + "/Contents", nul, std::string(dir)})
     rmdir(d.c_str());
 }
+
+TEST(Pdehost, OptionsTakeTheirValueAfterAnEqualsSignAndHelpTellsTheDefaults) {
+  Result r = run({"--ppd=" + ppd(), "--bundle=" + bundle(), "--printer=Desk", "-e", "select 101 2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "QualityTicket"], "3");
+  EXPECT_TRUE(has(r.out, "Printer: Desk\n")) << r.out;
+
+  Result paper = run({"--ppd", ppd(), "--bundle", bundle(), "--paper=100", "200"});
+  EXPECT_EQ(paper.status, 0) << paper.err;
+
+  Result help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(has(help.out, "PPD's marked page size")) << help.out;
+  EXPECT_FALSE(has(help.out, "612 792")) << help.out;
+  EXPECT_TRUE(has(help.out, "--describe")) << help.out;
+
+  for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--ppd", ppd(), "--bundle"}, "--bundle needs a value"},
+           {{"--ppd", ppd(), "--bundle", bundle(), "--paper", "100"}, "--paper needs a width and a height"},
+           {{"--ppd", ppd(), "--bundle", bundle(), "stray"}, "unknown argument \"stray\""},
+           {{"--ppd", ppd(), "--bundle", bundle(), "--print=yes"}, "unknown argument \"--print=yes\""},
+       }) {
+    Result bad = run(args);
+    EXPECT_EQ(bad.status, 2) << message;
+    EXPECT_TRUE(has(bad.err, message)) << bad.err;
+  }
+}
+
+TEST(Pdehost, ARefusedSaveStillWritesTheReportAndNamesTheAlert) {
+  for (const bool print : {false, true}) {
+    std::vector<std::string> args{"--ppd", ppd(), "--bundle", bundle()};
+    if (print) args.push_back("--print");
+    Result r = run(args, "type 103 nosave\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(has(r.err, "panel \"Test Panel\" refused to save its values: name refused (-2)")) << r.err;
+    EXPECT_TRUE(has(r.err, "pdehost: alert shown: \"This name cannot be used.\" (key \"Message2\")\n")) << r.err;
+    EXPECT_TRUE(has(r.out, "result: save refused\n")) << r.out;
+    auto alerts = section(r.out, "alerts");
+    ASSERT_EQ(alerts.size(), 1u) << r.out;
+    EXPECT_TRUE(has(alerts[0], "informative=\"This name cannot be used.\"")) << alerts[0];
+  }
+  // The options line is not written for settings the panel refused.
+  Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "type 103 nosave\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+}
+
+TEST(Pdehost, CommandsQueuedAfterTheWindowClosedAreListedAsRefused) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "modal Setup\n"
+                 "  click 203\n"
+                 "  type 201 7\n"
+                 "  click 202\n"
+                 "end\n"
+                 "click 104\n"
+                 "modal Other\n"
+                 "  click 1\n"
+                 "end\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "CopiesTicket"], "1");
+  auto events = section(r.out, "events");
+  for (const char* line :
+       {"refused line 3: type refused: window \"Setup\" had closed (its run ended at line 2)",
+        "refused line 4: click refused: window \"Setup\" had closed (its run ended at line 2)",
+        "refused line 7: modal \"Other\" refused: no window opened to take its 1 command(s)"})
+    EXPECT_NE(std::find(events.begin(), events.end(), line), events.end()) << line << "\n" << r.out;
+}
+
+TEST(Pdehost, SelectingAnItemThatDoesNotExistIsAnError) {
+  for (const char* line : {"select 101 3\n", "select 101 -1\n"}) {
+    Result r = run({"--ppd", ppd(), "--bundle", bundle()}, line);
+    EXPECT_EQ(r.status, 1) << line;
+    EXPECT_TRUE(has(r.err, "script line 1: pop-up 101 has no item")) << r.err;
+    EXPECT_TRUE(has(r.err, "(its items are 0 to 2)")) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(Pdehost, APPDNoBundleServesNamesWhatEachBundleLookedFor) {
+  // The fixture offers the test panel; the same PPD without its attribute
+  // does not.
+  char path[] = "/tmp/zor-pdehost-ppd-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  {
+    std::ifstream in(ppd());
+    std::ofstream out(path);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("*ZRXTestSettings", 0) != 0) out << line << "\n";
+  }
+  Result none = run({"--ppd", path, "--bundle", bundle()});
+  std::remove(path);
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_TRUE(has(none.err, "no plug-in offered a panel for this PPD\n")) << none.err;
+  EXPECT_TRUE(has(none.err, "pdehost: com.zor.test.pde.HostTest looked for *ZRXTestSettings (absent)\n")) << none.err;
+}
+
+TEST(Pdehost, AScriptPipedInIsReadWithoutScriptOption) {
+  // No --script and no -e: standard input (a pipe here) is the script.
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle()}, {}, "select 101 0\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[K + "QualityTicket"], "1");
+  // With -e, standard input is left alone.
+  Result e = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e", "select 101 2"},
+                              {}, "select 101 0\n");
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_EQ(settings(e.out)[K + "QualityTicket"], "3");
+}
+
+TEST(Pdehost, DumpShowsTheViewTreeAtThatLine) {
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()},
+                 "select 101 0\n"
+                 "dump\n"
+                 "select 101 2\n"
+                 "dump 101\n"
+                 "modal Setup\n"
+                 "  clear 201\n"
+                 "  type 201 5\n"
+                 "  dump\n"
+                 "  click 202\n"
+                 "end\n"
+                 "click 104\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto panel = section(r.out, "dump line 2 view \"Test Panel\"");
+  ASSERT_FALSE(panel.empty()) << r.out;
+  EXPECT_NE(std::find_if(panel.begin(), panel.end(),
+                         [](const std::string& l) { return has(l, "popup tag=101") && has(l, "value=\"0\""); }),
+            panel.end())
+      << r.out;
+  const auto one = section(r.out, "dump line 4 tag 101");
+  ASSERT_EQ(one.size(), 1u) << r.out;
+  EXPECT_TRUE(has(one[0], "popup tag=101") && has(one[0], "value=\"2\"")) << one[0];
+  const auto window = section(r.out, "dump line 8 window \"Setup\"");
+  EXPECT_NE(std::find_if(window.begin(), window.end(),
+                         [](const std::string& l) { return has(l, "textfield tag=201") && has(l, "value=\"5\""); }),
+            window.end())
+      << r.out;
+
+  // With --options the line stays alone; the dump goes to standard error.
+  Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "dump 101\n");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);
+  EXPECT_TRUE(has(o.err, "[dump line 1 tag 101]\n")) << o.err;
+}
+
+TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
+  Result nibs = run({"--describe", "--bundle", bundle()});
+  ASSERT_EQ(nibs.status, 0) << nibs.err;
+  for (const char* line : {"[nib \"TestPanel\"]\n", "view id=\"panelView\" outlet=view\n",
+                           "  statictext tag=100 title=\"Quality\"\n",
+                           "  popup tag=101 id=\"quality\" outlet=quality\n",
+                           "  button(switch) tag=102 title=\"Staple\"\n",
+                           "window id=\"setupWindow\" title=\"Setup\"\n",
+                           "  textfield tag=201 id=\"copies\" outlet=SetupController.copies\n",
+                           "  button tag=202 title=\"OK\"\n"})
+    EXPECT_TRUE(has(nibs.out, line)) << line << "\n" << nibs.out;
+  // Without a PPD no panel is offered, so no button is tried.
+  EXPECT_FALSE(has(nibs.out, "[opens")) << nibs.out;
+
+  Result opens = run({"--describe", "--bundle", bundle(), "--ppd", ppd()});
+  ASSERT_EQ(opens.status, 0) << opens.err;
+  EXPECT_EQ(section(opens.out, "opens \"Test Panel\""),
+            std::vector<std::string>{"button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\""});
+  EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
+}
+
+TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
+  const std::string dir = testing::TempDir();
+  const std::string panel = dir + "pdehost-panel.png", window = dir + "pdehost-window.png";
+  std::remove(panel.c_str());
+  std::remove(window.c_str());
+  // What is drawn is checked here; where the drawing library is found from,
+  // by the install and run-path tests: the build's library folder is named.
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e",
+                               "snapshot 0 " + panel + " 2", "-e", "modal", "-e", "snapshot 0 " + window, "-e",
+                               "click 203", "-e", "end", "-e", "click 104"},
+                              {"LD_LIBRARY_PATH=" + env("ZOR_BUILD_DIR") + "/lib"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Width and height from the PNG header: the panel (480 x 260 points) at
+  // two pixels per point with the 36-point selector; the window 300 x 120.
+  auto size = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto word = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return std::make_pair(word(16), word(20));
+  };
+  EXPECT_EQ(size(panel), std::make_pair(960, 592));
+  EXPECT_EQ(size(window), std::make_pair(300, 120));
+  std::remove(panel.c_str());
+  std::remove(window.c_str());
+
+  // A view without a frame says so, not that the file cannot be written.
+  Result empty = run({"--ppd", ppd(), "--bundle", bundle()},
+                     "modal\n  snapshot 202 " + dir + "never.png\n  click 203\nend\nclick 104\n");
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_TRUE(has(empty.err, "script line 2: view 202 has no size to draw")) << empty.err;
+}

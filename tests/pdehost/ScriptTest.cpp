@@ -54,6 +54,7 @@ TEST(Script, BadLinesNameTheLine) {
       {"step 106 sideways\n", "line 1: step: \"sideways\" is not up or down"},
       {"open maybe\n", "line 1: open: \"maybe\" is not ok or cancel"},
       {"slide 5 fast\n", "line 1: slide: \"fast\" is not a number"},
+      {"dump 101 102\n", "line 1: dump: too many arguments"},
   };
   for (const Case& c : cases) {
     std::vector<Command> cmds;

@@ -372,9 +372,11 @@ TEST(EditWindow, FontListFromThePPD) {
     const std::string out = host.run("w15", "wm-default01.ppd", EditWindow({c.step, "click 1030"}));
     EXPECT_EQ(List(host, "WMARKFONTNAMEARRAYReference"), std::vector<std::string>{c.stored}) << c.step << out;
   }
-  // Six PPD fonts, two of them Helvetica: five items, no sixth.
+  // Six PPD fonts, two of them Helvetica: five items, no sixth (picking it
+  // is an error of the script, which names the items there are).
   const std::string out = host.run("w15", "wm-default01.ppd", EditWindow({"select 1202 5", "click 1031"}));
-  EXPECT_TRUE(Has(out, "select 5 refused")) << "index 5 is past the list\n" << out;
+  EXPECT_TRUE(Has(out, "pop-up 1202 has no item 5 (its items are 0 to 4)"))
+      << "index 5 is past the list\n" << out;
 }
 
 TEST(EditWindow, PositionsInBothUnitsMoveTogether) {

@@ -113,6 +113,7 @@ const std::map<std::string, Shape>& shapes() {
       {"close", {"", false, true}},
       {"help", {"", true, false}},
       {"snapshot", {"tw?n", false, false}},
+      {"dump", {"?t", false, false}},
       {"hide", {"", true, false}},
       {"show", {"", true, false}},
       {"mark", {"ww", true, false}},

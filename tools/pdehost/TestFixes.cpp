@@ -71,11 +71,6 @@ bool parseAddresses(const std::string& text, std::vector<zor::net::Address>* out
 
 }  // namespace
 
-bool isTestFixOption(const std::string& arg) {
-  return arg == "--now" || arg == "--login" || arg == "--machine-name" || arg == "--host-name" ||
-         arg == "--resolve";
-}
-
 bool takeTestFixOption(const std::string& arg, const std::string& value, std::string* why) {
   Fixes& f = fixes();
   if (arg == "--now") {

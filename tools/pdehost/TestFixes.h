@@ -18,9 +18,7 @@ namespace pdehost {
 // The usage lines of these options.
 extern const char* kTestFixUsage;
 
-// True when arg is one of these options (it takes one value).
-bool isTestFixOption(const std::string& arg);
-// Keeps the option's value; false with *why for a bad value.
+// Keeps the value of one of these options ("--now", ...); false with *why for a bad value.
 bool takeTestFixOption(const std::string& arg, const std::string& value, std::string* why);
 // Applies what was kept, before any bundle loads.
 void applyTestFixes();

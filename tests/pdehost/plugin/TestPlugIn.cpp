@@ -157,6 +157,17 @@ class TestPanel : public pde::Panel, public ui::Object {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
     }
+    // A name the panel will not save: the alert says why, the save is refused.
+    if (name_->stringValue() == "nosave") {
+      ui::Alert alert;
+      alert.setMessageText("");
+      alert.setInformativeText(text("Message2"));
+      alert.setInformativeKey("Message2");
+      alert.addButtonWithTitle("OK");
+      alert.runModal();
+      if (error) *error = pde::Error{-2, "test", "name refused"};
+      return false;
+    }
     PrintSettings* s = host_->printSettings();
     s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
     s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());

@@ -1,0 +1,27 @@
+#pragma once
+// `pdehost --describe`: what a bundle's panels and windows hold, for people
+// who write scripts. From the nibs: each panel view and window with its nib
+// id and title, and every view with its kind, tag and title or outlet name.
+// With a PPD, the panels the bundle offers for it: which windows open from
+// which of their buttons, found by sending each push button's action (the
+// window's run then finds no answer and ends as Cancel, as a user closing
+// it would).
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Runner.h"
+
+namespace pdehost {
+
+// Lists every nib in the bundle's resource folder. False with *why when a
+// nib cannot be read.
+bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::string* why);
+
+// Sends each push button's action once, hidden and disabled ones too (a
+// button shows with the choices that need it), and lists the windows that
+// opened.
+void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, zor::pde::DialogHost& host);
+
+}  // namespace pdehost
