@@ -76,7 +76,40 @@ const std::set<std::string> kWindowKeys = {"kind",  "class", "id",    "outlets",
                                            "subviews"};
 const std::set<std::string> kCustomKeys = {"kind", "class", "id", "outlets"};
 
+// Views nested deeper than this are refused: no dialog comes near it, and a
+// crafted nib cannot make the loader recurse without end.
+constexpr int kMaxViewNesting = 256;
+
 }  // namespace
+
+// Where a description sits in the nib ("objects[0].subviews[2].font"): a
+// chain of parts, so a place costs the same at any depth and a loaded view
+// keeps no copy of its whole path; the text is made only for an error.
+class Where {
+ public:
+  Where(const char* text) : Where(std::string(text)) {}
+  Where(std::string text) : node_(std::make_shared<const Node>(Node{nullptr, std::move(text)})) {}
+  Where operator+(std::string part) const {
+    Where w(*this);
+    w.node_ = std::make_shared<const Node>(Node{node_, std::move(part)});
+    return w;
+  }
+  bool empty() const { return !node_->parent && node_->part.empty(); }
+  std::string text() const {
+    std::vector<const std::string*> parts;
+    for (const Node* n = node_.get(); n; n = n->parent.get()) parts.push_back(&n->part);
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += **it;
+    return out;
+  }
+
+ private:
+  struct Node {
+    std::shared_ptr<const Node> parent;
+    std::string part;
+  };
+  std::shared_ptr<const Node> node_;
+};
 
 class Loader {
  public:
@@ -89,16 +122,16 @@ class Loader {
   struct Made {
     std::shared_ptr<ui::Object> object;
     const json* desc;
-    std::string where;
+    Where where;
   };
 
-  bool fail(const std::string& where, const std::string& what) {
-    if (error_.empty()) error_ = where.empty() ? what : where + ": " + what;
+  bool fail(const Where& where, const std::string& what) {
+    if (error_.empty()) error_ = where.empty() ? what : where.text() + ": " + what;
     return false;
   }
 
   bool checkKeys(const json& d, const std::set<std::string>& a, const std::set<std::string>& b,
-                 const std::string& where) {
+                 const Where& where) {
     for (auto it = d.begin(); it != d.end(); ++it) {
       if (!a.count(it.key()) && !b.count(it.key()))
         return fail(where, "unknown key \"" + it.key() + "\"");
@@ -108,28 +141,28 @@ class Loader {
 
   // Typed readers: false (with the error) for a value of the wrong type; an
   // absent key leaves *out untouched.
-  bool getString(const json& d, const char* key, std::string* out, const std::string& where) {
+  bool getString(const json& d, const char* key, std::string* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_string()) return fail(where, std::string("\"") + key + "\" must be a string");
     *out = it->get<std::string>();
     return true;
   }
-  bool getBool(const json& d, const char* key, bool* out, const std::string& where) {
+  bool getBool(const json& d, const char* key, bool* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_boolean()) return fail(where, std::string("\"") + key + "\" must be true or false");
     *out = it->get<bool>();
     return true;
   }
-  bool getNumber(const json& d, const char* key, double* out, const std::string& where) {
+  bool getNumber(const json& d, const char* key, double* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_number()) return fail(where, std::string("\"") + key + "\" must be a number");
     *out = it->get<double>();
     return true;
   }
-  bool getInt(const json& d, const char* key, int* out, const std::string& where) {
+  bool getInt(const json& d, const char* key, int* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_number_integer())
@@ -141,7 +174,7 @@ class Loader {
     return true;
   }
   bool getColor(const json& d, const char* key, ui::Color* out, bool* present,
-                const std::string& where) {
+                const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_array() || (it->size() != 3 && it->size() != 4))
@@ -156,12 +189,12 @@ class Loader {
     return true;
   }
 
-  std::shared_ptr<ui::Object> makeObject(const json& d, const std::string& where);
-  std::shared_ptr<ui::View> makeView(const json& d, const std::string& where);
-  bool configureView(ui::View& v, const std::string& kind, const json& d, const std::string& where);
-  bool addSubviews(ui::View& parent, const json& d, const std::string& where);
-  bool registerId(ui::Object& o, const json& d, const std::string& where);
-  ui::Object* lookup(const std::string& id, const std::string& where, const char* what);
+  std::shared_ptr<ui::Object> makeObject(const json& d, const Where& where);
+  std::shared_ptr<ui::View> makeView(const json& d, const Where& where);
+  bool configureView(ui::View& v, const std::string& kind, const json& d, const Where& where);
+  bool addSubviews(ui::View& parent, const json& d, const Where& where);
+  bool registerId(ui::Object& o, const json& d, const Where& where);
+  ui::Object* lookup(const std::string& id, const Where& where, const char* what);
   bool connect();
   bool bindAll();
 
@@ -169,13 +202,15 @@ class Loader {
   const ClassRegistry* registry_;
   std::string resources_;
   std::string error_;
+  int nesting_ = 0;           // subview levels of the view being made
+  Where topWhere_ = "";       // the top-level object being made
   std::vector<Made> made_;
   std::map<std::string, ui::Object*> ids_;
   std::vector<std::shared_ptr<ui::Object>> top_;
   const json* ownerDesc_ = nullptr;
 };
 
-bool Loader::registerId(ui::Object& o, const json& d, const std::string& where) {
+bool Loader::registerId(ui::Object& o, const json& d, const Where& where) {
   std::string id;
   if (!getString(d, "id", &id, where)) return false;
   if (id.empty()) return true;
@@ -236,7 +271,7 @@ bool safeResourceName(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<ui::View> Loader::makeView(const json& d, const std::string& where) {
+std::shared_ptr<ui::View> Loader::makeView(const json& d, const Where& where) {
   if (!d.is_object()) {
     fail(where, "a view must be an object");
     return nullptr;
@@ -271,21 +306,25 @@ std::shared_ptr<ui::View> Loader::makeView(const json& d, const std::string& whe
   return view;
 }
 
-bool Loader::addSubviews(ui::View& parent, const json& d, const std::string& where) {
+bool Loader::addSubviews(ui::View& parent, const json& d, const Where& where) {
   auto it = d.find("subviews");
   if (it == d.end()) return true;
   if (!it->is_array()) return fail(where, "\"subviews\" must be a list");
+  if (it->empty()) return true;
+  if (nesting_ >= kMaxViewNesting)
+    return fail(topWhere_, "views nested more than " + std::to_string(kMaxViewNesting) + " deep");
+  ++nesting_;
   for (size_t i = 0; i < it->size(); ++i) {
-    std::string childWhere = where + ".subviews[" + std::to_string(i) + "]";
-    auto child = makeView((*it)[i], childWhere);
+    auto child = makeView((*it)[i], where + (".subviews[" + std::to_string(i) + "]"));
     if (!child) return false;
     parent.addSubview(child);
   }
+  --nesting_;
   return true;
 }
 
 bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
-                           const std::string& where) {
+                           const Where& where) {
   int tag = 0;
   if (!getInt(d, "tag", &tag, where)) return false;
   v.setTag(tag);
@@ -323,7 +362,7 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
       if (!items->is_array()) return fail(where, "\"items\" must be a list");
       for (size_t i = 0; i < items->size(); ++i) {
         const json& item = (*items)[i];
-        std::string itemWhere = where + ".items[" + std::to_string(i) + "]";
+        const Where itemWhere = where + (".items[" + std::to_string(i) + "]");
         if (item.is_string()) {
           p.addItemWithTitle(item.get<std::string>());
           continue;
@@ -386,11 +425,11 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
     auto font = d.find("font");
     if (font != d.end()) {
       if (!font->is_object()) return fail(where, "\"font\" must be an object");
-      if (!checkKeys(*font, {"name", "size", "bold"}, {}, where + ".font")) return false;
+      const Where fontWhere = where + ".font";
+      if (!checkKeys(*font, {"name", "size", "bold"}, {}, fontWhere)) return false;
       ui::Font f;
-      if (!getString(*font, "name", &f.name, where + ".font") ||
-          !getNumber(*font, "size", &f.size, where + ".font") ||
-          !getBool(*font, "bold", &f.bold, where + ".font"))
+      if (!getString(*font, "name", &f.name, fontWhere) || !getNumber(*font, "size", &f.size, fontWhere) ||
+          !getBool(*font, "bold", &f.bold, fontWhere))
         return false;
       t.setFont(f);
     }
@@ -454,7 +493,7 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
   return true;
 }
 
-std::shared_ptr<ui::Object> Loader::makeObject(const json& d, const std::string& where) {
+std::shared_ptr<ui::Object> Loader::makeObject(const json& d, const Where& where) {
   if (!d.is_object()) {
     fail(where, "an object must be a JSON object");
     return nullptr;
@@ -522,7 +561,7 @@ std::shared_ptr<ui::Object> Loader::makeObject(const json& d, const std::string&
   return makeView(d, where);
 }
 
-ui::Object* Loader::lookup(const std::string& id, const std::string& where, const char* what) {
+ui::Object* Loader::lookup(const std::string& id, const Where& where, const char* what) {
   if (id == "owner") {
     if (!owner_) fail(where, std::string(what) + " names the owner, but there is none");
     return owner_;
@@ -631,7 +670,7 @@ bool Loader::bindAll() {
     if (it == m.desc->end()) continue;
     if (!it->is_object()) return fail(m.where, "\"bindings\" must be an object");
     for (auto b = it->begin(); b != it->end(); ++b) {
-      const std::string where = m.where + ".bindings." + b.key();
+      const Where where = m.where + (".bindings." + b.key());
       if (!b->is_object()) return fail(where, "a binding must be an object");
       if (!checkKeys(*b, {"to", "key", "negate"}, {}, where)) return false;
       std::string to, key;
@@ -672,7 +711,8 @@ OSStatus Loader::load(const std::string& text, TopLevelObjects* list, std::strin
     if (ok && objects != root.end() && !objects->is_array()) ok = fail("nib", "\"objects\" must be a list");
     if (ok && objects != root.end()) {
       for (size_t i = 0; ok && i < objects->size(); ++i) {
-        auto o = makeObject((*objects)[i], "objects[" + std::to_string(i) + "]");
+        topWhere_ = "objects[" + std::to_string(i) + "]";
+        auto o = makeObject((*objects)[i], topWhere_);
         if (!o) ok = false;
         else top_.push_back(o);
       }
