@@ -218,9 +218,9 @@ class LineCopier {
   // could not be written (a full disk, a closed stream) is never reported.
   // False when the copy ends here.
   bool Handled(bool go) {
-    if (pageLogLen_ > 0 && fflush(c_.out) != 0) pageLogLen_ = 0;
+    if (!pageLog_.empty() && fflush(c_.out) != 0) pageLog_.clear();
     if (ferror(c_.out)) {
-      pageLogLen_ = 0;
+      pageLog_.clear();
       writeFailed_ = true;
       return false;
     }
@@ -270,28 +270,29 @@ class LineCopier {
     }
   }
 
-  // Page lines of the read being handled; written together (one write of
-  // at most PIPE_BUF bytes, so a page-log reader sees whole lines) when the
-  // read is done, before the copy waits for more input.
+  // Page lines of the read being handled; held until the read is done and
+  // its bytes are out (Handled), then written before the copy waits for
+  // more input, whole lines in writes of at most PIPE_BUF bytes, so a
+  // page-log reader sees whole lines.
   void LogPage(int page) {
     if (!logPages_) return;
     char line[64];
     int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, PageLogCopies(c_.argv));
     if (n < 0 || static_cast<size_t>(n) >= sizeof line) return;
-    if (pageLogLen_ + static_cast<size_t>(n) > sizeof pageLog_) FlushPageLog();
-    memcpy(pageLog_ + pageLogLen_, line, static_cast<size_t>(n));
-    pageLogLen_ += static_cast<size_t>(n);
+    pageLog_.append(line, static_cast<size_t>(n));
   }
 
   void FlushPageLog() {
     size_t off = 0;
-    while (off < pageLogLen_) {
-      ssize_t w = write(STDERR_FILENO, pageLog_ + off, pageLogLen_ - off);
+    while (off < pageLog_.size()) {
+      size_t chunk = pageLog_.size() - off;
+      if (chunk > kPageLogChunk) chunk = pageLog_.rfind('\n', off + kPageLogChunk - 1) + 1 - off;
+      ssize_t w = write(STDERR_FILENO, pageLog_.data() + off, chunk);
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) break;
       off += static_cast<size_t>(w);
     }
-    pageLogLen_ = 0;
+    pageLog_.clear();
   }
 
   static void FlushThunk(void* self) {
@@ -533,8 +534,8 @@ class LineCopier {
   int page_ = 0;
   bool seenEndProlog_ = false;
   bool logPages_ = false;
-  char pageLog_[4096];
-  size_t pageLogLen_ = 0;
+  static constexpr size_t kPageLogChunk = 4096;  // PIPE_BUF
+  std::string pageLog_;
   int readErrno_ = 0;
   bool writeFailed_ = false;
 
