@@ -76,6 +76,10 @@ struct ScannerProfile {
   // Report the page before the cancellation check, so the page at which the
   // copy stops is reported too (false: reported after its line is written).
   bool reportBeforeCancel = false;
+  // A last line without CR or LF is handled like every other line (a final
+  // "ep" is counted, raises its event and is reported); false: it is
+  // written as it stands.
+  bool lastLineIsALine = false;
 };
 
 // One row of the decomposition mode's feature table: the PPD option keyword

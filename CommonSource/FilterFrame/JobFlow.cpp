@@ -108,6 +108,7 @@ void OutputVQJLCommand(int argc, char* argv[]) {
 int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
   SetCurrentEdition(edition);
   ResetFilterGlobals();
+  HoldClosedStandardOutput();
   if (argc < 6 || argc > 7 || !argv) {
     fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
             argv && argv[0] ? argv[0] : "prefilter");

@@ -57,19 +57,6 @@ int ColorChoice() {
   return PPDHasColorMode() ? -1 : 0;
 }
 
-// CUPS's copies argument: a whole number of at least 1 (saturating);
-// anything else, an empty or missing argument included, reads as 1.
-int CopiesArgument(const char* text) {
-  if (!text || !*text) return 1;
-  long long v = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '9') return 1;
-    v = v * 10 + (*p - '0');
-    if (v > INT_MAX) v = INT_MAX;
-  }
-  return v < 1 ? 1 : static_cast<int>(v);
-}
-
 bool MeansFalse(const char* value) {
   return strcasecmp(value, "false") == 0 || strcasecmp(value, "no") == 0 || strcasecmp(value, "off") == 0;
 }
@@ -103,6 +90,17 @@ void CompleteCopiesAndCollation(int argc, char* argv[]) {
 }
 
 }  // namespace
+
+int CopiesArgument(const char* text) {
+  if (!text || !*text) return 1;
+  long long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return 1;
+    v = v * 10 + (*p - '0');
+    if (v > INT_MAX) v = INT_MAX;
+  }
+  return v < 1 ? 1 : static_cast<int>(v);
+}
 
 int IsColorDeivce() {
   const char* v = FilterPPDAttrValue("ColorDevice");

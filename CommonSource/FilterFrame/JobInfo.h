@@ -8,6 +8,10 @@
 // from whole option names, sides, orientation and layout direction.
 int CommentGetTicketFromPDE(int argc, char* argv[]);
 
+// CUPS's copies argument: a whole number of at least 1 (saturating);
+// anything else, an empty or missing argument included, reads as 1.
+int CopiesArgument(const char* text);
+
 void OutputVQJLCommandforCommentBegin(int argc, char* argv[]);
 void OutputVQJLCommandforCommentBasic(int argc, char* argv[]);
 void OutputVQJLCommandforBooklet(int argc, char* argv[]);

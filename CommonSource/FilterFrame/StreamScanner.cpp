@@ -28,6 +28,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -238,19 +239,15 @@ class LineCopier {
       read_ += static_cast<size_t>(n);
       if (read_ > kNameSearchLimit) namesOpen_ = false;
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
-      bool go = Process(static_cast<size_t>(n));
-      FlushPageLog();  // before waiting for more of the job
-      if (ferror(c_.out)) {
-        writeFailed_ = true;
-        return false;
-      }
-      if (!go) {
-        if (c_.writeEot && c_.eotAfterCancel) Write("\x04", 1);
-        return false;
-      }
+      if (!Handled(Process(static_cast<size_t>(n)))) return false;
     }
-    // What is left is the last line without line end: written as it stands.
-    if (carryLen_ > 0) Write(carry_.get(), carryLen_);
+    // What is left is the last line without line end: handled as a line
+    // where the edition says so, else written as it stands.
+    if (carryLen_ > 0 && c_.profile && c_.profile->lastLineIsALine) {
+      if (!Handled(LastLine())) return false;
+    } else if (carryLen_ > 0) {
+      Write(carry_.get(), carryLen_);
+    }
     carryLen_ = pieceCarry_ = 0;
     carryPending_ = false;
     if (c_.writeEot && !(c_.emptyJobNoEot && !any) && !(c_.eotUnlessPresent && any && last == 0x04))
@@ -262,6 +259,38 @@ class LineCopier {
   bool writeFailed() const { return writeFailed_ || ferror(c_.out); }
 
  private:
+  // After one read (or the last line) is handled: its page lines go out
+  // once the bytes of those pages have reached the output, so a page that
+  // could not be written (a full disk, a closed stream) is never reported.
+  // False when the copy ends here.
+  bool Handled(bool go) {
+    if (!pageLog_.empty() && fflush(c_.out) != 0) pageLog_.clear();
+    if (ferror(c_.out)) {
+      pageLog_.clear();
+      writeFailed_ = true;
+      return false;
+    }
+    FlushPageLog();  // before waiting for more of the job
+    if (!go && c_.writeEot && c_.eotAfterCancel) Write("\x04", 1);
+    return go;
+  }
+
+  // The held-back last line, without line end, handled as a line: moved to
+  // the read buffer, where the line's end would be one past its last byte;
+  // no write reaches beyond that byte.
+  bool LastLine() {
+    const size_t n = carryLen_;
+    memcpy(buf_.get(), carry_.get(), n);
+    carryLen_ = pieceCarry_ = 0;
+    carryPending_ = false;
+    spanStart_ = pieceBegin_ = 0;
+    spanEnd_ = n;
+    const bool go = LineEnd(n);
+    if (go) FlushTo(n);
+    spanEnd_ = SIZE_MAX;
+    return go;
+  }
+
   void Write(const char* p, size_t n) {
     if (n == 0) return;
     if (c_.plainWrites)
@@ -273,6 +302,7 @@ class LineCopier {
   // Writes the held-back bytes in front of buf_[x]: a finished carry first,
   // then the span of this read.
   void FlushTo(size_t x) {
+    if (x > spanEnd_) x = spanEnd_;
     if (carryPending_) {
       carryPending_ = false;
       size_t n = carryLen_;
@@ -286,35 +316,29 @@ class LineCopier {
     }
   }
 
-  // Page lines of the read being handled; written together (one write of
-  // at most PIPE_BUF bytes, so a page-log reader sees whole lines) when the
-  // read is done, before the copy waits for more input.
+  // Page lines of the read being handled; held until the read is done and
+  // its bytes are out (Handled), then written before the copy waits for
+  // more input, whole lines in writes of at most PIPE_BUF bytes, so a
+  // page-log reader sees whole lines.
   void LogPage(int page) {
     if (!logPages_) return;
-    const char* copies = (c_.argv && c_.argv[0] && c_.argv[1] && c_.argv[2] && c_.argv[3] && c_.argv[4])
-                             ? c_.argv[4] : "";
-    char line[128];
-    int n = snprintf(line, sizeof line, "PAGE:%d %s\n", page, copies);
-    if (n < 0) return;
-    if (static_cast<size_t>(n) >= sizeof line) {
-      FlushPageLog();
-      fprintf(stderr, "PAGE:%d %s\n", page, copies);
-      return;
-    }
-    if (pageLogLen_ + static_cast<size_t>(n) > sizeof pageLog_) FlushPageLog();
-    memcpy(pageLog_ + pageLogLen_, line, static_cast<size_t>(n));
-    pageLogLen_ += static_cast<size_t>(n);
+    char line[64];
+    int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, PageLogCopies(c_.argv));
+    if (n < 0 || static_cast<size_t>(n) >= sizeof line) return;
+    pageLog_.append(line, static_cast<size_t>(n));
   }
 
   void FlushPageLog() {
     size_t off = 0;
-    while (off < pageLogLen_) {
-      ssize_t w = write(STDERR_FILENO, pageLog_ + off, pageLogLen_ - off);
+    while (off < pageLog_.size()) {
+      size_t chunk = pageLog_.size() - off;
+      if (chunk > kPageLogChunk) chunk = pageLog_.rfind('\n', off + kPageLogChunk - 1) + 1 - off;
+      ssize_t w = write(STDERR_FILENO, pageLog_.data() + off, chunk);
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) break;
       off += static_cast<size_t>(w);
     }
-    pageLogLen_ = 0;
+    pageLog_.clear();
   }
 
   static void FlushThunk(void* self) {
@@ -565,6 +589,7 @@ class LineCopier {
   std::unique_ptr<char[]> carry_;  // the unfinished piece of the previous read
   std::string line_;
   size_t spanStart_ = 0;       // first byte of this read not yet written
+  size_t spanEnd_ = SIZE_MAX;  // no write goes past this byte (the last line)
   size_t pieceBegin_ = 0;      // where the current piece's bytes in this read begin
   size_t flushLimit_ = 0;      // how far a hook's write flushes
   size_t carryLen_ = 0;        // bytes held in carry_
@@ -576,8 +601,8 @@ class LineCopier {
   size_t read_ = 0;         // bytes of the job read so far
   bool pageSetupSeen_ = false;  // this page's "%%EndPageSetup" has raised its event
   bool logPages_ = false;
-  char pageLog_[4096];
-  size_t pageLogLen_ = 0;
+  static constexpr size_t kPageLogChunk = 4096;  // PIPE_BUF
+  std::string pageLog_;
   int readErrno_ = 0;
   bool writeFailed_ = false;
 
@@ -732,6 +757,11 @@ const JobPageEndNames& JobPageEndDefinitions() { return gJobNames; }
 
 void SetJobPageEndNamesForTesting(const JobPageEndNames& names) { gJobNames = names; }
 
+int PageLogCopies(char* argv[]) {
+  const bool haveCopies = argv && argv[0] && argv[1] && argv[2] && argv[3];
+  return CopiesArgument(haveCopies ? argv[4] : nullptr);
+}
+
 void OutputPSCommandFromFilter(int event, int page, FILE* out) {
   const FilterModules* m = CurrentEdition().modules;
   if (!m) return;
@@ -741,14 +771,9 @@ void OutputPSCommandFromFilter(int event, int page, FILE* out) {
 
 void OutputPageLogCommand(int page, char* argv[]) {
   if (!PageLogAllowed()) return;
-  const char* copies = (argv && argv[0] && argv[1] && argv[2] && argv[3] && argv[4]) ? argv[4] : "";
-  char line[96];
-  int n = snprintf(line, sizeof line, "PAGE:%d %s\n", page, copies);
-  if (n < 0) return;
-  if (static_cast<size_t>(n) >= sizeof line) {
-    fprintf(stderr, "PAGE:%d %s\n", page, copies);
-    return;
-  }
+  char line[64];
+  int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, PageLogCopies(argv));
+  if (n < 0 || static_cast<size_t>(n) >= sizeof line) return;
   fflush(stderr);
   ssize_t w;
   do w = write(STDERR_FILENO, line, static_cast<size_t>(n));

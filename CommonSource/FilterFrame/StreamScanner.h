@@ -51,12 +51,18 @@ void SetJobPageEndNamesForTesting(const JobPageEndNames& names);
 // Lets the watermark writer and then the features writer answer an event.
 void OutputPSCommandFromFilter(int event, int page, FILE* out);
 
-// "PAGE:%d %s\n" with the page number and the copies argument (argument 4)
-// on standard error, when the edition's profile says so for this system.
+// "PAGE:%d %d\n" with the page number and the copies (PageLogCopies) on
+// standard error, when the edition's profile says so for this system.
 // (The copy itself collects the page lines of one read of the job and
 // writes them together, whole lines in one write, as soon as that read is
 // handled and before it waits for more input.)
 void OutputPageLogCommand(int page, char* argv[]);
+
+// The copies of the page lines: the copies argument (argument 4) read as a
+// whole number of at least 1 (saturating), anything else 1. The number is
+// written, never the argument's text: a line end in it would add a line
+// that the printing system reads as a command of its own.
+int PageLogCopies(char* argv[]);
 
 // The PJL line of the first feature-table row whose "*"-prefixed keyword
 // equals `keyword` and whose choice equals `choice`, or null.

@@ -18,6 +18,15 @@ static FILE* gFilterOut = nullptr;
 FILE* FilterOut() { return gFilterOut ? gFilterOut : stdout; }
 void SetFilterOut(FILE* out) { gFilterOut = out; }
 
+void HoldClosedStandardOutput() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+  int fd = open("/dev/null", O_RDONLY | O_NOCTTY);
+  if (fd >= 0 && fd != STDOUT_FILENO) {
+    dup2(fd, STDOUT_FILENO);
+    close(fd);
+  }
+}
+
 static void (*gPendingFlush)(void*) = nullptr;
 static void* gPendingCtx = nullptr;
 

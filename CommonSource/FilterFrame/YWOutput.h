@@ -12,6 +12,13 @@
 FILE* FilterOut();
 void SetFilterOut(FILE* out);  // null restores stdout
 
+// A filter started with standard output closed: the next file it opens
+// (the PPD, the job, a temporary file) would take descriptor 1 and the
+// printer stream would go into that file. The descriptor is held by
+// /dev/null opened for reading instead, so every write of the stream fails
+// and the failure is reported. Call first thing in main.
+void HoldClosedStandardOutput();
+
 size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream);
 int YWfputs(const char* text, FILE* stream);
 int YWfputc(int c, FILE* stream);

@@ -198,9 +198,10 @@ bool BaseControl::TakePreferenceText(const std::string &value) {
 // A password's remembered value lives only in the secret store, as an item
 // named by the same per-printer key in the control's scope. A value an
 // older release left in the clear (preferences or print settings) is read
-// while no item exists and removed once the item is stored. Without a
-// reachable store nothing is remembered and the store counts as done; a
-// store that refuses fails it.
+// while no item exists and removed at the next store. Without a reachable
+// store nothing is remembered and the store counts as done, and the clear
+// copy goes all the same: kept, it would ride along in the print settings
+// of every job. Only a store that refuses (locked) fails and keeps it.
 
 namespace {
 
@@ -215,19 +216,25 @@ bool BaseControl::StorePasswordSecret(const std::string &key, const std::string 
   // An empty password leaves nothing to remember: the item goes.
   const zor::OSStatus st = text.empty() ? zor::secrets::RemoveSecret(key, scope)
                                         : zor::secrets::StoreSecret(key, scope, text);
-  if (zor::secrets::IsUnavailable(st)) return true;
-  if (st != zor::noErr) return false;
-  // Stored: the clear-text copy of an older release goes.
-  const zor::PrefsUser user = PrefsUserOf(userNameinPreference);
+  if (st != zor::noErr && !zor::secrets::IsUnavailable(st)) return false;
+  // Stored, or nowhere to store it: the clear-text copy of an older release
+  // goes.
+  RemoveClearPassword(key, true);
+  return true;
+}
+
+void BaseControl::RemoveClearPassword(const std::string &key, bool prefsToo) {
   std::string old;
-  if (zor::prefsCopyString(key, user, &old) == zor::noErr) {
-    zor::prefsRemoveValue(key, user);
-    zor::prefsSynchronize(user);
+  if (prefsToo) {
+    const zor::PrefsUser user = PrefsUserOf(userNameinPreference);
+    if (zor::prefsCopyString(key, user, &old) == zor::noErr) {
+      zor::prefsRemoveValue(key, user);
+      zor::prefsSynchronize(user);
+    }
   }
   zor::PrintSettings *settings = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPMPrintSettings() : nullptr;
   if (settings && zor::printSettingsGetValue(settings, key, &old) == zor::noErr)
     settings->remove(key);
-  return true;
 }
 
 bool BaseControl::LoadPasswordSecret(const std::string &key, bool fromPrintSettings) {
@@ -281,6 +288,13 @@ bool BaseControl::GetValueFromPreference() {
 bool BaseControl::SetValueToPreferenceWithPrinterSettings() {
   std::string key, text;
   const PreferenceStep step = PreparePreferenceWrite(&key, &text);
+  if (step == PreferenceStep::Skip && IsPasswordControl() && ctrlDataAccessInfoPtr && ctrlDataAccessInfoPtr->prefKey &&
+      BuildPreferenceKey(ctrlParentPanelPtr, ctrlDataAccessInfoPtr->prefKey, &key)) {
+    // A value this user may not store (an any-user password of a user who
+    // is no administrator) is not remembered, but a clear-text copy of an
+    // older release must not travel on in the print settings of the job.
+    RemoveClearPassword(key, false);
+  }
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (IsPasswordControl()) return StorePasswordSecret(key, text);
   zor::PrintSettings *settings = ctrlParentPanelPtr->GetCurrentPMPrintSettings();

@@ -147,6 +147,25 @@ std::istream& operator>>(std::istream& in, CQuickXPPD& reader) {
   return in;
 }
 
+int OpenCDFFile(const char* path) {
+  if (!path || !*path) return -1;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool CDFFileReadable(const char* path) {
+  const int fd = OpenCDFFile(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
             const char* attributeName) {
   if (!ppd || !attributeName || strlen(attributeName) > kMaxNameBytes) return 1;
@@ -161,16 +180,9 @@ int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
   ppd_attr_t* attr = ppdFindAttr_ALT(ppd, attributeName, nullptr);
   if (!attr || !attr->value || !attr->value[0]) return 1;
 
-  // The path comes from the PPD: it must name a regular file. Opened without
-  // blocking so a FIFO or device named there cannot stall the dialog, and
-  // checked on the open descriptor so the file cannot be swapped in between.
-  const int fd = ::open(attr->value, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  // The path comes from the PPD: it must name a regular file.
+  const int fd = OpenCDFFile(attr->value);
   if (fd < 0) return 1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return 1;
-  }
   FdInBuf buf(fd);
   std::istream in(&buf);
   if (nameFits) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CommonSource/PDEBase/ConstraintCache.h"
 #include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/bundle/Bundle.h"
@@ -27,10 +28,7 @@ std::string VersionLabelText(const std::string &bundleVersion, bool cdfSupported
 bool CDFFileSupported(ppd_file_t *ppd) {
   ppd_attr_t *attr = ppdFindAttr_ALT(ppd, "ZRXCDFSetting", nullptr);
   if (!attr || !attr->value || !*attr->value) return true;
-  FILE *f = std::fopen(attr->value, "r");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  return CDFFileReadable(attr->value);
 }
 
 void VersionStringSText::CreateControl(zor::ui::View *label, const char *titleKey, bool cdfSupported, bool shown) {

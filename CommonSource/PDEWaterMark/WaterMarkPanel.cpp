@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CommonSource/PDEBase/ConstraintCache.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "CommonSource/PDEBase/VersionStringSText.h"
 #include "WMControls.h"
@@ -166,12 +167,9 @@ void ZOR_WM_PANEL_CLASS::CreatePanelForCommentCtrl() {
   // The version label: a constraint-cache file the PPD names but that
   // cannot be read marks the version with a final point.
   bool cdf = true;
-  if (ppd_attr_t* attr = ppdFindAttr_ALT(host_ ? host_->ppdFile() : nullptr, "ZRXCDFSetting", nullptr);
-      attr && attr->value) {
-    FILE* f = std::fopen(attr->value, "r");
-    cdf = f != nullptr;
-    if (f) std::fclose(f);
-  }
+  if (ppd_attr_t* attr = ppdFindAttr_ALT(host_ ? host_->ppdFile() : nullptr, kCDFAttributeName, nullptr);
+      attr && attr->value)
+    cdf = CDFFileReadable(attr->value);
   auto* version = new VersionStringSText;
   version->CreateControl(versionString, nullptr, cdf);
   addControl(version);

@@ -113,6 +113,17 @@ class Folder {
   bool locked_ = false;
 };
 
+// The current user's folder must be the user's own and closed to everyone
+// else before a file goes in: one found wider (made by hand, or by an older
+// release) is made 0700 again, and one owned by another user is refused.
+OSStatus SecureUserFolder(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return kIOErr;
+  if (st.st_uid != geteuid()) return kWrPermErr;
+  if ((st.st_mode & 07777) != kUserFolderMode && fchmod(fd, kUserFolderMode) != 0) return StatusOfErrno(errno);
+  return noErr;
+}
+
 // Reads file name of the folder into a dictionary. A missing file is
 // kFileNotFound; an empty one an empty dictionary.
 OSStatus ReadDictionary(int dirfd, const std::string& name, PlistValue* out) {
@@ -243,7 +254,12 @@ bool IsPlainFileName(const std::string& name) {
 OSStatus PrepareCacheFolder(CacheDomain domain) {
   const std::string path = CacheFolderPath(domain);
   struct stat st;
-  if (lstat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? noErr : kIOErr;
+  if (lstat(path.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return kIOErr;
+    if (domain == CacheDomain::AnyUser) return noErr;
+    Folder folder(domain);
+    return folder.status() != noErr ? folder.status() : SecureUserFolder(folder.fd());
+  }
   const bool shared = domain == CacheDomain::AnyUser;
   OSStatus s = MakeFolders(path, shared ? 0755 : kUserFolderMode, shared ? kSharedFolderMode : kUserFolderMode);
   if (s != noErr) return s;
@@ -257,6 +273,9 @@ OSStatus CacheSetValue(CacheDomain domain, const std::string& fileName, const st
   if (key.empty() || !IsPlainFileName(fileName) || !ValidText(key) || !ValidText(value)) return kParamErr;
   Folder folder(domain);
   if (folder.status() != noErr) return folder.status();
+  if (domain == CacheDomain::CurrentUser) {
+    if (OSStatus s = SecureUserFolder(folder.fd()); s != noErr) return s;
+  }
   if (!folder.Lock()) return kIOErr;
   PlistValue dict;
   OSStatus s = ReadDictionary(folder.fd(), fileName, &dict);

@@ -37,10 +37,13 @@ std::string UserHomeDirectory();
 bool IsPlainFileName(const std::string& name);
 
 // Creates the domain's folder when it does not exist (with missing
-// intermediate folders) with the domain's mode and group. noErr when the
-// folder is (now) a real directory; kIOErr when something else stands in
-// its place (a file, a link) or the administrator group does not exist;
-// kWrPermErr when it may not be created.
+// intermediate folders) with the domain's mode and group. An existing
+// folder of the current user is made 0700 again when it is wider, and
+// refused (kWrPermErr) when another user owns it; CacheSetValue checks the
+// same before it writes. noErr when the folder is (now) a real directory;
+// kIOErr when something else stands in its place (a file, a link) or the
+// administrator group does not exist; kWrPermErr when it may not be
+// created.
 OSStatus PrepareCacheFolder(CacheDomain domain);
 
 // Sets key to value in the dictionary of file fileName (created when

@@ -256,3 +256,29 @@ TEST(AccountPrompt, CaseFollowsThePromptDefaultAndTheAccountInfoItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a secret service (no session bus) a password an older release
+// left in the clear in the print settings is not remembered, and it leaves
+// the print settings all the same: it must not ride along with every job.
+TEST(AccountKeys, WithoutASecretServiceAClearPasswordLeavesThePrintSettings) {
+  Sandbox box;
+  box.UnsetEnv("ZOR_SECRETS_BACKEND");
+  box.SetEnv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zor-no-bus");
+  const std::string store = "Account_Printer" + kPrefix;
+  const std::vector<std::string> seeded = {
+      "--settings", store + "JBAUserPasswordTextEditReference=Hunter2clear " + store +
+                        "JBAAdminUserPasswordTextEditReference=Admin9clear " + store +
+                        "PrintTypePasswordReference=4321"};
+  for (const std::vector<std::string>& shown : {std::vector<std::string>{"--print"},
+                                                std::vector<std::string>{"--print", "--options"}}) {
+    HostRun run = box.Host(box.WritePPD(kBothPanels), With(With(shown, seeded), kFixedHost));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* secret : {"Hunter2clear", "Admin9clear", "PasswordReference"})
+      EXPECT_EQ(run.out.find(secret), std::string::npos) << secret << "\n" << run.out;
+    EXPECT_EQ(run.err.find("Hunter2clear"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace

@@ -182,7 +182,20 @@ TEST_F(ProgramTest, UnwritableOutputAndUnreadableJobAreErrors) {
     Result r = RunWith(c.args, vars_, c.setup);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("PAGE:"), std::string::npos) << "a page that was not written: " << r.err;
   }
+}
+
+// The page lines carry the copies argument as a number, never its text.
+TEST_F(ProgramTest, PageLinesCarryTheCopiesAsANumber) {
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  for (const char* copies : {"2\nATTR: job-sheets=none", "x"}) {
+    Result r = testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", copies, "", job}, vars_);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "PAGE:1 1\n");
+  }
+  EXPECT_EQ(testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", "4", "", job}, vars_).err, "PAGE:1 4\n");
 }
 
 // A FIFO named as the job or as the PPD would block open() for ever: the job

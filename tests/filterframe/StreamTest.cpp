@@ -270,6 +270,10 @@ TEST_F(StreamTest, PageLinesOnModernSystems) {
   testing::internal::CaptureStderr();
   Copy("ep\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\n");
+  // A last line without line end is written as it stands: no page.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Copy("ep\nep"), "<E27:1>ep\nep\x04");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\n");
 
   zor::osversion::SetKernelReleaseForTesting("10.8.0");  // 10.6: none
   zor::osversion::ResetVersionCacheForTesting();

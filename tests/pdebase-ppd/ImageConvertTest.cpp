@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <gif_lib.h>
 #include <png.h>
 
 #include <cstring>
@@ -54,6 +55,23 @@ int EntriesIn(const std::string& dir) {
     if (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")) ++n;
   if (d) closedir(d);
   return n;
+}
+
+// A GIF of one frame of colour 1 (red), frame size independent of the
+// screen size.
+bool WriteGIF(const std::string& path, int screenW, int screenH, int frameW, int frameH) {
+  int err = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &err);
+  if (!gif) return false;
+  GifColorType colors[2] = {{0, 0, 0}, {255, 0, 0}};
+  ColorMapObject* map = GifMakeMapObject(2, colors);
+  bool ok = EGifPutScreenDesc(gif, screenW, screenH, 1, 0, map) == GIF_OK &&
+            EGifPutImageDesc(gif, 0, 0, frameW, frameH, false, nullptr) == GIF_OK;
+  std::vector<GifPixelType> row(static_cast<size_t>(frameW), 1);
+  for (int y = 0; ok && y < frameH; ++y) ok = EGifPutLine(gif, row.data(), frameW) == GIF_OK;
+  ok = EGifCloseFile(gif, &err) == GIF_OK && ok;
+  GifFreeMapObject(map);
+  return ok;
 }
 
 }  // namespace
@@ -288,4 +306,32 @@ TEST(ConvertImgType, JPEG2000IsALosslessJP2FileWithItsAlpha) {
   EXPECT_EQ(ConvertImgType(dir.file("cut.jp2").c_str(), dir.file("cut.png").c_str(), kPDEImagePNG, false),
             kPDEImageErr);
   EXPECT_EQ(EntriesIn(dir.path()), before);
+}
+
+// A small screen may announce a frame of any size: the frame is held to the
+// same limits as the screen before anything is allocated for it.
+TEST(LoadPicture, AGIFFrameIsCheckedLikeItsScreen) {
+  ppdtest::TempDir dir;
+  struct Case {
+    const char* what;
+    int frameW, frameH;
+    bool loads;
+  } cases[] = {
+      {"frame inside the screen", 2, 2, true},
+      {"frame wider than the limit", 40000, 1, false},
+      {"frame taller than the limit", 1, 40000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.file("f.gif");
+    ASSERT_TRUE(WriteGIF(path, 2, 2, c.frameW, c.frameH));
+    PDEPicture pic;
+    EXPECT_EQ(LoadPicture(path.c_str(), &pic), c.loads);
+    if (c.loads) {
+      ASSERT_EQ(pic.width, 2u);
+      ASSERT_EQ(pic.height, 2u);
+      EXPECT_EQ(pic.rgba[0], 255);
+      EXPECT_EQ(pic.rgba[3], 255);
+    }
+  }
 }

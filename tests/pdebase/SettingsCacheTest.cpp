@@ -12,6 +12,7 @@
 #include "CommonSource/PDEBase/UtilityService.h"
 #include "TestSupport.h"
 #include "platform/bundle/PlistValue.h"
+#include "platform/cache/SettingsCache.h"
 #include "platform/help/HelpList.h"
 
 namespace {
@@ -191,6 +192,33 @@ TEST_F(SettingsCache, FolderReplacedByAFileOrLink) {
   std::filesystem::create_directory_symlink(tmp_ + "/elsewhere", userRoot_);
   EXPECT_FALSE(Save("Office_PrinterA", "1"));
   EXPECT_TRUE(std::filesystem::is_empty(tmp_ + "/elsewhere"));
+}
+
+TEST_F(SettingsCache, AWiderUserFolderIsClosedBeforeAFileGoesIn) {
+  std::filesystem::create_directories(userRoot_);
+  ASSERT_EQ(0, chmod(userRoot_.c_str(), 0777));
+  ASSERT_TRUE(Save("Office_PrinterA", "1"));
+  EXPECT_EQ(0700u, Mode(userRoot_));
+  EXPECT_EQ(0600u, Mode(userRoot_ + userFile_));
+
+  // Also where the folder step is passed over (in a container) the write
+  // itself closes it first.
+  ASSERT_EQ(0, chmod(userRoot_.c_str(), 0757));
+  setenv("HOME", (tmp_ + "/Library/Containers/com.zor.app/Data").c_str(), 1);
+  pt::UTILITY_SERVICE::ResetSandboxFlagForTesting();
+  ASSERT_EQ(zor::noErr, zor::cache::CacheSetValue(zor::cache::CacheDomain::CurrentUser, userFile_.substr(1),
+                                                  "Office_PrinterB", "2"));
+  EXPECT_EQ(0700u, Mode(userRoot_));
+
+  // A folder of another user is refused, and nothing goes in.
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away";
+  std::filesystem::remove_all(userRoot_);
+  std::filesystem::create_directories(userRoot_);
+  ASSERT_EQ(0, chmod(userRoot_.c_str(), 0777));
+  ASSERT_EQ(0, chown(userRoot_.c_str(), 65534, 65534));
+  EXPECT_FALSE(Save("Office_PrinterA", "1"));
+  EXPECT_TRUE(std::filesystem::is_empty(userRoot_));
+  EXPECT_EQ(0777u, Mode(userRoot_));
 }
 
 TEST_F(SettingsCache, ContainerGoesOnToTheWrite) {

@@ -306,6 +306,49 @@ TEST_F(WritersTest, PasswordsAreRememberedOnlyInTheSecretStore) {
   zor::secrets::ClearMemorySecretsForTesting();
 }
 
+TEST_F(WritersTest, WithoutASecretServiceAnOlderClearPasswordStillGoes) {
+  // No session bus, so no service: nothing can be remembered, yet the clear
+  // copy an older release left must not stay behind (the print settings
+  // would carry it into every job).
+  const char *bus = getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::string savedBus = bus ? bus : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zor-no-bus", 1);
+  zor::secrets::SetSecretBackendForTesting(zor::secrets::Backend::SecretService);
+  zor::logging::SetSyslogEnabled(false);
+  const std::string key = "Office_PrinterJBAUserPasswordTextEditReference";
+  pt::AccessInfo access = {pt::kAccessTypePassword, 0, "com.zor.PasswordTicket", "JBAUserPasswordTextEditReference"};
+  auto *c = AddText(101, &access, pt::kPreferencesCurrentUser);
+  SetSettings();
+  std::string stored;
+
+  // In the print settings.
+  settings_.setValue(key, "planted");
+  panel_->GetValueFromPreferenceWithPrinterSettings();
+  EXPECT_EQ("planted", c->Text());
+  EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
+  EXPECT_EQ("<absent>", Setting(key));
+
+  // In the preferences (below 10.7).
+  SetRelease("10.6.0");
+  ASSERT_EQ(zor::noErr, zor::prefsSetString(key, "older", zor::PrefsUser::Current));
+  c->SetText("other");
+  panel_->GetValueFromPreference();
+  EXPECT_EQ("older", c->Text());
+  EXPECT_EQ(0, panel_->SetValueToPreference());
+  EXPECT_NE(zor::noErr, zor::prefsCopyString(key, zor::PrefsUser::Current, &stored));
+  for (const std::string &line : zor::logging::CapturedSystemLog()) {
+    EXPECT_EQ(std::string::npos, line.find("planted")) << line;
+    EXPECT_EQ(std::string::npos, line.find("older")) << line;
+  }
+
+  zor::secrets::SetSecretBackendForTesting(zor::secrets::Backend::Memory);
+  zor::logging::SetSyslogEnabled(true);
+  if (bus)
+    setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
 TEST_F(WritersTest, ValueBlocksAreBoundedByTheirSize) {
   // An integer control's 4-byte blocks take text writes without overflow.
   pt::AccessInfo access = {0, 0, kKey, nullptr};

@@ -348,6 +348,43 @@ TEST_F(QuillTest, WatermarkOnPages) {
   EXPECT_EQ(Count(first.out, "ywxbp\n"), 1u);
 }
 
+// A last line without CR or LF is a line like the others, in the plain copy
+// and in decomposition mode: a final "ep" is counted, gets its watermark
+// and its page line. The output is the one of the same job with a line end,
+// less that line end.
+TEST_F(QuillTest, LastLineWithoutLineEnd) {
+  const std::string watermark = WatermarkOptions("50%", 0, 0);
+  struct Case {
+    const char* name;
+    std::string ppdExtra, options, job;
+  } cases[] = {
+      {"plain copy", "", "", "%!PS\n(x) show\nep"},
+      {"plain copy, two pages", "", "", "%!PS\n(x) show\nep\n(y) show\nendp"},
+      {"watermark", "", watermark, "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndPageSetup\np1\nep"},
+      {"decomposition with watermark", "*WQPSDecompMode: \"0\"\n", watermark,
+       "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndPageSetup\np1\nep"},
+      {"decomposition, a feature on the last line", "*WQPSDecompMode: \"0\"\n", "",
+       "%!PS\np1\nep\n%%BeginFeature: *WQTonerSaver True"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ppd = MakePPD(dir_, c.ppdExtra);
+    WriteFile(job_, c.job + "\n");
+    RunResult ended = RunQuill(ppd, c.options, job_);
+    WriteFile(job_, c.job);
+    RunResult open = RunQuill(ppd, c.options, job_);
+    EXPECT_EQ(open.status, 0);
+    std::string want = ended.out;
+    size_t at = want.rfind("\n\x04");
+    ASSERT_NE(at, std::string::npos) << want;
+    want.erase(at, 1);
+    EXPECT_EQ(open.out, want);
+    EXPECT_EQ(open.err, ended.err);
+  }
+  WriteFile(job_, "%!PS\n(x) show\nep");
+  EXPECT_EQ(RunQuill(MakePPD(dir_, ""), "", job_).err, "PAGE:1 1\n");
+}
+
 TEST_F(QuillTest, WatermarkShowString) {
   // CUPS's PostScript: the drawing goes in at the end of the setup.
   WriteFile(job_, "%!PS\n%%EndSetup\np1\nshowpage\n");
@@ -379,7 +416,50 @@ TEST_F(QuillTest, WatermarkShowString) {
   EXPECT_EQ(picture.out, "%!PS\n%%EndSetup\np1\nshowpage\n\x04" + kEOJ);
 }
 
+// From version 200 on the stored text is escaped: it is decoded first, and a
+// decoded PostScript string stands as it is.
+TEST_F(QuillTest, EscapedWatermarkTextIsTestedDecoded) {
+  WriteFile(job_, "%!PS\np1\nep\n");
+  struct Case {
+    const char* name;
+    std::string version, text, shown;
+  } cases[] = {
+      {"a decoded literal stands", "200", "/40/97/44/98/41", "(a,b)"},
+      {"a decoded hex string stands", "201", "/60/56/50/97/48/62", "<82a0>"},
+      {"other decoded text is wrapped", "200", "/97/40/98", "(a\\(b)"},
+      {"before version 200 nothing is decoded", "199", "/40/97/41", "(/40/97/41)"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = RunQuill(MakePPD(dir_, ""), WatermarkOptions(c.text, 0, 0) + Opt(kW + "WaterMarkVersion", c.version),
+                           job_);
+    EXPECT_NE(r.out.find("\n" + c.shown + " show\n"), std::string::npos) << c.name << "\n" << r.out;
+  }
+}
+
 // ---- Logs -------------------------------------------------------------------
+
+// An escaped password (version 200 on) is decoded without a trace of its
+// bytes in the debug log: the log names the key only. Other escaped texts
+// are still logged.
+TEST_F(QuillTest, EscapedPasswordsAreNotLogged) {
+  const std::string log = dir_ / "QFLOG";
+  WriteFile(log, "");
+  setenv("ZOR_QUILL_LOG", log.c_str(), 1);
+  std::string options = Opt(kQ + "JBAManageTypeListTicketKey", "2") + Opt(kQ + "JBAUserIDListCtrlTicket", "2") +
+                        Opt(kQ + "JBAAdminUserIDListCtrlTicket", "1") + Opt(kQ + "JBAVersion", "201") +
+                        Opt(kQ + "JBAUserIDTextEditTicket", "/99/97/114/111/108") +
+                        Opt(kQ + "JBAUserPasswordTextEditTicket", "/80/119/55/120/81") + Opt(kQ + "PrintType", "2") +
+                        Opt(kQ + "DocumentNameType", "2") + Opt(kQ + "SecureVersion", "201") +
+                        Opt(kQ + "PrintTypeUserName", "bob") + Opt(kQ + "PrintTypePassword", "/57/56/55/54");
+  RunQuill(MakePPD(dir_, "*ZRJAUsePassword: \"True\"\n"), options, job_);
+  const std::string text = ReadFile(log);
+  EXPECT_NE(text.find("numstrtochar dest char = carol"), std::string::npos) << text;
+  for (const char* secret : {"/80/119", "Pw7xQ", "= 80\n", "= 119\n", "/57/56", "9876", "= 57\n"})
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret << "\n" << text;
+  EXPECT_NE(text.find("numstrtochar " + kQ + "JBAUserPasswordTextEditTicket decoded"), std::string::npos);
+  EXPECT_NE(text.find("numstrtochar " + kQ + "PrintTypePassword decoded"), std::string::npos);
+}
+
 
 TEST_F(QuillTest, LogsAreSwitchFilesWithoutSecrets) {
   const std::string log = dir_ / "QFLOG", err = dir_ / "QFERR";

@@ -183,6 +183,43 @@ TEST(Nib, BadDescriptionsFailWithWhereAndWhat) {
   }
 }
 
+// A button under `levels` levels of views.
+std::string NestedNib(int levels) {
+  std::string s = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) s += R"({"kind": "view", "subviews": [)";
+  s += R"({"kind": "button", "tag": 7})";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return s + "]}";
+}
+
+// Deep nesting loads up to a limit far beyond any dialog; beyond it the nib
+// is refused at once with an error that names it.
+TEST(Nib, NestingIsBounded) {
+  auto reg = registry();
+  {
+    nib::TopLevelObjects list;
+    std::string error;
+    ASSERT_EQ(nib::loadNibFromString(NestedNib(256), nullptr, &list, &reg, &error), noErr) << error;
+    auto* top = dynamic_cast<View*>(list.at(0));
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->viewWithTag(7), nullptr);
+  }
+  char dir[] = "/tmp/zor-nib-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/Deep.nib.json";
+  for (int levels : {257, 20000}) {
+    SCOPED_TRACE(levels);
+    std::ofstream(path) << NestedNib(levels);
+    nib::TopLevelObjects list;
+    std::string error;
+    EXPECT_EQ(nib::loadNibFile(path, nullptr, &list, &reg, &error), kBadFormatErr);
+    EXPECT_EQ(error, path + ": objects[0]: views nested more than 256 deep");
+    EXPECT_EQ(list.count(), 0u);
+  }
+  std::remove(path.c_str());
+  rmdir(dir);
+}
+
 TEST(Nib, NamedFromBundleLoadsOnce) {
   char dir[] = "/tmp/zor-nib-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);

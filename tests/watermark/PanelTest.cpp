@@ -108,6 +108,27 @@ TEST(WatermarkOffer, PanelOnlyWithAttributeNibAndHelpPage) {
   }
 }
 
+// The constraint cache file the PPD names is only tested for reading: a FIFO
+// or a folder there is unreadable, and never blocks the dialog.
+TEST(WatermarkOffer, ACacheFileThatIsNoRegularFileDoesNotBlock) {
+  Host host;
+  const std::string fifo = host.root() + "/cdf-fifo";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  std::ifstream in(Host::fixture("wm-default01.ppd"));
+  std::stringstream ppd;
+  ppd << in.rdbuf();
+  for (const std::string& target : {fifo, host.root()}) {
+    const std::string path = host.root() + "/cdf.ppd";
+    std::ofstream(path) << ppd.str() << "*ZRXCDFSetting: \"" << target << "\"\n";
+    for (const char* edition : {"w15", "m15"}) {
+      SCOPED_TRACE(std::string(edition) + " " + target);
+      const std::string out = host.run(edition, path, "--dump");
+      EXPECT_EQ(host.exitCode(), 0) << out;
+      EXPECT_FALSE(Has(out, "no plug-in offered a panel")) << out;
+    }
+  }
+}
+
 TEST(WatermarkOffer, ProductTypeDecidesWhetherPicturesMayBeChosen) {
   Host host;
   Stored picture = Text("Logo", "logo.bmp", "");

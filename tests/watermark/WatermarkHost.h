@@ -127,12 +127,15 @@ class Host {
     return out;
   }
 
-  // Runs pdehost; answers standard output and error together.
+  // Runs pdehost (a fixture PPD by name, or one by its absolute path);
+  // answers standard output and error together. A run that hangs is ended
+  // after a minute (exit code 124).
   std::string run(const std::string& edition, const std::string& ppd, const std::string& args,
                   const std::string& bundleDir = "") {
     const std::string build = Env("ZOR_BUILD_DIR", "build");
+    const std::string ppdPath = !ppd.empty() && ppd[0] == '/' ? ppd : fixture(ppd);
     const std::string cmd = "ZOR_PREFS_ROOT=" + Quote(root_ + "/prefs") + " TMPDIR=" + Quote(tmpFolder()) +
-                            " " + build + "/bin/pdehost --ppd " + Quote(fixture(ppd)) + " --bundle " +
+                            " timeout 60 " + build + "/bin/pdehost --ppd " + Quote(ppdPath) + " --bundle " +
                             Quote(bundleDir.empty() ? bundle(edition) : bundleDir) + " --printer wm " + args +
                             " 2>&1";
     std::string out;

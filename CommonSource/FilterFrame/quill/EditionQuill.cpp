@@ -91,6 +91,7 @@ constexpr ScannerProfile kScannerQuill = {
     /*eotUnlessPresent*/ true,
     /*emptyJobNoEot*/ true,
     /*reportBeforeCancel*/ true,
+    /*lastLineIsALine*/ true,
 };
 
 // Only the watermark answers the stream's events; the header is the

@@ -1,6 +1,7 @@
 // Job flow of the QuillMark-line prefilter.
 #include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,7 @@ int RunQuillPrefilter(int argc, char* argv[]) {
   ResetQuillTexts();
   ResetWatermarkState();
   SetWatermarkShowText(WatermarkShowText());
+  HoldClosedStandardOutput();
   if (argc != 6 && argc != 7) {
     fputs("ERROR: (filter) job-id user title copies options [file]\n", stderr);
     return 1;
@@ -76,9 +78,12 @@ int RunQuillPrefilter(int argc, char* argv[]) {
   CloseFilterPPD();
   // The end of job follows also a stopped or failed copy.
   OutputVQJLEOJCommand();
-  fflush(FilterOut());
+  // Output that could not be written (a full disk, a closed stream) is a
+  // failure, never reported as success.
+  const bool written = fflush(FilterOut()) == 0 && !ferror(FilterOut());
+  if (!written && copied) fprintf(stderr, "ERROR: Unable to write print data: %s\n", strerror(errno));
   CloseQuillLogs();
-  return copied ? 0 : 1;
+  return copied && written ? 0 : 1;
 }
 
 }  // namespace quill

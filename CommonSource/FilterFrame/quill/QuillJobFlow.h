@@ -9,8 +9,9 @@
 //      ENTER LANGUAGE (not in decomposition mode, which writes it itself);
 //   6. the job: the frame's plain copy, or its two-pass decomposition copy;
 //   7. end of job ESC "%-12345X@PJL EOJ" LF, always.
-// Exit status 1 for a wrong argument count, or when the job or the
-// temporary file could not be opened (an "ERROR: " line says which); else 0.
+// Exit status 1 for a wrong argument count, when the job or the temporary
+// file could not be opened, or when the printer stream could not be written
+// (an "ERROR: " line says which); else 0.
 namespace quill {
 
 int RunQuillPrefilter(int argc, char* argv[]);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
@@ -219,7 +220,7 @@ int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, 
   std::string text = OptionText(v);
   memcpy(work, text.c_str(), text.size() + 1);
   if (GetPDEVersion(n, o, versionKey) > 199) {
-    numstrtochar(work, kQuillTextSize);
+    numstrtochar(work, kQuillTextSize, key, password != 0);
     ReadInPrinterEncoding(work, ppd);
   }
   QLog("LOG: ticketData(UTF-8 converted) = %s \n", password ? kMaskedValue : work);
@@ -238,10 +239,16 @@ int GetPDEVersion(int n, cups_option_t* o, const char* versionKey) {
   return version;
 }
 
-void numstrtochar(char* text, int size) {
+void numstrtochar(char* text, int size, const char* key, bool secret) {
   if (!text || size <= 0) return;
   if (text[0] != '/') {
     QErr("ERR: numstrtochar char does not start / charactor\n");
+    return;
+  }
+  if (secret) {
+    // No byte of a password reaches the log, not even as a number.
+    ::numstrtochar(text, static_cast<size_t>(size));
+    QLog("LOG: numstrtochar %s decoded\n", key ? key : "");
     return;
   }
   QLog("LOG: numstrtochar source char = %s\n", text);
@@ -282,10 +289,19 @@ int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
   LogOptions(p);
   ReadTable(p, waterMarkTicketData, waterMarkTicketDataNum, ppd, kWaterMarkVersionKey, false);
   // A stored text that already is a PostScript string is shown as it
-  // stands; any other text is wrapped here, into room for the longest.
-  const char* stored = FindOption(WK("WMARKTextTicket"), p.n, p.o);
-  if (stored && strlen(stored) < sizeof gShowText && IsPostScriptString(stored))
-    snprintf(gShowText, sizeof gShowText, "%s", stored);
+  // stands; any other text is wrapped here, into room for the longest. An
+  // escaped text (from version 200 on) is tested as its decoded bytes.
+  const char* key = WK("WMARKTextTicket");
+  const char* option = FindOption(key, p.n, p.o);
+  std::string stored = option ? option : "";
+  if (option && option[0] == '/' && GetPDEVersion(p.n, p.o, kWaterMarkVersionKey) > 199) {
+    std::vector<char> decoded(stored.begin(), stored.end());
+    decoded.push_back('\0');
+    numstrtochar(decoded.data(), static_cast<int>(decoded.size()), key, false);
+    stored = decoded.data();
+  }
+  if (option && stored.size() < sizeof gShowText && IsPostScriptString(stored.c_str()))
+    snprintf(gShowText, sizeof gShowText, "%s", stored.c_str());
   else
     getWMOuputText(gShowText, psOptionWatermark.WMARKTextTicket, sizeof gShowText,
                    psOptionWatermark.WMARKFontTypeTicket);

@@ -97,8 +97,10 @@ int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, 
 // The integer value of the version key among the options, 0 when absent.
 int GetPDEVersion(int n, cups_option_t* o, const char* versionKey);
 
-// Decodes an escaped text ("/97/44/98" -> "a,b") in place, with log lines.
-void numstrtochar(char* text, int size);
+// Decodes an escaped text ("/97/44/98" -> "a,b") in place, with log lines:
+// the source, each number and the decoded text, or for a secret (a password
+// or passcode) only that the option `key` was decoded.
+void numstrtochar(char* text, int size, const char* key, bool secret);
 
 // Table reads from the options argument (argv[5]). Accounting and job type
 // answer 1 when every row was read, 0 at the first failing reader; the
