@@ -30,21 +30,37 @@ function(zor_add_test)
   endif()
 endfunction()
 
+# zor_hidden_library(target): a static library of position-independent code
+# built once and linked by plug-ins and tests (the control library, the
+# QuillMark base layer, the scrambler, a panel's own sources). Its symbols
+# are hidden, so a plug-in that links it keeps its copy to itself.
+function(zor_hidden_library target)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # zor_add_plugin(NAME deliverable NAMESPACE ns SOURCES ...
 #                [RESOURCES_DIR dir] [INFO_PLIST file] [DEFINES ...] [LIBS ...])
 # Builds a plug-in bundle <build>/plugins/<NAME>.plugin/Contents/ with
-# Info.plist, Resources/ and Linux/<NAME>.so. Every source is compiled inside
-# the C++ namespace NAMESPACE (macro ZOR_PLUGIN_NS), so each plug-in holds
-# its own copy of the control library and several load into one host.
+# Info.plist, Resources/ and Linux/<NAME>.so. The plug-in's own sources are
+# compiled inside the C++ namespace NAMESPACE (macro ZOR_PLUGIN_NS: the
+# edition's decoration of its principal classes); the libraries it links
+# (LIBS: the control library's archive, a panel's core archive) are built
+# once. Symbols are hidden and a version script (cmake/plugin.map) exports
+# the entry point alone, so several plug-ins load into one host, each with
+# its own copy of the libraries' state.
 function(zor_add_plugin)
   cmake_parse_arguments(P "" "NAME;NAMESPACE;RESOURCES_DIR;INFO_PLIST" "SOURCES;DEFINES;LIBS" ${ARGN})
   set(contents ${ZOR_PLUGIN_DIR}/${P_NAME}.plugin/Contents)
   add_library(${P_NAME} MODULE ${P_SOURCES})
   target_compile_definitions(${P_NAME} PRIVATE ZOR_PLUGIN_NS=${P_NAMESPACE} ${P_DEFINES})
   target_link_libraries(${P_NAME} PRIVATE zorplatform ${P_LIBS})
+  set(map ${CMAKE_SOURCE_DIR}/cmake/plugin.map)
+  target_link_options(${P_NAME} PRIVATE -Wl,--version-script=${map} -Wl,--exclude-libs,ALL)
   set_target_properties(${P_NAME} PROPERTIES
     PREFIX "" OUTPUT_NAME ${P_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${contents}/Linux
+    LINK_DEPENDS ${map}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Info.plist and Resources/ are copied whenever one of them changes, not
   # only when the code is relinked (an edited nib or strings table must reach

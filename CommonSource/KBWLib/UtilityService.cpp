@@ -4,7 +4,7 @@
 #include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 bool UtilityService::checkIfAdminUser(const std::string& loginName) {
   if (loginName.empty()) return false;
@@ -17,4 +17,4 @@ void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentif
   zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

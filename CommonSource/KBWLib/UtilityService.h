@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace ZOR_PLUGIN_NS {
+#include "CommonSource/KBWLib/LibraryNamespace.h"
+
+namespace kbwlib {
 
 class UtilityService {
  public:
@@ -21,4 +23,4 @@ class UtilityService {
   static void removeHelpCacheForBundleID(const std::string& bundleIdentifier);
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

@@ -13,10 +13,11 @@
 #include <istream>
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 extern const char* const kCDFAttributeName;            // "ZRXCDFSetting"
 extern const char* const kPrintFeaturePDEName;         // "PrintFeaturePDE"
@@ -72,4 +73,4 @@ void getoneline(std::string& text, std::string& field, char delim);
 int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
             const char* attributeName);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -3,9 +3,10 @@
 // value is the one-based item number (0: no item); its disable, hide and
 // update lists are indexed by item index (value - 1).
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class PopupControl : public BaseControl {
  public:
@@ -58,4 +59,4 @@ class PopupControl : public BaseControl {
   ListCtrlIniData *listctrlIniDataPtr = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

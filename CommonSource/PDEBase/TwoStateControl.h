@@ -5,9 +5,10 @@
 // text. The disable, hide and update lists are indexed by state; each step
 // runs only when the state shown differs from the one last read.
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class TwoStateControl : public BaseControl {
  public:
@@ -34,4 +35,4 @@ class TwoStateControl : public BaseControl {
                           const char *user);
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEImageOptions/DensityControls.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 struct GradsRGB {
   uint16_t red, green, blue;
@@ -47,4 +48,4 @@ class YWGradsView : public zor::ui::ImageView, public GradationDrawing {
   int iDensityHigh = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 #include "CommonSource/PDEBase/PPDLittleArrayControl.h"
 #include "CommonSource/PDEBase/PPDPopupControl.h"
@@ -20,7 +21,7 @@
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 // Reports a keyword to the product-type checker.
 void ReportKeyword(const char *keyword, bool present);
@@ -204,4 +205,4 @@ class GCheckBoxExt : public GBasePPDCheckBox {
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

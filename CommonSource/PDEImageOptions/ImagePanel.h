@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 
-namespace ZOR_PLUGIN_NS {
-
+namespace pdebase {
 class PPDSliderBarControl;
 class PopupWinInPanel;
 class BaseControl;
+}  // namespace pdebase
+
+namespace imageoptions {
 
 class ImagePanel {
  public:
@@ -64,4 +67,4 @@ constexpr int32_t kTargetColorListTag = 3102;
 // bytes of the value are read.
 bool IsJobTypeMailbox(BasePrintPanel *panel, const char *printTypeKey);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -1,15 +1,25 @@
 // The principal object of the watermark plug-in: offers the panel when the
 // printer's PPD enables it and the bundle holds its nib and help page.
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "WaterMarkPanel.h"
 #include "platform/pde/PDEProtocol.h"
 
 namespace ZOR_PLUGIN_NS {
 
+// The standard form of the library, resources looked up in this edition's
+// bundle first.
+constexpr LibraryForm kWaterMarkLibraryForm = [] {
+  LibraryForm f;
+  f.bundleIdentifier = watermark_edition::kBundleIdentifier;
+  return f;
+}();
+
 class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
+    SetLibraryForm(kWaterMarkLibraryForm);
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }

@@ -14,7 +14,7 @@
 #include "platform/help/Help.h"
 #include "platform/log/Log.h"
 
-using namespace quill_kbwlib_test_ns;
+using namespace kbwlib;
 using zor::text::Encoding;
 
 namespace {
