@@ -92,6 +92,7 @@ function(zor_add_plugin)
     set(dest "${ZOR_INSTALL_PLUGINDIR}/${P_NAME}.plugin/Contents")
     zor_install_runpath(${P_NAME} "${dest}/Linux")
     install(TARGETS ${P_NAME} LIBRARY DESTINATION "${dest}/Linux")
+    zor_install_runpath_rewrite(${P_NAME} "${dest}/Linux")
     set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${P_NAME})
     # The rest of the bundle as built (Info.plist, Resources/, and whatever
     # the plug-in's own rules add to it).
@@ -160,18 +161,61 @@ function(zor_install_path out dest)
   endif()
 endfunction()
 
+# Run paths. Never an empty entry (it means the current folder) nor one
+# relative to the current folder. A library of ours finds its neighbours and
+# companions in its own folder ($ORIGIN), in the build tree and installed.
+# A program or plug-in finds the private libraries in the build tree through
+# the absolute build library folder (a bundle copied elsewhere by a test
+# still loads), installed through a path relative to itself. Such a target
+# is linked with the build path, padded with "/" to the length of its
+# installed path, and the install writes the installed path in its place
+# (CMake's own rewrite would pad the build path with empty entries instead).
+# Tests and benchmarks keep CMake's build run path.
+
 # zor_install_runpath(target dest): the target, installed in dest, finds the
-# private libraries through a run path relative to itself.
+# private libraries through a run path relative to itself; call
+# zor_install_runpath_rewrite(target dest) after its install(TARGETS).
 function(zor_install_runpath target dest)
   zor_install_path(from "${dest}")
   zor_install_path(to "${ZOR_INSTALL_PRIVLIBDIR}")
   file(RELATIVE_PATH rel "${from}" "${to}")
+  zor_origin_path(installed "${rel}")
+  set(built "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+  string(LENGTH "${installed}" want)
+  string(LENGTH "${built}" have)
+  while(have LESS want)
+    string(APPEND built "/")
+    math(EXPR have "${have} + 1")
+  endwhile()
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${built}"
+                        ZOR_INSTALLED_RPATH "${installed}")
+endfunction()
+
+# zor_origin_path(out rel): "$ORIGIN" followed by a relative path, if any.
+function(zor_origin_path out rel)
   if(rel)
-    set(rel "$ORIGIN/${rel}")
+    set(${out} "$ORIGIN/${rel}" PARENT_SCOPE)
   else()
-    set(rel "$ORIGIN")
+    set(${out} "$ORIGIN" PARENT_SCOPE)
   endif()
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rel}")
+endfunction()
+
+# zor_install_runpath_rewrite(target dest): after the target's install rule,
+# writes its installed run path into the installed copy (in place; the file
+# keeps its time, so a second install finds it up to date).
+function(zor_install_runpath_rewrite target dest)
+  get_target_property(built ${target} INSTALL_RPATH)
+  get_target_property(installed ${target} ZOR_INSTALLED_RPATH)
+  if(built STREQUAL installed)
+    return()
+  endif()
+  if(IS_ABSOLUTE "${dest}")
+    set(dir "${dest}")
+  else()
+    set(dir "\${CMAKE_INSTALL_PREFIX}/${dest}")
+  endif()
+  install(CODE "file(RPATH_CHANGE FILE \"\$ENV{DESTDIR}${dir}/$<TARGET_FILE_NAME:${target}>\"
+                     OLD_RPATH \"${built}\" NEW_RPATH \"${installed}\")")
 endfunction()
 
 # zor_installs(out): whether targets of the current folder are deliverables
@@ -194,6 +238,7 @@ function(zor_install_program)
   endif()
   zor_install_runpath(${I_TARGET} "${I_DESTINATION}")
   install(TARGETS ${I_TARGET} RUNTIME DESTINATION "${I_DESTINATION}")
+  zor_install_runpath_rewrite(${I_TARGET} "${I_DESTINATION}")
   set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${I_TARGET})
 endfunction()
 
@@ -273,7 +318,8 @@ function(zor_install_finish)
   get_property(deliverables GLOBAL PROPERTY ZOR_INSTALLED_TARGETS)
   zor_linked_shared_libraries(libraries ${deliverables})
   foreach(lib ${libraries})
-    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    # The same folder in the build tree and installed.
+    set_target_properties(${lib} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${lib} LIBRARY DESTINATION "${ZOR_INSTALL_PRIVLIBDIR}" NAMELINK_SKIP)
   endforeach()
   file(GLOB ppds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*.ppd)

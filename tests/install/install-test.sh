@@ -98,6 +98,7 @@ while IFS= read -r f; do
     dyn=$(readelf -d "$f")
     ! grep -q '(RPATH)' <<<"$dyn" || fail "$f has an RPATH (not a RUNPATH)"
     runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' <<<"$dyn")
+    case ":$runpath:" in *::*) fail "$f: empty run-path entry (the current folder) in [$runpath]" ;; esac
     for p in ${runpath//:/ }; do
         case $p in '$ORIGIN'|'$ORIGIN/'*) ;; *) fail "$f: run path $p is not relative to the file" ;; esac
     done
