@@ -16,7 +16,7 @@ constexpr LibraryForm kWaterMarkLibraryForm = [] {
   return f;
 }();
 
-class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
+class WaterMarkPlugIn : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
     SetLibraryForm(kWaterMarkLibraryForm);
@@ -40,7 +40,7 @@ class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
     if (!bundle) bundle = pluginBundle;
     if (!bundle || !bundle->hasResource(help, "htm", "Help") || !bundle->hasResource(nib, "nib.json", ""))
       return std::nullopt;
-    auto panel = std::make_unique<ZOR_WM_PANEL_CLASS>(host);
+    auto panel = std::make_unique<WaterMarkPanel>(host);
     panel->SetFirstInitialize(true);
     panel->getPDEModeAndType(ppd);
     panel->SetProductsType(WaterMarkProductType(product));
@@ -51,4 +51,4 @@ class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
 
 }  // namespace ZOR_PLUGIN_NS
 
-ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::ZOR_WM_PLUGIN_CLASS)
+ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::WaterMarkPlugIn)

@@ -670,7 +670,7 @@ bool WMFontSizeTextEditCtrl::InvalidateData() {
 // Position fields
 
 bool WMPositionRange(WatermarkEditPanel* window, int positionType, bool inches, int32_t* bound) {
-  auto* panel = window ? dynamic_cast<ZOR_WM_PANEL_CLASS*>(window->GetParentWnd()) : nullptr;
+  auto* panel = window ? dynamic_cast<WaterMarkPanel*>(window->GetParentWnd()) : nullptr;
   if (!panel || !bound) return false;
   WMPaperRect paper;
   panel->PMGetPhysicalPaperSize(&paper);
