@@ -5,17 +5,22 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-# make install [PREFIX=/usr] [DESTDIR=...]: installs what `make run` built
-# (layout in cmake/Zor.cmake); make uninstall removes exactly that again.
+# make install [PREFIX=/usr] [DESTDIR=...] [STRIP=1]: builds what it installs
+# (the programs, bundles and libraries; no test or benchmark) and installs
+# it (layout in cmake/Zor.cmake), stripped with STRIP=1 or as
+# `make install-strip`; make uninstall removes exactly that again.
 PREFIX ?=
+STRIP ?=
 
-.PHONY: deps build build-asan run test fuzz install uninstall clean
+.PHONY: deps configure build build-asan run test fuzz install install-strip uninstall clean
 
 deps:
 	@./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -40,8 +45,12 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
 
-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target deliverables
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX)) $(if $(STRIP),--strip)
+
+install-strip:
+	@$(MAKE) --no-print-directory install STRIP=1
 
 uninstall:
 	@test -f $(BUILD)/zor-uninstall.cmake || { echo "no build in $(BUILD): nothing known to uninstall" >&2; exit 1; }

@@ -329,6 +329,10 @@ function(zor_install_finish)
   install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
   install(CODE "set(ZOR_MANIFEST \"${ZOR_INSTALL_MANIFEST}\")")
   install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/ZorManifest.cmake)
+  # What an install needs built, and nothing else (no test, no benchmark):
+  # `make install` builds this target, then installs.
+  add_custom_target(deliverables)
+  add_dependencies(deliverables ${deliverables} ${libraries})
   configure_file(${CMAKE_SOURCE_DIR}/cmake/zor-uninstall.cmake.in
                  ${CMAKE_BINARY_DIR}/zor-uninstall.cmake @ONLY)
   add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/zor-uninstall.cmake)
