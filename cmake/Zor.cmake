@@ -100,6 +100,26 @@ function(zor_add_plugin)
   endif()
 endfunction()
 
+# zor_add_panel_plugin(NAME deliverable CORE core NAMESPACE ns DATA dir
+#                      SOURCES ... RESOURCES_DIR dir INFO_PLIST file [LIBS ...])
+# A panel plug-in of one edition: the panel's sources compiled once into the
+# archive CORE, in the plug-in's namespace with the edition's data folder
+# DATA on the include path, linked by the plug-in (whose own source is the
+# folder's PlugIn.cpp, its principal object) and by the in-process tests.
+function(zor_add_panel_plugin)
+  cmake_parse_arguments(P "" "NAME;CORE;NAMESPACE;DATA;RESOURCES_DIR;INFO_PLIST" "SOURCES;LIBS" ${ARGN})
+  add_library(${P_CORE} STATIC ${P_SOURCES})
+  target_compile_definitions(${P_CORE} PUBLIC ZOR_PLUGIN_NS=${P_NAMESPACE})
+  target_include_directories(${P_CORE} PUBLIC ${P_DATA} ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${P_CORE} PUBLIC ${P_LIBS} zorplatform Cups::cups)
+  zor_hidden_library(${P_CORE})
+  zor_add_plugin(NAME ${P_NAME} NAMESPACE ${P_NAMESPACE}
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlugIn.cpp
+    RESOURCES_DIR ${P_RESOURCES_DIR}
+    INFO_PLIST ${P_INFO_PLIST}
+    LIBS ${P_CORE})
+endfunction()
+
 # ---------------------------------------------------------------------------
 # Install layout, the way a Debian package lays the suite out. Every
 # destination is relative to the install prefix (default /usr: cupsd runs
@@ -179,7 +199,11 @@ function(zor_install_runpath target dest)
   zor_install_path(from "${dest}")
   zor_install_path(to "${ZOR_INSTALL_PRIVLIBDIR}")
   file(RELATIVE_PATH rel "${from}" "${to}")
-  zor_origin_path(installed "${rel}")
+  if(rel)
+    set(installed "$ORIGIN/${rel}")
+  else()
+    set(installed "$ORIGIN")
+  endif()
   set(built "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
   string(LENGTH "${installed}" want)
   string(LENGTH "${built}" have)
@@ -189,15 +213,6 @@ function(zor_install_runpath target dest)
   endwhile()
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${built}"
                         ZOR_INSTALLED_RPATH "${installed}")
-endfunction()
-
-# zor_origin_path(out rel): "$ORIGIN" followed by a relative path, if any.
-function(zor_origin_path out rel)
-  if(rel)
-    set(${out} "$ORIGIN/${rel}" PARENT_SCOPE)
-  else()
-    set(${out} "$ORIGIN" PARENT_SCOPE)
-  endif()
 endfunction()
 
 # zor_install_runpath_rewrite(target dest): after the target's install rule,
