@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Run paths of the build tree:
+# The ELF files of the build tree:
+#  - every plug-in bundle exports its entry point and nothing else (its
+#    copy of the control library stays its own);
 #  - no ELF file of the build (program, plug-in, library, test) has an empty
 #    run-path entry (the current folder) or one relative to the current
 #    folder; every shared library of ours finds its neighbours and
@@ -8,7 +10,7 @@
 #    from another folder, and loads none of the libraries planted there
 #    under our libraries' names.
 #
-#   runpath-test.sh <build-dir> <source-dir> <planted-library>
+#   elf-test.sh <build-dir> <source-dir> <planted-library>
 set -euo pipefail
 build=$(cd "$1" && pwd) src=$(cd "$2" && pwd) planted=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -31,7 +33,15 @@ for lib in "$build"/lib/libzor*.so; do
     readelf -d "$lib" | grep -q '(RUNPATH).*\[\$ORIGIN\]' || fail "$lib does not look in its own folder"
 done
 
-elsewhere=$(mktemp -d "${TMPDIR:-/tmp}/zor-runpath.XXXXXX")
+bundles=0
+for so in "$build"/plugins/*.plugin/Contents/Linux/*.so; do
+    bundles=$((bundles + 1))
+    exports=$(nm -D --defined-only "$so" | awk '{print $3}' | tr '\n' ' ')
+    [ "$exports" = "ZorPDECreatePlugIn " ] || fail "$so exports: $exports"
+done
+[ "$bundles" -gt 10 ] || fail "only $bundles bundles found"
+
+elsewhere=$(mktemp -d "${TMPDIR:-/tmp}/zor-elf.XXXXXX")
 trap 'rm -rf "$elsewhere"' EXIT
 for lib in "$build"/lib/libzor*.so; do cp "$planted" "$elsewhere/$(basename "$lib")"; done
 cd "$elsewhere"
@@ -47,4 +57,4 @@ done
 # The window's picture has the window's size (its nib frame: 720 x 600).
 [ "$(od -An -tu1 -j16 -N8 window.png | tr -s ' ')" = " 0 0 2 208 0 0 2 88" ] ||
     fail "window.png is not 720 x 600"
-echo "ok: $checked ELF files"
+echo "ok: $checked ELF files, $bundles bundles"
