@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/nib/Nib.h"

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/Utility.h"
 
 namespace pdebase {

@@ -13,8 +13,8 @@
 #include <istream>
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 
 namespace pdebase {

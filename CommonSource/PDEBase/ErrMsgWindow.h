@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 
 namespace pdebase {

@@ -4,8 +4,8 @@
 // printer, such as a hard disk). The constraint record's first table holds
 // rows {choice name, tags}; the rows end with one without a name.
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
 namespace pdebase {
 

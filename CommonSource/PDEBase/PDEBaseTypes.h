@@ -3,7 +3,6 @@
 //
 // Namespace pdebase (LibraryNamespace.h).
 
-
 #include <algorithm>
 #include <array>
 #include <cstddef>

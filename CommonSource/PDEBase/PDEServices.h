@@ -2,8 +2,8 @@
 // Small shared services of the library that the panels rely on: the length
 // unit and the scrambler under the names the QuillMark-line plug-ins use.
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 
 namespace pdebase {

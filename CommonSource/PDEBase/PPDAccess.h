@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 

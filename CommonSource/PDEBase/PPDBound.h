@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "platform/text/Text.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "CommonSource/PDEBase/PPDBound.h"

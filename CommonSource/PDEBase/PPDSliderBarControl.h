@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDBound.h"
 
 namespace pdebase {

@@ -3,8 +3,8 @@
 // value is the one-based item number (0: no item); its disable, hide and
 // update lists are indexed by item index (value - 1).
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
 namespace pdebase {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/views/Views.h"
 
 namespace pdebase {

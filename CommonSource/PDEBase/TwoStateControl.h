@@ -5,8 +5,8 @@
 // text. The disable, hide and update lists are indexed by state; each step
 // runs only when the state shown differs from the one last read.
 
-#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
 namespace pdebase {
 

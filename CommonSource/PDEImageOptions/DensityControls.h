@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
 namespace imageoptions {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEImageOptions/DensityControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "platform/views/Views.h"
 
 namespace imageoptions {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 #include "CommonSource/PDEBase/PPDLittleArrayControl.h"
 #include "CommonSource/PDEBase/PPDPopupControl.h"
 #include "CommonSource/PDEBase/PPDSliderBarControl.h"
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
 namespace imageoptions {
 

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/ConstraintCache.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "CommonSource/PDEBase/PPDSliderBarControl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 
 namespace imageoptions {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
 namespace pdebase {
 class PPDSliderBarControl;

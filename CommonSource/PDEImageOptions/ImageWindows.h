@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEImageOptions/DensityControls.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "platform/views/Views.h"
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PopupControl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
 namespace imageoptions {
 
