@@ -73,6 +73,7 @@ def main():
     ap.add_argument("--ccache", action="store_true", help="let ccache serve (not a fresh build)")
     ap.add_argument("--only", choices=sorted(TREES))
     args = ap.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)  # each figure as soon as it is known
 
     env = dict(os.environ)
     if not args.ccache:
