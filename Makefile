@@ -5,21 +5,33 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-# make install [PREFIX=/usr] [DESTDIR=...]: installs what `make run` built
-# (layout in cmake/Zor.cmake); make uninstall removes exactly that again.
+# make install [PREFIX=/usr] [DESTDIR=...] [STRIP=1]: builds what it installs
+# (the programs, bundles and libraries; no test or benchmark) and installs
+# it (layout in cmake/Zor.cmake), stripped with STRIP=1 or as
+# `make install-strip`; make uninstall removes exactly that again.
 PREFIX ?=
+STRIP ?=
 
-.PHONY: deps build build-asan run test fuzz install uninstall clean
+.PHONY: deps configure build build-asan run test fuzz install install-strip uninstall clean
+
+# Ninja when it is installed (install-deps installs it; a tree configured
+# before with another generator keeps it), and ccache when it is installed.
+# Recursive variables: looked up when a recipe runs, after `deps`.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
+launcher = $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 deps:
 	@./scripts/install-deps.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure: deps
+	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=Debug \
+		-DZOR_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -40,8 +52,12 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
 
-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target deliverables
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX)) $(if $(STRIP),--strip)
+
+install-strip:
+	@$(MAKE) --no-print-directory install STRIP=1
 
 uninstall:
 	@test -f $(BUILD)/zor-uninstall.cmake || { echo "no build in $(BUILD): nothing known to uninstall" >&2; exit 1; }

@@ -30,21 +30,37 @@ function(zor_add_test)
   endif()
 endfunction()
 
+# zor_hidden_library(target): a static library of position-independent code
+# built once and linked by plug-ins and tests (the control library, the
+# QuillMark base layer, the scrambler, a panel's own sources). Its symbols
+# are hidden, so a plug-in that links it keeps its copy to itself.
+function(zor_hidden_library target)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # zor_add_plugin(NAME deliverable NAMESPACE ns SOURCES ...
 #                [RESOURCES_DIR dir] [INFO_PLIST file] [DEFINES ...] [LIBS ...])
 # Builds a plug-in bundle <build>/plugins/<NAME>.plugin/Contents/ with
-# Info.plist, Resources/ and Linux/<NAME>.so. Every source is compiled inside
-# the C++ namespace NAMESPACE (macro ZOR_PLUGIN_NS), so each plug-in holds
-# its own copy of the control library and several load into one host.
+# Info.plist, Resources/ and Linux/<NAME>.so. The plug-in's own sources are
+# compiled inside the C++ namespace NAMESPACE (macro ZOR_PLUGIN_NS: the
+# edition's decoration of its principal classes); the libraries it links
+# (LIBS: the control library's archive, a panel's core archive) are built
+# once. Symbols are hidden and a version script (cmake/plugin.map) exports
+# the entry point alone, so several plug-ins load into one host, each with
+# its own copy of the libraries' state.
 function(zor_add_plugin)
   cmake_parse_arguments(P "" "NAME;NAMESPACE;RESOURCES_DIR;INFO_PLIST" "SOURCES;DEFINES;LIBS" ${ARGN})
   set(contents ${ZOR_PLUGIN_DIR}/${P_NAME}.plugin/Contents)
   add_library(${P_NAME} MODULE ${P_SOURCES})
   target_compile_definitions(${P_NAME} PRIVATE ZOR_PLUGIN_NS=${P_NAMESPACE} ${P_DEFINES})
   target_link_libraries(${P_NAME} PRIVATE zorplatform ${P_LIBS})
+  set(map ${CMAKE_SOURCE_DIR}/cmake/plugin.map)
+  target_link_options(${P_NAME} PRIVATE -Wl,--version-script=${map} -Wl,--exclude-libs,ALL)
   set_target_properties(${P_NAME} PROPERTIES
     PREFIX "" OUTPUT_NAME ${P_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${contents}/Linux
+    LINK_DEPENDS ${map}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Info.plist and Resources/ are copied whenever one of them changes, not
   # only when the code is relinked (an edited nib or strings table must reach
@@ -76,11 +92,32 @@ function(zor_add_plugin)
     set(dest "${ZOR_INSTALL_PLUGINDIR}/${P_NAME}.plugin/Contents")
     zor_install_runpath(${P_NAME} "${dest}/Linux")
     install(TARGETS ${P_NAME} LIBRARY DESTINATION "${dest}/Linux")
+    zor_install_runpath_rewrite(${P_NAME} "${dest}/Linux")
     set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${P_NAME})
     # The rest of the bundle as built (Info.plist, Resources/, and whatever
     # the plug-in's own rules add to it).
     install(DIRECTORY "${contents}/" DESTINATION "${dest}" REGEX "/Contents/Linux$" EXCLUDE)
   endif()
+endfunction()
+
+# zor_add_panel_plugin(NAME deliverable CORE core NAMESPACE ns DATA dir
+#                      SOURCES ... RESOURCES_DIR dir INFO_PLIST file [LIBS ...])
+# A panel plug-in of one edition: the panel's sources compiled once into the
+# archive CORE, in the plug-in's namespace with the edition's data folder
+# DATA on the include path, linked by the plug-in (whose own source is the
+# folder's PlugIn.cpp, its principal object) and by the in-process tests.
+function(zor_add_panel_plugin)
+  cmake_parse_arguments(P "" "NAME;CORE;NAMESPACE;DATA;RESOURCES_DIR;INFO_PLIST" "SOURCES;LIBS" ${ARGN})
+  add_library(${P_CORE} STATIC ${P_SOURCES})
+  target_compile_definitions(${P_CORE} PUBLIC ZOR_PLUGIN_NS=${P_NAMESPACE})
+  target_include_directories(${P_CORE} PUBLIC ${P_DATA} ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${P_CORE} PUBLIC ${P_LIBS} zorplatform Cups::cups)
+  zor_hidden_library(${P_CORE})
+  zor_add_plugin(NAME ${P_NAME} NAMESPACE ${P_NAMESPACE}
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlugIn.cpp
+    RESOURCES_DIR ${P_RESOURCES_DIR}
+    INFO_PLIST ${P_INFO_PLIST}
+    LIBS ${P_CORE})
 endfunction()
 
 # ---------------------------------------------------------------------------
@@ -144,18 +181,56 @@ function(zor_install_path out dest)
   endif()
 endfunction()
 
+# Run paths. Never an empty entry (it means the current folder) nor one
+# relative to the current folder. A library of ours finds its neighbours and
+# companions in its own folder ($ORIGIN), in the build tree and installed.
+# A program or plug-in finds the private libraries in the build tree through
+# the absolute build library folder (a bundle copied elsewhere by a test
+# still loads), installed through a path relative to itself. Such a target
+# is linked with the build path, padded with "/" to the length of its
+# installed path, and the install writes the installed path in its place
+# (CMake's own rewrite would pad the build path with empty entries instead).
+# Tests and benchmarks keep CMake's build run path.
+
 # zor_install_runpath(target dest): the target, installed in dest, finds the
-# private libraries through a run path relative to itself.
+# private libraries through a run path relative to itself; call
+# zor_install_runpath_rewrite(target dest) after its install(TARGETS).
 function(zor_install_runpath target dest)
   zor_install_path(from "${dest}")
   zor_install_path(to "${ZOR_INSTALL_PRIVLIBDIR}")
   file(RELATIVE_PATH rel "${from}" "${to}")
   if(rel)
-    set(rel "$ORIGIN/${rel}")
+    set(installed "$ORIGIN/${rel}")
   else()
-    set(rel "$ORIGIN")
+    set(installed "$ORIGIN")
   endif()
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rel}")
+  set(built "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+  string(LENGTH "${installed}" want)
+  string(LENGTH "${built}" have)
+  while(have LESS want)
+    string(APPEND built "/")
+    math(EXPR have "${have} + 1")
+  endwhile()
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${built}"
+                        ZOR_INSTALLED_RPATH "${installed}")
+endfunction()
+
+# zor_install_runpath_rewrite(target dest): after the target's install rule,
+# writes its installed run path into the installed copy (in place; the file
+# keeps its time, so a second install finds it up to date).
+function(zor_install_runpath_rewrite target dest)
+  get_target_property(built ${target} INSTALL_RPATH)
+  get_target_property(installed ${target} ZOR_INSTALLED_RPATH)
+  if(built STREQUAL installed)
+    return()
+  endif()
+  if(IS_ABSOLUTE "${dest}")
+    set(dir "${dest}")
+  else()
+    set(dir "\${CMAKE_INSTALL_PREFIX}/${dest}")
+  endif()
+  install(CODE "file(RPATH_CHANGE FILE \"\$ENV{DESTDIR}${dir}/$<TARGET_FILE_NAME:${target}>\"
+                     OLD_RPATH \"${built}\" NEW_RPATH \"${installed}\")")
 endfunction()
 
 # zor_installs(out): whether targets of the current folder are deliverables
@@ -178,6 +253,7 @@ function(zor_install_program)
   endif()
   zor_install_runpath(${I_TARGET} "${I_DESTINATION}")
   install(TARGETS ${I_TARGET} RUNTIME DESTINATION "${I_DESTINATION}")
+  zor_install_runpath_rewrite(${I_TARGET} "${I_DESTINATION}")
   set_property(GLOBAL APPEND PROPERTY ZOR_INSTALLED_TARGETS ${I_TARGET})
 endfunction()
 
@@ -257,7 +333,8 @@ function(zor_install_finish)
   get_property(deliverables GLOBAL PROPERTY ZOR_INSTALLED_TARGETS)
   zor_linked_shared_libraries(libraries ${deliverables})
   foreach(lib ${libraries})
-    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    # The same folder in the build tree and installed.
+    set_target_properties(${lib} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${lib} LIBRARY DESTINATION "${ZOR_INSTALL_PRIVLIBDIR}" NAMELINK_SKIP)
   endforeach()
   file(GLOB ppds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*.ppd)
@@ -267,6 +344,10 @@ function(zor_install_finish)
   install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
   install(CODE "set(ZOR_MANIFEST \"${ZOR_INSTALL_MANIFEST}\")")
   install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/ZorManifest.cmake)
+  # What an install needs built, and nothing else (no test, no benchmark):
+  # `make install` builds this target, then installs.
+  add_custom_target(deliverables)
+  add_dependencies(deliverables ${deliverables} ${libraries})
   configure_file(${CMAKE_SOURCE_DIR}/cmake/zor-uninstall.cmake.in
                  ${CMAKE_BINARY_DIR}/zor-uninstall.cmake @ONLY)
   add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/zor-uninstall.cmake)

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when one is
-# missing, so a second run costs nothing.
+# missing, so a second run costs nothing. ninja-build is the build tool the
+# Makefile uses (faster than make on a fresh tree and on small changes).
 # With --fuzz, also clang and its libFuzzer runtime (for `make fuzz`).
 set -eu
 
@@ -9,7 +10,7 @@ libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2
 cups cups-client cups-filters \
 libsecret-1-dev gnome-keyring dbus dbus-bin \
 libfreetype-dev libfontconfig-dev libcairo2-dev \
-time ghostscript python3"
+time ghostscript python3 ninja-build"
 if [ "${1:-}" = "--fuzz" ]; then
     PKGS="$PKGS clang libclang-rt-dev"
 fi

@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/osversion/OSVersion.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 BasicPdeInterface::BasicPdeInterface(zor::pde::HostCallback* callback,
                                      std::shared_ptr<zor::Bundle> bundle)
@@ -55,4 +55,4 @@ void BasicPdeInterface::finishPanelLoad() {
   RegisterHelpBook(found.get());
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/nib/Nib.h"
 #include "platform/pde/PDEProtocol.h"
 #include "platform/views/Object.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
  public:
@@ -79,4 +80,4 @@ class BasicPdePlugin : public zor::pde::PlugIn {
   std::shared_ptr<zor::Bundle> theBundle_;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

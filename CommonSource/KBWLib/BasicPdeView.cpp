@@ -2,7 +2,7 @@
 
 #include "CommonSource/KBWLib/KbwUtilities.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 std::string ywtssnLocalizedStringForKey(const zor::Bundle* bundle, const std::string& key,
                                         const std::string& value, const std::string& table) {
@@ -102,4 +102,4 @@ void BasicPdeView::setEnabledForPPDKeyword(bool enabled, const std::string& keyw
   if (zor::ui::View* control = controlForKeyword(keyword)) control->setEnabled(enabled);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/cups/Cups.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 // The text for key in table; when a table was given and it does not hold the
 // key, the text from the default table ("Localizable").
@@ -61,4 +62,4 @@ class BasicPdeView : public zor::ui::View {
   std::map<zor::ui::View*, std::string> keywords_;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

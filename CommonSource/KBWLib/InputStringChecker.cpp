@@ -2,7 +2,7 @@
 
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 const CodeRange kUserNameAcceptableRange[] = {{32, 126}, {160, 255}, {0, 0}};
 const CodeRange kGroupNameAcceptableRange[] = {{32, 126}, {160, 255}, {0, 0}};
@@ -36,4 +36,4 @@ bool InputStringChecker::isPartialStringValid(const std::string& partial, std::s
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

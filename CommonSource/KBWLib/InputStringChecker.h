@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 // Accepted-range lists: pairs (first, last), inclusive, ended by a pair
 // whose first value is 0.
@@ -45,4 +46,4 @@ class InputStringChecker : public zor::ui::Formatter {
   std::unique_ptr<std::vector<uint8_t>> accepted_;  // 65,536 flags; null accepts all
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

@@ -13,7 +13,7 @@
 #include "platform/net/Net.h"
 #include "platform/osversion/OSVersion.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 namespace {
 
@@ -245,4 +245,4 @@ void GotoHelpPage2_106(ppd_file_t* ppd, const char* attributeName, const zor::Bu
   if (book) zor::help::GotoPage(*book, path, anchor);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

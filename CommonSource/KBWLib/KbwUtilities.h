@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 using zor::text::Encoding;
 
@@ -91,4 +92,4 @@ void GotoHelpPage2_106(ppd_file_t* ppd, const char* attributeName, const zor::Bu
                        const std::string& defaultFolder, const std::string& page,
                        const std::string& anchor);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

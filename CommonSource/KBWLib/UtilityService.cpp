@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace kbwlib {
 
 bool UtilityService::checkIfAdminUser(const std::string& loginName) {
   if (loginName.empty()) return false;
@@ -34,4 +34,4 @@ void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentif
   zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

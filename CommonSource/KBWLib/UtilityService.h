@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace ZOR_PLUGIN_NS {
+#include "CommonSource/KBWLib/LibraryNamespace.h"
+
+namespace kbwlib {
 
 class UtilityService {
  public:
@@ -31,4 +33,4 @@ class UtilityService {
 // length / 2 units of the buffer; -1 when there is none (or no buffer).
 long unicharLength(const char16_t* buffer, size_t length);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace kbwlib

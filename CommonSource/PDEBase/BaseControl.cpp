@@ -15,7 +15,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/secrets/Secrets.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 const char *const kPreferencesCurrentUser = "kCFPreferencesCurrentUser";
 const char *const kPreferencesAnyUser = "kCFPreferencesAnyUser";
@@ -566,4 +566,4 @@ bool BaseControl::ReadTicketText(const char *key, std::string *out) const {
   return zor::printSettingsGetValue(settings, key, out) == zor::noErr;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/cups/Cups.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class BasePrintPanel;
 class PDEChoice;
@@ -246,4 +247,4 @@ bool NeedsEscape(const std::string &text);
 // digits, nothing else). False for anything else or a value outside int32.
 bool ParseStrictInt32(const char *text, int32_t *out);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -6,7 +6,7 @@
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 std::shared_ptr<zor::Bundle> pluginBundle;
 
@@ -392,4 +392,4 @@ std::string LocalizeTableNameFromPPD(ppd_file_t *ppd, bool fullName) {
   return std::string("Localizable") + attr->value;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

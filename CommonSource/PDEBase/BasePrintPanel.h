@@ -30,6 +30,7 @@
 
 #include "CommonSource/PDEBase/BaseControl.h"
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/nib/Nib.h"
@@ -37,7 +38,7 @@
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // The plug-in's own bundle, set by the plug-in object when the host creates
 // it; nibs and help pages are loaded from it.
@@ -182,4 +183,4 @@ class BasePrintPanel : public zor::ui::Object {
 // default table) without the attribute.
 std::string LocalizeTableNameFromPPD(ppd_file_t *ppd, bool fullName = false);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -5,7 +5,7 @@
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void CheckBox::CreateControl(zor::ui::View *button, CheckBoxCtrlIniData *iniData, const ConstrainArray *constrain,
                              const AccessInfo *access, const char *user) {
@@ -54,4 +54,4 @@ bool CheckBox::SimulationUIEventHandler() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

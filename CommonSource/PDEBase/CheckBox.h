@@ -2,9 +2,10 @@
 // CheckBox: a two-state switch (0 off, 1 on). Its disable and hide lists are
 // indexed by state; it disables/hides before it enables/shows.
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/TwoStateControl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class CheckBox : public TwoStateControl {
  public:
@@ -30,4 +31,4 @@ class CheckBox : public TwoStateControl {
   CheckBoxCtrlIniData *checkboxctrlIniDataPtr = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "platform/clock/Clock.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 
@@ -167,4 +167,4 @@ int ClockControl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

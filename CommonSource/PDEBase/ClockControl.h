@@ -10,9 +10,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class ClockControl : public BaseControl {
  public:
@@ -58,4 +59,4 @@ class ClockControl : public BaseControl {
   std::string summarytextRef;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -11,7 +11,7 @@
 
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 const char* const kCDFAttributeName = "ZRXCDFSetting";
 const char* const kPrintFeaturePDEName = "PrintFeaturePDE";
@@ -192,4 +192,4 @@ int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -14,9 +14,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 extern const char* const kCDFAttributeName;            // "ZRXCDFSetting"
 extern const char* const kPrintFeaturePDEName;         // "PrintFeaturePDE"
@@ -80,4 +81,4 @@ bool CDFFileReadable(const char* path);
 int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
             const char* attributeName);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 uint64_t constraintHash::operator()(const char* key) const {
   uint64_t h = 0;
@@ -235,4 +235,4 @@ bool IsPPDChoiceConflicted(ppd_file_t* ppd, const ConstraintMultimap* hash, cons
   return false;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -9,10 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Location of one PPD choice: top-level group, option within the group,
 // choice within the option (all 0-based; sub-groups are never indexed).
@@ -74,4 +75,4 @@ void BuildConstraintHashFromPPD(ppd_file_t* ppd, ConstraintMultimap* hash,
 bool IsPPDChoiceConflicted(ppd_file_t* ppd, const ConstraintMultimap* hash, const char* option,
                            const char* choice);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

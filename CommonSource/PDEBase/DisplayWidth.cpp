@@ -3,7 +3,7 @@
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 int GetUnitStringLength(const std::string &text) {
   if (text.empty()) return 0;
@@ -14,4 +14,4 @@ int GetUnitStringLength(const std::string &text) {
   return width;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,10 +7,12 @@
 
 #include <string>
 
-namespace ZOR_PLUGIN_NS {
+#include "CommonSource/PDEBase/LibraryNamespace.h"
+
+namespace pdebase {
 
 // Width by UTF-16 units; 0 for the empty text. Text that is not valid UTF-8
 // counts 2 per byte, so a width limit is never passed by it.
 int GetUnitStringLength(const std::string &text);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -3,7 +3,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 bool ErrWndOKButton::UIEventHandler() {
   BasePrintPanel *window = GetParentPanel();
@@ -45,4 +45,4 @@ int ErrMsgWindow::RunModel() {
   return zor::ui::runModalForWindow(*windowRef);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // The OK button: ends the window's modal run and closes it.
 class ErrWndOKButton : public BaseButton {
@@ -43,4 +44,4 @@ class ErrMsgWindow : public BasePrintPanel {
   ErrWndOKButton *ErrMsgWndOKBtn = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -12,7 +12,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 uint32_t ReadDword(const uint8_t* b) {
   return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
@@ -172,4 +172,4 @@ int ConvertImgType(const char* sourcePath, const char* destinationPath, int type
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Image types, numbered as the bitmap image representation numbers its file
 // types.
@@ -67,4 +68,4 @@ int VerticalReverse(std::vector<uint8_t>* bmp);
 uint32_t ReadDword(const uint8_t* buffer);
 void WriteDword(uint8_t* buffer, uint32_t value);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -3,7 +3,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::vector<uint8_t> RenderBMP(const Picture& pic) {
 }
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

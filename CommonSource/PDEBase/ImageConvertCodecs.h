@@ -10,7 +10,7 @@
 
 #include "CommonSource/PDEBase/ImageConvert.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 namespace picture_codec {
 
 // A decoded picture: 8-bit RGBA, rows top to bottom.
@@ -57,4 +57,4 @@ std::vector<uint8_t> RenderBMP(const Picture& pic);
 bool EncodeJP2(const Picture& pic, int fd);
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

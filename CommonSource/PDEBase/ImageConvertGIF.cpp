@@ -5,7 +5,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 namespace picture_codec {
 
 namespace {
@@ -148,4 +148,4 @@ bool EncodeGIF(const Picture& pic, int fd) {
 }
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

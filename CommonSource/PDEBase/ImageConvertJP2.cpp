@@ -5,7 +5,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 namespace picture_codec {
 
 namespace {
@@ -194,4 +194,4 @@ bool EncodeJP2(const Picture& pic, int fd) {
 }
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

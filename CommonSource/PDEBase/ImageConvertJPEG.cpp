@@ -7,7 +7,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 namespace picture_codec {
 
 // ---- JPEG ----
@@ -103,4 +103,4 @@ bool EncodeJPEG(const Picture& pic, int fd) {
 }
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

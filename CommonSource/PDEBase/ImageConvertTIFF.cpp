@@ -7,7 +7,7 @@
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 namespace picture_codec {
 
 // ---- TIFF (from a file path; libtiff reads files best) ----
@@ -78,4 +78,4 @@ bool EncodeTIFF(const Picture& pic, int fd, const char* name) {
 }
 
 }  // namespace picture_codec
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 const int32_t kTitleTag = 102, kListTag = 101, kSetupTag = 103;
@@ -37,4 +37,4 @@ int InstallableControl::ConstrainPanelControlFromPPD(ppd_file_t *ppd) {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

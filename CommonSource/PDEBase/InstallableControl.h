@@ -5,8 +5,9 @@
 // rows {choice name, tags}; the rows end with one without a name.
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // One row: the controls disabled when the marked choice begins with name.
 struct InstallableOptionRow {
@@ -36,4 +37,4 @@ class InstallableControl : public BaseControl {
 extern const char *const kHardDiskOptionKey;
 extern const InstallableOptionRow hardDiskOptionConstrainArray[];
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -1,6 +1,6 @@
 #include "CommonSource/PDEBase/LibraryForm.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 const LibraryForm kStandardForm{};
@@ -11,4 +11,4 @@ const LibraryForm &Form() { return *gForm; }
 
 void SetLibraryForm(const LibraryForm &form) { gForm = &form; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

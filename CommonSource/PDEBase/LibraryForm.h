@@ -4,10 +4,12 @@
 // the generations of the library the editions ship with. A plug-in hands
 // its edition's record (PluginSource/<edition>/LibraryForm.h) to
 // SetLibraryForm before it creates any panel; without one the library
-// behaves in its standard form. The record is per plug-in, since every
-// plug-in compiles its own copy of the library.
+// behaves in its standard form. The record is per plug-in: every plug-in
+// links its own hidden copy of the library.
 
-namespace ZOR_PLUGIN_NS {
+#include "CommonSource/PDEBase/LibraryNamespace.h"
+
+namespace pdebase {
 
 struct LibraryForm {
   // The ticket writer empties the text of a control whose
@@ -48,6 +50,10 @@ struct LibraryForm {
   // CFBundleShortVersionString (a "." added when the constraint cache
   // cannot be read), shown again by every reset.
   bool earlierVersionLabel = false;
+
+  // The identifier of the plug-in's bundle, looked up first by
+  // GetAppBundleRef (null: the bundle the plug-in was loaded from).
+  const char *bundleIdentifier = nullptr;
 };
 
 // The form in use (the standard form until a plug-in sets its own).
@@ -55,4 +61,4 @@ const LibraryForm &Form();
 // Sets the form; the record must outlive the plug-in.
 void SetLibraryForm(const LibraryForm &form);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

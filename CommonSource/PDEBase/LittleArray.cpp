@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void LittleArray::LittleArrayControl(zor::ui::View *stepper, LittleArrayIniData *iniData,
                                      const ConstrainArray *constrain, const AccessInfo *access, const char *user,
@@ -137,4 +137,4 @@ bool LittleArray::SetDefaultValueToUI() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

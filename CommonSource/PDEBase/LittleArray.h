@@ -5,8 +5,9 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class LittleArray : public BaseControl {
  public:
@@ -50,4 +51,4 @@ class LittleArray : public BaseControl {
   int32_t lastValue = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

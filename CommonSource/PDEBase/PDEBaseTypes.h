@@ -1,9 +1,7 @@
 #pragma once
 // Static records and value blocks of the dialog control library.
 //
-// Every source of this folder compiles inside the plug-in's own namespace
-// ZOR_PLUGIN_NS (set by zor_add_plugin), so each loaded plug-in has its own
-// copy of the library. Code built outside a plug-in (tests) gets a default.
+// Namespace pdebase (LibraryNamespace.h).
 
 #include <algorithm>
 #include <array>
@@ -14,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#ifndef ZOR_PLUGIN_NS
-#define ZOR_PLUGIN_NS zor_pdebase
-#endif
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
 namespace zor {
 namespace ui {
@@ -29,7 +25,7 @@ class PrintSettings;
 class PrintSession;
 }  // namespace zor
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Four-character codes ('cfst' -> 0x63667374).
 constexpr uint32_t PDEFourCC(const char (&s)[5]) {
@@ -234,4 +230,4 @@ constexpr const char *kSummaryDisplayOrderKey = "Summary Display Order";
 // Views whose values are written scrambled (compared by tag).
 using EncryptArray = std::vector<zor::ui::View *>;
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

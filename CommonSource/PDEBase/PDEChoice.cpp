@@ -1,6 +1,6 @@
 #include "CommonSource/PDEBase/PDEChoice.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 const std::string& PDEChoice::ppdTitle() {
   if (!titleMade_) {
@@ -16,4 +16,4 @@ const std::string& PDEChoice::ppdTitle() {
   return title_;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class PDEChoice {
  public:
@@ -35,4 +36,4 @@ class PDEChoice {
 
 using PDEChoiceList = std::vector<std::shared_ptr<PDEChoice>>;
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -3,9 +3,10 @@
 // unit and the scrambler under the names the QuillMark-line plug-ins use.
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Points per inch; lengths convert with it and 25.4 millimetres per inch.
 constexpr float UnitsPerInch = 72.0f;
@@ -23,4 +24,4 @@ inline int KbwB64ToBin(const char *text, int textLen, unsigned char *out, int *o
   return KBWB64ToBin(text, textLen, out, outLen, outRoom);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -4,7 +4,7 @@
 
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 const char* const kConflictTrue = "ConflictTrue";
 const char* const kConflictFalse = "ConflictFalse";
@@ -97,4 +97,4 @@ int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDC
   return 1;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

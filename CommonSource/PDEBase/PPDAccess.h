@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // One row per choice of an option: option keyword, choice keyword, choice
 // text, and "ConflictTrue" or "ConflictFalse".
@@ -67,4 +68,4 @@ int GetUIListFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, const char
 int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDChoiceRows* rows,
                            const char* optionKeyword);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -10,10 +10,11 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 template <class Base>
 class PPDBound : public Base {
@@ -96,4 +97,4 @@ class PPDBound : public Base {
   uint32_t ppdDefaultValue = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

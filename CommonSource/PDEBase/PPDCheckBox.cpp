@@ -10,7 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PPDCheckBox::CreateControl(zor::ui::View *button, const char *ppdKey, CheckBoxCtrlIniData *iniData,
                                 const ConstrainArray *constrain, const AccessInfo *access, const char *user) {
@@ -214,4 +214,4 @@ int PPDCheckBox::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

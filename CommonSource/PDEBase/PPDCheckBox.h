@@ -10,11 +10,12 @@
 #include <string>
 
 #include "CommonSource/PDEBase/CheckBox.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "CommonSource/PDEBase/PPDBound.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // A summary value of a PPD check box passes a 24-byte buffer: at most 23
 // bytes of UTF-8, cut on a character boundary.
@@ -56,4 +57,4 @@ class PPDCheckBox : public PPDBound<CheckBox> {
   void RememberPPDDefault(int32_t value);
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

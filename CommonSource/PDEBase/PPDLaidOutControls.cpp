@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 double PPDRowY(const CtrlPositionData *layout, int index) {
   if (!layout) return 0;
@@ -266,4 +266,4 @@ void PPDCheckBoxExt::ResetStatus() {
   if (ControlPtr && !ControlPtr->isEnabled()) ControlPtr->setEnabled(true);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 #include "CommonSource/PDEBase/PPDPopupControl.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // One per panel, static, not owned.
 struct CtrlPositionData {
@@ -129,4 +130,4 @@ class PPDCheckBoxExt : public PPDCheckBox {
   std::shared_ptr<zor::ui::Button> buttonRef;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,7 +7,7 @@
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PPDLittleArrayControl::CreateControl(zor::ui::View *stepper, LittleArrayIniData *iniData, const char *ppdKey,
                                           const ConstrainArray *constrain, const AccessInfo *access,
@@ -106,4 +106,4 @@ void PPDLittleArrayControl::RequestControlAction(zor::ui::View *sender) {
   GetValueFromUI();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

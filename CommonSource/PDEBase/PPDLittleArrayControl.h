@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/LittleArray.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Longest title or choice text of a stepper's summary entry (bytes of UTF-8,
 // cut on a character boundary).
@@ -48,4 +49,4 @@ class PPDLittleArrayControl : public LittleArray {
   std::unique_ptr<PPDChoiceRows> ctrlPPDInfoArrayRef;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -9,7 +9,7 @@
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PPDPopupControl::CreateControl(zor::ui::View *button, const char *ppdKey, ListCtrlIniData *iniData,
                                     const ConstrainArray *constrain, const AccessInfo *access, const char *user,
@@ -261,4 +261,4 @@ int PPDPopupControl::GetSFStringArrayIndex(const char *choiceKeyword) {
 
 int PPDPopupControl::GetIndexByStr(const char *choiceKeyword) { return GetSFStringArrayIndex(choiceKeyword); }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

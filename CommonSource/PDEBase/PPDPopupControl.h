@@ -9,12 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "CommonSource/PDEBase/PPDBound.h"
 #include "CommonSource/PDEBase/PopupControl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Longest menu item text and represented keyword (bytes of UTF-8).
 constexpr size_t kPPDMenuItemMaxBytes = 99;
@@ -69,4 +70,4 @@ class PPDPopupControl : public PPDBound<PopupControl> {
   int32_t ctrlIDTitleExPtr = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

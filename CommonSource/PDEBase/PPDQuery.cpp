@@ -8,7 +8,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 bool CheckPPDKeyIsExist(ppd_file_t* ppd, const char* optionKeyword) {
   return ppd && optionKeyword && ppdFindOption(ppd, optionKeyword) != nullptr;
@@ -92,4 +92,4 @@ int GetMBMaxNumberFromPPD(ppd_file_t* ppd, const char* attrName) {
   return getIntFromString(buffer, 3);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

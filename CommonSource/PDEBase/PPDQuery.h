@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // YES when the PPD has a UI option of that keyword.
 bool CheckPPDKeyIsExist(ppd_file_t* ppd, const char* optionKeyword);
@@ -42,4 +43,4 @@ int GetMBMaxNumberFromPPD(ppd_file_t* ppd, const char* attrName);
 // (leading white space and a sign allowed); -1 when none is found.
 int FirstIntegerInText(const char* text);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

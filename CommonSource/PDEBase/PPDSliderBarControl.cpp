@@ -6,7 +6,7 @@
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PPDSliderBarControl::CreateControl(zor::ui::View *slider, const char *ppdKey, SliderBarIniData *iniData,
                                         const ConstrainArray *constrain, const AccessInfo *access,
@@ -103,4 +103,4 @@ const void *PPDSliderBarControl::GetIniDataBlk() {
 }
 int PPDSliderBarControl::GetIniDataSize() { return sliderBarIniDataPtr ? static_cast<int>(kIntBlockSize) : 0; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -8,9 +8,10 @@
 #include <cstdint>
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PPDBound.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Initial record of a slider (static data of a panel; subclasses may write
 // the range and default they find in the PPD into it).
@@ -56,4 +57,4 @@ class PPDSliderBarControl : public PPDBound<BaseControl> {
   SliderBarIniData *sliderBarIniDataPtr = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

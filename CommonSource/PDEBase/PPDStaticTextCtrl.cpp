@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PPDStaticTextCtrl::CreateControl(zor::ui::View *label, const char *ppdKey, TextEditIniData *iniData,
                                       const ConstrainArray *constrain, const AccessInfo *access,
@@ -24,4 +24,4 @@ bool PPDStaticTextCtrl::SetExternalValueToUI(const void *value, int size) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -3,9 +3,10 @@
 // PPD-bound control: the option's own text followed by a colon). It has no
 // title key of its own and keeps no option keyword.
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class PPDStaticTextCtrl : public StaticTextEditControl {
  public:
@@ -23,4 +24,4 @@ class PPDStaticTextCtrl : public StaticTextEditControl {
   bool SetExternalValueToUI(const void *value, int size) override;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

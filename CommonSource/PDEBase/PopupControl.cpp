@@ -8,7 +8,7 @@
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PopupControl::CreateControl(zor::ui::View *button, ListCtrlIniData *iniData, const ConstrainArray *constrain,
                                  const AccessInfo *access, const char *user) {
@@ -191,4 +191,4 @@ bool PopupControl::isChoiceConflicted(const char *hashKey, const char *option, c
   return false;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -4,8 +4,9 @@
 // update lists are indexed by item index (value - 1).
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class PopupControl : public BaseControl {
  public:
@@ -58,4 +59,4 @@ class PopupControl : public BaseControl {
   ListCtrlIniData *listctrlIniDataPtr = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -4,7 +4,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void PopupWinInPanel::CreateWindow(zor::ui::Window *window, const char *titleKey) {
   CreatePanel(window);
@@ -126,4 +126,4 @@ bool GroupBoxControl::InitializeTitle(zor::Bundle *bundle) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

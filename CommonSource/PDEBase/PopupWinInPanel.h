@@ -8,8 +8,9 @@
 
 #include "CommonSource/PDEBase/BaseControl.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class PopupWinInPanel : public BasePrintPanel {
  public:
@@ -62,4 +63,4 @@ class GroupBoxControl {
   std::string controlTitleStrRef;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/CheckBox.h"
 #include "CommonSource/PDEBase/Utility.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void RadioButton::CreateControl(zor::ui::View *button, RadioButtonIniData *iniData, const ConstrainArray *constrain,
                                 const AccessInfo *access, const char *user) {
@@ -172,4 +172,4 @@ void RadioGroup::SetcurRadio(int index) {
   if (index >= 0 && index < _control_num_item) curRadio = index;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/TwoStateControl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class RadioGroup;
 
@@ -79,4 +80,4 @@ class RadioGroup : public BaseControl {
   int curRadio = -1;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

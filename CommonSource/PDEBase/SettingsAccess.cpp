@@ -9,7 +9,7 @@
 #include "platform/printing/Printing.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 constexpr char kBrokenBarFullWidth[] = "\xEF\xBF\xA4";  // U+FFE4
@@ -84,4 +84,4 @@ bool checkIfAdminUser(const char *userName) {
   return LoggedAdminAnswer(answer, failed);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/core/Status.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Stores text under key with the lock flag, every U+FFE4 (full-width broken
 // bar) replaced by "|". 0; -50 (missing argument); -108 (not valid UTF-8);
@@ -26,4 +27,4 @@ int CreateKeyWithCurrentPrinter(const char *prefKey, const std::string *printerI
 bool IsUserAdmin();
 bool checkIfAdminUser(const char *userName);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

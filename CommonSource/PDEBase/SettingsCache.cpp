@@ -9,7 +9,7 @@
 #include "platform/cache/SettingsCache.h"
 #include "platform/identity/Identity.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool BaseControl::RestoreFromCacheForKey(const char *key, const char *user, std:
   return zor::cache::CacheCopyValue(domain, file, key, out) == zor::noErr;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

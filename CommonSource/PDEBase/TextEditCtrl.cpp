@@ -10,7 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/unicode/Unicode.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 
@@ -155,7 +155,7 @@ bool TextEditCtrl::SetControlValueToDefault() {
 
 int TextEditCtrl::GetStringLength(const char *text) {
   if (!text) return 0;
-  return ZOR_PLUGIN_NS::GetStringLength(std::string(text));
+  return pdebase::GetStringLength(std::string(text));
 }
 
 UIDataBlk *TextEditCtrl::GetValueFromUI() {
@@ -371,4 +371,4 @@ bool StaticTextEditControl::SetExternalValueToUI(const void *value, int size) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

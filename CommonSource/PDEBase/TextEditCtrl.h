@@ -7,9 +7,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class TextEditCtrl : public BaseControl {
  public:
@@ -118,4 +119,4 @@ int IsAllSpace(const std::string &text);
 // sequence) within the valid-character filter's ranges; 1 for "".
 int validateInput(const std::string &text, const TextEditFilterData *filter);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

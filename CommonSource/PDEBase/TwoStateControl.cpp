@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 void TwoStateControl::CreateStateControl(zor::ui::View *button, const ConstrainArray *constrain,
                                          const AccessInfo *access, const char *user) {
@@ -64,4 +64,4 @@ int TwoStateControl::DoControlConstrain() {
 }
 
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

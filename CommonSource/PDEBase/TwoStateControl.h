@@ -6,8 +6,9 @@
 // runs only when the state shown differs from the one last read.
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class TwoStateControl : public BaseControl {
  public:
@@ -34,4 +35,4 @@ class TwoStateControl : public BaseControl {
                           const char *user);
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

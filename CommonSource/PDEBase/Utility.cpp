@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/clock/Clock.h"
 #include "platform/help/Help.h"
@@ -14,7 +15,7 @@
 #include "platform/pde/AttributeLookups.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 const char *const KVendorPPDPrefix = "ZR";
 const char *const KVendorPPDValue = "ZOR";
@@ -238,9 +239,8 @@ void FixPPDKeywordAccordingToType(ppd_file_t *ppd, const char *keyword, char *bu
 // Bundle, resources and help
 
 zor::Bundle *GetAppBundleRef() {
-#ifdef ZOR_PLUGIN_BUNDLE_ID
-  if (auto b = zor::bundleWithIdentifier(ZOR_PLUGIN_BUNDLE_ID)) return b.get();
-#endif
+  if (const char *identifier = Form().bundleIdentifier)
+    if (auto b = zor::bundleWithIdentifier(identifier)) return b.get();
   return pluginBundle.get();
 }
 
@@ -288,4 +288,4 @@ std::string LocalizedStringOrNoTranslation(zor::Bundle *bundle, const char *key,
   return kNoTranslation;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/core/Status.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 // Version thresholds the library and the panels split on.
 constexpr int32_t kSysvUpTo106 = 0x106F;  // remembered values in the preferences up to here
@@ -84,4 +85,4 @@ void ReleaseCFString(T **ref) {
 std::string LocalizedStringOrNoTranslation(zor::Bundle *bundle, const char *key, const std::string &table);
 constexpr const char *kNoTranslation = "no translation";
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -8,14 +8,14 @@
 #include "platform/help/HelpList.h"
 #include "platform/osversion/OSVersion.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 namespace {
 int gSandboxed = -1;      // -1 until first asked
 int gOSMinorVersion = -1;  // -1 until read
 }  // namespace
 
-bool UTILITY_SERVICE::checkIfAdminUser(const char *userName) { return ZOR_PLUGIN_NS::checkIfAdminUser(userName); }
+bool UTILITY_SERVICE::checkIfAdminUser(const char *userName) { return pdebase::checkIfAdminUser(userName); }
 
 bool UTILITY_SERVICE::isSandboxed() {
   if (gSandboxed < 0)
@@ -40,4 +40,4 @@ int getOSMinorVersion() {
 
 void ResetOSMinorVersionForTesting() { gOSMinorVersion = -1; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

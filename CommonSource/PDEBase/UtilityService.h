@@ -2,8 +2,9 @@
 // User identity and process services of the b14 library form: the
 // administrator test, the sandbox test, the system's minor version and the
 // clean-up of a stale help registration.
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class UTILITY_SERVICE {
  public:
@@ -28,4 +29,4 @@ int getOSMinorVersion();
 // Tests: forget the kept minor version.
 void ResetOSMinorVersionForTesting();
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

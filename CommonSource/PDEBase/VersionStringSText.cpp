@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/bundle/Bundle.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 std::string VersionLabelText(const std::string &bundleVersion, bool cdfSupported) {
   static const std::string kBuild = " Build ";
@@ -75,4 +75,4 @@ bool PTVerStringSText::InitializeTitle(zor::Bundle *bundle) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

@@ -5,9 +5,10 @@
 // Nothing in the panels shows it; it is there to be found. In the earlier
 // library form it is a visible label: "ver." + CFBundleShortVersionString.
 
+#include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace pdebase {
 
 class VersionStringSText : public StaticTextEditControl {
  public:
@@ -47,4 +48,4 @@ std::string VersionLabelText(const std::string &bundleVersion, bool cdfSupported
 // for reading.
 bool CDFFileSupported(ppd_file_t *ppd);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace pdebase

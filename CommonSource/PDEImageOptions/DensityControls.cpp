@@ -9,7 +9,7 @@
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 const ColorBalanceControlMapItem colorBalanceImageControlMapItem[4] = {
     {3600, 3610, 3620},  // black
@@ -288,4 +288,4 @@ int GHIViewControl::Update() {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

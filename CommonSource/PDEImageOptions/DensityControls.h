@@ -16,8 +16,9 @@
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 class GLittleArrayControl : public GBasePPDLittleArrow {
  public:
@@ -131,4 +132,4 @@ class GHIViewControl : public BaseControl {
   const ColorBalanceControlMapItem *colorBalanceControlMapItemPtr = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

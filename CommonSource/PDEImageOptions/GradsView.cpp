@@ -2,7 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 namespace {
 const GradsRGB COLOR_DENSITY_BLACK_LOW = {120, 120, 120};
@@ -70,4 +70,4 @@ std::string YWGradsView::valueDescription() const {
          std::to_string(iDensityMid) + "," + std::to_string(iDensityHigh);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

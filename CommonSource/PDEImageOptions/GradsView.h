@@ -9,9 +9,10 @@
 #include <string>
 
 #include "CommonSource/PDEImageOptions/DensityControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 struct GradsRGB {
   uint16_t red, green, blue;
@@ -47,4 +48,4 @@ class YWGradsView : public zor::ui::ImageView, public GradationDrawing {
   int iDensityHigh = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -11,7 +11,7 @@
 #include "platform/text/Text.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 namespace {
 
@@ -533,4 +533,4 @@ bool GCheckBoxExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   return GBasePPDCheckBox::InitializeCtrl(bundle, ppd);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -19,8 +19,9 @@
 #include "CommonSource/PDEBase/PPDSliderBarControl.h"
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 // Reports a keyword to the product-type checker.
 void ReportKeyword(const char *keyword, bool present);
@@ -204,4 +205,4 @@ class GCheckBoxExt : public GBasePPDCheckBox {
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -5,7 +5,7 @@
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 using namespace image_tags;
 
@@ -192,4 +192,4 @@ const char *const kDensityKeywords[3][4] = {
 const char *const kDensityLevelTitleKeys[3] = {"Low Density Scope Statics Text", "Mid Density Scope Statics Text",
                                                "High Density Scope Statics Text"};
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

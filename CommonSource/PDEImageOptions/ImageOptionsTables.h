@@ -10,9 +10,10 @@
 #include "CommonSource/PDEBase/ConstraintCache.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "CommonSource/PDEBase/PPDSliderBarControl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 // The 26 keywords the panel handles, in order (its supported option keys
 // and the keyword list of its constraint hash).
@@ -99,4 +100,4 @@ extern const ConstrainArray densityNumberEditCnstrnInfo[3][4], densityLittleArra
 extern const char *const kDensityKeywords[3][4];
 extern const char *const kDensityLevelTitleKeys[3];
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -6,7 +6,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 ImagePanel *FindImagePanel(BasePrintPanel *parent) {
   for (BasePrintPanel *p = parent; p; p = p->GetParentWnd())
@@ -36,4 +36,4 @@ bool IsJobTypeMailbox(BasePrintPanel *panel, const char *printTypeKey) {
   return std::atoi(zor::text::CutUTF8(value, 255).c_str()) == 5;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

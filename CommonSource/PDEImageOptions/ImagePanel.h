@@ -7,12 +7,15 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
-
+namespace pdebase {
 class PPDSliderBarControl;
 class PopupWinInPanel;
 class BaseControl;
+}  // namespace pdebase
+
+namespace imageoptions {
 
 class ImagePanel {
  public:
@@ -64,4 +67,4 @@ constexpr int32_t kTargetColorListTag = 3102;
 // bytes of the value are read.
 bool IsJobTypeMailbox(BasePrintPanel *panel, const char *printTypeKey);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

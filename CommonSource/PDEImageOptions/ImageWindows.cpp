@@ -10,7 +10,7 @@
 #include "CommonSource/PDEImageOptions/ImagePanel.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 using namespace image_tags;
 
@@ -489,4 +489,4 @@ int ColorBalanceWnd::ActivateWindow() {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

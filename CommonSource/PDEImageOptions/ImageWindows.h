@@ -12,10 +12,11 @@
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEImageOptions/DensityControls.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 // ---- Buttons ----
 
@@ -191,4 +192,4 @@ class ColorBalanceWnd : public ImageOptionsWindow {
 // (the default table) without the attribute.
 std::string LocalizeTableNameFromAttribute(ppd_file_t *ppd, const char *attribute);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

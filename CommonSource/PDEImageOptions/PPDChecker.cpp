@@ -1,6 +1,6 @@
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 const char *const arrayAllKeys[] = {
     "ZRColorMode",           "ZROutputMode",           "ZRBrightness",              "ZRRGBImageType",
@@ -97,4 +97,4 @@ bool PluginTypeListCtrl::SetPluginType(int type) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

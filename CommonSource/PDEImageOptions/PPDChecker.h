@@ -6,8 +6,8 @@
 // (AddCheck); RunCheck then finds the first product-type row whose keyword
 // set equals what was reported.
 //
-// One checker per plug-in (each plug-in compiles its own copy in its own
-// namespace); panels initialise one at a time on the main thread.
+// One checker per plug-in (each plug-in links its own hidden copy of the
+// library); panels initialise one at a time on the main thread.
 
 #include <cstdint>
 #include <map>
@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "CommonSource/PDEBase/PopupControl.h"
+#include "CommonSource/PDEImageOptions/LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 // One row of the product-type table: a null-terminated keyword array and
 // the product type it stands for. The table ends with a row whose array is
@@ -68,4 +69,4 @@ class PluginTypeListCtrl : public PopupControl {
   bool SetPluginType(int type);
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -1,6 +1,7 @@
 // The principal object of the image-options plug-in: offers the panel when
 // the PPD names a product whose nib and help page the bundle holds.
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "CommonSource/PDEImageOptions/ImageOptionsPanel.h"
 #include "CommonSource/PDEImageOptions/ImageOptionsTables.h"
@@ -10,9 +11,18 @@
 
 namespace ZOR_PLUGIN_NS {
 
+// The standard form of the library, resources looked up in this edition's
+// bundle first.
+constexpr LibraryForm kImageOptionsLibraryForm = [] {
+  LibraryForm f;
+  f.bundleIdentifier = image_edition::kBundleIdentifier;
+  return f;
+}();
+
 class ImageOptionsZRPDEPlugin : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) override {
+    SetLibraryForm(kImageOptionsLibraryForm);
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }

@@ -1,15 +1,25 @@
 // The principal object of the watermark plug-in: offers the panel when the
 // printer's PPD enables it and the bundle holds its nib and help page.
 
+#include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "WaterMarkPanel.h"
 #include "platform/pde/PDEProtocol.h"
 
 namespace ZOR_PLUGIN_NS {
 
-class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
+// The standard form of the library, resources looked up in this edition's
+// bundle first.
+constexpr LibraryForm kWaterMarkLibraryForm = [] {
+  LibraryForm f;
+  f.bundleIdentifier = watermark_edition::kBundleIdentifier;
+  return f;
+}();
+
+class WaterMarkPlugIn : public zor::pde::PlugIn {
  public:
   bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
+    SetLibraryForm(kWaterMarkLibraryForm);
     if (!pluginBundle) pluginBundle = bundle;
     return true;
   }
@@ -30,7 +40,7 @@ class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
     if (!bundle) bundle = pluginBundle;
     if (!bundle || !bundle->hasResource(help, "htm", "Help") || !bundle->hasResource(nib, "nib.json", ""))
       return std::nullopt;
-    auto panel = std::make_unique<ZOR_WM_PANEL_CLASS>(host);
+    auto panel = std::make_unique<WaterMarkPanel>(host);
     panel->SetFirstInitialize(true);
     panel->getPDEModeAndType(ppd);
     panel->SetProductsType(WaterMarkProductType(product));
@@ -41,4 +51,4 @@ class ZOR_WM_PLUGIN_CLASS : public zor::pde::PlugIn {
 
 }  // namespace ZOR_PLUGIN_NS
 
-ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::ZOR_WM_PLUGIN_CLASS)
+ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::WaterMarkPlugIn)

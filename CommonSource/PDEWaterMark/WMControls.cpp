@@ -93,7 +93,7 @@ void WMListCtrl::CreateControl(zor::ui::View* view, ListCtrlIniData* iniData, co
   summarytextRef = summaryKey ? summaryKey : "";
 }
 
-ZOR_WM_PANEL_CLASS* WMListCtrl::panel() const { return dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr); }
+WaterMarkPanel* WMListCtrl::panel() const { return dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr); }
 
 int WMListCtrl::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
   (void)dict;
@@ -108,7 +108,7 @@ bool WMOptionListCtrl::InitializeMenu(zor::Bundle* bundle, ppd_file_t* ppd) {
   (void)bundle;
   (void)ppd;
   zor::ui::PopUpButton* popup = GetPopUpButton();
-  ZOR_WM_PANEL_CLASS* p = panel();
+  WaterMarkPanel* p = panel();
   if (!popup || !p) return true;
   popup->removeAllItems();
   popup->addItemWithTitle(p->localized(kWMListItems[0]));
@@ -122,7 +122,7 @@ bool WMOptionListCtrl::InitializeMenu(zor::Bundle* bundle, ppd_file_t* ppd) {
 
 bool WMOptionListCtrl::DoProductTypeUpdate() {
   zor::ui::PopUpButton* popup = GetPopUpButton();
-  ZOR_WM_PANEL_CLASS* p = panel();
+  WaterMarkPanel* p = panel();
   if (!popup || !p || p->GetProductsType() != 0) return true;
   const WMArray& types = p->getWaterMarkTypeArrayRef();
   for (size_t i = 0; i < types.size(); ++i)
@@ -183,7 +183,7 @@ bool WMOptionListCtrl::replaceItem(const std::string& name, int index) {
 
 bool WMOptionListCtrl::ConvertToTickectData(char* buffer) {
   if (!buffer || !ctrlDataBlkPtr) return false;
-  ZOR_WM_PANEL_CLASS* p = panel();
+  WaterMarkPanel* p = panel();
   const int index = ctrlDataBlkPtr->intValue() - 2;
   if (!p || index < 0 || static_cast<size_t>(index) >= p->WMCount()) return true;
   std::string name = p->getWaterMarkNameArrayRef()[static_cast<size_t>(index)];
@@ -195,7 +195,7 @@ bool WMOptionListCtrl::ConvertToTickectData(char* buffer) {
 }
 
 bool WMOptionListCtrl::GetValueToPreset() {
-  ZOR_WM_PANEL_CLASS* p = panel();
+  WaterMarkPanel* p = panel();
   if (!p || !ctrlDataBlkPtr || !ctrlDataAccessInfoPtr || !ctrlDataAccessInfoPtr->ticketKey) return false;
   std::string stored;
   if (!ReadTicketText(ctrlDataAccessInfoPtr->ticketKey, &stored)) return false;
@@ -224,7 +224,7 @@ bool WMOptionListCtrl::GetValueToPreset() {
 bool WMOptionListCtrl::ToGetSummaryText() { return ShownValue() != 1; }
 
 int WMOptionListCtrl::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  ZOR_WM_PANEL_CLASS* p = panel();
+  WaterMarkPanel* p = panel();
   zor::ui::PopUpButton* popup = GetPopUpButton();
   if (!dict || !order || !p || !popup || !ToGetSummaryText()) return 0;
   const std::string title = p->localized(summarytextRef);
@@ -237,12 +237,12 @@ int WMOptionListCtrl::GetSummaryText(SummaryDictionary* dict, SummaryOrder* orde
 // WMCheckBox
 
 bool WMCheckBox::ToGetSummaryText() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   return p && p->getOptionListCtrlPtr() && p->getOptionListCtrlPtr()->shownValue() != 1;
 }
 
 int WMCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   auto* button = dynamic_cast<zor::ui::Button*>(ControlPtr);
   if (!dict || !order || !p || !button || !ToGetSummaryText()) return 0;
   const std::string title = p->localized("WM Print on Page 1 only String");
@@ -255,7 +255,7 @@ int WMCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
 // Buttons
 
 bool WMNewButton::UIEventHandler() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   if (!p) return true;
   WMOptionListCtrl* list = p->getOptionListCtrlPtr();
   if (list && list->getCurrentItemCount() > 32) {
@@ -270,7 +270,7 @@ bool WMNewButton::UIEventHandler() {
 }
 
 void WMNewButton::ShowErrMsg() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   if (!p) return;
   zor::ui::Alert alert;
   std::string icon;
@@ -285,7 +285,7 @@ void WMNewButton::ShowErrMsg() {
 }
 
 bool WMEditButton::UIEventHandler() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   if (WatermarkEditPanel* edit = p ? p->getWatermarkEditWnd() : nullptr) {
     edit->setDlgStatus(1);
     edit->ActivateWindow();
@@ -294,7 +294,7 @@ bool WMEditButton::UIEventHandler() {
 }
 
 bool WMDeleteButton::UIEventHandler() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   WMOptionListCtrl* list = p ? p->getOptionListCtrlPtr() : nullptr;
   if (!list) return true;
   const int index = list->shownValue() - 2;
@@ -304,7 +304,7 @@ bool WMDeleteButton::UIEventHandler() {
 }
 
 bool WMDefaultButton::UIEventHandler() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   if (!p) {
     // In the edit window: every control of the window shows its default.
     if (ctrlParentPanelPtr) ctrlParentPanelPtr->SetDefaultValueToUI();
@@ -337,7 +337,7 @@ bool WMHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
 }
 
 bool WMHelpButton::UIEventHandler() {
-  auto* p = dynamic_cast<ZOR_WM_PANEL_CLASS*>(ctrlParentPanelPtr);
+  auto* p = dynamic_cast<WaterMarkPanel*>(ctrlParentPanelPtr);
   GotoHelpPage(p ? p->bundle() : pluginBundle.get(), helpName_.c_str(), nullptr, "Help Viewer Title for WaterMark");
   return true;
 }

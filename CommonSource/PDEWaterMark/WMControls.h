@@ -14,7 +14,7 @@
 
 namespace ZOR_PLUGIN_NS {
 
-class ZOR_WM_PANEL_CLASS;
+class WaterMarkPanel;
 
 // A list with a summary title key; the foreground/background list.
 class WMListCtrl : public PopupControl {
@@ -27,7 +27,7 @@ class WMListCtrl : public PopupControl {
   int GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) override;
 
  protected:
-  ZOR_WM_PANEL_CLASS* panel() const;
+  WaterMarkPanel* panel() const;
   std::string summarytextRef;
 };
 

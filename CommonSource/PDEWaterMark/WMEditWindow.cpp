@@ -206,8 +206,8 @@ const char* const kScaleGraduations[] = {"WM Scale Graduation 0% String", "WM Sc
                                          "WM Scale Graduation 500% String", "WM Scale Graduation 750% String",
                                          "WM Scale Graduation 1000% String"};
 
-ZOR_WM_PANEL_CLASS* PanelOf(BasePrintPanel* window) {
-  return window ? dynamic_cast<ZOR_WM_PANEL_CLASS*>(window->GetParentWnd()) : nullptr;
+WaterMarkPanel* PanelOf(BasePrintPanel* window) {
+  return window ? dynamic_cast<WaterMarkPanel*>(window->GetParentWnd()) : nullptr;
 }
 
 WatermarkEditPanel* WindowOf(const BaseControl* c) { return dynamic_cast<WatermarkEditPanel*>(c->GetParentPanel()); }
@@ -413,7 +413,7 @@ int WatermarkEditPanel::ActivateWindow() {
 }
 
 void WatermarkEditPanel::getValueFromWMArray() {
-  ZOR_WM_PANEL_CLASS* panel = PanelOf(this);
+  WaterMarkPanel* panel = PanelOf(this);
   WMOptionListCtrl* list = panel ? panel->getOptionListCtrlPtr() : nullptr;
   if (!panel || !list) return;
   const int index = list->shownValue() - 2;
@@ -529,7 +529,7 @@ bool WMEditWndOKBut::UIEventHandler() {
     for (BaseControl* c : *controls)
       if (!c->InvalidateData()) return false;
   w->SetValueFromUIToControl();
-  ZOR_WM_PANEL_CLASS* panel = PanelOf(w);
+  WaterMarkPanel* panel = PanelOf(w);
   if (!panel) return true;
   WMOptionListCtrl* list = panel->getOptionListCtrlPtr();
   int e = 0, p = 0;

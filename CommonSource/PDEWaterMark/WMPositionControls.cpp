@@ -19,7 +19,7 @@ using wmedit::ShowAlert;
 using wmedit::Localized;
 
 bool WMPositionRange(WatermarkEditPanel* window, int positionType, bool inches, int32_t* bound) {
-  auto* panel = window ? dynamic_cast<ZOR_WM_PANEL_CLASS*>(window->GetParentWnd()) : nullptr;
+  auto* panel = window ? dynamic_cast<WaterMarkPanel*>(window->GetParentWnd()) : nullptr;
   if (!panel || !bound) return false;
   WMPaperRect paper;
   panel->PMGetPhysicalPaperSize(&paper);

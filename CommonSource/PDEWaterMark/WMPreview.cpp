@@ -83,7 +83,7 @@ void WMViewCtrl::CreateControl(zor::ui::View* view, const int32_t* const* map, i
 bool WMViewCtrl::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   BaseControl::InitializeCtrl(bundle, ppd);
   auto* w = dynamic_cast<WatermarkEditPanel*>(ctrlParentPanelPtr);
-  auto* panel = w ? dynamic_cast<ZOR_WM_PANEL_CLASS*>(w->GetParentWnd()) : nullptr;
+  auto* panel = w ? dynamic_cast<WaterMarkPanel*>(w->GetParentWnd()) : nullptr;
   if (panel && view()) view()->setOrientation(panel->getOrientation());
   resetTransformations();
   return true;
@@ -132,7 +132,7 @@ bool WMViewCtrl::GetCtrlDataFromMapItems() {
   const WatermarkDrawData previous = watermarkDrawData;
   watermarkDrawData = WatermarkDrawData();
   auto* w = dynamic_cast<WatermarkEditPanel*>(ctrlParentPanelPtr);
-  auto* panel = w ? dynamic_cast<ZOR_WM_PANEL_CLASS*>(w->GetParentWnd()) : nullptr;
+  auto* panel = w ? dynamic_cast<WaterMarkPanel*>(w->GetParentWnd()) : nullptr;
   WatermarkView* v = view();
   if (!w || !v) return false;
   if (panel) v->setOrientation(panel->getOrientation());

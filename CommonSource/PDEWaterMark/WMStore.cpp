@@ -31,7 +31,7 @@ std::string ValueText(const void* value, int valueType) {
 
 }  // namespace
 
-WMArray ZOR_WM_PANEL_CLASS::getArrayFromPreference(const std::string& suffix) {
+WMArray WaterMarkPanel::getArrayFromPreference(const std::string& suffix) {
   WMArray out;
   const std::string* printer = GetCurrentPrinterString();
   std::string key;
@@ -47,7 +47,7 @@ WMArray ZOR_WM_PANEL_CLASS::getArrayFromPreference(const std::string& suffix) {
   return out;
 }
 
-bool ZOR_WM_PANEL_CLASS::setArrayToPreference(const WMArray* list, const std::string& suffix) {
+bool WaterMarkPanel::setArrayToPreference(const WMArray* list, const std::string& suffix) {
   if (!list) return true;
   const std::string* printer = GetCurrentPrinterString();
   std::string key;
@@ -56,7 +56,7 @@ bool ZOR_WM_PANEL_CLASS::setArrayToPreference(const WMArray* list, const std::st
   return zor::prefsSynchronize(zor::PrefsUser::Current) == zor::noErr;
 }
 
-void ZOR_WM_PANEL_CLASS::GetWMArrayValue() {
+void WaterMarkPanel::GetWMArrayValue() {
   size_t common = kMaxStoredWatermarks;
   for (int i = 0; i < kWMArrayCount; ++i) {
     wmArrays[i] = getArrayFromPreference(WMArraySuffix(i));
@@ -67,24 +67,24 @@ void ZOR_WM_PANEL_CLASS::GetWMArrayValue() {
   for (auto& list : wmArrays) list.resize(common);
 }
 
-void ZOR_WM_PANEL_CLASS::SetWMArrayValue() {
+void WaterMarkPanel::SetWMArrayValue() {
   for (int i = 0; i < kWMArrayCount; ++i) setArrayToPreference(&wmArrays[i], WMArraySuffix(i));
 }
 
-WMArray ZOR_WM_PANEL_CLASS::addValueToWMArray(const WMArray& list, const void* value, int valueType) {
+WMArray WaterMarkPanel::addValueToWMArray(const WMArray& list, const void* value, int valueType) {
   WMArray out = list;
   out.push_back(ValueText(value, valueType));
   return out;
 }
 
-WMArray ZOR_WM_PANEL_CLASS::updateValueToWMArray(const WMArray& list, size_t index, const void* value,
+WMArray WaterMarkPanel::updateValueToWMArray(const WMArray& list, size_t index, const void* value,
                                                  int valueType) {
   WMArray out = list;
   if (index < out.size()) out[index] = ValueText(value, valueType);
   return out;
 }
 
-WMArray ZOR_WM_PANEL_CLASS::removeValueFromArray(const WMArray& list, size_t index) {
+WMArray WaterMarkPanel::removeValueFromArray(const WMArray& list, size_t index) {
   WMArray out = list;
   if (index < out.size()) out.erase(out.begin() + static_cast<std::ptrdiff_t>(index));
   return out;
@@ -113,23 +113,23 @@ struct RecordValues {
 
 }  // namespace
 
-void ZOR_WM_PANEL_CLASS::setWMArrayFromData(const WMRecord& record) {
+void WaterMarkPanel::setWMArrayFromData(const WMRecord& record) {
   const RecordValues v(record);
   for (int i = 0; i < kWMArrayCount; ++i) wmArrays[i] = addValueToWMArray(wmArrays[i], v.values[i], v.types[i]);
 }
 
-void ZOR_WM_PANEL_CLASS::updateWMArrayFromData(const WMRecord& record, size_t index) {
+void WaterMarkPanel::updateWMArrayFromData(const WMRecord& record, size_t index) {
   const RecordValues v(record);
   for (int i = 0; i < kWMArrayCount; ++i)
     wmArrays[i] = updateValueToWMArray(wmArrays[i], index, v.values[i], v.types[i]);
 }
 
-void ZOR_WM_PANEL_CLASS::removeWMRecord(int index) {
+void WaterMarkPanel::removeWMRecord(int index) {
   if (index < 0) return;
   for (auto& list : wmArrays) list = removeValueFromArray(list, static_cast<size_t>(index));
 }
 
-bool ZOR_WM_PANEL_CLASS::WMRecordAtIndex(size_t index, WMRecord* out) const {
+bool WaterMarkPanel::WMRecordAtIndex(size_t index, WMRecord* out) const {
   if (!out || index >= WMCount()) return false;
   auto text = [&](int list) { return wmArrays[list][index]; };
   auto integer = [&](int list) { return static_cast<int32_t>(std::strtol(text(list).c_str(), nullptr, 10)); };

@@ -114,12 +114,12 @@ double ClampToHalf(double offset, double half) {
 
 }  // namespace
 
-int ZOR_WM_PANEL_CLASS::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
+int WaterMarkPanel::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
   SetValueToTicketForWatermarkCtrl(settings, lock);
   return BasePrintPanel::SetValueToTicket(settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::setCStringToTicket(const std::string& value, const char* keyName,
+bool WaterMarkPanel::setCStringToTicket(const std::string& value, const char* keyName,
                                             zor::PrintSettings* settings, bool lock) {
   std::string text = value.substr(0, kValueLimit);
   // Bytes that are not UTF-8 (Shift-JIS text in a Latin font) cannot be
@@ -129,18 +129,18 @@ bool ZOR_WM_PANEL_CLASS::setCStringToTicket(const std::string& value, const char
          zor::noErr;
 }
 
-bool ZOR_WM_PANEL_CLASS::setWaterMarkParamToTicket(int list, size_t index, const char* keyName,
+bool WaterMarkPanel::setWaterMarkParamToTicket(int list, size_t index, const char* keyName,
                                                    zor::PrintSettings* settings, bool lock) {
   if (index >= wmArrays[list].size()) return false;
   return setCStringToTicket(zor::text::CutUTF8(wmArrays[list][index], kValueLimit), keyName, settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::SetWaterMarkOrientationAndSizeToTicket(const char* keyName, zor::PrintSettings* settings,
+bool WaterMarkPanel::SetWaterMarkOrientationAndSizeToTicket(const char* keyName, zor::PrintSettings* settings,
                                                                 bool lock, int value) {
   return setCStringToTicket(std::to_string(value), keyName, settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::setWaterMarkImagePathParamToTicket(size_t index, const char* keyName,
+bool WaterMarkPanel::setWaterMarkImagePathParamToTicket(size_t index, const char* keyName,
                                                             zor::PrintSettings* settings, bool lock) {
   const std::string source = zor::text::CutUTF8(wmArrays[kWMPath][index], kValueLimit);
   if (source.empty()) return false;
@@ -158,7 +158,7 @@ bool ZOR_WM_PANEL_CLASS::setWaterMarkImagePathParamToTicket(size_t index, const 
   return setCStringToTicket(path, keyName, settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::setWaterMarkFontNameAndTypeToTicket(size_t index, zor::PrintSettings* settings,
+bool WaterMarkPanel::setWaterMarkFontNameAndTypeToTicket(size_t index, zor::PrintSettings* settings,
                                                              bool lock) {
   const FontFacts font = FontFactsFor(wmArrays[kWMFontName][index]);
   if (!setCStringToTicket(font.printName, "WMARKFontTicket", settings, lock)) return false;
@@ -167,7 +167,7 @@ bool ZOR_WM_PANEL_CLASS::setWaterMarkFontNameAndTypeToTicket(size_t index, zor::
   return setCStringToTicket(ps, "WMARKTextTicket", settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::setWaterMarkPositonToTicket(size_t index, zor::PrintSettings* settings, bool lock) {
+bool WaterMarkPanel::setWaterMarkPositonToTicket(size_t index, zor::PrintSettings* settings, bool lock) {
   const bool turned = orientation == 2 || orientation == 4;
   const double hHalf = (turned ? curPaperSize.height() : curPaperSize.width()) / 2;
   const double vHalf = (turned ? curPaperSize.width() : curPaperSize.height()) / 2;
@@ -210,7 +210,7 @@ bool ZOR_WM_PANEL_CLASS::setWaterMarkPositonToTicket(size_t index, zor::PrintSet
          setCStringToTicket(height, "WMARKHeightTicket", settings, lock);
 }
 
-bool ZOR_WM_PANEL_CLASS::SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settings, bool lock) {
+bool WaterMarkPanel::SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settings, bool lock) {
   PMGetPhysicalPaperSize(&curPaperSize);
   getOrientation();
   if (!watermarkListPtr) return false;

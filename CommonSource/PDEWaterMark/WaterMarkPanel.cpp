@@ -37,7 +37,7 @@ WMPaperRect Clamped(const zor::PaperRect& r) {
 
 }  // namespace
 
-ZOR_WM_PANEL_CLASS::ZOR_WM_PANEL_CLASS(zor::pde::HostCallback* host) : host_(host) {
+WaterMarkPanel::WaterMarkPanel(zor::pde::HostCallback* host) : host_(host) {
   initWithCallback(host);
   declareOutlet<View>("waterMarkView", &waterMarkView);
   declareOutlet<View>("defaultsBut", &defaultsBut);
@@ -55,7 +55,7 @@ ZOR_WM_PANEL_CLASS::ZOR_WM_PANEL_CLASS(zor::pde::HostCallback* host) : host_(hos
   declareOutlet<Window>("wmAboutWindow", &wmAboutWindow);
 }
 
-ZOR_WM_PANEL_CLASS::~ZOR_WM_PANEL_CLASS() {
+WaterMarkPanel::~WaterMarkPanel() {
   // Windows first, then the panel's controls; the nib's views outlive both.
   if (fWindowGroupArray) {
     for (BasePrintPanel* w : *fWindowGroupArray) delete w;
@@ -67,19 +67,19 @@ ZOR_WM_PANEL_CLASS::~ZOR_WM_PANEL_CLASS() {
   }
 }
 
-zor::Bundle* ZOR_WM_PANEL_CLASS::bundle() const {
+zor::Bundle* WaterMarkPanel::bundle() const {
   if (auto b = zor::bundleWithIdentifier(watermark_edition::kBundleIdentifier)) return b.get();
   return pluginBundle.get();
 }
 
-std::string ZOR_WM_PANEL_CLASS::localized(const std::string& key) const {
+std::string WaterMarkPanel::localized(const std::string& key) const {
   return LocalizedStringOrNoTranslation(bundle(), key.c_str(), std::string());
 }
 
 // ---------------------------------------------------------------------------
 // Offering and nib
 
-bool ZOR_WM_PANEL_CLASS::getPDEModeAndType(ppd_file_t* ppd) {
+bool WaterMarkPanel::getPDEModeAndType(ppd_file_t* ppd) {
   if (!ppd) return false;
   char keyword[100] = {};
   FixPPDKeywordAccordingToType(ppd, "ZRXWatermarkSettings", keyword);
@@ -93,7 +93,7 @@ bool ZOR_WM_PANEL_CLASS::getPDEModeAndType(ppd_file_t* ppd) {
   return true;
 }
 
-bool ZOR_WM_PANEL_CLASS::loadNib() {
+bool WaterMarkPanel::loadNib() {
   if (topLevelObjs) return waterMarkView != nullptr;
   zor::Bundle* b = bundle();
   if (!b || currentPDENibFileName.empty()) return false;
@@ -110,7 +110,7 @@ bool ZOR_WM_PANEL_CLASS::loadNib() {
   return waterMarkView != nullptr;
 }
 
-View* ZOR_WM_PANEL_CLASS::panelView() {
+View* WaterMarkPanel::panelView() {
   if (!waterMarkView) {
     loadNib();
     zor::logging::SystemLog("WaterMarkPDE : panelView - %d",
@@ -119,7 +119,7 @@ View* ZOR_WM_PANEL_CLASS::panelView() {
   return waterMarkView;
 }
 
-std::string ZOR_WM_PANEL_CLASS::panelName() {
+std::string WaterMarkPanel::panelName() {
   if (name_) return *name_;
   std::string table;
   ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;
@@ -136,12 +136,12 @@ std::string ZOR_WM_PANEL_CLASS::panelName() {
 // Building the pane
 
 template <class T>
-T* ZOR_WM_PANEL_CLASS::addControl(T* control) {
+T* WaterMarkPanel::addControl(T* control) {
   RunTimeAddNewControl(control);
   return control;
 }
 
-void ZOR_WM_PANEL_CLASS::CreatePanel(Window* window) {
+void WaterMarkPanel::CreatePanel(Window* window) {
   BasePrintPanel::CreatePanel(window);
   curPaperSize = WMPaperRect();
   zor::PaperRect paper;
@@ -152,7 +152,7 @@ void ZOR_WM_PANEL_CLASS::CreatePanel(Window* window) {
   for (auto& list : wmArrays) list.clear();
 }
 
-void ZOR_WM_PANEL_CLASS::CreatePanelForCommentCtrl() {
+void WaterMarkPanel::CreatePanelForCommentCtrl() {
   auto* restore = new WMDefaultButton;
   restore->CreateControl(defaultsBut, "WM RESTORE Btn");
   addControl(restore);
@@ -175,7 +175,7 @@ void ZOR_WM_PANEL_CLASS::CreatePanelForCommentCtrl() {
   addControl(version);
 }
 
-void ZOR_WM_PANEL_CLASS::CreatePanelForWatermarkCtrl() {
+void WaterMarkPanel::CreatePanelForWatermarkCtrl() {
   auto* newButton = new WMNewButton;
   newButton->CreateControl(newBut, "WM New Watermark Btn");
   addControl(newButton);
@@ -224,9 +224,9 @@ void ZOR_WM_PANEL_CLASS::CreatePanelForWatermarkCtrl() {
 // ---------------------------------------------------------------------------
 // Restore, show, hide, save
 
-bool ZOR_WM_PANEL_CLASS::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
+bool WaterMarkPanel::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
 
-bool ZOR_WM_PANEL_CLASS::SimulationOpenPDE() {
+bool WaterMarkPanel::SimulationOpenPDE() {
   ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;
   if (!ppd) return true;
   if (!waterMarkView) {
@@ -252,22 +252,22 @@ bool ZOR_WM_PANEL_CLASS::SimulationOpenPDE() {
   return ok;
 }
 
-bool ZOR_WM_PANEL_CLASS::willShow() {
+bool WaterMarkPanel::willShow() {
   if (!windowRef && waterMarkView) windowRef = waterMarkView->window();
   Open();
   return BasePrintPanel::willShow();
 }
 
-bool ZOR_WM_PANEL_CLASS::shouldHide() {
+bool WaterMarkPanel::shouldHide() {
   SetWMArrayValue();
   return true;
 }
 
-void ZOR_WM_PANEL_CLASS::writeKeys() {
+void WaterMarkPanel::writeKeys() {
   if (waterMarkView) SetValueFromUIToControl();
 }
 
-bool ZOR_WM_PANEL_CLASS::saveValuesAndReturnError(zor::pde::Error*) {
+bool WaterMarkPanel::saveValuesAndReturnError(zor::pde::Error*) {
   writeKeys();
   zor::PrintSettings* settings = host_ ? host_->printSettings() : nullptr;
   if (!settings) return false;
@@ -275,17 +275,17 @@ bool ZOR_WM_PANEL_CLASS::saveValuesAndReturnError(zor::pde::Error*) {
   return true;
 }
 
-bool ZOR_WM_PANEL_CLASS::shouldPrint() {
+bool WaterMarkPanel::shouldPrint() {
   if (bFirstInitialzePDE) SimulationOpenPDE();
   return saveValuesAndReturnError(nullptr);
 }
 
-bool ZOR_WM_PANEL_CLASS::shouldShowHelp() {
+bool WaterMarkPanel::shouldShowHelp() {
   if (!helpButCtrl) return true;
   return !helpButCtrl->UIEventHandler();
 }
 
-zor::pde::SummaryInfo ZOR_WM_PANEL_CLASS::summaryInfo() {
+zor::pde::SummaryInfo WaterMarkPanel::summaryInfo() {
   zor::pde::SummaryInfo info;
   GetSummaryText(&info.values, &info.displayOrder);
   return info;
@@ -294,14 +294,14 @@ zor::pde::SummaryInfo ZOR_WM_PANEL_CLASS::summaryInfo() {
 // ---------------------------------------------------------------------------
 // Page format
 
-unsigned ZOR_WM_PANEL_CLASS::getOrientation() {
+unsigned WaterMarkPanel::getOrientation() {
   int o = 0;
   if (host_ && zor::getOrientation(host_->pageFormat(), &o) == zor::noErr && o >= 1 && o <= 4)
     orientation = static_cast<unsigned>(o);
   return orientation;
 }
 
-void ZOR_WM_PANEL_CLASS::PMGetPhysicalPaperSize(WMPaperRect* rect) {
+void WaterMarkPanel::PMGetPhysicalPaperSize(WMPaperRect* rect) {
   if (!rect) return;
   *rect = WMPaperRect();
   ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;

@@ -55,10 +55,13 @@ struct WMPaperRect {
 constexpr double kWMMaxPaperHeight = 1383.3;
 constexpr double kWMMaxPaperWidth = 935.44;
 
-class ZOR_WM_PANEL_CLASS : public zor::pde::Panel, public BasePrintPanel {
+// The watermark panel. One class for every edition: the plug-in's namespace
+// carries the edition's decoration, and className() answers the edition's
+// own class name (watermark_edition::kPanelClassName).
+class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
  public:
-  explicit ZOR_WM_PANEL_CLASS(zor::pde::HostCallback* host);
-  ~ZOR_WM_PANEL_CLASS() override;
+  explicit WaterMarkPanel(zor::pde::HostCallback* host);
+  ~WaterMarkPanel() override;
   std::string className() const override { return watermark_edition::kPanelClassName; }
 
   // ---- Print dialog side ----
@@ -186,7 +189,5 @@ class ZOR_WM_PANEL_CLASS : public zor::pde::Panel, public BasePrintPanel {
 
   WMArray wmArrays[kWMArrayCount];
 };
-
-using WaterMarkPanel = ZOR_WM_PANEL_CLASS;
 
 }  // namespace ZOR_PLUGIN_NS

@@ -4,8 +4,8 @@
 #include "CommonSource/PDEBase/LibraryForm.h"
 
 namespace library_edition {
-constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm = [] {
-  ZOR_PLUGIN_NS::LibraryForm f;
+constexpr pdebase::LibraryForm kLibraryForm = [] {
+  pdebase::LibraryForm f;
   f.hasOutputNullToTicket = false;
   f.hasInvalidateDataOnPrintCommand = false;
   return f;

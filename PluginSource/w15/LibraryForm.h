@@ -4,5 +4,5 @@
 #include "CommonSource/PDEBase/LibraryForm.h"
 
 namespace library_edition {
-constexpr ZOR_PLUGIN_NS::LibraryForm kLibraryForm{};
+constexpr pdebase::LibraryForm kLibraryForm{};
 }  // namespace library_edition

@@ -539,7 +539,11 @@ class Window : public Object {
   const std::string& title() const { return title_; }
   void setTitle(const std::string& title);
   const Rect& frame() const { return frame_; }
-  void setFrame(const Rect& r) { frame_ = r; }
+  // The content view covers the window: a picture of it is the window's size.
+  void setFrame(const Rect& r) {
+    frame_ = r;
+    content_->setFrame(Rect{0, 0, r.width, r.height});
+  }
 
   // The content view (a plain View made with the window; never null).
   View* contentView() const { return content_.get(); }

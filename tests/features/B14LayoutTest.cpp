@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace fb = com_zor_b14_pde_Features_core;
+namespace fb = com_zor_b14_pde_Features;
 
 TEST(FeaturesB14Layout, ListWidthsAndSetupButtons) {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";

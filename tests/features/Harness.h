@@ -12,7 +12,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
 
-namespace fp = ZORFeatures_core;
+namespace fp = ZORFeatures;
 
 inline std::string Fixture(const std::string& name) {
   const char* dir = getenv("ZOR_FIXTURES");

@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace fk = TRQFeatures_core;
+namespace fk = TRQFeatures;
 
 TEST(FeaturesK15, EditionValuesAndKeyPrefix) {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";

@@ -6,7 +6,7 @@
 #include "CommonSource/PDEBase/ConstraintCache.h"
 #include "FuzzSupport.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/pde/DialogHost.h"
 #include "platform/views/Views.h"
 
-namespace fp = ZORFeatures_core;
+namespace fp = ZORFeatures;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "platform/views/Views.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace imageoptions;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #    built one;
 #  - an unknown bundle name names the folders searched;
 #  - a second install changes nothing;
+#  - a stripped install (--strip, what `make install-strip` runs) puts the
+#    same files without symbol tables, and they run;
 #  - an install folder that cannot be written fails with the tool's error;
 #  - uninstall leaves the folder as it was before the install.
 #
@@ -98,6 +100,7 @@ while IFS= read -r f; do
     dyn=$(readelf -d "$f")
     ! grep -q '(RPATH)' <<<"$dyn" || fail "$f has an RPATH (not a RUNPATH)"
     runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' <<<"$dyn")
+    case ":$runpath:" in *::*) fail "$f: empty run-path entry (the current folder) in [$runpath]" ;; esac
     for p in ${runpath//:/ }; do
         case $p in '$ORIGIN'|'$ORIGIN/'*) ;; *) fail "$f: run path $p is not relative to the file" ;; esac
     done
@@ -146,6 +149,24 @@ install_into "$root" > "$work/second.out"
 [ "$after" = "$(listing "$root")" ] ||
     { diff <(echo "$after") <(listing "$root") | head -n 20 >&2; fail "a second install changed the tree"; }
 ! grep -q "^-- Installing" "$work/second.out" || fail "a second install installed again: $(grep '^-- Installing' "$work/second.out" | head -3)"
+
+# --- a stripped install: the same files, without symbol tables, still running
+stripped=$work/stripped
+DESTDIR=$stripped cmake --install "$build" --prefix /usr --strip > "$work/strip.out"
+files() { (cd "$1" && find . -type f ! -name someone-elses-filter -printf '%P %m\n' | sort); }
+[ "$(files "$stripped")" = "$(files "$root")" ] ||
+    { diff <(files "$root") <(files "$stripped") | head -n 10 >&2; fail "a stripped install put other files"; }
+for f in "$stripped/usr/bin/pdehost" "$stripped$serverbin/filter/prefilter-k15" \
+         "$stripped$plugins/features-k15.plugin/Contents/Linux/features-k15.so"; do
+    ! readelf -S "$f" | grep -qE '\.(symtab|debug_info) ' || fail "$f is not stripped"
+    [ "$(readelf -d "$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')" = \
+      "$(readelf -d "${f/#$stripped/$root}" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')" ] ||
+        fail "$f has another run path stripped"
+done
+[ "$(hidden "$stripped/usr/bin/pdehost" --ppd "$ppd" --bundle "$stripped$plugins/features-k15.plugin" \
+      --script "$src/samples/sample-panel.script" --print --options --with-marks)" = "$built_options" ] ||
+    fail "the stripped pdehost gives other options"
+rm -rf "$stripped"
 
 # --- a folder that cannot be written -----------------------------------------
 touch "$work/plainfile"

@@ -10,7 +10,7 @@
 #include "PPDTestSupport.h"
 #include "platform/osversion/OSVersion.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "CommonSource/PDEBase/PPDAccess.h"
 #include "PPDTestSupport.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 using ppdtest::OpenFixture;
 
 namespace {

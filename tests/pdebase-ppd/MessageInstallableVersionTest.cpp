@@ -9,7 +9,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/views/Views.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 namespace {
 

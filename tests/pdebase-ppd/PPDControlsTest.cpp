@@ -8,7 +8,7 @@
 #include "PPDControlTestSupport.h"
 #include "platform/views/Views.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 using ppdtest::Marked;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "PPDTestSupport.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 TEST(PPDQuery, MarkedThenDefaultChoiceIndex) {
   auto ppd = ppdtest::OpenFixture("testpanel.ppd");

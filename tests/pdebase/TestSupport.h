@@ -29,7 +29,7 @@
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
-namespace pt = ZOR_PLUGIN_NS;
+namespace pt = pdebase;
 
 inline std::string FixturePath(const std::string &rel) {
   const char *root = std::getenv("ZOR_FIXTURES");

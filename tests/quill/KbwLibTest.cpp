@@ -24,7 +24,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/Net.h"
 
-using namespace quill_kbwlib_test_ns;
+using namespace kbwlib;
 using zor::text::Encoding;
 
 namespace {

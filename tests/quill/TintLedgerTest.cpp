@@ -20,7 +20,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/secrets/Secrets.h"
 
-using namespace tintledger_core;
+using namespace com_zor_o_sheetwright_pde_JobAccount;
 namespace fs = std::filesystem;
 
 namespace {

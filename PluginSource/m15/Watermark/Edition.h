@@ -2,9 +2,6 @@
 // Edition m15 of the watermark panel: the values that tell this build apart
 // from the other editions. The panel sources read nothing else.
 
-#define ZOR_WM_PLUGIN_CLASS LayoutZRPlugInm15
-#define ZOR_WM_PANEL_CLASS LayoutZRPDEm15
-
 namespace watermark_edition {
 
 constexpr const char* kPlugInClassName = "LayoutZRPlugInm15";
