@@ -419,7 +419,7 @@ TEST_F(QuillTest, WatermarkShowString) {
 // From version 200 on the stored text is escaped: it is decoded first, and a
 // decoded PostScript string stands as it is.
 TEST_F(QuillTest, EscapedWatermarkTextIsTestedDecoded) {
-  WriteFile(job_, "%!PS\np1\nep\n");
+  WriteFile(job_, "%!PS\n%%EndSetup\np1\nshowpage\n");
   struct Case {
     const char* name;
     std::string version, text, shown;
