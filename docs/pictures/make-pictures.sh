@@ -6,7 +6,6 @@ set -eu
 src=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$src/build}" && pwd)
 out=$src/docs/pictures
-fixtures=$src/tests/fixtures
 
 # picture <file> <bundle> <ppd> [pdehost arguments...]: the panel as it
 # opens, after the script lines given, if any.
@@ -27,10 +26,10 @@ window() {
 }
 
 picture features.png features-k15 "$src/samples/sample-k15.ppd"
-picture accounting.png account-m15 "$fixtures/account-m15/account.ppd" -e "panel 1"
-picture print-type.png account-k15 "$fixtures/account-m15/account.ppd"
-picture watermark.png watermark-w15 "$fixtures/watermark/wm-default01.ppd"
-picture image-options.png imageoptions-w15 "$fixtures/imageoptions/image-all.ppd"
+picture accounting.png account-m15 "$src/samples/sample-m15.ppd" -e "panel 1"
+picture print-type.png account-m15 "$src/samples/sample-m15.ppd" -e "panel 2"
+picture watermark.png watermark-w15 "$src/samples/sample-w15.ppd"
+picture image-options.png imageoptions-w15 "$src/samples/sample-w15.ppd"
 picture job-type.png jobtype-quill "$src/samples/sample-quill.ppd"
 picture colour-accounting.png jobaccount-quill "$src/samples/sample-quill.ppd"
-window watermark-edit.png watermark-w15 "$fixtures/watermark/wm-default01.ppd" "Edit Watermark" 1006 1031
+window watermark-edit.png watermark-w15 "$src/samples/sample-w15.ppd" "Edit Watermark" 1006 1031
