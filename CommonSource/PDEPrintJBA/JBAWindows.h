@@ -142,7 +142,6 @@ class JBASettingsWindow : public JBAWindowBase {
   JBAWndCheckBox *userFormatBox_ = nullptr;
   JBAWndCheckBox *accountFormatBox_ = nullptr;
   JBAWndListCtrl *sourceList_ = nullptr;
-  int caseDisabled_ = 0;
 };
 
 class JBAInfoAdminWnd : public JBASettingsWindow {
