@@ -4,13 +4,9 @@
 // what the call did.
 // Input, line by line: bundle identifier, book url; the rest is the list
 // file ("*none" alone: no file).
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "FuzzSupport.h"
 #include "platform/help/HelpList.h"
@@ -21,31 +17,6 @@ using namespace zor;
 
 std::string gDir;
 std::string gList;
-
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
-// The file's bytes; "*none" when there is no file.
-std::string Current() {
-  std::ifstream f(gList, std::ios::binary);
-  if (!f) return "*none";
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Put(const std::string& bytes) {
-  unlink(gList.c_str());
-  if (bytes == "*none") return true;
-  int fd = open(gList.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  close(fd);
-  return ok;
-}
 
 // The list as written: a dictionary whose books are a dictionary and whose
 // order is an array.
@@ -61,9 +32,7 @@ const PlistValue::Dict* Written(PlistValue* list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-help-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("help");
   gList = gDir + "/HelpRegistrations.plist";
   setenv("ZOR_HELP_LIST", gList.c_str(), 1);
   return 0;
@@ -77,18 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& file = rest;
 
   // Dropping a stale registration.
-  if (!Put(file)) return 0;
+  if (!fuzz::PutFileOrNone(gList, file)) return 0;
   OSStatus s = help::RemoveStaleHelpListEntry(id);
   if (s == noErr) {
     PlistValue list;
     const PlistValue::Dict* books = Written(&list);
     FUZZ_CHECK(!books || books->count(id) == 0, "a dropped registration stayed");
   } else {
-    FUZZ_CHECK(Current() == file, "a refused or idle drop changed the list");
+    FUZZ_CHECK(fuzz::ReadFileOrNone(gList) == file, "a refused or idle drop changed the list");
   }
 
   // Recording a registration.
-  if (!Put(file)) return 0;
+  if (!fuzz::PutFileOrNone(gList, file)) return 0;
   s = help::RecordHelpListEntry(id, url);
   if (s == noErr) {
     PlistValue list;
@@ -102,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       listed += item.isString() && item.asString() == id;
     FUZZ_CHECK(listed >= 1, "a recorded registration is not in the order");
   } else {
-    FUZZ_CHECK(Current() == file, "a refused record changed the list");
+    FUZZ_CHECK(fuzz::ReadFileOrNone(gList) == file, "a refused record changed the list");
   }
   unlink(gList.c_str());
   return 0;

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -29,20 +28,6 @@ namespace {
 constexpr uint64_t kMaxConverted = 1u << 18;
 
 std::string gDir;
-
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, data, size) == static_cast<ssize_t>(size);
-  close(fd);
-  return ok;
-}
 
 // Names in the output folder.
 size_t FilesIn(const std::string& dir) {
@@ -84,9 +69,7 @@ void CheckNormalisedBMP(const std::vector<uint8_t>& before, const std::vector<ui
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-picture-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("picture");
   mkdir((gDir + "/out").c_str(), 0700);
   return 0;
 }
@@ -95,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > (1u << 20)) return 0;
   const int type = data[0] % 8;
   const std::string in = gDir + "/in";
-  if (!WriteFile(in, data + 1, size - 1)) return 0;
+  if (!fuzz::WriteFile(in, fuzz::Bytes(data + 1, size - 1))) return 0;
 
   PDEPicture pic;
   const bool loaded = LoadPicture(in.c_str(), &pic);
@@ -112,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loaded && original[0] == 'B' && original[1] == 'M') {
       const std::string normal = gDir + "/normal.bmp";
       PDEPicture again;
-      FUZZ_CHECK(WriteFile(normal, bmp.data(), bmp.size()) && LoadPicture(normal.c_str(), &again),
+      FUZZ_CHECK(fuzz::WriteFile(normal, std::string(bmp.begin(), bmp.end())) && LoadPicture(normal.c_str(), &again),
                  "a normalised picture no longer loads");
       FUZZ_CHECK(SameRGB(pic, again), "the normalisation changed the picture");
     }

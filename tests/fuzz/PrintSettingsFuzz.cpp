@@ -6,14 +6,7 @@
 // terminated.
 // Input: line 1 the options text; the rest is lines added to a small base
 // PPD.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
@@ -24,27 +17,6 @@ namespace {
 std::string gDir;
 std::string gBasePPD;
 
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  close(fd);
-  return ok;
-}
-
 // Every text field of a limited-reader table ends inside its field.
 void CheckTable(const quill::LimitTicketDataItem* rows, int count) {
   for (int i = 0; i < count; ++i)
@@ -54,12 +26,10 @@ void CheckTable(const quill::LimitTicketDataItem* rows, int count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-settings-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("settings");
   setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
   setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
-  gBasePPD = ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  gBasePPD = fuzz::ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
   return 0;
 }
 
@@ -86,15 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const std::string ppdPath = gDir + "/job.ppd";
-  if (!WriteFile(ppdPath, gBasePPD + rest)) return 0;
+  if (!fuzz::WriteFile(ppdPath, gBasePPD + rest)) return 0;
   ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
-  std::vector<std::string> args = {"prefilter", "7", "alice", "report", "1", options};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  fuzz::PrefilterArgs args(options);
   quill::ResetQuillTickets();
-  quill::GetJBATicketFromPDE(6, argv.data(), ppd);
-  quill::GetSecureTicketFromPDE(6, argv.data(), ppd);
+  quill::GetJBATicketFromPDE(args.argc(), args.argv(), ppd);
+  quill::GetSecureTicketFromPDE(args.argc(), args.argv(), ppd);
   CheckTable(quill::JBAticketData, quill::JBATicketDataNum);
   CheckTable(quill::secureTicketData, quill::secureTicketDataNum);
   if (ppd) ppdClose(ppd);

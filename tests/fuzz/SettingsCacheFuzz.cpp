@@ -3,13 +3,9 @@
 // and adds its own, or leaves the file as it was.
 // Input, line by line: key, value; the rest is the printer's cache file of
 // the current user ("*none" alone: no file).
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "CommonSource/PDEBase/BaseControl.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
@@ -26,34 +22,10 @@ namespace {
 std::string gDir;
 std::string gFile;  // the user's file of printer "Office"
 
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
-std::string Current() {
-  std::ifstream f(gFile, std::ios::binary);
-  if (!f) return "*none";
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Put(const std::string& bytes) {
-  unlink(gFile.c_str());
-  if (bytes == "*none") return true;
-  int fd = open(gFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  close(fd);
-  return ok;
-}
-
 // The file's texts; false when it is no dictionary.
 bool Texts(const std::string& bytes, zor::PlistValue::Dict* out) {
   out->clear();
-  if (bytes == "*none" || bytes.empty()) return true;
+  if (bytes == fuzz::kNoFile || bytes.empty()) return true;
   zor::PlistValue value;
   if (zor::parsePlist(bytes, &value) != zor::noErr || !value.isDict()) return false;
   for (const auto& entry : value.asDict())
@@ -64,9 +36,7 @@ bool Texts(const std::string& bytes, zor::PlistValue::Dict* out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-cache-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("cache");
   setenv("ZOR_CACHE_ROOT", (gDir + "/user").c_str(), 1);
   setenv("ZOR_CACHE_SYSTEM_ROOT", (gDir + "/system").c_str(), 1);
   zor::overrideShortUserName("alice");
@@ -86,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   key = key.substr(0, key.find('\0'));
   value = value.substr(0, value.find('\0'));
   const std::string& file = rest;
-  if (!Put(file)) return 0;
+  if (!fuzz::PutFileOrNone(gFile, file)) return 0;
 
   zor::PrintSession session;
   zor::Printer printer;
@@ -107,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (control.SaveToCacheForKey(key.c_str(), value.c_str(), kPreferencesCurrentUser)) {
     zor::PlistValue::Dict after;
-    FUZZ_CHECK(Texts(Current(), &after), "a saved file is no dictionary");
+    FUZZ_CHECK(Texts(fuzz::ReadFileOrNone(gFile), &after), "a saved file is no dictionary");
     before[key] = zor::PlistValue::string(value);
     FUZZ_CHECK(after == before, "a save lost or changed another text");
   } else {
-    FUZZ_CHECK(Current() == file, "a refused save changed the file");
+    FUZZ_CHECK(fuzz::ReadFileOrNone(gFile) == file, "a refused save changed the file");
   }
   unlink(gFile.c_str());
   return 0;

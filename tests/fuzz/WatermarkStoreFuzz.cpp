@@ -12,7 +12,6 @@
 // line "*none" alone: no store at all.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -20,11 +19,10 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
-#include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
+#include "WatermarkBlocks.h"
 #include "WaterMarkPanel.h"
 #include "WMControls.h"
 #include "platform/bundle/Bundle.h"
@@ -45,18 +43,12 @@ std::string gDir;
 std::string gPPD;
 std::shared_ptr<zor::Bundle> gBundle;
 
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
 std::string Key(int list) { return std::string(kPrinter) + WMArraySuffix(list); }
 
 // The store file of the input; false when nothing is to be run.
 bool WriteStore(std::string rest) {
   unlink(zor::prefsDomainPath(zor::PrefsUser::Current).c_str());
-  if (rest == "*none" || rest == "*none\n") return true;
+  if (rest == fuzz::kNoFile || rest == std::string(fuzz::kNoFile) + "\n") return true;
   zor::PlistValue::Array lists[kWMArrayCount];
   while (!rest.empty()) {
     std::string record = fuzz::TakeLine(&rest);
@@ -77,48 +69,22 @@ bool WriteStore(std::string rest) {
 void CheckPrefilter(const zor::PrintSettings& settings) {
   std::string options;
   if (settings.toCupsOptions(&options) != zor::noErr) return;
-  std::vector<std::string> args = {"prefilter", "7", "alice", "report", "1", options};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  fuzz::PrefilterArgs args(options);
   SetCurrentEdition(kEditionM15);
   ResetFilterGlobals();
   InializeDescriptionTable();
-  kEditionM15.modules->GetTicketFromPDE(6, argv.data());
-  FILE* out = tmpfile();
-  FUZZ_CHECK(out, "no temporary file");
-  for (int event : {kEventBeginProlog, kEventEndPageSetup, kEventEp, kEventEndp})
-    kEditionM15.modules->WatermarkOutputPSCommandFromFilter(event, 1, out);
-  fflush(out);
-  rewind(out);
-  std::string ps;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, out)) > 0;) ps.append(buf, n);
-  fclose(out);
-  for (unsigned char c : ps) FUZZ_CHECK(c == '\n' || (c >= 0x20 && c != 0x7F), "a control byte in a block");
-  size_t start = 0;
-  for (size_t end; (end = ps.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = ps.substr(start, end - start);
-    if (line.size() > 5 && line.compare(line.size() - 5, 5, " show") == 0)
-      FUZZ_CHECK(quill::IsPostScriptString(line.substr(0, line.size() - 5).c_str()),
-                 "the show line is no single string");
-  }
+  kEditionM15.modules->GetTicketFromPDE(args.argc(), args.argv());
+  fuzz::CheckWatermarkBlocks(fuzz::WatermarkBlocks(kEditionM15.modules->WatermarkOutputPSCommandFromFilter));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-wmstore-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("wmstore");
   mkdir((gDir + "/prefs").c_str(), 0700);
   mkdir((gDir + "/tmp").c_str(), 0700);
-  setenv("ZOR_PREFS_ROOT", (gDir + "/prefs").c_str(), 1);
-  setenv("ZOR_PREFS_SYSTEM_ROOT", (gDir + "/prefs-any").c_str(), 1);
-  setenv("ZOR_CACHE_ROOT", (gDir + "/cache").c_str(), 1);
-  setenv("ZOR_HELP_LIST", (gDir + "/help.plist").c_str(), 1);
+  fuzz::UsePrivateRoots(gDir);
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
-  setenv("ZOR_SECRETS_BACKEND", "memory", 1);
   setenv("FONTCONFIG_FILE", (fuzz::SourceDir() + "/tests/fixtures/fonts/fonts.conf").c_str(), 1);
   setenv("ZOR_JOBCOPY_SWITCH", "/nonexistent/zor-jobcopy-switch", 1);
   unsetenv("PPD");
@@ -177,10 +143,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<WMArray> loaded;
   for (int l = 0; l < kWMArrayCount; ++l) loaded.push_back(panel->WMList(l));
   panel->shouldHide();
-  for (int l = 0; l < kWMArrayCount; ++l) {
-    std::vector<std::string> stored;
-    if (zor::prefsCopyStringArray(Key(l), zor::PrefsUser::Current, &stored) != zor::noErr) break;
-    FUZZ_CHECK(stored == loaded[static_cast<size_t>(l)], "the stored lists differ from the loaded ones");
+  zor::PlistValue file;
+  if (zor::readPlistFile(zor::prefsDomainPath(zor::PrefsUser::Current), &file) == zor::noErr) {
+    for (int l = 0; l < kWMArrayCount; ++l) {
+      std::vector<std::string> stored;
+      const zor::PlistValue* value = file.find(Key(l));
+      if (!value || !value->toStringArray(&stored)) break;
+      FUZZ_CHECK(stored == loaded[static_cast<size_t>(l)], "the stored lists differ from the loaded ones");
+    }
   }
   panels.reset();
   CloseFilterPPD();
