@@ -112,9 +112,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("ZOR_JOBCOPY_SWITCH", (gDir + "/zrjobcopy").c_str(), 1);
   setenv("ZOR_JOBCOPY_DIR", (gDir + "/copies").c_str(), 1);
   setenv("TMPDIR", gDir.c_str(), 1);
-  setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
-  setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
-  gBasePPD = fuzz::ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  fuzz::SilenceQuillLogs();
+  gBasePPD = fuzz::FilterBasePPD();
   // No run depends on the machine's name or the network.
   zor::net::SetHostNameForTesting("fuzzhost");
   zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {

@@ -94,6 +94,15 @@ inline bool PutFileOrNone(const std::string& path, const std::string& bytes) {
   return bytes == kNoFile || WriteFile(path, bytes);
 }
 
+// The small PPD the prefilter targets add the input's lines to.
+inline std::string FilterBasePPD() { return ReadFile(SourceDir() + "/tests/fixtures/filterframe/base.ppd"); }
+
+// prefilter-quill's logs stay shut (their switch files do not exist).
+inline void SilenceQuillLogs() {
+  setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
+  setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
+}
+
 // A prefilter's arguments (job, user, title, copies, options, and the job
 // file when one is named) as main gets them.
 struct PrefilterArgs {

@@ -11,6 +11,7 @@
 
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "FuzzSupport.h"
+#include "PanelSupport.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(zor::readPlistFile(data + "/Info.plist", &info) == zor::noErr, "Info.plist unreadable");
   gBundle = zor::Bundle::makeVirtual(info, res);
   zor::registerBundle(gBundle);
-  gBasePPD = fuzz::ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  gBasePPD = fuzz::FilterBasePPD();
   return 0;
 }
 
@@ -54,13 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = gDir + "/fuzz.ppd";
   if (!fuzz::WriteFile(path, ppdText)) return 0;
 
-  zor::ui::resetModalState();
-  zor::ui::resetBeeps();
   zor::pde::DialogHost host;
-  if (host.openPPD(path) != zor::noErr) return 0;
-  zor::Printer printer;
-  printer.id = "Office";
-  host.printSession()->setCurrentPrinter(printer);
+  if (!fuzz::PrepareHost(&host, path)) return 0;
   std::unique_ptr<zor::pde::PlugIn> plugIn(ZorPDECreatePlugIn(zor::pde::kProtocolVersion));
   plugIn->initWithBundle(gBundle);
   auto panels = plugIn->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);

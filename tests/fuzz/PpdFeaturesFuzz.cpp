@@ -9,6 +9,7 @@
 
 #include "FeaturesPanel.h"
 #include "FuzzSupport.h"
+#include "PanelSupport.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
@@ -39,13 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = gDir + "/fuzz.ppd";
   if (!fuzz::WriteFile(path, fuzz::Bytes(data, size))) return 0;
 
-  zor::ui::resetModalState();
-  zor::ui::resetBeeps();
   zor::pde::DialogHost host;
-  if (host.openPPD(path) != zor::noErr) return 0;
-  zor::Printer printer;
-  printer.id = "Office";
-  host.printSession()->setCurrentPrinter(printer);
+  if (!fuzz::PrepareHost(&host, path)) return 0;
   auto panel = std::make_unique<fp::PrintFeaturesZRPDE>(&host);
   panel->supportedPPDOptionKeys();
   panel->panelView();

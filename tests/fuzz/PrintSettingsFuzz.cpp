@@ -27,9 +27,8 @@ void CheckTable(const quill::LimitTicketDataItem* rows, int count) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gDir = fuzz::TempDir("settings");
-  setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
-  setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
-  gBasePPD = fuzz::ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  fuzz::SilenceQuillLogs();
+  gBasePPD = fuzz::FilterBasePPD();
   return 0;
 }
 

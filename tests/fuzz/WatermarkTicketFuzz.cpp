@@ -38,9 +38,8 @@ const FilterEdition& EditionNamed(const std::string& name) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gDir = fuzz::TempDir("wmticket");
-  setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
-  setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
-  gBasePPD = fuzz::ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  fuzz::SilenceQuillLogs();
+  gBasePPD = fuzz::FilterBasePPD();
   return 0;
 }
 
