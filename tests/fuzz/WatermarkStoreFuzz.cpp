@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plugIn->initWithBundle(gBundle);
   auto panels = plugIn->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
   FUZZ_CHECK(panels && panels->size() == 1, "the panel was not offered");
-  auto* panel = static_cast<ZOR_WM_PANEL_CLASS*>(panels->front().get());
+  auto* panel = static_cast<WaterMarkPanel*>(panels->front().get());
   panel->panelView();
   zor::pde::Error error;
   panel->restoreValuesAndReturnError(&error);
