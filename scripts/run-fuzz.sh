@@ -37,9 +37,16 @@ for t in $targets; do
     rm -rf "$out/$t/findings"
     mkdir -p "$out/$t/corpus" "$out/$t/findings"
     echo "fuzzing $t for ${seconds}s (log: $out/$t/log)"
+    # Inputs are at most the corpus's largest (4 KB at least), except for
+    # the nib reader: a nib nesting views thousands deep takes a few hundred
+    # kilobytes, and the loader must refuse it in bounded time and memory.
+    case $t in
+        nib_reader) maxlen=-max_len=262144 ;;
+        *) maxlen= ;;
+    esac
     # A single input that runs 10 s is a hang; a pass that grows past 2 GB
     # is a runaway allocation: both are findings.
-    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $maxlen \
         -artifact_prefix="$out/$t/findings/" \
         "$out/$t/corpus" "$src/tests/fuzz/corpus/$t" >"$out/$t/log" 2>&1
     status=$?

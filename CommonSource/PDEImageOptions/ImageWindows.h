@@ -72,7 +72,7 @@ class GRestoreDefaultButton : public BaseButton {
 // the part of ZRXImageOptionsSettings after the hyphen.
 class GHelpButton : public BaseButton {
  public:
-  virtual void CreateControl(zor::ui::View *view, const char *helpName);
+  void CreateControl(zor::ui::View *view, const char *helpName) override;
   using BaseButton::CreateControl;
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
   bool UIEventHandler() override;

@@ -77,7 +77,7 @@ class WMDefaultButton : public BaseButton {
 
 class WMHelpButton : public BaseButton {
  public:
-  void CreateControl(zor::ui::View* view, const char* helpName);
+  void CreateControl(zor::ui::View* view, const char* helpName) override;
   using BaseButton::CreateControl;
   bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   bool UIEventHandler() override;

@@ -58,6 +58,7 @@ class WMTextEditCtrl : public TextEditCtrl {
   bool InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) override;
   int GetStringLength(const char* text) override { return text ? WMDisplayWidth(text) : 0; }
   virtual int OnRawKeyUp(const char* text);
+  using TextEditCtrl::OnRawKeyUp;
   virtual bool IsNumberValid(const char* text);
   virtual bool ToValidate();
   bool InvalidateData() override;
@@ -126,6 +127,7 @@ class WMStrTextEditCtrl : public TextEditCtrl {
   bool InitializeCtrlFormat() override;
   int GetStringLength(const char* text) override { return text ? WMDisplayWidth(text) : 0; }
   int OnRawKeyUp(const char* text);
+  using TextEditCtrl::OnRawKeyUp;
   const std::string& getCurrentStr() const { return currentStr; }
   UIDataBlk* GetValueFromUI() override;
   bool InvalidateData() override;
@@ -202,6 +204,7 @@ class WMLittleArrayControl : public LittleArray {
  public:
   void CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData, const ConstrainArray* constrain,
                      const AccessInfo* access, const char* user, const char* titleStr, const int32_t* const* validate);
+  using LittleArray::CreateControl;
   bool SetExternalValueToUI(const void* value, int size) override;
   bool SetControlValueToUI() override;
   bool InvalidateRelateControlData();

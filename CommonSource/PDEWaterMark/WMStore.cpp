@@ -9,6 +9,7 @@
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "WaterMarkPanel.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/text/Text.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -39,9 +40,11 @@ WMArray WaterMarkPanel::getArrayFromPreference(const std::string& suffix) {
   zor::PlistValue value;
   if (zor::prefsCopyValue(key, zor::PrefsUser::Current, &value) != zor::noErr || !value.isArray()) return out;
   // Written by something other than this store: the list ends at the first
-  // element that is not a text.
+  // element that is not a text, or not one the store could write back (not
+  // UTF-8): a list that cannot be saved would fall out of step with the
+  // others at the next delete, and lend its values to the wrong watermarks.
   for (const auto& item : value.asArray()) {
-    if (!item.isString()) break;
+    if (!item.isString() || !zor::text::IsValidUTF8(item.asString())) break;
     out.push_back(item.asString());
   }
   return out;

@@ -160,9 +160,15 @@ bool BinaryPlistHasNulText(const std::string& b) {
   return false;
 }
 
+// A text or key holding a NUL byte has no node: libplist takes C texts and
+// would write it cut at the NUL (another key, or two keys merged), and the
+// reader refuses such a text anyway.
+bool HasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
+
 plist_t toNode(const PlistValue& v) {
   switch (v.type()) {
     case PlistValue::Type::String:
+      if (HasNul(v.asString())) return nullptr;
       return plist_new_string(v.asString().c_str());
     case PlistValue::Type::Integer:
       return plist_new_uint(static_cast<uint64_t>(v.asInteger()));
@@ -192,7 +198,7 @@ plist_t toNode(const PlistValue& v) {
     case PlistValue::Type::Dict: {
       plist_t d = plist_new_dict();
       for (const auto& [key, item] : v.asDict()) {
-        plist_t n = toNode(item);
+        plist_t n = HasNul(key) ? nullptr : toNode(item);
         if (!n) {
           plist_free(d);
           return nullptr;

@@ -82,7 +82,8 @@ constexpr size_t kMaxPlistFileSize = 8u << 20;
 OSStatus readPlistFile(const std::string& path, PlistValue* out);
 // Parses property-list bytes (XML or binary); kBadFormatErr as above.
 OSStatus parsePlist(const std::string& bytes, PlistValue* out);
-// The XML form of a value. kParamErr for a None value.
+// The XML form of a value. kParamErr for a None value, or one holding a
+// text or dictionary key with a NUL byte.
 OSStatus plistToXML(const PlistValue& value, std::string* out);
 
 // Writes the XML form of value to path atomically: a fresh temporary file in

@@ -48,34 +48,13 @@ const std::string kEnterPS = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 std::string gDir;
 std::string gBasePPD;
 
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  close(fd);
-  return ok;
-}
-
 std::vector<std::string> TakeCopies() {
   std::vector<std::string> copies;
   const std::string dir = gDir + "/copies";
   if (DIR* d = opendir(dir.c_str())) {
     while (dirent* e = readdir(d)) {
       if (e->d_name[0] == '.') continue;
-      copies.push_back(ReadFile(dir + "/" + e->d_name));
+      copies.push_back(fuzz::ReadFile(dir + "/" + e->d_name));
       unlink((dir + "/" + e->d_name).c_str());
     }
     closedir(d);
@@ -127,17 +106,14 @@ void CheckHeader(const FilterEdition& e, const std::string& header) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-dsc-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
+  gDir = fuzz::TempDir("dsc");
   mkdir((gDir + "/copies").c_str(), 0700);
-  WriteFile(gDir + "/zrjobcopy", "");
+  fuzz::WriteFile(gDir + "/zrjobcopy", "");
   setenv("ZOR_JOBCOPY_SWITCH", (gDir + "/zrjobcopy").c_str(), 1);
   setenv("ZOR_JOBCOPY_DIR", (gDir + "/copies").c_str(), 1);
   setenv("TMPDIR", gDir.c_str(), 1);
-  setenv("ZOR_QUILL_LOG", "/nonexistent/zor-fuzz-log", 1);
-  setenv("ZOR_QUILL_ERRLOG", "/nonexistent/zor-fuzz-log", 1);
-  gBasePPD = ReadFile(fuzz::SourceDir() + "/tests/fixtures/filterframe/base.ppd");
+  fuzz::SilenceQuillLogs();
+  gBasePPD = fuzz::FilterBasePPD();
   // No run depends on the machine's name or the network.
   zor::net::SetHostNameForTesting("fuzzhost");
   zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {
@@ -168,19 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ppdText.clear();
   } else {
     if (ppdText.compare(0, 10, "*PPD-Adobe") != 0) ppdText = gBasePPD + ppdText;
-    if (!WriteFile(ppdPath, ppdText)) return 0;
+    if (!fuzz::WriteFile(ppdPath, ppdText)) return 0;
     setenv("PPD", ppdPath.c_str(), 1);
   }
-  if (!WriteFile(jobPath, job)) return 0;
+  if (!fuzz::WriteFile(jobPath, job)) return 0;
 
   FILE* out = tmpfile();
   if (!out) return 0;
   SetFilterOut(out);
-  std::vector<std::string> args = {"prefilter", "7", user, title, "1", options, jobPath};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  int status = RunPrefilter(7, argv.data(), edition);
+  fuzz::PrefilterArgs args(options, user, title, jobPath);
+  int status = RunPrefilter(args.argc(), args.argv(), edition);
   SetFilterOut(nullptr);
   fflush(out);
   std::string stream;

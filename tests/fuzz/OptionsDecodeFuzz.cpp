@@ -43,11 +43,8 @@ void ReadAsEdition(const FilterEdition& e, const std::string& options) {
   SetCurrentEdition(e);
   ResetFilterGlobals();
   InializeDescriptionTable();
-  std::vector<std::string> args = {"prefilter", "7", "alice", "report", "1", options};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  e.modules->GetTicketFromPDE(6, argv.data());
+  fuzz::PrefilterArgs args(options);
+  e.modules->GetTicketFromPDE(args.argc(), args.argv());
   const EditionTickets& t = CurrentTickets();
   for (const TicketTableRef& ref : {t.printType, t.jbaCommon, t.jbaAdmin, t.features, t.watermark, t.pbind,
                                     t.comment, t.specialPage})

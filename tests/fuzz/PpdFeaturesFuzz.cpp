@@ -4,14 +4,12 @@
 // opens builds a panel, in bounded time.
 // Inputs above kMaxPPD bytes are skipped: libcups's own cost grows with the
 // PPD, and a bigger file finds nothing a smaller one cannot.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
 
 #include "FeaturesPanel.h"
 #include "FuzzSupport.h"
+#include "PanelSupport.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
@@ -24,24 +22,11 @@ namespace {
 constexpr size_t kMaxPPD = 64 * 1024;
 std::string gDir;
 
-void RemoveDir() {
-  std::string cmd = "rm -rf '" + gDir + "'";
-  if (system(cmd.c_str()) != 0) {
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/zor-fuzz-ppd-XXXXXX";
-  gDir = mkdtemp(tmpl);
-  atexit(RemoveDir);
-  // Remembered values and secrets stay inside the run's folder.
-  setenv("ZOR_PREFS_ROOT", (gDir + "/prefs").c_str(), 1);
-  setenv("ZOR_PREFS_SYSTEM_ROOT", (gDir + "/prefs-any").c_str(), 1);
-  setenv("ZOR_CACHE_ROOT", (gDir + "/cache").c_str(), 1);
-  setenv("ZOR_CACHE_SYSTEM_ROOT", (gDir + "/cache-any").c_str(), 1);
-  setenv("ZOR_SECRETS_BACKEND", "memory", 1);
+  gDir = fuzz::TempDir("ppd");
+  fuzz::UsePrivateRoots(gDir);
   // The panel's bundle: the m15 data's Info.plist and resources, in memory.
   const std::string data = fuzz::SourceDir() + "/PluginSource/m15/Features";
   zor::PlistValue info;
@@ -53,19 +38,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxPPD) return 0;
   const std::string path = gDir + "/fuzz.ppd";
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return 0;
-  bool written = write(fd, data, size) == static_cast<ssize_t>(size);
-  close(fd);
-  if (!written) return 0;
+  if (!fuzz::WriteFile(path, fuzz::Bytes(data, size))) return 0;
 
-  zor::ui::resetModalState();
-  zor::ui::resetBeeps();
   zor::pde::DialogHost host;
-  if (host.openPPD(path) != zor::noErr) return 0;
-  zor::Printer printer;
-  printer.id = "Office";
-  host.printSession()->setCurrentPrinter(printer);
+  if (!fuzz::PrepareHost(&host, path)) return 0;
   auto panel = std::make_unique<fp::PrintFeaturesZRPDE>(&host);
   panel->supportedPPDOptionKeys();
   panel->panelView();

@@ -347,6 +347,15 @@ TEST_F(TempBundle, PropertyListFileWriteRoundTripsAndFailsCleanly) {
   EXPECT_EQ(0600u, st.st_mode & 0777);
 
   EXPECT_EQ(kParamErr, writePlistFileAtomically(file, PlistValue(), 0600));
+  // A NUL in a text or a key would be written cut there (a key another
+  // entry's, a value another's): refused, the file left as it was.
+  for (const PlistValue& bad :
+       {PlistValue::dict({{std::string("k\0x", 3), PlistValue::string("v")}}),
+        PlistValue::dict({{"k", PlistValue::array({PlistValue::string(std::string("v\0w", 3))})}})}) {
+    std::string xml;
+    EXPECT_EQ(kParamErr, plistToXML(bad, &xml));
+    EXPECT_EQ(kParamErr, writePlistFileAtomically(file, bad, 0600));
+  }
   EXPECT_EQ(kIOErr, writePlistFileAtomically(base_ + "/no/such/folder.plist", v, 0600));
   ASSERT_EQ(noErr, readPlistFile(file, &back));
   EXPECT_EQ(v, back);

@@ -218,6 +218,19 @@ TEST(WatermarkStore, ListsAreReadPerPrinterAndRepairedWhenUneven) {
   EXPECT_TRUE(Has(host.run("w15", "wm-default01.ppd", "--dump --printer nobody"), "items=[\"None\"]"));
 }
 
+TEST(WatermarkStore, AListWithATextThatIsNotUTF8EndsThereSoTheListsStayInStep) {
+  Host host;
+  Stored second = Text("B");
+  second.size = "\xff" "36";  // not UTF-8: could never be stored back
+  host.seed("w15", {{"wm", {Text("A"), second, Text("C")}}});
+  // The size list ends before B's size, so the store holds A alone; deleting
+  // it leaves every list empty, none with sizes of watermarks gone.
+  std::string out = host.run("w15", "wm-default01.ppd", "--dump -e 'select 1003 1' -e 'click 1005'");
+  EXPECT_TRUE(Has(out, "items=[\"None\"]")) << out;
+  for (size_t list = 0; list < Suffixes().size(); ++list)
+    EXPECT_TRUE(host.storedList("wm" + K + Suffixes()[list]).empty()) << Suffixes()[list];
+}
+
 TEST(WatermarkStore, DeletingTheSecondOfThreeIsStoredWhenTheDialogCloses) {
   Host host;
   Stored third = Text("C", "THIRD", "Courier");

@@ -1,0 +1,68 @@
+// Print settings as CUPS options: any options text (a prefilter's fifth
+// argument, pdehost's --settings) is read into print settings that flatten
+// back to an options text giving the same settings; and the QuillMark
+// prefilter's accounting and job-type readers fill their records from it,
+// with the PPD's length limits and encoding, into fields that stay
+// terminated.
+// Input: line 1 the options text; the rest is lines added to a small base
+// PPD.
+#include <cstring>
+
+#include "CommonSource/FilterFrame/quill/QuillTickets.h"
+#include "FuzzSupport.h"
+#include "platform/printing/Printing.h"
+
+namespace {
+
+std::string gDir;
+std::string gBasePPD;
+
+// Every text field of a limited-reader table ends inside its field.
+void CheckTable(const quill::LimitTicketDataItem* rows, int count) {
+  for (int i = 0; i < count; ++i)
+    if (rows[i].size > 4) FUZZ_CHECK(std::memchr(rows[i].dest, 0, static_cast<size_t>(rows[i].size)), rows[i].key);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gDir = fuzz::TempDir("settings");
+  fuzz::SilenceQuillLogs();
+  gBasePPD = fuzz::FilterBasePPD();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 65536) return 0;
+  std::string rest = fuzz::Bytes(data, size);
+  std::string options = fuzz::TakeLine(&rest);
+  options = options.substr(0, options.find('\0'));
+
+  zor::PrintSettings settings;
+  if (zor::PrintSettings::fromCupsOptions(options, &settings) == zor::noErr) {
+    std::string flat;
+    if (settings.toCupsOptions(&flat) == zor::noErr) {
+      zor::PrintSettings again;
+      FUZZ_CHECK(zor::PrintSettings::fromCupsOptions(flat, &again) == zor::noErr, "flattened settings do not read");
+      FUZZ_CHECK(again.keys() == settings.keys(), "flattened settings lost or gained a key");
+      for (const std::string& key : settings.keys()) {
+        std::string a, b;
+        settings.getValue(key, &a);
+        again.getValue(key, &b);
+        FUZZ_CHECK(a == b, "a flattened setting changed its value");
+      }
+    }
+  }
+
+  const std::string ppdPath = gDir + "/job.ppd";
+  if (!fuzz::WriteFile(ppdPath, gBasePPD + rest)) return 0;
+  ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
+  fuzz::PrefilterArgs args(options);
+  quill::ResetQuillTickets();
+  quill::GetJBATicketFromPDE(args.argc(), args.argv(), ppd);
+  quill::GetSecureTicketFromPDE(args.argc(), args.argv(), ppd);
+  CheckTable(quill::JBAticketData, quill::JBATicketDataNum);
+  CheckTable(quill::secureTicketData, quill::secureTicketDataNum);
+  if (ppd) ppdClose(ppd);
+  return 0;
+}
