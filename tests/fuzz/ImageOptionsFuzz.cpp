@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   panel->panelView();
   zor::pde::Error error;
   panel->restoreValuesAndReturnError(&error);
-  const int type = ZOR_PLUGIN_NS::CPPDChecker::Instance().GetProductType();
+  const int type = imageoptions::CPPDChecker::Instance().GetProductType();
   FUZZ_CHECK(type == -1 || type == 1 || type == 2 || type == 4 || type == 5, "a product type the table lacks");
   panel->willShow();
   panel->summaryInfo();

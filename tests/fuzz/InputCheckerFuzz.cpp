@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 #include "platform/text/Text.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace kbwlib;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "CommonSource/PDEBase/ImageConvert.h"
 #include "FuzzSupport.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "CommonSource/KBWLib/KbwUtilities.h"
 #include "FuzzSupport.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace kbwlib;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/identity/Identity.h"
 #include "platform/printing/Printing.h"
 
-using namespace ZOR_PLUGIN_NS;
+using namespace pdebase;
 
 namespace {
 
