@@ -33,7 +33,10 @@ bool DecodeTIFF(const char* path, Picture* pic) {
   bool ok = SizeOk(w, h);
   if (ok) {
     std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
-    ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
+    // A strip or tile that cannot be read refuses the picture: a damaged
+    // file is not shown half empty, and a few bytes claiming a picture of
+    // the largest size cost no more than reading what they hold.
+    ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 1) != 0;
     if (ok) {
       pic->width = w;
       pic->height = h;
