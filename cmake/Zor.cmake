@@ -120,6 +120,23 @@ function(zor_add_panel_plugin)
     LIBS ${P_CORE})
 endfunction()
 
+# zor_add_edition_plugin(NAME deliverable CORE core NAMESPACE ns DATA dir [LIBS ...])
+# A panel plug-in of one edition. The panel family's sources are built once,
+# for every edition, into the archive CORE; what an edition adds is data: its
+# folder DATA holds the edition's record (read by the panel code at run
+# time), Info.plist, Resources/ and PlugIn.cpp, the plug-in's principal
+# object in the edition's namespace NAMESPACE, which hands the record to the
+# family's code when the bundle is loaded.
+function(zor_add_edition_plugin)
+  cmake_parse_arguments(P "" "NAME;CORE;NAMESPACE;DATA" "LIBS" ${ARGN})
+  zor_add_plugin(NAME ${P_NAME} NAMESPACE ${P_NAMESPACE}
+    SOURCES ${P_DATA}/PlugIn.cpp
+    RESOURCES_DIR ${P_DATA}/Resources
+    INFO_PLIST ${P_DATA}/Info.plist
+    LIBS ${P_CORE} ${P_LIBS})
+  target_include_directories(${P_NAME} PRIVATE ${P_DATA} ${CMAKE_SOURCE_DIR})
+endfunction()
+
 # ---------------------------------------------------------------------------
 # Install layout, the way a Debian package lays the suite out. Every
 # destination is relative to the install prefix (default /usr: cupsd runs
