@@ -15,10 +15,12 @@ STRIP ?=
 .PHONY: deps configure build build-asan run test fuzz install install-strip uninstall clean
 
 # Ninja when it is installed (install-deps installs it; a tree configured
-# before with another generator keeps it), and ccache when it is installed.
+# before with another generator keeps it), and ccache when it is installed
+# (told that the tests' precompiled header may be cached).
 # Recursive variables: looked up when a recipe runs, after `deps`.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
-launcher = $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+ccache = env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache
+launcher = $(if $(shell command -v ccache),"-DCMAKE_C_COMPILER_LAUNCHER=$(ccache)" "-DCMAKE_CXX_COMPILER_LAUNCHER=$(ccache)")
 
 deps:
 	@./scripts/install-deps.sh

@@ -14,12 +14,39 @@ function(zor_subdirectories)
   endforeach()
 endfunction()
 
+# A test program's own sources are built to compile quickly: each line of a
+# test runs once, so optimising it buys nothing, while GoogleTest's macros make
+# -O2 the slowest part of the build. In an optimised tree they take -Og
+# (debuggable, half the compile time); the code under test keeps the tree's
+# flags. They share one precompiled header (GoogleTest and the standard
+# headers most tests include), made once by the target zor-test-pch.
+set(ZOR_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <map>
+    <memory> <sstream> <string> <vector>)
+
+function(zor_test_compile_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+endfunction()
+
+# zor_test_pch(): the target that owns the shared precompiled header; a
+# program whose flags match it (zor_add_test's) reuses the header.
+function(zor_test_pch)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/zor-test-pch.cpp)
+  file(WRITE ${source} "int main() { return 0; }\n")
+  add_executable(zor-test-pch ${source})
+  set_target_properties(zor-test-pch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(zor-test-pch PRIVATE GTest::gtest)
+  zor_test_compile_flags(zor-test-pch)
+  target_precompile_headers(zor-test-pch PRIVATE ${ZOR_TEST_PCH_HEADERS})
+endfunction()
+
 # zor_add_test(NAME name SOURCES ... [LIBS ...] [ENV ...] [LABELS ...])
 # One GoogleTest program, run by CTest as one test.
 function(zor_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  zor_test_compile_flags(${T_NAME})
+  target_precompile_headers(${T_NAME} REUSE_FROM zor-test-pch)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set(env "ZOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "ZOR_BUILD_DIR=${CMAKE_BINARY_DIR}"
