@@ -4,8 +4,7 @@
 #include "ImageOptionsEdition.h"
 
 namespace ZOR_PLUGIN_NS {
-class ImageOptionsZRPDEPlugin : public imageoptions::ImageOptionsZRPDEPluginBase {
- public:
+struct ImageOptionsZRPDEPlugin : imageoptions::ImageOptionsZRPDEPluginBase {
   ImageOptionsZRPDEPlugin() : ImageOptionsZRPDEPluginBase(image_edition::kEdition) {}
 };
 }  // namespace ZOR_PLUGIN_NS
