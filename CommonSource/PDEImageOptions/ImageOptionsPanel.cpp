@@ -9,26 +9,44 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "CommonSource/PDEBase/VersionStringSText.h"
 #include "CommonSource/PDEImageOptions/GradsView.h"
+#include "CommonSource/PDEImageOptions/ImageOptionsEdition.h"
 #include "CommonSource/PDEImageOptions/ImageOptionsTables.h"
-#include "ImageOptionsEdition.h"
 #include "platform/log/Log.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 using namespace image_tags;
 
 namespace {
 
-std::string Key(const char *name) { return std::string(image_edition::kKeyPrefix) + name; }
+// The keys the panel writes or reads, under the edition's prefix. Built on
+// first use, once the plug-in has set its edition; the controls keep
+// pointers to the access records, so they stay where they were built.
+struct PanelKeys {
+  explicit PanelKeys(const std::string &prefix)
+      : basic(prefix + "BasicSettingRadioBtnTicketKey"),
+        advanced(prefix + "AdvancedSettingRadioBtnTicketKey"),
+        targetColor(prefix + "TargetColorLboxTicketKey"),
+        printType(prefix + "PrintTypeReference"),
+        basicsettingRdioAcssInfo{kAccessTypeNumber, 0, basic.c_str(), nullptr},
+        advancedsettingRdioAcssInfo{kAccessTypeNumber, 0, advanced.c_str(), nullptr},
+        trgetcolorListAccessInfo{kAccessTypeNumber, 0, targetColor.c_str(), nullptr} {}
+  PanelKeys(const PanelKeys &) = delete;
+  PanelKeys &operator=(const PanelKeys &) = delete;
 
-// The three keys the panel writes, under the edition's prefix.
-const std::string kBasicKey = Key("BasicSettingRadioBtnTicketKey");
-const std::string kAdvancedKey = Key("AdvancedSettingRadioBtnTicketKey");
-const std::string kTargetColorKey = Key("TargetColorLboxTicketKey");
-const std::string kPrintTypeKey = Key("PrintTypeReference");
-const AccessInfo basicsettingRdioAcssInfo = {kAccessTypeNumber, 0, kBasicKey.c_str(), nullptr};
-const AccessInfo advancedsettingRdioAcssInfo = {kAccessTypeNumber, 0, kAdvancedKey.c_str(), nullptr};
-const AccessInfo trgetcolorListAccessInfo = {kAccessTypeNumber, 0, kTargetColorKey.c_str(), nullptr};
+  const std::string basic;
+  const std::string advanced;
+  const std::string targetColor;
+  const std::string printType;
+  const AccessInfo basicsettingRdioAcssInfo;
+  const AccessInfo advancedsettingRdioAcssInfo;
+  const AccessInfo trgetcolorListAccessInfo;
+};
+
+const PanelKeys &Keys() {
+  static const PanelKeys keys(Edition().keyPrefix);
+  return keys;
+}
 
 bool HasOption(ppd_file_t *ppd, const char *keyword) {
   char fixed[100] = {};
@@ -79,14 +97,14 @@ zor::ui::View *ImageOptionsZRPDE::panelView() {
 
 std::string ImageOptionsZRPDE::panelName() {
   if (ppd_file_t *ppd = host_ ? host_->ppdFile() : nullptr) {
-    const std::string table = LocalizeTableNameFromAttribute(ppd, image_edition::kLocalizableIndexAttribute);
+    const std::string table = LocalizeTableNameFromAttribute(ppd, Edition().localizableIndexAttribute);
     if (!table.empty()) LocalizeTableName = table;
   }
   if (!panelNameCache) panelNameCache = LocalizedStringOrNoTranslation(pluginBundle.get(), "Graphics Title", LocalizeTableName);
   return *panelNameCache;
 }
 
-std::string ImageOptionsZRPDE::panelKind() { return image_edition::kPanelKind; }
+std::string ImageOptionsZRPDE::panelKind() { return Edition().panelKind; }
 
 std::vector<std::string> ImageOptionsZRPDE::supportedPPDOptionKeys() {
   if (ppd_file_t *ppd = host_ ? host_->ppdFile() : nullptr) {
@@ -183,7 +201,7 @@ bool ImageOptionsZRPDE::IsColorBalanceAdjustmentAvailable() {
   return !value || value->intValue() == 1;
 }
 
-bool ImageOptionsZRPDE::IsJobTypeMailbox() { return ZOR_PLUGIN_NS::IsJobTypeMailbox(this, kPrintTypeKey.c_str()); }
+bool ImageOptionsZRPDE::IsJobTypeMailbox() { return imageoptions::IsJobTypeMailbox(this, Keys().printType.c_str()); }
 
 bool ImageOptionsZRPDE::SetPrintTypeToPanel() {
   const int type = CPPDChecker::Instance().GetProductType();
@@ -211,8 +229,8 @@ void ImageOptionsZRPDE::CreatePanel(zor::ui::Window *window) {
   AddControls();
   if (colorBalanceWindow) {
     colorBalanceWndPtr = new ColorBalanceWnd();
-    colorBalanceWndPtr->CreatePanel(colorBalanceWindow, "Color Balance Window Title String", &trgetcolorListAccessInfo,
-                                    image_edition::kLocalizableIndexAttribute);
+    colorBalanceWndPtr->CreatePanel(colorBalanceWindow, "Color Balance Window Title String",
+                                    &Keys().trgetcolorListAccessInfo, Edition().localizableIndexAttribute);
     RunTimeAddNewWindow(colorBalanceWndPtr);
   }
   isPrintTypeSavetoMailbox = false;
@@ -230,7 +248,7 @@ void ImageOptionsZRPDE::AddControls() {
                           {kRGBTitle, "ZRRGBCorrection", false},     {kCMYKTitle, "ZRCMYKCorrectionSTD", true},
                           {kScreenTitle, "ZREngineScreen", false}};
   for (const Title &t : titles) {
-    if (t.cmykOnly && !image_edition::kHasPanelCMYKList) continue;
+    if (t.cmykOnly && !Edition().hasPanelCMYKList) continue;
     auto *label = new PPDStaticTextCtrl();
     label->CreateControl(Tagged(t.tag), t.keyword, nullptr, nullptr, nullptr, user, nullptr);
     RunTimeAddNewControl(label);
@@ -265,11 +283,11 @@ void ImageOptionsZRPDE::AddControls() {
   radioGroup->InitGroup();
   auto *basic = new GRadioButton();
   basic->CreateControl(Tagged(kBasicRadio), &basicsettingRdioIniData, &basicsettingRdioCnstrnInfo,
-                       &basicsettingRdioAcssInfo, user);
+                       &Keys().basicsettingRdioAcssInfo, user);
   if (GRadioButton *kept = keep(basic)) radioGroup->RunTimeAddNewControl(kept);
   auto *advanced = new GRadioButton();
   advanced->CreateControl(Tagged(kAdvancedRadio), &advancedsettingRdioIniData, &advancedsettingRdioCnstrnInfo,
-                          &advancedsettingRdioAcssInfo, user);
+                          &Keys().advancedsettingRdioAcssInfo, user);
   advancedRadio = keep(advanced);
   if (advancedRadio) radioGroup->RunTimeAddNewControl(advancedRadio);
 
@@ -281,7 +299,7 @@ void ImageOptionsZRPDE::AddControls() {
   rgb->CreateControl(Tagged(kRGB), "ZRRGBCorrection", &rgbcolorcorrectionListIniData, &rgbcolorcorrectionConstrainInfo,
                      &kEmptyAccessInfo, user, &kRGBTitle);
   rgbccPopupList = keep(rgb);
-  if (image_edition::kHasPanelCMYKList) {
+  if (Edition().hasPanelCMYKList) {
     auto *cmyk = new GPPDListCtrl();
     cmyk->CreateControl(Tagged(kCMYK), "ZRCMYKCorrectionSTD", &cmykcolorcorrectionListIniData, nullptr,
                         &kEmptyAccessInfo, user, &kCMYKTitle);
@@ -320,15 +338,14 @@ int ImageOptionsZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) 
     imageAdjustmentBlackOverWndPtr = new ImageAdjustmentBlackOverWnd();
     imageAdjustmentBlackOverWndPtr->CreatePanel(
         imageAdjustmentBlackOverWindow, "Image Type Window Title String",
-        image_edition::kBlackOverprintGroup ? ImageAdjustmentWnd::ExtraGroup::BlackOverprint
-                                            : ImageAdjustmentWnd::ExtraGroup::InvalidateColorProfile,
-        image_edition::kLocalizableIndexAttribute);
+        Edition().blackOverprintGroup ? ImageAdjustmentWnd::ExtraGroup::BlackOverprint
+                                      : ImageAdjustmentWnd::ExtraGroup::InvalidateColorProfile,
+        Edition().localizableIndexAttribute);
     RunTimeAddNewWindow(imageAdjustmentBlackOverWndPtr);
   } else if (!extra && imageAdjustmentWindow) {
     imageAdjustmentWndPtr = new ImageAdjustmentWnd();
     imageAdjustmentWndPtr->CreatePanel(imageAdjustmentWindow, "Image Type Window Title String",
-                                       ImageAdjustmentWnd::ExtraGroup::None,
-                                       image_edition::kLocalizableIndexAttribute);
+                                       ImageAdjustmentWnd::ExtraGroup::None, Edition().localizableIndexAttribute);
     RunTimeAddNewWindow(imageAdjustmentWndPtr);
   }
   CPPDChecker::Instance().Init();
@@ -385,4 +402,4 @@ bool ImageOptionsZRPDE::SimulationOpenPDE() {
   return !registered || helpBookStatus == 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

@@ -4,8 +4,8 @@
 // screen on the panel; colour balance and the advanced colour settings in
 // its windows. Every image setting travels as a PPD mark the panel asks the
 // host for; only the two setting-mode radios and the target colour are
-// written as print-settings keys. The edition's data comes from
-// ImageOptionsEdition.h.
+// written as print-settings keys. What differs by edition comes from the
+// edition record (Edition(), ImageOptionsEdition.h).
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@
 #include "platform/nib/Nib.h"
 #include "platform/pde/PDEProtocol.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace imageoptions {
 
 class ImageOptionsZRPDE : public zor::pde::Panel, public BasePrintPanel, public ImagePanel {
  public:
@@ -108,4 +108,4 @@ class ImageOptionsZRPDE : public zor::pde::Panel, public BasePrintPanel, public 
   zor::OSStatus helpBookStatus = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace imageoptions

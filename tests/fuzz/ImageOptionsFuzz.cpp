@@ -9,16 +9,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "CommonSource/PDEImageOptions/ImageOptionsPlugIn.h"
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
 #include "FuzzSupport.h"
 #include "PanelSupport.h"
+#include "PluginSource/w15/ImageOptions/ImageOptionsEdition.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/views/Views.h"
-
-// The plug-in's entry point (its class is the plug-in source's own).
-extern "C" zor::pde::PlugIn* ZorPDECreatePlugIn(int hostProtocolVersion);
 
 namespace {
 
@@ -57,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   zor::pde::DialogHost host;
   if (!fuzz::PrepareHost(&host, path)) return 0;
-  std::unique_ptr<zor::pde::PlugIn> plugIn(ZorPDECreatePlugIn(zor::pde::kProtocolVersion));
+  // The common principal object with w15's record, as the w15 bundle makes
+  // it; it sets the edition when given the bundle.
+  auto plugIn = std::make_unique<imageoptions::ImageOptionsZRPDEPluginBase>(image_edition::kEdition);
   plugIn->initWithBundle(gBundle);
   auto panels = plugIn->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
   if (!panels || panels->empty()) return 0;

@@ -81,6 +81,36 @@ TEST_F(ImageOptionsInProcess, ShouldPrintBeforeAnyRestoreBuildsAndWritesOnce) {
   EXPECT_GT(Requests(), afterPrint);
 }
 
+// Every edition's bundle links its own hidden copy of the family, edition
+// record included: a second edition loaded into the same process leaves the
+// first one's panel writing and reporting its own edition's values.
+TEST_F(ImageOptionsInProcess, SecondEditionInTheProcessKeepsItsOwnRecord) {
+  std::string why;
+  std::unique_ptr<zor::pde::PlugInBundle> m15Bundle;
+  ASSERT_EQ(zor::pde::PlugInBundle::load(Env("ZOR_BUILD_DIR") + "/plugins/imageoptions-m15.plugin", &m15Bundle, &why),
+            zor::noErr)
+      << why;
+  auto list = m15Bundle->plugIn()->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
+  ASSERT_TRUE(list && list->size() == 1);
+  std::unique_ptr<zor::pde::Panel> m15Panel = std::move(list->front());
+
+  EXPECT_EQ(panel->panelKind(), "com.zor.w15.pde.ImageOptionsKind");
+  EXPECT_EQ(m15Panel->panelKind(), "com.zor.m15.pde.ImageOptionsKind");
+  for (zor::pde::Panel* p : {panel.get(), m15Panel.get()}) {
+    p->supportedPPDOptionKeys();
+    p->panelView();
+    ASSERT_TRUE(p->shouldPrint());
+  }
+  for (const char* prefix : {"com.zor.qoh.printsettings.", "com.zor.qet.printsettings."}) {
+    std::string value;
+    EXPECT_EQ(host.printSettings()->getValue(std::string(prefix) + "BasicSettingRadioBtnTicketKey", &value),
+              zor::noErr)
+        << prefix;
+    EXPECT_EQ(value, "1") << prefix;
+  }
+  m15Panel.reset();
+}
+
 TEST_F(ImageOptionsInProcess, HelpOpensTheProductsPage) {
   panel->supportedPPDOptionKeys();
   panel->panelView();

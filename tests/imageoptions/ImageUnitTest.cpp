@@ -10,6 +10,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "CommonSource/PDEImageOptions/GradsView.h"
 #include "CommonSource/PDEImageOptions/ImageControls.h"
+#include "CommonSource/PDEImageOptions/ImageOptionsEdition.h"
 #include "CommonSource/PDEImageOptions/ImageOptionsTables.h"
 #include "CommonSource/PDEImageOptions/ImagePanel.h"
 #include "CommonSource/PDEImageOptions/PPDChecker.h"
@@ -304,6 +305,14 @@ TEST(DisplayWidth, UnitRuleAgainstTheLibraryRule) {
     EXPECT_EQ(GetUnitStringLength(c.text), c.units) << c.text;
     EXPECT_EQ(GetStringLength(c.text), c.shiftJIS) << c.text;
   }
+}
+
+// ---- Edition record ----
+
+// No edition to fall back on: the family asked before a plug-in set its
+// record stops the program and says which family it was.
+TEST(ImageOptionsEditionDeathTest, AskedBeforeAnyIsSetAborts) {
+  EXPECT_DEATH(Edition(), "imageoptions: the edition is asked for before the plug-in set it");
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 #pragma once
 // Edition k15 of the image-options panel: the values that tell this build
-// apart from the other editions. The panel sources read nothing else.
+// apart from the other editions. The panel code reads nothing else.
+#include "CommonSource/PDEImageOptions/ImageOptionsEdition.h"
 
 namespace image_edition {
 
-constexpr const char* kBundleIdentifier = "com.zor.k15.pde.ImageOptions";
-constexpr const char* kPanelKind = "com.zor.k15.pde.ImageOptionsKind";
-constexpr const char* kKeyPrefix = "com.zor.qam.printsettings.";
-// The PPD attribute whose value follows "Localizable" in the strings table's name.
-constexpr const char* kLocalizableIndexAttribute = "ZRLocalizableFileIndex";
-// The panel carries a CMYK correction list (108) of its own.
-constexpr bool kHasPanelCMYKList = true;
-// The adjustment window with the extra group: the plain window's lists and a
-// black-overprint box (true), or the RGB lists and a colour-profile box.
-constexpr bool kBlackOverprintGroup = true;
+inline constexpr imageoptions::ImageOptionsEdition kEdition = [] {
+  imageoptions::ImageOptionsEdition e;
+  e.bundleIdentifier = "com.zor.k15.pde.ImageOptions";
+  e.panelKind = "com.zor.k15.pde.ImageOptionsKind";
+  e.keyPrefix = "com.zor.qam.printsettings.";
+  e.localizableIndexAttribute = "ZRLocalizableFileIndex";
+  e.hasPanelCMYKList = true;
+  e.blackOverprintGroup = true;
+  // The standard form of the library, resources looked up in this
+  // edition's bundle first.
+  e.libraryForm.bundleIdentifier = e.bundleIdentifier;
+  return e;
+}();
 
 }  // namespace image_edition

@@ -1,0 +1,12 @@
+// The principal object of edition k15's image-options plug-in: the common
+// one, handed this edition's record.
+#include "CommonSource/PDEImageOptions/ImageOptionsPlugIn.h"
+#include "ImageOptionsEdition.h"
+
+namespace ZOR_PLUGIN_NS {
+struct ImageOptionsZRPDEPlugin : imageoptions::ImageOptionsZRPDEPluginBase {
+  ImageOptionsZRPDEPlugin() : ImageOptionsZRPDEPluginBase(image_edition::kEdition) {}
+};
+}  // namespace ZOR_PLUGIN_NS
+
+ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::ImageOptionsZRPDEPlugin)
