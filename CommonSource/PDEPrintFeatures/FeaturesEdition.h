@@ -11,6 +11,8 @@
 
 namespace features {
 
+// The panel's code names the control library's classes without a prefix,
+// as the plug-ins' own code does (LibraryNamespace.h).
 using namespace pdebase;
 
 struct FeaturesEdition {
