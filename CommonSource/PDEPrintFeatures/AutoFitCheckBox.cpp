@@ -4,7 +4,7 @@
 #include "FeaturesPanel.h"
 #include "PPDSupport.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // ---------------------------------------------------------------------------
 // AutoFitCheckBox
@@ -27,4 +27,4 @@ int AutoFitCheckBox::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

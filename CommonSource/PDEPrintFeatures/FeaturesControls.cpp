@@ -8,7 +8,7 @@
 #include "PPDSupport.h"
 #include "Windows.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 using zor::ui::Button;
 using zor::ui::ButtonType;
@@ -31,7 +31,7 @@ CheckBoxCtrlIniData BookletMarginCheckboxIniData = {0, 0, -1, "Booklet Margin Ti
 
 namespace {
 
-constexpr const features_form::FeaturesForm& kForm() { return features_edition::kForm; }
+const FeaturesForm& kForm() { return Edition().form; }
 
 // A list's table has a row for every item it may show; rows not named are
 // empty.
@@ -60,14 +60,6 @@ const ConstrainArray kOffsetList = {{kOffsetRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTabMargin = {{kTabMarginRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kNumInSeq = {{kNumInSeqRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTrimmer = {{kTrimmerRows, nullptr, nullptr, nullptr}};
-
-const TicketAccess kSeparatorPageList(kAccessTypeNumber, "SeparatorPageListTicket");
-const TicketAccess kEjectOptionsList(kAccessTypeNumber, "EjectOptionsListTicket");
-const TicketAccess kOffsetStackingList(kAccessTypeNumber, "OffsetStackingListTicket");
-const TicketAccess kTabMarginSwitch(kAccessTypeNumber, "TabMarginSwitchTicket");
-const TicketAccess kNumInSequenceSwitch(kAccessTypeNumber, "NumInSequenceSwitchTicket");
-const TicketAccess kTrimmerSwitch(kAccessTypeNumber, "TrimmerSwitchTicket");
-const TicketAccess kBookletMarginSwitch(kAccessTypeNumber, "BookletMarginSwitchTicket");
 
 // Option and choice texts: libcups hands them over in UTF-8 already (it
 // converts the PPD's declared encoding).
@@ -117,9 +109,9 @@ const InterposerRow Tray8InterposerConstrainInfo[] = {{"ZRNumPunchHoles", "CoilP
 // How many of the cross-feature keyword rules grey this keyword now.
 int KeywordRuleCount(const PrintFeaturesZRPDE* panel, const std::string& keyword) {
   int n = 0;
-  if (panel->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainArray, keyword)) ++n;
+  if (panel->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainArray(), keyword)) ++n;
   if (panel->getPrintTypeMailbox() &&
-      KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword))
+      KeywordInList(kYWMailboxConstrainandRestoreDefaultArray(), keyword))
     ++n;
   if (panel->getSpecialPage() &&
       KeywordInList(kYWSpecialPageConstrainandRestoreDefaultArray, keyword))
@@ -143,13 +135,15 @@ const ConstrainArray* const TabMarginShiftListCnstrnInfoPtr = &kTabMargin;
 const ConstrainArray* const NumInSequenceCnstrnInfoPtr = &kNumInSeq;
 const ConstrainArray* const TrimmerCnstrnInfoPtr = &kTrimmer;
 
-const AccessInfo* const separatorPageListAccessInfo = kSeparatorPageList.record();
-const AccessInfo* const EjectOptionsListAccessInfo = kEjectOptionsList.record();
-const AccessInfo* const OffsetStackingListAccessInfo = kOffsetStackingList.record();
-const AccessInfo* const TabMarginCheckBoxCtrlAccessInfo = kTabMarginSwitch.record();
-const AccessInfo* const NumInSequenceCheckBoxCtrlAccessInfo = kNumInSequenceSwitch.record();
-const AccessInfo* const TrimmerCheckBoxCtrlAccessInfo = kTrimmerSwitch.record();
-const AccessInfo* const BookletMarginCheckBoxCtrlAccessInfo = kBookletMarginSwitch.record();
+const TicketAccess separatorPageListAccessInfo(kAccessTypeNumber, "SeparatorPageListTicket");
+const TicketAccess EjectOptionsListAccessInfo(kAccessTypeNumber, "EjectOptionsListTicket");
+const TicketAccess OffsetStackingListAccessInfo(kAccessTypeNumber, "OffsetStackingListTicket");
+const TicketAccess TabMarginCheckBoxCtrlAccessInfo(kAccessTypeNumber, "TabMarginSwitchTicket");
+const TicketAccess NumInSequenceCheckBoxCtrlAccessInfo(kAccessTypeNumber,
+                                                      "NumInSequenceSwitchTicket");
+const TicketAccess TrimmerCheckBoxCtrlAccessInfo(kAccessTypeNumber, "TrimmerSwitchTicket");
+const TicketAccess BookletMarginCheckBoxCtrlAccessInfo(kAccessTypeNumber,
+                                                      "BookletMarginSwitchTicket");
 
 double GetListTitleLength(const std::string& text, const View* modelTitle) {
   zor::ui::StaticText measure;
@@ -168,7 +162,7 @@ PrintFeaturesZRPDE* PanelOf(const BaseControl* control) {
 bool RestoreRuleActive(const PrintFeaturesZRPDE* panel, const std::string& keyword) {
   if (!panel) return false;
   return (panel->getPrintTypeMailbox() &&
-          KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword)) ||
+          KeywordInList(kYWMailboxConstrainandRestoreDefaultArray(), keyword)) ||
          (panel->getSpecialPage() &&
           KeywordInList(kYWSpecialPageConstrainandRestoreDefaultArray, keyword)) ||
          (panel->getWatermark() && KeywordInList(kYWWatermarkConstrainandRestoreDefaultArray, keyword));
@@ -206,7 +200,7 @@ void PFList::SetValueFromUIToControl() {
   PrintFeaturesZRPDE* p = panel();
   if (!p) return;
   if (p->getPrintTypeMailbox() &&
-      KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, keyword())) {
+      KeywordInList(kYWMailboxConstrainandRestoreDefaultArray(), keyword())) {
     SetControlValueToDefault();
     return;
   }
@@ -379,7 +373,7 @@ void PFCheckBox::SetValueFromUIToControl() {
   PrintFeaturesZRPDE* p = panel();
   if (!p) return;
   const std::string k = keyword();
-  if ((p->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainandRestoreDefaultArray, k)) ||
+  if ((p->getPrintTypeMailbox() && KeywordInList(kYWMailboxConstrainandRestoreDefaultArray(), k)) ||
       (p->getSpecialPage() && KeywordInList(kYWSpecialPageConstrainandRestoreDefaultArray, k))) {
     SetControlValueToDefault();
     return;
@@ -594,4 +588,4 @@ bool PFSetupButton::UIEventHandler() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

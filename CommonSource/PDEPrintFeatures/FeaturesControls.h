@@ -21,7 +21,7 @@
 #include "platform/cups/Cups.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 class PrintFeaturesZRPDE;
 
@@ -53,13 +53,13 @@ extern const ConstrainArray* const TrimmerCnstrnInfoPtr;
 constexpr int kListCnstrnRows = 256;
 
 // Bindings (print-settings keys under the edition's prefix).
-extern const AccessInfo* const separatorPageListAccessInfo;
-extern const AccessInfo* const EjectOptionsListAccessInfo;
-extern const AccessInfo* const OffsetStackingListAccessInfo;
-extern const AccessInfo* const TabMarginCheckBoxCtrlAccessInfo;
-extern const AccessInfo* const NumInSequenceCheckBoxCtrlAccessInfo;
-extern const AccessInfo* const TrimmerCheckBoxCtrlAccessInfo;
-extern const AccessInfo* const BookletMarginCheckBoxCtrlAccessInfo;
+extern const TicketAccess separatorPageListAccessInfo;
+extern const TicketAccess EjectOptionsListAccessInfo;
+extern const TicketAccess OffsetStackingListAccessInfo;
+extern const TicketAccess TabMarginCheckBoxCtrlAccessInfo;
+extern const TicketAccess NumInSequenceCheckBoxCtrlAccessInfo;
+extern const TicketAccess TrimmerCheckBoxCtrlAccessInfo;
+extern const TicketAccess BookletMarginCheckBoxCtrlAccessInfo;
 
 // Title width of a PPD option's list: its text's width plus 15.
 double GetListTitleLength(const std::string& text, const zor::ui::View* modelTitle);
@@ -252,4 +252,4 @@ class PFSetupButton : public BaseButton {
   int32_t controlTag = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -1,10 +1,10 @@
 #pragma once
 // The switches and tables by which an edition of the print-features panel
-// differs from the standard build. Each edition's Edition.h gives one
-// record, features_edition::kForm; the standard values are those of the
-// m15 and k15 builds. The panel sources read the record and nothing else.
+// differs from the standard build, part of the edition's record
+// (FeaturesEdition.h); the standard values are those of the m15 and k15
+// builds.
 
-namespace features_form {
+namespace features {
 
 // A keyword list ending with nullptr.
 using KeywordList = const char* const*;
@@ -78,4 +78,4 @@ struct FeaturesForm {
   bool stepperPlainExternalValue = false;
 };
 
-}  // namespace features_form
+}  // namespace features

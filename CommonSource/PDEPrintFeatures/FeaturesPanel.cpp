@@ -12,7 +12,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/prefs/Preferences.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 using zor::ui::Box;
 using zor::ui::Button;
@@ -84,7 +84,7 @@ int PrintFeaturesZRPDE::GetSummaryText(SummaryDictionary* dict, SummaryOrder* or
 }
 
 zor::Bundle* PrintFeaturesZRPDE::bundle() const {
-  if (auto b = zor::bundleWithIdentifier(features_edition::kBundleIdentifier)) return b.get();
+  if (auto b = zor::bundleWithIdentifier(Edition().bundleIdentifier)) return b.get();
   return pluginBundle.get();
 }
 
@@ -115,7 +115,7 @@ bool PrintFeaturesZRPDE::loadNib() {
 View* PrintFeaturesZRPDE::panelView() {
   if (!view_) {
     loadNib();
-    if (features_edition::kForm.logsNibLoad)
+    if (Edition().form.logsNibLoad)
       zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
                               topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
@@ -135,7 +135,7 @@ std::string PrintFeaturesZRPDE::panelName() {
   return out;
 }
 
-std::string PrintFeaturesZRPDE::panelKind() { return features_edition::kPanelKind; }
+std::string PrintFeaturesZRPDE::panelKind() { return Edition().panelKind; }
 
 std::optional<std::vector<std::string>> PrintFeaturesZRPDE::supportedKeys() {
   ppd_file_t* p = ppd();
@@ -149,7 +149,7 @@ std::optional<std::vector<std::string>> PrintFeaturesZRPDE::supportedKeys() {
   }
   bool found = false;
   const std::string coil = FeatAttrValue(p, "ZRCoilPunchFace", &found);
-  if (features_edition::kForm.writesPanelKeys && host_->printSettings())
+  if (Edition().form.writesPanelKeys && host_->printSettings())
     host_->printSettings()->setValue(TicketKey("CoilPunchFaceTicket"),
                                      found && coil == "True" ? "true" : "false", false);
   currentProductMode_ = EditionAttrValue(p, "ZRXFeaturesSettings", &found);
@@ -185,7 +185,7 @@ bool PrintFeaturesZRPDE::SimulationOpenPDE() {
   if (!ppd()) return true;
   if (!view_) {
     loadNib();
-    if (features_edition::kForm.logsNibLoad)
+    if (Edition().form.logsNibLoad)
       zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
                               topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
@@ -222,7 +222,7 @@ bool PrintFeaturesZRPDE::shouldPrint() {
   writeTickets();
   // An edition whose print writes twice lets the save that follows write
   // again.
-  isShouldPrintCalled_ = features_edition::kForm.printWritesOnce;
+  isShouldPrintCalled_ = Edition().form.printWritesOnce;
   return true;
 }
 
@@ -236,7 +236,7 @@ bool PrintFeaturesZRPDE::saveValuesAndReturnError(zor::pde::Error*) {
   if (view_) SetValueFromUIToControl();
   if (!isShouldPrintCalled_) writeTickets();
   isShouldPrintCalled_ = false;
-  if (features_edition::kForm.writesPanelKeys && settings())
+  if (Edition().form.writesPanelKeys && settings())
     settings()->setValue(TicketKey("featuresMediaTypeTabTicket"), tab ? "true" : "false", false);
   return true;
 }
@@ -268,18 +268,18 @@ bool PrintFeaturesZRPDE::IsJobTypeMailbox() const {
   const std::string key = id + TicketKey("PrintTypeReference");
   std::string value;
   bool have = false;
-  if (features_edition::kForm.mailboxFromPreferencesOnly || zor::osversion::VersionCode() < 0x1070) {
+  if (Edition().form.mailboxFromPreferencesOnly || zor::osversion::VersionCode() < 0x1070) {
     have = zor::prefsCopyString(key, zor::PrefsUser::Current, &value) == zor::noErr;
   } else {
     have = settings() && settings()->getValue(key, &value) == zor::noErr;
   }
   if (!have) return false;
   if (value.size() > 255) value.resize(255);
-  return SaturatingAtoi(value) == features_edition::kForm.mailboxPrintType;
+  return SaturatingAtoi(value) == Edition().form.mailboxPrintType;
 }
 
 bool PrintFeaturesZRPDE::IsSpecialPage() const {
-  if (!features_edition::kForm.specialPageAndWatermarkRules) return false;
+  if (!Edition().form.specialPageAndWatermarkRules) return false;
   std::string v;
   if (!settings() || settings()->getValue(TicketKey("SpecialPageRecordCountTicket"), &v) != zor::noErr)
     return false;
@@ -288,7 +288,7 @@ bool PrintFeaturesZRPDE::IsSpecialPage() const {
 }
 
 bool PrintFeaturesZRPDE::IsWatermark() const {
-  if (!features_edition::kForm.specialPageAndWatermarkRules) return false;
+  if (!Edition().form.specialPageAndWatermarkRules) return false;
   std::string v;
   return settings() && settings()->getValue(TicketKey("WMARKNameTicket"), &v) == zor::noErr &&
          !v.empty();
@@ -371,4 +371,4 @@ void PrintFeaturesZRPDE::selectPage(int page) {
   groupList_->DoControlHideConstrain();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

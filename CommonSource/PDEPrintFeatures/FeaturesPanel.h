@@ -16,7 +16,7 @@
 #include "platform/nib/Nib.h"
 #include "platform/pde/PDEProtocol.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 class FinishingWindow;
 class PFSeparatorWnd;
@@ -43,7 +43,7 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   bool saveValuesAndReturnError(zor::pde::Error* error) override;
   bool restoreValuesAndReturnError(zor::pde::Error* error) override;
   zor::pde::SummaryInfo summaryInfo() override;
-  std::string className() const override { return features_edition::kForm.panelClassName; }
+  std::string className() const override { return Edition().form.panelClassName; }
 
   // ---- Accessors for controls and windows ----
   zor::pde::HostCallback* host() const { return host_; }
@@ -204,4 +204,4 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   int buildResult_ = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -9,7 +9,7 @@
 #include "PPDSupport.h"
 #include "Windows.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 using zor::ui::Box;
 using zor::ui::Button;
@@ -26,7 +26,7 @@ std::vector<std::string> StringArray(const zor::PlistValue* v) {
 
 bool HasOption(ppd_file_t* ppd, const std::string& kw) { return FeatFindOption(ppd, kw) != nullptr; }
 
-constexpr const features_form::FeaturesForm& kForm() { return features_edition::kForm; }
+const FeaturesForm& kForm() { return Edition().form; }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ int PrintFeaturesZRPDE::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
     const char* option;
     Button* button;
   } const buttons[] = {{"ZRTabMarginShiftEx", tabButton_},
-                       {"ZRTrimming", features_edition::kForm.hasTrimmer ? trimButton_ : nullptr},
+                       {"ZRTrimming", kForm().hasTrimmer ? trimButton_ : nullptr},
                        {"ZRIntSheet", sepButton_},
                        {"ZRJog", offsetButton_},
                        {"ZRTabNumberInSequence", numButton_}};
@@ -252,9 +252,9 @@ int PrintFeaturesZRPDE::AddPPDOptionToUserPane(const std::string& title,
       addCheckBox<PFCheckBox>(kw, rowIndex, page, nullptr, nullptr, nullptr);
       keywords_.push_back(kw);
     } else if (o->ui == PPD_UI_PICKONE) {
-      if (kw == "ZREjectOptions" && features_edition::kForm.hasEjectOptionsList)
+      if (kw == "ZREjectOptions" && kForm().hasEjectOptionsList)
         addList<PFEjectOptionsListCtrl>(kw, rowIndex, page, kForm().popupWidth, nullptr,
-                                        EjectOptionsListAccessInfo);
+                                        EjectOptionsListAccessInfo.record());
       else
         addList<PFList>(kw, rowIndex, page, kForm().popupWidth);
       keywords_.push_back(kw);
@@ -278,7 +278,7 @@ void PrintFeaturesZRPDE::CreateCoversSepControl(int page) {
     } else if (kw == "ZRIntSheet") {
       separatorList_ = addList<PFListExt>(kw, row, page, kForm().separatorListWidth,
                                           SeparatorListCtrlCnstrnInfoPtr,
-                                          separatorPageListAccessInfo);
+                                          separatorPageListAccessInfo.record());
       separatorList_->setControlTag(kTagSeparatorList);
       addButton(sepButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Separator, 0);
       if (sepWindow_) {
@@ -318,8 +318,8 @@ void PrintFeaturesZRPDE::CreateLayoutControl(int page) {
   if (!any) return;
   auto check = std::make_unique<PFNonPPDCheckBox>();
   check->CreateControl(&BookletMarginCheckboxIniData, BookletMarginShiftListCnstrnInfoPtr,
-                       BookletMarginCheckBoxCtrlAccessInfo, kPreferencesCurrentUser, row, page,
-                       groupBox_, &pfCtrlPositionData, kTagBookletCheckBox);
+                       BookletMarginCheckBoxCtrlAccessInfo.record(), kPreferencesCurrentUser, row,
+                       page, groupBox_, &pfCtrlPositionData, kTagBookletCheckBox);
   bookletCheck_ = addControl(std::move(check));
   addButton(bookletButton_, "Setup Button Text", row, page, PFSetupButton::Opens::Booklet,
             kTagBookletButton);
@@ -339,7 +339,7 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
     tabCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabMarginShiftEx", row, page,
                                            &TabMarginCheckboxIniData,
                                            TabMarginShiftListCnstrnInfoPtr,
-                                           TabMarginCheckBoxCtrlAccessInfo);
+                                           TabMarginCheckBoxCtrlAccessInfo.record());
     keywords_.push_back("ZRTabMarginShiftEx");
     addButton(tabButton_, "Shift Button Text", row, page, PFSetupButton::Opens::TabMargin, 0);
     if (tabWindow_) {
@@ -354,7 +354,7 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
     numCheck_ = addCheckBox<PFCheckBoxExt>("ZRTabNumberInSequence", row, page,
                                            &NumInSequenceCheckboxIniData,
                                            NumInSequenceCnstrnInfoPtr,
-                                           NumInSequenceCheckBoxCtrlAccessInfo);
+                                           NumInSequenceCheckBoxCtrlAccessInfo.record());
     keywords_.push_back("ZRTabNumberInSequence");
     addButton(numButton_, "Num In Sequence Button Text", row, page, PFSetupButton::Opens::NumInSeq,
               0);
@@ -371,7 +371,7 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
     offsetList_ = addList<PFOffsetStackingListCtrl>("ZRJog", row, page,
                                                     kForm().popupWithButtonWidth,
                                                     OffsetStackingListCtrlCnstrnInfoPtr,
-                                                    OffsetStackingListAccessInfo);
+                                                    OffsetStackingListAccessInfo.record());
     keywords_.push_back("ZRJog");
     addButton(offsetButton_, "Offset Stacking Button Text", row, page, PFSetupButton::Opens::Offset,
               kTagOffsetButton);
@@ -393,7 +393,8 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
   }
   if (kForm().hasTrimmer && HasOption(p, "ZRTrimming")) {
     trimCheck_ = addCheckBox<PFCheckBoxExt>("ZRTrimming", row, page, &TrimmerCheckboxIniData,
-                                            TrimmerCnstrnInfoPtr, TrimmerCheckBoxCtrlAccessInfo);
+                                            TrimmerCnstrnInfoPtr,
+                                            TrimmerCheckBoxCtrlAccessInfo.record());
     keywords_.push_back("ZRTrimming");
     addButton(trimButton_, "Shift Button Text", row, page, PFSetupButton::Opens::Trimmer, 0);
     if (trimWindow_) {
@@ -406,4 +407,4 @@ void PrintFeaturesZRPDE::CreateAdvancedFeaturesControl(int page) {
   }
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<std::string> BodyKeys() {
       "ZRPBindCutPageAdjustmentTB", "ZRPBindCutPageAdjustmentFore",
       "ZRPBindCutPositionAdjustmentTB", "ZRPBindCoverAdjustX", "ZRPBindCoverAdjustY",
       "ZRLineWeightAdjustment"};
-  if (!features_edition::kClaimsMixSizeRotation) {
+  if (!Edition().claimsMixSizeRotation) {
     std::vector<std::string> out;
     for (auto& k : body)
       if (k != "ZRMixSizeRotation") out.push_back(k);
@@ -47,14 +47,14 @@ std::vector<std::string> Concat(std::initializer_list<const std::vector<std::str
   return out;
 }
 
-std::vector<std::string> FromList(features_form::KeywordList list) {
+std::vector<std::string> FromList(KeywordList list) {
   std::vector<std::string> out;
   for (; list && *list; ++list) out.emplace_back(*list);
   return out;
 }
 
 // An edition's own list, else the standard one.
-std::vector<std::string> EditionList(features_form::KeywordList own,
+std::vector<std::string> EditionList(KeywordList own,
                                      std::vector<std::string> standard) {
   return own ? FromList(own) : standard;
 }
@@ -65,7 +65,7 @@ constexpr const char* kModeNames[4] = {"Default00", "Default01", "Default02", "D
 
 const std::vector<ProductModeKeys>& productModePPDKeyInfo() {
   static const std::vector<ProductModeKeys> table = [] {
-    if (const features_form::ModeKeywordLists* own = features_edition::kForm.modeKeys) {
+    if (const ModeKeywordLists* own = Edition().form.modeKeys) {
       const std::vector<std::string> body = FromList(own->body);
       const std::vector<std::string> tail = FromList(own->tail);
       std::vector<ProductModeKeys> rows;
@@ -93,17 +93,23 @@ const std::vector<std::string> KYWLayoutGroupKeyArray = {"ZRSignature", "ZRSigDr
 const std::vector<std::string> ppdKeyArrayMediaType = {"MediaType", "ZRIntSheetMediaType",
                                                        "ZRSlipSheetMediaType"};
 
-const std::vector<std::string> kYWMailboxConstrainArray = EditionList(
-    features_edition::kForm.mailboxConstrain,
-    {"ZRMixSizePrint", "ZRMSILeadingEdge", "ZRSubPaperSelection", "Jog", "ZRSlipSheetPrint",
-     "ZRSlipSheetMediaType", "ZRIntTabbedPaper", "Smoothing", "ZRMediaColor", "ZRJog"});
-const std::vector<std::string> kYWMailboxConstrainandRestoreDefaultArray = EditionList(
-    features_edition::kForm.mailboxRestore,
-    {"MediaType", "OutputBin", "ZRSignature", "ZRSigSize", "ZRSigVol", "ZRSigDrawOutline",
-     "ZRTabMarginShift", "ZRTabMarginShiftEx", "ZRStaple", "ZRPunch", "ZRNumPunchHoles",
-     "ZRSlipSheet", "ZRIntCoverSheet", "ZRIntBackCoverSheet", "ZRIntSheet",
-     "ZRIntSheetMediaType", "ZRTwoRepeatPrint", "ZRUncollateSeparator", "ZROutputMode",
-     "ZRLineWeightAdjustment"});
+const std::vector<std::string>& kYWMailboxConstrainArray() {
+  static const std::vector<std::string> list = EditionList(
+      Edition().form.mailboxConstrain,
+      {"ZRMixSizePrint", "ZRMSILeadingEdge", "ZRSubPaperSelection", "Jog", "ZRSlipSheetPrint",
+       "ZRSlipSheetMediaType", "ZRIntTabbedPaper", "Smoothing", "ZRMediaColor", "ZRJog"});
+  return list;
+}
+const std::vector<std::string>& kYWMailboxConstrainandRestoreDefaultArray() {
+  static const std::vector<std::string> list = EditionList(
+      Edition().form.mailboxRestore,
+      {"MediaType", "OutputBin", "ZRSignature", "ZRSigSize", "ZRSigVol", "ZRSigDrawOutline",
+       "ZRTabMarginShift", "ZRTabMarginShiftEx", "ZRStaple", "ZRPunch", "ZRNumPunchHoles",
+       "ZRSlipSheet", "ZRIntCoverSheet", "ZRIntBackCoverSheet", "ZRIntSheet",
+       "ZRIntSheetMediaType", "ZRTwoRepeatPrint", "ZRUncollateSeparator", "ZROutputMode",
+       "ZRLineWeightAdjustment"});
+  return list;
+}
 const std::vector<std::string> kYWSpecialPageConstrainandRestoreDefaultArray = {
     "ZRSignature", "ZRSigSize",        "ZRSigVol",         "ZRSigDrawOutline", "ZRSlipSheet",
     "ZRSlipSheetMediaType", "ZRSlipSheetPrint", "ZRSaveBlankSheet", "ZRTwoRepeatPrint", "ZRJog"};
@@ -117,7 +123,15 @@ bool KeywordInList(const std::vector<std::string>& list, const std::string& keyw
 }
 
 std::string TicketKey(const std::string& name) {
-  return std::string(features_edition::kKeyPrefix) + name;
+  return std::string(Edition().keyPrefix) + name;
+}
+
+const AccessInfo* TicketAccess::record() const {
+  std::call_once(joined_, [this] {
+    key_ = TicketKey(name_);
+    info_ = AccessInfo{type_, 0, key_.c_str(), nullptr};
+  });
+  return &info_;
 }
 
 int RowY(int row) {
@@ -125,4 +139,4 @@ int RowY(int row) {
                                      kControlTopOffset));
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

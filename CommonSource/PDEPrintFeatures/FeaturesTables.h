@@ -4,13 +4,14 @@
 // keyword lists and the names of the print-settings keys it writes and reads.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
-#include "Edition.h"
+#include "FeaturesEdition.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // Product mode names ("Default00" .. "Default03") and the keywords the panel
 // claims from the print dialog in each (productModePPDKeyInfo).
@@ -24,8 +25,10 @@ extern const std::vector<std::string> KYWCoverSepGroupKeyArray;
 extern const std::vector<std::string> KYWLayoutGroupKeyArray;
 extern const std::vector<std::string> ppdKeyArrayMediaType;
 
-extern const std::vector<std::string> kYWMailboxConstrainArray;
-extern const std::vector<std::string> kYWMailboxConstrainandRestoreDefaultArray;
+// The mailbox lists may be the edition's own: built at first use, once the
+// plug-in has set its edition.
+const std::vector<std::string>& kYWMailboxConstrainArray();
+const std::vector<std::string>& kYWMailboxConstrainandRestoreDefaultArray();
 extern const std::vector<std::string> kYWSpecialPageConstrainandRestoreDefaultArray;
 extern const std::vector<std::string> kYWWatermarkConstrainandRestoreDefaultArray;
 
@@ -35,15 +38,22 @@ bool KeywordInList(const std::vector<std::string>& list, const std::string& keyw
 std::string TicketKey(const std::string& name);
 
 // An access record under the edition's full print-settings key (static data
-// of the control tables; the record points into its own key text).
-struct TicketAccess {
-  TicketAccess(uint32_t type, const char* name)
-      : key(TicketKey(name)), info{type, 0, key.c_str(), nullptr} {}
+// of the control tables; the record points into its own key text). The key
+// is joined at the first record(), when a control is made: the tables are
+// built at load time, before the plug-in has set its edition.
+class TicketAccess {
+ public:
+  TicketAccess(uint32_t type, const char* name) : type_(type), name_(name) {}
   TicketAccess(const TicketAccess&) = delete;
   TicketAccess& operator=(const TicketAccess&) = delete;
-  const AccessInfo* record() const { return &info; }
-  const std::string key;
-  const AccessInfo info;
+  const AccessInfo* record() const;
+
+ private:
+  const uint32_t type_;
+  const char* const name_;
+  mutable std::once_flag joined_;
+  mutable std::string key_;
+  mutable AccessInfo info_{};
 };
 
 // Lists of control IDs for the constraint tables: kIDs<a, b> is the
@@ -77,4 +87,4 @@ constexpr double kControlHeight = 25;
 // y of a row: (rows per page - row) x (distance + height) + top offset.
 int RowY(int row);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -15,7 +15,7 @@
 #include "FeaturesTables.h"
 #include "platform/views/Views.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 class PrintFeaturesZRPDE;
 
@@ -120,4 +120,4 @@ class PHelpButton : public BaseButton {
   bool resolved_ = false;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

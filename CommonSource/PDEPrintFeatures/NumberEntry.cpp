@@ -14,7 +14,7 @@
 #include "PPDSupport.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 bool ScaledDecimal(const std::string& text, int decimals, int32_t* out) {
   int64_t v = 0;
@@ -107,10 +107,14 @@ bool ValidateListed(BasePrintPanel* window, const int32_t* const* list) {
 }
 
 const UnitForm kTabMMUnit = {1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 254, 100};
-const UnitForm kTabInchUnit = {
-    2,
-    features_edition::kForm.tabInchTwoDecimals ? PointRule::TwoDecimals : PointRule::MinThreeChars,
-    Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
+// Its point rule is the edition's: made at first use, once the plug-in has
+// set its edition.
+const UnitForm& kTabInchUnit() {
+  static const UnitForm unit = {
+      2, Edition().form.tabInchTwoDecimals ? PointRule::TwoDecimals : PointRule::MinThreeChars,
+      Rounding::Exact, TextForm::ZeroHundredths, 100, 254};
+  return unit;
+}
 const UnitForm kBookletMMUnit = {0, PointRule::None, Rounding::Exact, TextForm::Whole, 254, 100};
 const UnitForm kBookletInchUnit = {
     1, PointRule::OneDecimal, Rounding::Exact, TextForm::Tenths, 100, 254};
@@ -185,4 +189,4 @@ bool UnitFormatter::getObjectValue(std::string* object, const std::string& strin
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -20,7 +20,7 @@
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "FinishingWindow.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 class PrintFeaturesZRPDE;
 
@@ -69,7 +69,7 @@ struct UnitForm {
 
 // The units of the finishing windows.
 extern const UnitForm kTabMMUnit;        // tenths of a millimetre, "%d.%d"
-extern const UnitForm kTabInchUnit;      // hundredths of an inch, "0.%d%d"
+const UnitForm& kTabInchUnit();         // hundredths of an inch, "0.%d%d"
 extern const UnitForm kBookletMMUnit;    // whole millimetres, "%d"
 extern const UnitForm kBookletInchUnit;  // tenths of an inch, "%d.%d"
 extern const UnitForm kTrimmerMMUnit;    // tenths of a millimetre, "%d.%d"
@@ -302,4 +302,4 @@ void ShowFieldAlert(PrintFeaturesZRPDE* panel, const std::string& messageKey, co
 // window has must be valid; the first that is not has shown its alert.
 bool ValidateListed(BasePrintPanel* window, const int32_t* const* list);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

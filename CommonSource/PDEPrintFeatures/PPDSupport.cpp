@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Edition.h"
+#include "FeaturesEdition.h"
 #include "platform/pde/AttributeLookups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name) {
   if (!ppd || !name) return nullptr;
@@ -31,7 +31,7 @@ std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
 }
 
 std::string EditionAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
-  if (!features_edition::kForm.exactAttributeNames) return FeatAttrValue(ppd, name, found);
+  if (!Edition().form.exactAttributeNames) return FeatAttrValue(ppd, name, found);
   ppd_attr_t* a = ppd && name ? ppdFindAttr(ppd, name, nullptr) : nullptr;
   if (found) *found = a != nullptr;
   return a && a->value ? a->value : "";
@@ -105,4 +105,4 @@ std::string FillPlaceholders(const std::string& text, const std::vector<std::str
   return out;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
+#include "FeaturesEdition.h"
 #include "platform/cups/Cups.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // The first attribute whose name begins with name; nullptr when none.
 ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name);
@@ -35,4 +36,4 @@ bool ParseWholeInt(const std::string& text, int32_t* out);
 // order; "%%" stands for "%") with args. The text is never handed to printf.
 std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

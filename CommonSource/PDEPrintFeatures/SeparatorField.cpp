@@ -9,7 +9,7 @@
 #include "PPDSupport.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // ---------------------------------------------------------------------------
 // SeparatorField
@@ -176,4 +176,4 @@ int SeparatorField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order)
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -9,7 +9,7 @@
 #include "Windows.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 using zor::ui::Button;
 using zor::ui::Stepper;
@@ -72,7 +72,6 @@ const TicketAccess TrimmerLittleArrayMMAccessInfo(kAccessTypeNumber, "TrimmerMMS
 const TicketAccess TrimmerLittleArrayInchAccessInfo(kAccessTypeNumber, "TrimmerInchesShiftTicket");
 const TicketAccess trimmerMMRdioAcssInfo(kAccessTypeNumber, "TrimmerMMRadioTicket");
 const TicketAccess trimmerInchesRdioAcssInfo(kAccessTypeNumber, "TrimmerInchesRadioTicket");
-const std::string kCuttingSizeKey = TicketKey("TrimmerMMCuttingSizeTicket");
 
 using TrimmerTables =
     TwoUnitTables<kTrimMMField, kTrimMMStepper, kTrimMMRange, kTrimMMSide, kTrimMMRadio,
@@ -305,8 +304,9 @@ class TrimmerStepper : public UnitStepper {
     w->GetTrimmerPaperSize();
     if (!BaseControl::SetValueToTicket(s, lock)) return false;
     const int32_t cutting = w->halfMM() - shift;
-    return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s,
-                                                  kCuttingSizeKey.c_str(), lock) == zor::noErr;
+    const std::string key = TicketKey("TrimmerMMCuttingSizeTicket");
+    return SetValueToSettingsWithTicketKeyAndLock(std::to_string(cutting).c_str(), s, key.c_str(),
+                                                  lock) == zor::noErr;
   }
   void setCancelRestoreValue() { KeepCancelCopy(ctrlDataBlkPtr.get(), &m_cancelDataBlkPtr); }
   void restoreCtrlValue() { PutCancelCopyBack(m_cancelDataBlkPtr.get(), ctrlDataBlkPtr.get()); }
@@ -578,4 +578,4 @@ bool PFTrimmerWnd::cancelClicked() {
   return ok;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -7,7 +7,7 @@
 
 #include "FeaturesPanel.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // ---------------------------------------------------------------------------
 // UnitField
@@ -142,4 +142,4 @@ int UnitField::GetSummaryText(SummaryDictionary* dict, SummaryOrder* order) {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

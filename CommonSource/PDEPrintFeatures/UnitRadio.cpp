@@ -4,7 +4,7 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "PPDSupport.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // ---------------------------------------------------------------------------
 // UnitRadio
@@ -35,4 +35,4 @@ bool UnitRadio::ValidateConstrains() {
   return ValidateListed(ctrlParentPanelPtr, validateControlArray);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

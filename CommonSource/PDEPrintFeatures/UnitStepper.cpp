@@ -7,7 +7,7 @@
 #include "PPDSupport.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 // ---------------------------------------------------------------------------
 // UnitStepper
@@ -41,7 +41,7 @@ bool UnitStepper::SetExternalValueToUI(const void* value, int) {
   std::memcpy(&v, value, sizeof v);
   s->setIntValue(v);
   // In the plain form only a click moves the last value.
-  if (!features_edition::kForm.stepperPlainExternalValue) lastValue = v;
+  if (!Edition().form.stepperPlainExternalValue) lastValue = v;
   return true;
 }
 
@@ -61,7 +61,7 @@ void UnitStepper::RequestControlAction(zor::ui::View*) {
   zor::ui::Stepper* s = GetStepper();
   if (!s) return;
   int32_t v = s->intValue();
-  const bool plain = features_edition::kForm.stepperPlainExternalValue;
+  const bool plain = Edition().form.stepperPlainExternalValue;
   if (!InvalidateRelateControlData()) {
     // The field showed its alert; the plain form keeps the clicked value.
     if (!plain) s->setIntValue(lastValue);
@@ -122,4 +122,4 @@ bool UnitStepper::SetValueToTicket(zor::PrintSettings* settings, bool lock) {
   return LittleArray::SetValueToTicket(settings, lock);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

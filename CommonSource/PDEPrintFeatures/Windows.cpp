@@ -6,7 +6,7 @@
 #include "platform/help/Help.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 using zor::ui::Button;
 using zor::ui::Stepper;
@@ -165,7 +165,7 @@ void PHelpButton::CreateControl(zor::ui::View* button, const char* helpName) {
 bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   BaseControl::InitializeCtrl(bundle, ppd);
   // Editions without the layout fallback open the page they were given.
-  if (!features_edition::kForm.helpPageByLayout) return true;
+  if (!Edition().form.helpPageByLayout) return true;
   if (resolved_ || !bundle || helpfilename.size() < 4) return true;
   resolved_ = true;
   // The page of this product's layout when the plain page is missing.
@@ -182,7 +182,7 @@ bool PHelpButton::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
 bool PHelpButton::UIEventHandler() {
   PrintFeaturesZRPDE* panel = PanelOf(this);
   if (!panel || helpfilename.empty()) return true;
-  if (!resolved_ && features_edition::kForm.helpPageByLayout)
+  if (!resolved_ && Edition().form.helpPageByLayout)
     InitializeCtrl(panel->bundle(), panel->ppd());
   zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
                       "");
@@ -425,7 +425,7 @@ void PFTabMarginWnd::create() {
                            kIDs<kTabMMField>,
                            1,
                            4};
-  const EntryRecords inch = {kTabInchUnit,
+  const EntryRecords inch = {kTabInchUnit(),
                              kTabInchField,
                              kTabInchStepper,
                              &TabMarginInchIniData,
@@ -570,4 +570,4 @@ bool OffsetWindow::featureOn() const {
   return panel_ && panel_->getOffsetStackingValue() == (perCopies_ ? 5 : 4);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

@@ -9,7 +9,7 @@
 #include "FinishingWindow.h"
 #include "NumberEntry.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace features {
 
 class PFSeparatorWnd : public FinishingWindow {
  public:
@@ -163,4 +163,4 @@ enum WindowTags {
   kTrimDefault = 8013, kTrimHelp = 8014,
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace features

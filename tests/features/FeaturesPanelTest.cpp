@@ -6,12 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "EditionEnvironment.h"
 #include "Harness.h"
+#include "PluginSource/m15/Features/Edition.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/PlugInBundle.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
+
+// The whole program runs the panel code as edition m15.
+[[maybe_unused]] const bool kM15 = UseFeaturesEdition(features_edition::kEdition);
 
 using zor::pde::PlugInBundle;
 

@@ -1,6 +1,7 @@
 #pragma once
 // A features panel on a fixture PPD inside the dialog host the host program
-// uses, with the built m15 bundle registered.
+// uses, with the built m15 bundle registered (the program runs the panel code
+// as edition m15: FeaturesPanelTest.cpp sets it).
 
 #include <cstdlib>
 #include <memory>
@@ -12,7 +13,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
 
-namespace fp = ZORFeatures;
+namespace fp = features;
 
 inline std::string Fixture(const std::string& name) {
   const char* dir = getenv("ZOR_FIXTURES");

@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "EditionEnvironment.h"
 #include "FeaturesPanel.h"
+#include "PluginSource/k15/Features/Edition.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/pde/DialogHost.h"
 
 namespace {
 
-namespace fk = TRQFeatures;
+namespace fk = features;
+
+// The program runs the panel code as edition k15.
+[[maybe_unused]] const bool kK15 = UseFeaturesEdition(features_edition::kEdition);
 
 TEST(FeaturesK15, EditionValuesAndKeyPrefix) {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";

@@ -10,12 +10,13 @@
 #include "FeaturesPanel.h"
 #include "FuzzSupport.h"
 #include "PanelSupport.h"
+#include "PluginSource/m15/Features/Edition.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/views/Views.h"
 
-namespace fp = ZORFeatures;
+namespace fp = features;
 
 namespace {
 
@@ -27,6 +28,8 @@ std::string gDir;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gDir = fuzz::TempDir("ppd");
   fuzz::UsePrivateRoots(gDir);
+  // The panel code runs as edition m15, as the m15 plug-in sets it.
+  features::SetEdition(features_edition::kEdition);
   // The panel's bundle: the m15 data's Info.plist and resources, in memory.
   const std::string data = fuzz::SourceDir() + "/PluginSource/m15/Features";
   zor::PlistValue info;

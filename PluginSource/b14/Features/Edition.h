@@ -1,31 +1,24 @@
 #pragma once
 // Edition b14 of the print-features panel: the values and tables that tell
-// this build apart from the other editions. The panel sources read nothing
-// else.
+// this plug-in apart from the other editions, as one record handed to the
+// panel code when the bundle is loaded.
 
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
-#include "CommonSource/PDEPrintFeatures/FeaturesForm.h"
+#include "CommonSource/PDEPrintFeatures/FeaturesEdition.h"
 
 namespace features_edition {
-
-constexpr const char* kBundleIdentifier = "com.zor.b14.pde.Features";
-constexpr const char* kPanelKind = "com.zor.b14.pde.PrintFeaturesKind";
-constexpr const char* kKeyPrefix = "com.zor.qoh.printsettings.";
-constexpr const char* kEditionName = "b14";
-// Unused here: the b14 claim lists below are the edition's own.
-constexpr bool kClaimsMixSizeRotation = false;
 
 // ---- Keywords claimed per product mode: head, then body (35), then tail
 // (40). The tail repeats ZRStaple and ZRPunch, so every list holds them
 // twice; the colour and image keywords are claimed in every mode.
-constexpr const char* kMode00Head[] = {"ZRSignature", "ZRSigDrawOutline", "ZRSigSize", "ZRSigVol",
-                                       nullptr};
-constexpr const char* kMode01Head[] = {"ZROutputMode", "ZRSignature", "ZRSigDrawOutline",
-                                       "ZRSigSize", "ZRSigVol", nullptr};
-constexpr const char* kMode02Head[] = {nullptr};
-constexpr const char* kMode03Head[] = {"ZROutputMode", nullptr};
-constexpr const char* kModeBody[] = {
+inline constexpr const char* kMode00Head[] = {"ZRSignature", "ZRSigDrawOutline", "ZRSigSize",
+                                              "ZRSigVol", nullptr};
+inline constexpr const char* kMode01Head[] = {"ZROutputMode", "ZRSignature", "ZRSigDrawOutline",
+                                              "ZRSigSize", "ZRSigVol", nullptr};
+inline constexpr const char* kMode02Head[] = {nullptr};
+inline constexpr const char* kMode03Head[] = {"ZROutputMode", nullptr};
+inline constexpr const char* kModeBody[] = {
     "MediaType", "OutputBin", "ZRGrayBalance", "ZRHalftone", "Smoothing", "ZRTonerSaver",
     "ZRSaveBlankSheet", "ZRSlipSheet", "ZRSlipSheetMediaType", "ZRSlipSheetPrint", "ZRStaple",
     "ZRPunch", "ZRNumPunchHoles", "ZRIntCoverSheet", "ZRIntCoverSheetPrint",
@@ -34,7 +27,7 @@ constexpr const char* kModeBody[] = {
     "ZRMixSizePrint", "ZRTabMarginShift", "ZRTabMarginShiftEx", "ZRMTF", "ZRFType", "ZRIntSheet",
     "ZRMediaColor", "ZRInvalidateColorProfile", "ZRUncollateSeparator", "ZRForcedMediaType",
     "ZRTabNumberInSequence", nullptr};
-constexpr const char* kModeTail[] = {
+inline constexpr const char* kModeTail[] = {
     "ZRSlipSheetTray", "ZRHalftoneMode", "ZRMonochromePriority", "ZRInputSlot", "ZRTurnPage",
     "ZRPDFRasterizedMode", "ZREngineScreen", "ZRColorMode", "ZRBrightness", "ZRRGBImageType",
     "ZRRGBCorrection", "ZRRGBInputProfile", "ZRRGBGammaCorrection", "ZRColorTemperature",
@@ -45,21 +38,21 @@ constexpr const char* kModeTail[] = {
     "ZRColorDensityBlackHigh", "ZRExtMediaTypeTray1", "ZRDocumentType", "ZRSkip",
     "ZRThinInkPrint", "ZRPreferredMediaType", "ZRStaple", "ZRPunch", "ZRRGBBCorrection",
     "ZRRGBCCorrection", "ZRColorAjst", "ZRScreen2", "Resolution", "ZRJog", nullptr};
-constexpr features_form::ModeKeywordLists kModeKeys = {
+inline constexpr features::ModeKeywordLists kModeKeys = {
     {kMode00Head, kMode01Head, kMode02Head, kMode03Head}, kModeBody, kModeTail};
 
 // ---- Mailbox lists: disabled (9), set to default and disabled (19).
-constexpr const char* kMailboxConstrain[] = {
+inline constexpr const char* kMailboxConstrain[] = {
     "ZRMixSizePrint", "ZRMSILeadingEdge", "ZRSubPaperSelection", "Jog", "ZRSlipSheetPrint",
     "ZRSlipSheetMediaType", "ZRIntTabbedPaper", "Smoothing", "ZRMediaColor", nullptr};
-constexpr const char* kMailboxRestore[] = {
+inline constexpr const char* kMailboxRestore[] = {
     "MediaType", "OutputBin", "ZRSignature", "ZRSigSize", "ZRSigVol", "ZRSigDrawOutline",
     "ZRTabMarginShift", "ZRTabMarginShiftEx", "ZRStaple", "ZRPunch", "ZRNumPunchHoles",
     "ZRSlipSheet", "ZRIntCoverSheet", "ZRIntBackCoverSheet", "ZRIntSheet", "ZRIntSheetMediaType",
     "ZRTwoRepeatPrint", "ZRUncollateSeparator", "ZROutputMode", nullptr};
 
-constexpr features_form::FeaturesForm kForm = [] {
-  features_form::FeaturesForm f;
+inline constexpr features::FeaturesForm kForm = [] {
+  features::FeaturesForm f;
   f.panelClassName = "KPRINTFEATURESPDE";
   f.modeKeys = &kModeKeys;
   f.mailboxConstrain = kMailboxConstrain;
@@ -85,6 +78,19 @@ constexpr features_form::FeaturesForm kForm = [] {
   f.tabInchTwoDecimals = true;
   f.stepperPlainExternalValue = true;
   return f;
+}();
+
+inline constexpr features::FeaturesEdition kEdition = [] {
+  features::FeaturesEdition e;
+  e.bundleIdentifier = "com.zor.b14.pde.Features";
+  e.panelKind = "com.zor.b14.pde.PrintFeaturesKind";
+  e.keyPrefix = "com.zor.qoh.printsettings.";
+  e.editionName = "b14";
+  // Unused here: the b14 claim lists above are the edition's own.
+  e.claimsMixSizeRotation = false;
+  e.form = kForm;
+  e.libraryForm = library_edition::kLibraryForm;
+  return e;
 }();
 
 }  // namespace features_edition
