@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+namespace account {
+
 struct ProductInfo {
   const char* productName;
   int32_t productType;
   const char* nibName;
 };
+
+}  // namespace account
