@@ -25,7 +25,7 @@ const AccountEdition *gEdition = nullptr;
 const char *Unfit(const AccountEdition &e) {
   if (!e.bundleIdentifier || !e.accountKind || !e.printTypeKind || !e.keyPrefix)
     return "the edition's record lacks an identifier, a panel kind or the key prefix";
-  if (!e.jbaProducts || e.jbaProductCount <= 0 || !e.ptProducts || e.ptProductCount <= 0)
+  if (!e.jbaProducts.rows || e.jbaProducts.count <= 0 || !e.ptProducts.rows || e.ptProducts.count <= 0)
     return "the edition's record has an empty product table";
   if (!e.printType.menu || e.printType.menuCount <= 0 || e.printType.menuCount >= 16)
     return "the edition's print-type menu must have 1 to 15 items";
@@ -41,8 +41,9 @@ const AccountEdition &Edition() {
 
 void SetEdition(const AccountEdition &edition) {
   if (gEdition == &edition) return;
-  if (gEdition) Fail("the edition was set twice with different records");
   if (const char *why = Unfit(edition)) Fail(why);
+  // Binding records and keys made from the first record are kept.
+  if (gEdition) Fail("the edition was set twice with different records");
   gEdition = &edition;
 }
 

@@ -74,10 +74,8 @@ struct AccountEdition {
   AddressChoice addressChoice = AddressChoice::First;
 
   // Product tables: product name of the enabling value, product type, nib.
-  const ProductInfo *jbaProducts = nullptr;
-  int jbaProductCount = 0;
-  const ProductInfo *ptProducts = nullptr;
-  int ptProductCount = 0;
+  ProductTable jbaProducts;
+  ProductTable ptProducts;
 
   PrintTypeEdition printType{};
 };

@@ -57,8 +57,8 @@ void JBAZRPDE::setIsRUVPDFDriver(bool flag) {
   if (Edition().keepsRUVPDFDriverFlag) ruvPDFDriver = flag;
 }
 
-const ProductInfo *JBAZRPDE::getJBAProductInfoPtr() const { return Edition().jbaProducts; }
-int JBAZRPDE::getJBAProductInfoCont() const { return Edition().jbaProductCount; }
+const ProductInfo *JBAZRPDE::getJBAProductInfoPtr() const { return Edition().jbaProducts.rows; }
+int JBAZRPDE::getJBAProductInfoCont() const { return Edition().jbaProducts.count; }
 
 const char *JBAZRPDE::NibName() const {
   const int rows = getJBAProductInfoCont();

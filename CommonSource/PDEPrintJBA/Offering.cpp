@@ -25,9 +25,9 @@ bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
   return true;
 }
 
-const ProductInfo *FindRow(const ProductInfo *table, int rows, const std::string &product) {
-  for (int i = 0; i < rows; ++i)
-    if (product == table[i].productName) return &table[i];
+const ProductInfo *FindRow(const ProductTable &table, const std::string &product) {
+  for (int i = 0; i < table.count; ++i)
+    if (product == table.rows[i].productName) return &table.rows[i];
   return nullptr;
 }
 
@@ -72,7 +72,7 @@ std::optional<zor::pde::PanelList> AccountPlugIn::PDEPanelsForType(const std::st
         (product = Qualifies(ppd, "ZRXAccountingSettings", "JBA_", "ZRPrintJBA_"))) {
       auto panel = std::make_unique<JBAZRPDE>(host);
       panel->setFirstInitialize(true);
-      if (const ProductInfo *row = FindRow(Edition().jbaProducts, Edition().jbaProductCount, *product)) {
+      if (const ProductInfo *row = FindRow(Edition().jbaProducts, *product)) {
         panel->setPDEType(row->productType);
         panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }
@@ -82,7 +82,7 @@ std::optional<zor::pde::PanelList> AccountPlugIn::PDEPanelsForType(const std::st
         (product = Qualifies(ppd, "ZRXPrintTypeSettings", "SelectJobType_", "ZRPrintType_"))) {
       auto panel = std::make_unique<PrintTypeZRPDE>(host);
       panel->setFirstInitialize(true);
-      if (const ProductInfo *row = FindRow(Edition().ptProducts, Edition().ptProductCount, *product)) {
+      if (const ProductInfo *row = FindRow(Edition().ptProducts, *product)) {
         panel->setPDEType(row->productType);
         panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }

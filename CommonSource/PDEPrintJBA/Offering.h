@@ -40,4 +40,13 @@ class AccountPlugIn : public zor::pde::PlugIn {
   const AccountEdition &edition_;
 };
 
+// An edition's principal object, in the edition's namespace, is this class
+// with the edition's record:
+//   class PrintAccountZRPDEPlugIn : public EditionPlugIn<account_edition::kEdition> {};
+template <const AccountEdition &kEdition>
+class EditionPlugIn : public AccountPlugIn {
+ public:
+  EditionPlugIn() : AccountPlugIn(kEdition) {}
+};
+
 }  // namespace account

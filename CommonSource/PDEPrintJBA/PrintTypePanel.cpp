@@ -113,8 +113,8 @@ void PrintTypeZRPDE::setIsRUVPDFDriver(bool flag) {
   if (Edition().keepsRUVPDFDriverFlag) ruvPDFDriver = flag;
 }
 
-const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return Edition().ptProducts; }
-int PrintTypeZRPDE::getPTProductInfoCont() const { return Edition().ptProductCount; }
+const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return Edition().ptProducts.rows; }
+int PrintTypeZRPDE::getPTProductInfoCont() const { return Edition().ptProducts.count; }
 const char *PrintTypeZRPDE::getPDENibFileNamePrintType() const { return getPTProductInfoPtr()[pdeType].nibName; }
 
 ppd_file_t *PrintTypeZRPDE::getPPDFile() {

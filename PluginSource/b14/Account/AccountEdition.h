@@ -92,9 +92,7 @@ inline constexpr AccountEdition kEdition = [] {
   e.earlierGeneration = true;
   e.addressChoice = AddressChoice::FirstIPv4ElseLastIPv6;
   e.jbaProducts = JBAProductInfo;
-  e.jbaProductCount = sizeof JBAProductInfo / sizeof JBAProductInfo[0];
   e.ptProducts = PTProductInfo;
-  e.ptProductCount = sizeof PTProductInfo / sizeof PTProductInfo[0];
   e.printType = kPrintType;
   return e;
 }();

@@ -84,9 +84,7 @@ inline constexpr AccountEdition kEdition = [] {
   e.jbaInputCopyNeedsBilling = false;
   e.jbaInputFocusFollowsFormatBoxes = true;
   e.jbaProducts = JBAProductInfo;
-  e.jbaProductCount = sizeof JBAProductInfo / sizeof JBAProductInfo[0];
   e.ptProducts = PTProductInfo;
-  e.ptProductCount = sizeof PTProductInfo / sizeof PTProductInfo[0];
   e.printType = kPrintType;
   return e;
 }();

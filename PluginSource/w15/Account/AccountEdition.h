@@ -98,9 +98,7 @@ inline constexpr AccountEdition kEdition = [] {
   e.jbaInputCopyNeedsBilling = true;
   e.jbaInputFocusFollowsFormatBoxes = false;
   e.jbaProducts = JBAProductInfo;
-  e.jbaProductCount = sizeof JBAProductInfo / sizeof JBAProductInfo[0];
   e.ptProducts = PTProductInfo;
-  e.ptProductCount = sizeof PTProductInfo / sizeof PTProductInfo[0];
   e.printType = kPrintType;
   return e;
 }();
