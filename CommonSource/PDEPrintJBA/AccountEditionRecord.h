@@ -24,6 +24,8 @@ enum class AddressChoice {
   FirstIPv4ElseLastIPv6,
 };
 
+// An edition sets every identifier and table; a switch it leaves alone keeps
+// the value given here.
 struct AccountEdition {
   // The form of the control library the edition's panels are built on (a
   // copy of the edition's PluginSource/<edition>/LibraryForm.h record).
