@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
-#include "EditionSwitches.h"
 #include "platform/clock/Clock.h"
 #include "platform/identity/Identity.h"
 #include "platform/net/Net.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsUTF8(const std::string &text) { return zor::text::IsValidUTF8(text); }
 
 int SelectAddressText(const std::vector<zor::net::Address> &addresses, std::string *addressText) {
   addressText->clear();
-  if (account_edition::kAddressChoice == account_edition::AddressChoice::First) {
+  if (Edition().addressChoice == AddressChoice::First) {
     if (!addresses.empty()) *addressText = zor::net::AddressToText(addresses.front());
     return 1;
   }
@@ -140,4 +140,4 @@ bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char 
   return WriteInformation(write, keyPrefix, withPrintDateAndTime);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -11,7 +11,7 @@
 #include "platform/net/Net.h"
 #include "platform/printing/Printing.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 constexpr size_t kHostNameMaxChars = 64;
 constexpr size_t kMachineNameMaxBytes = 32;
@@ -63,4 +63,4 @@ bool WriteInformation(const InformationWriter &write, const char *keyPrefix, boo
 bool SetInformationToTicket(zor::PrintSettings *settings, bool lock, const char *keyPrefix,
                             bool withPrintDateAndTime = false);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -7,7 +7,7 @@
 #include "JBATables.h"
 #include "platform/identity/Identity.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 JBAZRPDE *AccountingPanelOf(BasePrintPanel *parent) { return dynamic_cast<JBAZRPDE *>(parent); }
 
@@ -249,4 +249,4 @@ bool JBAWndHelpButton::UIEventHandler() {
          zor::noErr;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -8,8 +8,9 @@
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class JBAZRPDE;
 
@@ -102,4 +103,4 @@ class JBAWndHelpButton : public BaseButton {
   std::string realHelpfilename;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -2,7 +2,7 @@
 // window in use asks for, its case list and the fields' focus.
 #include "JBAWindows.h"
 
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
@@ -10,7 +10,7 @@
 #include "JBAWindowControls.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // ---------------------------------------------------------------------------
 // Input window
@@ -33,8 +33,8 @@ void JBAInputWindow::CreateControls() {
     const bool bound = !(ruv_ && row.ruv == JBARuv::Unbound) && row.keyName;
     auto access = [&](uint32_t typeCode) -> AccessInfo * {
       if (!bound) return nullptr;
-      return Access(typeCode, std::string(ZOR_ACCOUNT_KEY_PREFIX) + row.keyName,
-                    std::string(ZOR_ACCOUNT_KEY_PREFIX) + row.prefName);
+      return Access(typeCode, std::string(Edition().keyPrefix) + row.keyName,
+                    std::string(Edition().keyPrefix) + row.prefName);
     };
     zor::ui::View *view = ViewAs<zor::ui::View>(row.tag);
     auto field = [&](auto *control, const JBAFieldData &data, uint32_t typeCode) {
@@ -66,7 +66,7 @@ void JBAInputWindow::CreateControls() {
         radioGroup_->InitGroup();
         break;
       case JBAKind::AuthRadio:
-        if (!account_edition::kJBATwoStateAuthRadio) {
+        if (!Edition().jbaTwoStateAuthRadio) {
           // Without the billing choice the radio validates and updates nothing.
           auto *radio = new JBAWndRadioButton();
           radio->CreateControl(view, RadioIni(1, row.text, nullptr), nullptr, access(kAccessTypeNumber), user,
@@ -105,7 +105,7 @@ void JBAInputWindow::CreateControls() {
         break;
       }
       case JBAKind::InputBillingPassword: {
-        if (account_edition::kEarlierGeneration) {
+        if (Edition().earlierGeneration) {
           // A plain password field of up to 12 digits, remembered like the
           // other input fields.
           AddToEncrypt(Add(field(new JBAInputWndTextEditCtrl(), kJBAEarlierBillingPassword, kAccessTypePassword)));
@@ -189,7 +189,7 @@ void JBAInputWindow::InitializePaneConstrains() {
     const int account = w->AccountFormatState();
     if (account == 1) hide({kJBAInAccount});
     if (account == 0) hide({kJBAInAccountMasked});
-    if (account_edition::kJBAInputFocusFollowsFormatBoxes) FocusFieldsInUse(user, account);
+    if (Edition().jbaInputFocusFollowsFormatBoxes) FocusFieldsInUse(user, account);
   }
   JBAZRPDE *panel = Panel();
   if (ruv_ || !panel || !panel->checkIsCostomizeUserPromptExist()) return;
@@ -257,7 +257,7 @@ void JBAInputWindow::SycnContents() {
     else
       m->SetShownText(p->ShownText());
   };
-  if (account_edition::kJBAInputCopyNeedsBilling) {
+  if (Edition().jbaInputCopyNeedsBilling) {
     if (text(kJBAInUserID) && text(kJBAInUserIDMasked) && text(kJBAInBilling) && text(kJBAInBillingMasked)) {
       copy(kJBAInUserID, kJBAInUserIDMasked, userOn);
       copy(kJBAInDomain, kJBAInDomainMasked, userOn);
@@ -286,4 +286,4 @@ void JBAInputWindow::CancelClicked() {
   CloseWindow();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

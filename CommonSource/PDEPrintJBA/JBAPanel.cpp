@@ -1,8 +1,6 @@
 #include "JBAPanel.h"
 
-#include <iterator>
-
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "CommonSource/PDEBase/Utility.h"
@@ -12,7 +10,7 @@
 #include "JBATables.h"
 #include "platform/log/Log.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -20,7 +18,7 @@ namespace {
 // by name prefix after the keyword fix-up.
 ppd_attr_t *EnablingAttribute(ppd_file_t *ppd, const char *name) {
   if (!ppd) return nullptr;
-  if (account_edition::kEarlierGeneration) return ppdFindAttr(ppd, name, nullptr);
+  if (Edition().earlierGeneration) return ppdFindAttr(ppd, name, nullptr);
   char keyword[100] = {};
   FixPPDKeywordAccordingToType(ppd, name, keyword);
   return ppdFindAttr_ALT(ppd, keyword, nullptr);
@@ -56,13 +54,11 @@ JBAZRPDE::JBAZRPDE(zor::pde::HostCallback *host) : host_(host) {
 JBAZRPDE::~JBAZRPDE() = default;
 
 void JBAZRPDE::setIsRUVPDFDriver(bool flag) {
-  if (account_edition::kKeepsRUVPDFDriverFlag) ruvPDFDriver = flag;
+  if (Edition().keepsRUVPDFDriverFlag) ruvPDFDriver = flag;
 }
 
-const ProductInfo *JBAZRPDE::getJBAProductInfoPtr() const { return account_edition::JBAProductInfo; }
-int JBAZRPDE::getJBAProductInfoCont() const {
-  return static_cast<int>(std::size(account_edition::JBAProductInfo));
-}
+const ProductInfo *JBAZRPDE::getJBAProductInfoPtr() const { return Edition().jbaProducts.rows; }
+int JBAZRPDE::getJBAProductInfoCont() const { return Edition().jbaProducts.count; }
 
 const char *JBAZRPDE::NibName() const {
   const int rows = getJBAProductInfoCont();
@@ -94,7 +90,7 @@ zor::ui::View *JBAZRPDE::panelView() {
 
 std::string JBAZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
-  if (account_edition::kEarlierGeneration) {
+  if (Edition().earlierGeneration) {
     if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
       LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
@@ -107,10 +103,10 @@ std::string JBAZRPDE::panelName() {
   return name_;
 }
 
-std::string JBAZRPDE::panelKind() { return account_edition::kAccountKind; }
+std::string JBAZRPDE::panelKind() { return Edition().accountKind; }
 
 bool JBAZRPDE::shouldShowHelp() {
-  if (!account_edition::kEarlierGeneration) return jbaWndHelpButton && jbaWndHelpButton->UIEventHandler();
+  if (!Edition().earlierGeneration) return jbaWndHelpButton && jbaWndHelpButton->UIEventHandler();
   // The earlier generation opens its page itself; without a bundle or the
   // enabling attribute the dialog shows its own help.
   const std::string page = HelpPageFor("JBA.htm");
@@ -161,23 +157,22 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
 
   auto *manage = new JBAListCtrl();
   // In the RUV PDF-driver mode the list is shown but not bound.
-  manage->CreateControl(jobAcctTypeList, &gJBAManageTypeIni, ruvPDFDriver ? nullptr : &kJBAManageTypeAccess,
-                        anyUser,
-                        account_edition::kEarlierGeneration ? kJBAAdminControlListEarlier : kJBAAdminControlList,
+  manage->CreateControl(jobAcctTypeList, &gJBAManageTypeIni, ruvPDFDriver ? nullptr : &kJBAManageTypeAccess(), anyUser,
+                        Edition().earlierGeneration ? kJBAAdminControlListEarlier : kJBAAdminControlList,
                         "JBA Account Mode");
   jobAcctTypeListCtrl = Keep(this, manage);
 
-  if (account_edition::kHasAccountInfoLists && !ruvPDFDriver) {
+  if (Edition().hasAccountInfoLists && !ruvPDFDriver) {
     auto *infoTitle = new JBAInfoSettingStaticTextCtrl();
     infoTitle->CreateControl(jbaInfoSettingTitle, nullptr, nullptr, nullptr, user, nullptr,
                              "JBA Account Info Setting Text");
     Keep(this, infoTitle);
     auto *info = new JBAInfoListCtrl();
-    info->CreateControl(jbaInfoSettingList, &gJBAInfoListIni, &kJBAInfoListConstrain, &kJBAInfoListAccess, anyUser,
+    info->CreateControl(jbaInfoSettingList, &gJBAInfoListIni, &kJBAInfoListConstrain, &kJBAInfoListAccess(), anyUser,
                         "JBA Account Info Setting");
     jbaInfoListCtrl = Keep(this, info);
     auto *caseList = new JBAInfoSetListCtrl();
-    caseList->CreateControl(jbaInfoSetList, &gJBAInfoSetListIni, nullptr, &kJBAInfoSetListAccess, user);
+    caseList->CreateControl(jbaInfoSetList, &gJBAInfoSetListIni, nullptr, &kJBAInfoSetListAccess(), user);
     jbaInfoSetListCtrl = Keep(this, caseList);
   }
 
@@ -206,7 +201,7 @@ void JBAZRPDE::CreatePanel(zor::ui::Window *window) {
 
 int JBAZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
   // The customised prompt needs the account-information lists.
-  bIsCostomizeUserPromptExist = account_edition::kHasAccountInfoLists && CheckPPDKeyIsExist(ppd, "ZRSelectID");
+  bIsCostomizeUserPromptExist = Edition().hasAccountInfoLists && CheckPPDKeyIsExist(ppd, "ZRSelectID");
   if (bIsCostomizeUserPromptExist)
     iCostomizeUserPromptValue = GetValueFromPPD(ppd, "ZRSelectID", kJBASelectIDChoices, 4);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);
@@ -272,10 +267,10 @@ bool JBAZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
                                                          : SetValueToPreferenceWithPrinterSettings();
   // The earlier generation prints and writes its keys even when a
   // remembered value could not be stored.
-  if (stored != 0 && !account_edition::kEarlierGeneration) return false;
+  if (stored != 0 && !Edition().earlierGeneration) return false;
   if (!settings) return true;
   SetValueToTicket(settings, false, &kbwControlIDArray);
-  SetInformationToTicket(settings, false, account_edition::kKeyPrefix, account_edition::kWritesPrintDateAndTime);
+  SetInformationToTicket(settings, false, Edition().keyPrefix, Edition().writesPrintDateAndTime);
   return true;
 }
 
@@ -310,4 +305,4 @@ zor::pde::SummaryInfo JBAZRPDE::summaryInfo() {
   return info;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

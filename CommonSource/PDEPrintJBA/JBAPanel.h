@@ -10,10 +10,11 @@
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "JBAWindows.h"
+#include "LibraryNamespace.h"
 #include "ProductInfo.h"
 #include "platform/pde/PDEProtocol.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class JBAListCtrl;
 class JBAInfoListCtrl;
@@ -127,4 +128,4 @@ class JBAZRPDE : public zor::pde::Panel, public BasePrintPanel {
   JBAInputWindow *jbaInputWndRes = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -2,7 +2,7 @@
 // rows of JBAWindowTables, the administrator's as a switch.
 #include "JBAWindows.h"
 
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
@@ -11,7 +11,7 @@
 #include "platform/identity/Identity.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 const char *const kSourceItems[] = {"JBA Login Name", "JBA Input Name", nullptr};
@@ -39,7 +39,7 @@ void JBASettingsWindow::CreateControls() {
   std::vector<const JBARow *> order;
   // The user window makes its buttons first (in the earlier generation both
   // windows do).
-  const bool buttonsFirst = !admin_ || account_edition::kEarlierGeneration;
+  const bool buttonsFirst = !admin_ || Edition().earlierGeneration;
   const std::vector<JBAKind> buttons =
       admin_ ? std::vector<JBAKind>{JBAKind::OK, JBAKind::Restore, JBAKind::Cancel, JBAKind::Help}
              : std::vector<JBAKind>{JBAKind::OK, JBAKind::Cancel, JBAKind::Restore, JBAKind::Help};
@@ -64,7 +64,7 @@ void JBASettingsWindow::CreateRow(const JBARow &row) {
   const int tag = T(row.tag);
   auto access = [&](uint32_t typeCode, bool remembered = true) -> AccessInfo * {
     if (!bound || !row.keyName) return nullptr;
-    const std::string base = std::string(ZOR_ACCOUNT_KEY_PREFIX) + "JBA" + (admin_ ? "Admin" : "") + row.keyName;
+    const std::string base = std::string(Edition().keyPrefix) + "JBA" + (admin_ ? "Admin" : "") + row.keyName;
     return Access(typeCode, base + "Ticket", remembered ? base + "Reference" : std::string());
   };
   auto validateList = [&]() -> const int * {
@@ -91,7 +91,7 @@ void JBASettingsWindow::CreateRow(const JBARow &row) {
       auto *radio = new JBAWndRadioButton();
       // Not selected: every identity field and label is disabled (the
       // earlier generation's account-ID label stays as it is).
-      const std::vector<int> off = account_edition::kEarlierGeneration
+      const std::vector<int> off = Edition().earlierGeneration
                                        ? Ts({10, 6, 11, 7, 12, 9})
                                        : Ts({10, 6, 11, 7, 12, 9, 19, 18, 23, 24, 15, 13, 16, 14});
       ConstrainArray *c = Constrain({off, {}}, {}, {Ts({17}), Ts({17})}, {Ts({14}), Ts({14})});
@@ -150,7 +150,7 @@ void JBASettingsWindow::CreateRow(const JBARow &row) {
       Add(field(new JBAWndTextEditCtrl(), *row.field, kAccessTypeText, kPreferencesAnyUser));
       break;
     case JBAKind::AccountID:
-      if (account_edition::kJBAPlainAccountIDField)
+      if (Edition().jbaPlainAccountIDField)
         Add(field(new JBAWndTextEditCtrl(), *row.field, kAccessTypeText, user));
       else
         Add(field(new JBAWndAcntTextEditCtrl(), *row.field, kAccessTypeText, user));
@@ -278,4 +278,4 @@ void JBASettingsWindow::RestoreClicked() {
   }
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

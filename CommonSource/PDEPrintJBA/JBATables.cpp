@@ -1,8 +1,8 @@
 #include "JBATables.h"
 
-#include "AccountEdition.h"
+#include "AccountEditionRecord.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 const char *const kManageTypeItems[] = {"Job Authentication Type User Mode",
@@ -25,8 +25,11 @@ const int kCaseTable[4][3] = {{5, 9, 1}, {6, 9, 2}, {7, 9, 3}, {8, 9, 4}};
 }  // namespace
 
 ListCtrlIniData gJBAManageTypeIni = {0, 2, -1, kManageTypeItems};
-const AccessInfo kJBAManageTypeAccess = {kAccessTypeNumber, 0, ZOR_ACCOUNT_KEY_PREFIX "JBAManageTypeListTicketKey",
-                                         ZOR_ACCOUNT_KEY_PREFIX "JBAManageTypeListReference"};
+const AccessInfo &kJBAManageTypeAccess() {
+  static const AccessInfo info = {kAccessTypeNumber, 0, AccountKey("JBAManageTypeListTicketKey"),
+                                  AccountKey("JBAManageTypeListReference")};
+  return info;
+}
 const int32_t *const kJBAAdminControlList[] = {
     &kAdmin[0],  &kAdmin[1],  &kAdmin[2],  &kAdmin[3],  &kAdmin[4],  &kAdmin[5],  &kAdmin[6],  &kAdmin[7],
     &kAdmin[8],  &kAdmin[9],  &kAdmin[10], &kAdmin[11], &kAdmin[12], &kAdmin[13], &kAdmin[14], &kAdmin[15],
@@ -39,13 +42,18 @@ const int32_t *const kJBAAdminControlListEarlier[] = {&kAdmin[0], &kAdmin[1], &k
                                                       &kAdmin[8], &kAdmin[15], nullptr};
 
 ListCtrlIniData gJBAInfoListIni = {0, 1, -1, kInfoItems};
-const AccessInfo kJBAInfoListAccess = {kAccessTypeNumber, 0, ZOR_ACCOUNT_KEY_PREFIX "JBAInfoListTicketKey",
-                                       ZOR_ACCOUNT_KEY_PREFIX "JBAInfoListReference"};
+const AccessInfo &kJBAInfoListAccess() {
+  static const AccessInfo info = {kAccessTypeNumber, 0, AccountKey("JBAInfoListTicketKey"),
+                                  AccountKey("JBAInfoListReference")};
+  return info;
+}
 const ConstrainArray kJBAInfoListConstrain = {{nullptr, nullptr, kInfoUpdate, nullptr}};
 
 ListCtrlIniData gJBAInfoSetListIni = {0, 1, -1, kCaseItems};
-const AccessInfo kJBAInfoSetListAccess = {kAccessTypeNumber, 0, ZOR_ACCOUNT_KEY_PREFIX "JBAInfoSetListTicketKey",
-                                          nullptr};
+const AccessInfo &kJBAInfoSetListAccess() {
+  static const AccessInfo info = {kAccessTypeNumber, 0, AccountKey("JBAInfoSetListTicketKey"), nullptr};
+  return info;
+}
 
 const char *const kJBASelectIDChoices[4] = {"UserID_AccountID", "UserID", "AccountID", "None"};
 
@@ -54,4 +62,4 @@ int JBACaseFor(int promptIndex, int infoItem) {
   return kCaseTable[promptIndex][infoItem - 1];
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -1,11 +1,14 @@
 #pragma once
 // Static records of the accounting panel's own controls (initial data,
 // binding records, constraint tables), in the order the panel creates them.
-// Keys join the edition's prefix at compile time.
+// The binding records' keys join the edition's prefix: each record is made
+// at its first use, once the plug-in has set its edition, and kept (the
+// controls hold on to it).
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // View tags of the panel.
 constexpr int32_t kJBAManageTypeListTag = 1001;
@@ -15,7 +18,7 @@ constexpr int32_t kJBAInfoListTag = 1007;
 constexpr int32_t kJBAInfoSetListTag = 1008;
 
 extern ListCtrlIniData gJBAManageTypeIni;
-extern const AccessInfo kJBAManageTypeAccess;
+const AccessInfo &kJBAManageTypeAccess();
 // Every control of the administrator window but OK, Cancel and Help: what a
 // non-administrator sees disabled while the administrator settings apply.
 extern const int32_t *const kJBAAdminControlList[];
@@ -23,11 +26,11 @@ extern const int32_t *const kJBAAdminControlList[];
 extern const int32_t *const kJBAAdminControlListEarlier[];
 
 extern ListCtrlIniData gJBAInfoListIni;
-extern const AccessInfo kJBAInfoListAccess;
+const AccessInfo &kJBAInfoListAccess();
 extern const ConstrainArray kJBAInfoListConstrain;  // any change updates the case list
 
 extern ListCtrlIniData gJBAInfoSetListIni;
-extern const AccessInfo kJBAInfoSetListAccess;
+const AccessInfo &kJBAInfoSetListAccess();
 
 // Default choices of ZRSelectID the prompt index counts in (0 to 3).
 extern const char *const kJBASelectIDChoices[4];
@@ -35,4 +38,4 @@ extern const char *const kJBASelectIDChoices[4];
 // account-info item (1 to 3).
 int JBACaseFor(int promptIndex, int infoItem);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -14,7 +14,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -515,4 +515,4 @@ bool JBAInputWndCancelButton::UIEventHandler() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -12,8 +12,9 @@
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class JBAZRPDE;
 class JBAWindowBase;
@@ -237,4 +238,4 @@ class JBAInputWndCancelButton : public BaseButton {
 // The display width of a text (Shift-JIS rule).
 int JBADisplayWidth(const std::string &text);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

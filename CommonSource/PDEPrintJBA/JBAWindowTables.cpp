@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "AccountEdition.h"
+#include "AccountEditionRecord.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -113,11 +113,11 @@ static_assert(sizeof kJBAInputRows / sizeof kJBAInputRows[0] == 23, "input windo
 
 const int kJBAInputDefaultList[] = {4006, 4008, 4011, 4013, 4014, 4015, 4021, 4022, 4017, 4018, 0};
 
-bool JBARowInEdition(const JBARow &row) { return (row.family & account_edition::kJBAWindowFamilies) != 0; }
+bool JBARowInEdition(const JBARow &row) { return (row.family & Edition().jbaWindowFamilies) != 0; }
 
 void JBAFillFilter(JBACharset chars, const char *messageKey, TextEditFilterData *filter) {
-  if (chars == JBACharset::UserID) chars = account_edition::kJBAUserIDCharset;
-  if (chars == JBACharset::PasswordChars) chars = account_edition::kJBAPasswordCharset;
+  if (chars == JBACharset::UserID) chars = Edition().jbaUserIDCharset;
+  if (chars == JBACharset::PasswordChars) chars = Edition().jbaPasswordCharset;
   static const InputFilterRange kUserRanges[] = {{0x20, 0x7e},     {0xa5, 0xa5},     {0x3040, 0x309f},
                                                  {0x30a0, 0x30ff}, {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
   static const InputFilterRange kPasswordRanges[] = {{0x20, 0x7e}, {0xa5, 0xa5}};
@@ -177,4 +177,4 @@ const int *JBACaseInputHidden(int caseNumber) { return kInputHidden[CaseIndex(ca
 const int *JBACaseInputDisabled(int caseNumber) { return kInputDisabled[CaseIndex(caseNumber)]; }
 int JBACaseForcedRadio(int caseNumber) { return kForced[CaseIndex(caseNumber)]; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

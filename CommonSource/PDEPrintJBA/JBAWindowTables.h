@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 enum class JBAKind {
   RadioGroup,
@@ -116,4 +117,4 @@ constexpr int kJBAInUserID = 4006, kJBAInUserIDMasked = 4015, kJBAInDomain = 402
 // The input window's default list (every identity field).
 extern const int kJBAInputDefaultList[];
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -8,7 +8,7 @@
 #include "JBAWindowControls.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // ---------------------------------------------------------------------------
 // JBAWindowBase
@@ -123,4 +123,4 @@ void JBAWindowBase::AddToEncrypt(BaseControl *control) {
   if (panel && control && control->GetControlPtr()) panel->getEncryptArray()->push_back(control->GetControlPtr());
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -14,8 +14,9 @@
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "JBAWindowTables.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // The PPD option whose default choice gives the passcode minimum of the
 // windows' password fields.
@@ -191,4 +192,4 @@ class JBAInputWindow : public JBAWindowBase {
   std::vector<int> hiddenByCase_, disabledByCase_;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

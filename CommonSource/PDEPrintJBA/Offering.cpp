@@ -1,12 +1,11 @@
 #include "Offering.h"
 
-#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAPanel.h"
 #include "PrintTypePanel.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -14,7 +13,7 @@ namespace {
 // earlier generation: by its exact name); false without one.
 bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
   ppd_attr_t *attr = nullptr;
-  if (account_edition::kEarlierGeneration) {
+  if (Edition().earlierGeneration) {
     attr = ppdFindAttr(ppd, attribute, nullptr);
   } else {
     char keyword[100] = {};
@@ -26,44 +25,44 @@ bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
   return true;
 }
 
-template <size_t N>
-const ProductInfo *FindRow(const ProductInfo (&table)[N], const std::string &product) {
-  for (const ProductInfo &row : table)
-    if (product == row.productName) return &row;
+const ProductInfo *FindRow(const ProductTable &table, const std::string &product) {
+  for (int i = 0; i < table.count; ++i)
+    if (product == table.rows[i].productName) return &table.rows[i];
   return nullptr;
 }
 
 }  // namespace
 
-bool PrintAccountZRPDEPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
-  SetLibraryForm(library_edition::kLibraryForm);
+bool AccountPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
+  SetLibraryForm(edition_.libraryForm);
+  SetEdition(edition_);
   if (!pluginBundle) pluginBundle = bundle;
   return true;
 }
 
-bool PrintAccountZRPDEPlugIn::CheckLoadCondition(ppd_file_t *ppd, const char *attribute) {
+bool AccountPlugIn::CheckLoadCondition(ppd_file_t *ppd, const char *attribute) {
   ppd_attr_t *attr = ppdFindAttr_ALT(ppd, attribute, nullptr);
   return !attr || !attr->value || std::string(attr->value) != "False";
 }
 
-bool PrintAccountZRPDEPlugIn::CheckDeviceModelFromPPD(ppd_file_t *ppd, const char *attribute) {
+bool AccountPlugIn::CheckDeviceModelFromPPD(ppd_file_t *ppd, const char *attribute) {
   ppd_attr_t *attr = ppdFindAttr_ALT(ppd, attribute, nullptr);
   return attr && attr->value && std::string(attr->value) == "Tessane";
 }
 
 // Editions with enabling switches offer a panel unless its switch is
 // exactly "False".
-bool PrintAccountZRPDEPlugIn::Enabled(ppd_file_t *ppd, const char *switchName) {
-  return !account_edition::kChecksLoadCondition || CheckLoadCondition(ppd, switchName);
+bool AccountPlugIn::Enabled(ppd_file_t *ppd, const char *switchName) {
+  return !Edition().checksLoadCondition || CheckLoadCondition(ppd, switchName);
 }
 
 // The mode is only ever on in the editions whose panels keep the flag.
-bool PrintAccountZRPDEPlugIn::RUVPDFDriver(ppd_file_t *ppd) {
-  return account_edition::kKeepsRUVPDFDriverFlag && CheckDeviceModelFromPPD(ppd, "ZRDeviceModel");
+bool AccountPlugIn::RUVPDFDriver(ppd_file_t *ppd) {
+  return Edition().keepsRUVPDFDriverFlag && CheckDeviceModelFromPPD(ppd, "ZRDeviceModel");
 }
 
-std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(const std::string &type,
-                                                                            zor::pde::HostCallback *host) {
+std::optional<zor::pde::PanelList> AccountPlugIn::PDEPanelsForType(const std::string &type,
+                                                                   zor::pde::HostCallback *host) {
   zor::pde::PanelList panels;
   if (type == zor::pde::kPrintDialogTypeID && host && host->ppdFile()) {
     ppd_file_t *ppd = host->ppdFile();
@@ -73,7 +72,7 @@ std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(con
         (product = Qualifies(ppd, "ZRXAccountingSettings", "JBA_", "ZRPrintJBA_"))) {
       auto panel = std::make_unique<JBAZRPDE>(host);
       panel->setFirstInitialize(true);
-      if (const ProductInfo *row = FindRow(account_edition::JBAProductInfo, *product)) {
+      if (const ProductInfo *row = FindRow(Edition().jbaProducts, *product)) {
         panel->setPDEType(row->productType);
         panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }
@@ -83,7 +82,7 @@ std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(con
         (product = Qualifies(ppd, "ZRXPrintTypeSettings", "SelectJobType_", "ZRPrintType_"))) {
       auto panel = std::make_unique<PrintTypeZRPDE>(host);
       panel->setFirstInitialize(true);
-      if (const ProductInfo *row = FindRow(account_edition::PTProductInfo, *product)) {
+      if (const ProductInfo *row = FindRow(Edition().ptProducts, *product)) {
         panel->setPDEType(row->productType);
         panel->setIsRUVPDFDriver(RUVPDFDriver(ppd));
       }
@@ -95,14 +94,14 @@ std::optional<zor::pde::PanelList> PrintAccountZRPDEPlugIn::PDEPanelsForType(con
 }
 
 // A value without "-" names no help page: no panel is offered for it.
-std::optional<std::string> PrintAccountZRPDEPlugIn::Qualifies(ppd_file_t *ppd, const char *attribute,
-                                                              const char *helpPrefix, const char *nibPrefix) {
+std::optional<std::string> AccountPlugIn::Qualifies(ppd_file_t *ppd, const char *attribute, const char *helpPrefix,
+                                                    const char *nibPrefix) {
   std::string value;
   if (!EnablingValue(ppd, attribute, &value)) return std::nullopt;
   if (value.find('-') == std::string::npos) return std::nullopt;
   const std::string product = GetAppResourceName(value.c_str(), 0);
   const std::string page = GetAppResourceName(value.c_str(), 1);
-  std::shared_ptr<zor::Bundle> bundle = zor::bundleWithIdentifier(account_edition::kBundleIdentifier);
+  std::shared_ptr<zor::Bundle> bundle = zor::bundleWithIdentifier(Edition().bundleIdentifier);
   if (!bundle) bundle = pluginBundle;
   if (!bundle) return std::nullopt;
   if (!bundle->hasResource(GetAppFullResourceName(page, 0, helpPrefix, nibPrefix), "htm", "Help"))
@@ -112,4 +111,4 @@ std::optional<std::string> PrintAccountZRPDEPlugIn::Qualifies(ppd_file_t *ppd, c
   return product;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -1,20 +1,27 @@
 #pragma once
-// The principal object of the account plug-in: offers the accounting panel
-// and the print-type panel for the printers whose PPD names a product for
-// them, when the bundle holds the panel's nib and help page for it.
+// What the account plug-in's principal object does: offers the accounting
+// panel and the print-type panel for the printers whose PPD names a product
+// for them, when the bundle holds the panel's nib and help page for it. An
+// edition's principal object (PluginSource/<edition>/Account/PlugIn.cpp, in
+// the edition's namespace) derives from AccountPlugIn with its record.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/BasePrintPanel.h"
-#include "ProductInfo.h"
+#include "LibraryNamespace.h"
 #include "platform/pde/PDEProtocol.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
-class PrintAccountZRPDEPlugIn : public zor::pde::PlugIn {
+class AccountPlugIn : public zor::pde::PlugIn {
  public:
+  // The record must outlive the plug-in.
+  explicit AccountPlugIn(const AccountEdition &edition) : edition_(edition) {}
+  // Hands the edition's library form and record over first, before any
+  // panel code runs.
   bool initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) override;
   std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string &type,
                                                       zor::pde::HostCallback *host) override;
@@ -29,6 +36,17 @@ class PrintAccountZRPDEPlugIn : public zor::pde::PlugIn {
   // The product part of the enabling value when the panel qualifies.
   std::optional<std::string> Qualifies(ppd_file_t *ppd, const char *attribute, const char *helpPrefix,
                                        const char *nibPrefix);
+
+  const AccountEdition &edition_;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+// An edition's principal object, in the edition's namespace, is this class
+// with the edition's record:
+//   class PrintAccountZRPDEPlugIn : public EditionPlugIn<account_edition::kEdition> {};
+template <const AccountEdition &kEdition>
+class EditionPlugIn : public AccountPlugIn {
+ public:
+  EditionPlugIn() : AccountPlugIn(kEdition) {}
+};
+
+}  // namespace account

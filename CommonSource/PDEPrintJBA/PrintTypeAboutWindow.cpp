@@ -5,7 +5,7 @@
 #include "PrintTypeTables.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // ---------------------------------------------------------------------------
 // Passcode confirmation window
@@ -80,4 +80,4 @@ void AboutWindow::CloseWindow() {
   if (windowRef) windowRef->orderOut();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -3,13 +3,13 @@
 
 #include <cstring>
 
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 #include "PrintTypeWindows.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 // ---------------------------------------------------------------------------
 // Buttons
@@ -38,7 +38,7 @@ bool PrintTypeHelpBtn::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   helpFile_.clear();
   if (!ppd) return true;
   ppd_attr_t *attr = nullptr;
-  if (account_edition::kEarlierGeneration) {
+  if (Edition().earlierGeneration) {
     attr = ppdFindAttr(ppd, "ZRXPrintTypeSettings", nullptr);
   } else {
     char keyword[100] = {};
@@ -59,7 +59,7 @@ bool PrintTypeHelpBtn::UIEventHandler() {
 void PrintTypeHelpBtn::ResetStatus() {
   BaseButton::ResetStatus();
   // The earlier generation keeps its help button in view.
-  if (account_edition::kEarlierGeneration) return;
+  if (Edition().earlierGeneration) return;
   if (ControlPtr && ControlPtr->tag() == kPrintTypeHelpButtonTag) ControlPtr->setHidden(true);
 }
 
@@ -121,4 +121,4 @@ bool SetupWndDefaultButton::UIEventHandler() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

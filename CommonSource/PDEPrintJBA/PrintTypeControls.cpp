@@ -10,7 +10,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool PTPWStaticTextEditControl::InitializeTitle(zor::Bundle *bundle) {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -15,9 +15,10 @@
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
+#include "LibraryNamespace.h"
 #include "PrintTypeEdition.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class PrintTypeZRPDE;
 class PTSetupWindow;
@@ -374,4 +375,4 @@ class AboutWindow : public BasePrintPanel {
   void CloseWindow();
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -3,10 +3,13 @@
 // print types and the setup window each opens, the availability rule, the
 // passcode minimum's sources, the width rule of the name fields and their
 // tables by product type. An edition fills one PrintTypeEdition in its
-// PluginSource/<edition>/Account/AccountEdition.h; the panel code reads
-// nothing else that differs between editions.
+// record (AccountEditionRecord.h, the data in
+// PluginSource/<edition>/Account/AccountEdition.h); the print-type code
+// reads nothing else that differs between editions.
 
 #include <cstdint>
+
+namespace account {
 
 // The setup window a print type opens.
 enum class PTWindowKind { None, Secure, Sample, Delayed, Mailbox };
@@ -39,20 +42,20 @@ struct PTFieldTable {
 };
 
 // Character sets several editions' fields take.
-constexpr PTCharRange kPTDigits[] = {{0x30, 0x39}};
+inline constexpr PTCharRange kPTDigits[] = {{0x30, 0x39}};
 // Printable ASCII, yen sign, hiragana, katakana, CJK ideographs, full-width
 // forms and half-width katakana.
-constexpr PTCharRange kPTJapanese[] = {{0x20, 0x7e},     {0xa5, 0xa5},     {0x3040, 0x309f},
-                                       {0x30a0, 0x30ff}, {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
+inline constexpr PTCharRange kPTJapanese[] = {{0x20, 0x7e},     {0xa5, 0xa5},     {0x3040, 0x309f},
+                                              {0x30a0, 0x30ff}, {0x4e00, 0x9fff}, {0xff01, 0xff9d}};
 // Printable ASCII and half-width katakana.
-constexpr PTCharRange kPTHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
+inline constexpr PTCharRange kPTHalfWidthKana[] = {{0x20, 0x7e}, {0xff61, 0xff9f}};
 constexpr int kPTJapaneseCount = sizeof kPTJapanese / sizeof kPTJapanese[0];
 constexpr int kPTKanaCount = sizeof kPTHalfWidthKana / sizeof kPTHalfWidthKana[0];
 
 // The mailbox window's number (1 to 3 digits, up to the printer's highest
 // box) and password fields: alike in every edition.
-constexpr PTFieldTable kPTMailBoxNumber = {1, 3, kPTDigits, 1, "Warning22", nullptr};
-constexpr PTFieldTable kPTMailBoxPasscode = {0, 20, kPTDigits, 1, "Message40", nullptr};
+inline constexpr PTFieldTable kPTMailBoxNumber = {1, 3, kPTDigits, 1, "Warning22", nullptr};
+inline constexpr PTFieldTable kPTMailBoxPasscode = {0, 20, kPTDigits, 1, "Message40", nullptr};
 
 constexpr int kPTProductTypes = 5;
 
@@ -89,3 +92,5 @@ struct PrintTypeEdition {
   // no setup windows, each field bound to its own key.
   bool controlsOnPanel = false;
 };
+
+}  // namespace account

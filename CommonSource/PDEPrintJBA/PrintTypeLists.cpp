@@ -4,19 +4,13 @@
 
 #include <cstring>
 
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/Utility.h"
-#include "EditionSwitches.h"
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 #include "PrintTypeWindows.h"
 
-namespace ZOR_PLUGIN_NS {
-
-namespace {
-
-const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
-
-}  // namespace
+namespace account {
 
 // ---------------------------------------------------------------------------
 // The print-type list
@@ -84,9 +78,9 @@ bool PTListCtrl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   popup->removeAllItems();
   if (!popup->hasMenu()) return false;
   isMailBoxPPDKey = ppd && !mailBoxKey.empty() &&
-                    (account_edition::kEarlierGeneration ? ppdFindAttr(ppd, mailBoxKey.c_str(), nullptr)
-                                                         : ppdFindAttr_ALT(ppd, mailBoxKey.c_str(), nullptr));
-  const PrintTypeEdition &edition = Edition();
+                    (Edition().earlierGeneration ? ppdFindAttr(ppd, mailBoxKey.c_str(), nullptr)
+                                                 : ppdFindAttr_ALT(ppd, mailBoxKey.c_str(), nullptr));
+  const PrintTypeEdition &edition = Edition().printType;
   const char *const *enabled = nullptr;
   bool limited = false;
   if (edition.availabilityRule) {
@@ -121,7 +115,7 @@ bool PTListCtrl::SetControlValueToUI() {
   if (!ctrlDataBlkPtr || !popup) return false;
   const int value = ctrlDataBlkPtr->intValue();
   const zor::ui::MenuItem *item = popup->itemAtIndex(value - 1);
-  const PrintTypeEdition &edition = Edition();
+  const PrintTypeEdition &edition = Edition().printType;
   const bool mailboxWithoutAttribute = value >= 1 && value <= edition.menuCount &&
                                        edition.menu[value - 1].window == PTWindowKind::Mailbox && !isMailBoxPPDKey;
   if (!popup->isEnabled() || !item || !item->enabled || mailboxWithoutAttribute) ctrlDataBlkPtr->setIntValue(1);
@@ -130,7 +124,7 @@ bool PTListCtrl::SetControlValueToUI() {
 
 PTSetupWindow *PTListCtrl::WindowForValue(int value) const {
   PrintTypeZRPDE *panel = PrintTypePanelOf(ctrlParentPanelPtr);
-  const PrintTypeEdition &edition = Edition();
+  const PrintTypeEdition &edition = Edition().printType;
   if (!panel || value < 1 || value > edition.menuCount) return nullptr;
   return panel->WindowFor(edition.menu[value - 1].window);
 }
@@ -180,7 +174,8 @@ void PTListCtrlExt::CreateControl(zor::ui::View *button, const char *const *item
 bool PTListCtrlExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   PrintTypeZRPDE *panel = PrintTypePanelOf(ctrlParentPanelPtr);
   const int type = panel ? panel->getPDEType() : 0;
-  ini_.defaultValue = (type >= 0 && type < kPTProductTypes && Edition().documentNameEnteredByDefault[type]) ? 2 : 1;
+  const bool entered = type >= 0 && type < kPTProductTypes && Edition().printType.documentNameEnteredByDefault[type];
+  ini_.defaultValue = entered ? 2 : 1;
   return PopupControl::InitializeCtrl(bundle, ppd);
 }
 
@@ -235,4 +230,4 @@ int PTListCtrlExt::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) 
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "AccountEdition.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/ClockControl.h"
 #include "CommonSource/PDEBase/InstallableControl.h"
 #include "CommonSource/PDEBase/Utility.h"
@@ -10,13 +10,11 @@
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
 using namespace onpanel;
-
-const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
 
 // ---- Static records, in the order the panel creates its controls ----
 
@@ -24,8 +22,8 @@ struct PrintTypeMenu {
   const char *keys[16] = {};
   ListCtrlIniData ini{0, 1, -1, keys};
   PrintTypeMenu() {
-    const int n = Edition().menuCount < 15 ? Edition().menuCount : 15;
-    for (int i = 0; i < n; ++i) keys[i] = Edition().menu[i].key;
+    const int n = Edition().printType.menuCount < 15 ? Edition().printType.menuCount : 15;
+    for (int i = 0; i < n; ++i) keys[i] = Edition().printType.menu[i].key;
   }
 };
 ListCtrlIniData *PrintTypeListIniData() {
@@ -138,10 +136,10 @@ int PTListCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
 // Text fields
 
 int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) {
-  return Shown(this) ? ZOR_PLUGIN_NS::PTTextEditCtrl::GetSummaryText(dict, order) : 0;
+  return Shown(this) ? account::PTTextEditCtrl::GetSummaryText(dict, order) : 0;
 }
 
-const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().userName[0]; }
+const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().printType.userName[0]; }
 
 bool PTUITextEditCtrl::PreInvalidateData() {
   if (!ToValidate()) return true;
@@ -155,12 +153,12 @@ bool PTUITextEditCtrl::PreInvalidateData() {
 }
 
 bool PTUITextEditCtrl::InvalidateData() {
-  return PreInvalidateData() && ZOR_PLUGIN_NS::PTTextEditCtrl::InvalidateData();
+  return PreInvalidateData() && account::PTTextEditCtrl::InvalidateData();
 }
 
-const PTFieldTable *PTDUTextEditCtrl::ChooseTable() { return Edition().documentName[0]; }
+const PTFieldTable *PTDUTextEditCtrl::ChooseTable() { return Edition().printType.documentName[0]; }
 
-const PTFieldTable *PTPWTextEditCtrl::ChooseTable() { return Edition().passcode; }
+const PTFieldTable *PTPWTextEditCtrl::ChooseTable() { return Edition().printType.passcode; }
 
 }  // namespace onpanel
 
@@ -192,34 +190,34 @@ void PrintTypeZRPDE::CreateControlsOnPanel(bool cdf) {
   title(onpanel::kPrintTypeTitleTag, "Print Type List");
   auto *list = new onpanel::PTListCtrl();
   list->CreateControl(view(onpanel::kPrintTypeListTag), PrintTypeListIniData(), &kPrintTypeConstrain,
-                      &printTypeListAccessInfo, user, kPrintTypeValidate, "PDE Menu Summary", "Print Type List");
+                      &printTypeListAccessInfo(), user, kPrintTypeValidate, "PDE Menu Summary", "Print Type List");
   keep(list);
 
   title(onpanel::kUserNameTitleTag, "Print Type User Name Text");
   auto *userName = new onpanel::PTUITextEditCtrl();
-  userName->CreateControl(view(onpanel::kUserNameTag), &printTypeUserNameAccessInfo, user, "User ID");
+  userName->CreateControl(view(onpanel::kUserNameTag), &printTypeUserNameAccessInfo(), user, "User ID");
   keep(userName);
 
   title(onpanel::kPasscodeTitleTag, "Password Text");
   auto *passcode = new onpanel::PTPWTextEditCtrl();
-  passcode->CreateControl(view(onpanel::kPasscodeTag), &printTypePasswordAccessInfo, user, "Password");
+  passcode->CreateControl(view(onpanel::kPasscodeTag), &printTypePasswordAccessInfo(), user, "Password");
   keep(passcode);
 
   title(onpanel::kDocumentNameTypeTitleTag, "Retrieve Document Name List");
   auto *nameType = new onpanel::PTListCtrl();
   nameType->CreateControl(view(onpanel::kDocumentNameTypeTag), &gDocumentNameTypeIni, &kDocumentNameTypeConstrain,
-                          &documentNameListAccessInfo, user, kDocumentNameTypeValidate, "Retrieve Document Name",
+                          &documentNameListAccessInfo(), user, kDocumentNameTypeValidate, "Retrieve Document Name",
                           "Retrieve Document Name List");
   keep(nameType);
 
   title(onpanel::kDocumentNameTitleTag, "Document Name Text");
   auto *name = new onpanel::PTDUTextEditCtrl();
-  name->CreateControl(view(onpanel::kDocumentNameTag), &documentNameAccessInfo, user, "Document Name");
+  name->CreateControl(view(onpanel::kDocumentNameTag), &documentNameAccessInfo(), user, "Document Name");
   keep(name);
 
   title(onpanel::kStartTimeTitleTag, "Start Print Time Text");
   auto *clock = new ClockControl();
-  clock->CreateControl(view(onpanel::kStartTimeTag), kStartTimeIni, nullptr, &delayprintAccessInfo, user,
+  clock->CreateControl(view(onpanel::kStartTimeTag), kStartTimeIni, nullptr, &delayprintAccessInfo(), user,
                        "Start Print Time");
   keep(clock);
 
@@ -240,4 +238,4 @@ void PrintTypeZRPDE::CreateControlsOnPanel(bool cdf) {
   RunTimeAddNewInstallableControl(hardDisk);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

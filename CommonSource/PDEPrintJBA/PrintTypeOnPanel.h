@@ -10,9 +10,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/PopupControl.h"
+#include "LibraryNamespace.h"
 #include "PrintTypeControls.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 namespace onpanel {
 
 // View tags of the panel.
@@ -46,7 +47,7 @@ class PTListCtrl : public PopupControl {
 
 // Text fields bound to their own keys; summarised only while shown and
 // enabled.
-class PTTextEditCtrl : public ZOR_PLUGIN_NS::PTTextEditCtrl {
+class PTTextEditCtrl : public account::PTTextEditCtrl {
  public:
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
 };
@@ -74,4 +75,4 @@ class PTPWTextEditCtrl : public PTTextEditCtrl {
 };
 
 }  // namespace onpanel
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -3,10 +3,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/InstallableControl.h"
-#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
@@ -18,7 +17,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -29,18 +28,13 @@ T *Keep(BasePrintPanel *panel, T *control) {
   return hasView ? control : nullptr;
 }
 
-const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
-
-static_assert(account_edition::kPrintType.menuCount > 0 && account_edition::kPrintType.menuCount < 16,
-              "the print-type menu has 1 to 15 items");
-
 // The print-type list's records: the edition's menu as keys.
 struct ListRecords {
   const char *keys[16] = {};
   ListCtrlIniData ini{0, 1, -1, keys};
   ListRecords() {
-    const int n = Edition().menuCount < 15 ? Edition().menuCount : 15;
-    for (int i = 0; i < n; ++i) keys[i] = Edition().menu[i].key;
+    const int n = Edition().printType.menuCount < 15 ? Edition().printType.menuCount : 15;
+    for (int i = 0; i < n; ++i) keys[i] = Edition().printType.menu[i].key;
   }
 };
 ListCtrlIniData *PrintTypeListIniData() {
@@ -90,11 +84,7 @@ bool DecodeTicketText(const std::string &text, std::string *out) {
 // Whether the earlier generation's rule applies: from 10.7 on the
 // print-type panel remembers nothing and restores from the print settings'
 // ticket keys.
-bool RestoresFromTicket() { return account_edition::kEarlierGeneration && SystemVersionCode() > kSysvUpTo106; }
-
-constexpr const char *kDocumentNameTypeReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameTypeReference";
-constexpr const char *kDocumentNameReference = ZOR_ACCOUNT_KEY_PREFIX "DocumentNameReference";
-constexpr const char *kUserNameReference = ZOR_ACCOUNT_KEY_PREFIX "PrintTypeUserNameReference";
+bool RestoresFromTicket() { return Edition().earlierGeneration && SystemVersionCode() > kSysvUpTo106; }
 
 }  // namespace
 
@@ -120,11 +110,11 @@ PrintTypeZRPDE::~PrintTypeZRPDE() = default;
 void PrintTypeZRPDE::setPDEType(int type) { pdeType = (type < 0 || type >= getPTProductInfoCont()) ? 0 : type; }
 
 void PrintTypeZRPDE::setIsRUVPDFDriver(bool flag) {
-  if (account_edition::kKeepsRUVPDFDriverFlag) ruvPDFDriver = flag;
+  if (Edition().keepsRUVPDFDriverFlag) ruvPDFDriver = flag;
 }
 
-const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return account_edition::PTProductInfo; }
-int PrintTypeZRPDE::getPTProductInfoCont() const { return static_cast<int>(std::size(account_edition::PTProductInfo)); }
+const ProductInfo *PrintTypeZRPDE::getPTProductInfoPtr() const { return Edition().ptProducts.rows; }
+int PrintTypeZRPDE::getPTProductInfoCont() const { return Edition().ptProducts.count; }
 const char *PrintTypeZRPDE::getPDENibFileNamePrintType() const { return getPTProductInfoPtr()[pdeType].nibName; }
 
 ppd_file_t *PrintTypeZRPDE::getPPDFile() {
@@ -173,7 +163,7 @@ zor::ui::View *PrintTypeZRPDE::panelView() {
 
 std::string PrintTypeZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
-  if (account_edition::kEarlierGeneration) {
+  if (Edition().earlierGeneration) {
     if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
       LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
@@ -186,7 +176,7 @@ std::string PrintTypeZRPDE::panelName() {
   return name_;
 }
 
-std::string PrintTypeZRPDE::panelKind() { return account_edition::kPrintTypeKind; }
+std::string PrintTypeZRPDE::panelKind() { return Edition().printTypeKind; }
 
 bool PrintTypeZRPDE::willShow() {
   if (!windowRef && PrintTypeView) windowRef = PrintTypeView->window();
@@ -213,7 +203,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   const bool cdf = CDFFileSupported(getPPDFile());
   kbwControlIDArray.clear();
   const char *user = kPreferencesCurrentUser;
-  if (Edition().controlsOnPanel) {
+  if (Edition().printType.controlsOnPanel) {
     JobStatus = kPrintTypeJobStatusCancelled;
     CreateControlsOnPanel(cdf);
     return;
@@ -225,7 +215,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 
   auto *list = new PTListCtrl();
   list->CreateControl(PrintTypeList, "ZRXMailBoxSettings", PrintTypeListIniData(), &printTypeConstrainInfo,
-                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo, user, "PDE Menu Summary", "Print Type List");
+                      ruvPDFDriver ? nullptr : &printTypeListAccessInfo(), user, "PDE Menu Summary", "Print Type List");
   PrintTypeListCtrl = Keep(this, list);
 
   auto *setup = new PTSetupButton();
@@ -259,7 +249,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   version->CreateControl(VersionString, nullptr, cdf);
   Keep(this, version);
 
-  if (account_edition::kEarlierGeneration) {
+  if (Edition().earlierGeneration) {
     // Without the printer's hard disk ("False") the list, its title and the
     // setup button are disabled; the disabled list shows and writes 1.
     auto *hardDisk = new InstallableControl();
@@ -279,7 +269,7 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
   bPPDkeyPassCodeExist = false;
   JobStatus = kPrintTypeJobStatusCancelled;
   // Without shared blocks each window control keeps its own value.
-  if (Edition().sharedBlocks) {
+  if (Edition().printType.sharedBlocks) {
     documentlistDataBlkPtr = std::make_unique<int32_t>(1);
     printTypeusernameDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
     documentnameeditDataBlkPtr = std::make_unique<DataBlk>(kTextBlockSize);
@@ -287,8 +277,8 @@ void PrintTypeZRPDE::CreatePanel(zor::ui::Window *window) {
 }
 
 int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
-  bPPDkeyPassCodeExist =
-      Edition().passcodeMinimumOption && CheckPPDKeyIsExist(ppd, Edition().passcodeMinimumOption);
+  const char *minimumOption = Edition().printType.passcodeMinimumOption;
+  bPPDkeyPassCodeExist = minimumOption && CheckPPDKeyIsExist(ppd, minimumOption);
   return BasePrintPanel::InitializeUserPane(bundle, ppd);
 }
 
@@ -297,7 +287,7 @@ int PrintTypeZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
 
 int32_t PrintTypeZRPDE::DefaultDocumentNameType() const {
   const int type = pdeType;
-  return type >= 0 && type < kPTProductTypes && Edition().documentNameEnteredByDefault[type] ? 2 : 1;
+  return type >= 0 && type < kPTProductTypes && Edition().printType.documentNameEnteredByDefault[type] ? 2 : 1;
 }
 
 void PrintTypeZRPDE::LoadBlocks() {
@@ -315,16 +305,16 @@ void PrintTypeZRPDE::LoadBlocks() {
   if (documentlistDataBlkPtr) {
     const int32_t def = DefaultDocumentNameType();
     *documentlistDataBlkPtr =
-        read(kDocumentNameTypeReference, &value)
+        read(documentNameListAccessInfo().prefKey, &value)
             // The earlier generation reads anything but 2 (a remembered 0
             // among them) as 1.
-            ? DocumentNameType(value, account_edition::kEarlierGeneration ? 1 : *documentlistDataBlkPtr)
+            ? DocumentNameType(value, Edition().earlierGeneration ? 1 : *documentlistDataBlkPtr)
             : def;
   }
   if (documentnameeditDataBlkPtr)
-    documentnameeditDataBlkPtr->setText(read(kDocumentNameReference, &value) ? value : std::string());
+    documentnameeditDataBlkPtr->setText(read(documentNameAccessInfo().prefKey, &value) ? value : std::string());
   if (printTypeusernameDataBlkPtr)
-    printTypeusernameDataBlkPtr->setText(read(kUserNameReference, &value) ? value : std::string());
+    printTypeusernameDataBlkPtr->setText(read(printTypeUserNameAccessInfo().prefKey, &value) ? value : std::string());
 }
 
 bool PrintTypeZRPDE::StoreBlocks() {
@@ -338,9 +328,12 @@ bool PrintTypeZRPDE::StoreBlocks() {
            zor::prefsSynchronize(zor::PrefsUser::Current) == zor::noErr;
   };
   bool ok = true;
-  if (documentlistDataBlkPtr) ok = store(kDocumentNameTypeReference, std::to_string(*documentlistDataBlkPtr)) && ok;
-  if (documentnameeditDataBlkPtr) ok = store(kDocumentNameReference, documentnameeditDataBlkPtr->textValue()) && ok;
-  if (printTypeusernameDataBlkPtr) ok = store(kUserNameReference, printTypeusernameDataBlkPtr->textValue()) && ok;
+  if (documentlistDataBlkPtr)
+    ok = store(documentNameListAccessInfo().prefKey, std::to_string(*documentlistDataBlkPtr)) && ok;
+  if (documentnameeditDataBlkPtr)
+    ok = store(documentNameAccessInfo().prefKey, documentnameeditDataBlkPtr->textValue()) && ok;
+  if (printTypeusernameDataBlkPtr)
+    ok = store(printTypeUserNameAccessInfo().prefKey, printTypeusernameDataBlkPtr->textValue()) && ok;
   return ok;
 }
 
@@ -349,10 +342,10 @@ void PrintTypeZRPDE::WriteBlocks(zor::PrintSettings *settings, bool lock) {
     std::string value = NeedsEscape(text) ? EscapeText(text) : text;
     SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock);
   };
-  if (documentlistDataBlkPtr) write(documentNameListAccessInfo.ticketKey, std::to_string(*documentlistDataBlkPtr));
-  if (documentnameeditDataBlkPtr) write(documentNameAccessInfo.ticketKey, documentnameeditDataBlkPtr->textValue());
+  if (documentlistDataBlkPtr) write(documentNameListAccessInfo().ticketKey, std::to_string(*documentlistDataBlkPtr));
+  if (documentnameeditDataBlkPtr) write(documentNameAccessInfo().ticketKey, documentnameeditDataBlkPtr->textValue());
   if (printTypeusernameDataBlkPtr)
-    write(printTypeUserNameAccessInfo.ticketKey, printTypeusernameDataBlkPtr->textValue());
+    write(printTypeUserNameAccessInfo().ticketKey, printTypeusernameDataBlkPtr->textValue());
 }
 
 void PrintTypeZRPDE::LoadBlocksFromTicket() {
@@ -367,14 +360,14 @@ void PrintTypeZRPDE::LoadBlocksFromTicket() {
   };
   std::string value;
   if (printTypeusernameDataBlkPtr)
-    printTypeusernameDataBlkPtr->setText(read(printTypeUserNameAccessInfo.ticketKey, &value) ? value : std::string());
+    printTypeusernameDataBlkPtr->setText(read(printTypeUserNameAccessInfo().ticketKey, &value) ? value : std::string());
   // Without a value the list's default, as the preferences give it below
   // 10.7: a job of a product that wants the name entered keeps its title.
   if (documentlistDataBlkPtr)
     *documentlistDataBlkPtr =
-        read(documentNameListAccessInfo.ticketKey, &value) ? DocumentNameType(value, 1) : DefaultDocumentNameType();
+        read(documentNameListAccessInfo().ticketKey, &value) ? DocumentNameType(value, 1) : DefaultDocumentNameType();
   if (documentnameeditDataBlkPtr)
-    documentnameeditDataBlkPtr->setText(read(documentNameAccessInfo.ticketKey, &value) ? value : std::string());
+    documentnameeditDataBlkPtr->setText(read(documentNameAccessInfo().ticketKey, &value) ? value : std::string());
 }
 
 int PrintTypeZRPDE::GetValueFromPreference() {
@@ -400,7 +393,7 @@ int PrintTypeZRPDE::SetValueToPreference() {
 int PrintTypeZRPDE::SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt) {
   char type[16];
   std::snprintf(type, sizeof type, "%d", pdeType);
-  SetValueToSettingsWithTicketKeyAndLock(type, settings, kPrintTypeProductTypeTicketKey, lock);
+  SetValueToSettingsWithTicketKeyAndLock(type, settings, PrintTypeProductTypeTicketKey(), lock);
   if (!ruvPDFDriver) WriteBlocks(settings, lock);
   return BasePrintPanel::SetValueToTicket(settings, lock, encrypt);
 }
@@ -453,7 +446,7 @@ bool PrintTypeZRPDE::ValidateUserPane() {
 
 bool PrintTypeZRPDE::OnClickPrintCommand() {
   // On the panel itself every field is checked; a failure cancels printing.
-  if (Edition().controlsOnPanel) return ValidateUserPane();
+  if (Edition().printType.controlsOnPanel) return ValidateUserPane();
   JobStatus = kPrintTypeJobStatusPrint;
   if (PrintTypeListCtrl && ptSecurePrintWindow && ptSecurePrintWindow->getSecurePasscodePtr() &&
       PrintTypeListCtrl->WindowForValue(PrintTypeListCtrl->ScreenValue()) == ptSecurePrintWindow)
@@ -465,7 +458,7 @@ bool PrintTypeZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (PrintTypeView) SetValueFromUIToControl();
   // The earlier generation prints and writes its keys even when a
   // remembered value could not be stored.
-  if (SetValueToPreference() != 0 && !account_edition::kEarlierGeneration) return false;
+  if (SetValueToPreference() != 0 && !Edition().earlierGeneration) return false;
   if (settings) SetValueToTicket(settings, false, &kbwControlIDArray);
   return true;
 }
@@ -488,4 +481,4 @@ bool PrintTypeZRPDE::saveValuesAndReturnError(zor::pde::Error *error) {
   return false;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -13,11 +13,12 @@
 
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/ErrMsgWindow.h"
+#include "LibraryNamespace.h"
 #include "PrintTypeEdition.h"
 #include "ProductInfo.h"
 #include "platform/pde/PDEProtocol.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class PTListCtrl;
 class PTSetupWindow;
@@ -154,4 +155,4 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   std::unique_ptr<GroupBoxControl> groupBox_;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -6,19 +6,17 @@
 #include <climits>
 #include <cstdio>
 
+#include "AccountEditionRecord.h"
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
-#include "EditionSwitches.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
-
-const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
 
 // The digits of text read as a decimal number, saturating at INT_MAX; the
 // first non-digit ends it.
@@ -35,24 +33,24 @@ int LeadingNumber(const std::string &text) {
 
 // ---- Passcode ----
 
-const PTFieldTable *PTPWTextEditCtrl::ChooseTable() { return Edition().passcode; }
+const PTFieldTable *PTPWTextEditCtrl::ChooseTable() { return Edition().printType.passcode; }
 
 bool PTPWTextEditCtrl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   const bool ok = PTTextEditCtrl::InitializeCtrl(bundle, ppd);
-  iMinPasscode = Edition().passcodeMinimumStart;
+  iMinPasscode = Edition().printType.passcodeMinimumStart;
   if (!kPPDMainKey.empty() && ppd) {
     auto fromOption = [&] {
       const int n = GetPWMiniIntValueFromPPD(ppd, kPPDMainKey.c_str());
       if (n != -1) iMinPasscode = n;
     };
     auto fromAttribute = [&] {
-      if (const char *attribute = Edition().passcodeMinimumAttribute) {
+      if (const char *attribute = Edition().printType.passcodeMinimumAttribute) {
         // A negative number is no minimum: it would accept an empty passcode.
         const int a = GetTessanePWMiniIntValueFromPPD(ppd, attribute);
         if (a >= 0) iMinPasscode = a;
       }
     };
-    if (Edition().passcodeOptionLast) {
+    if (Edition().printType.passcodeOptionLast) {
       fromAttribute();
       fromOption();
     } else {
@@ -221,4 +219,4 @@ bool PTMBNTextEditCtrlExt::PreInvalidateData() {
   return false;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -1,31 +1,51 @@
 #include "PrintTypeTables.h"
 
-#include "AccountEdition.h"
+#include "AccountEditionRecord.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
-#define PT_KEY(suffix) ZOR_ACCOUNT_KEY_PREFIX suffix
+const AccessInfo &printTypeListAccessInfo() {
+  static const AccessInfo info = {kAccessTypeNumber, kAccessTypeNumber, AccountKey("PrintTypeTicketKey"),
+                                  AccountKey("PrintTypeReference")};
+  return info;
+}
+const AccessInfo &documentNameListAccessInfo() {
+  static const AccessInfo info = {kAccessTypeNumber, kAccessTypeNumber, AccountKey("DocumentNameTypeTicketKey"),
+                                  AccountKey("DocumentNameTypeReference")};
+  return info;
+}
+const AccessInfo &documentNameAccessInfo() {
+  static const AccessInfo info = {kAccessTypeText, kAccessTypeText, AccountKey("DocumentNameTicketKey"),
+                                  AccountKey("DocumentNameReference")};
+  return info;
+}
+const AccessInfo &printTypeUserNameAccessInfo() {
+  static const AccessInfo info = {kAccessTypeText, kAccessTypeText, AccountKey("PrintTypeUserNameTicketKey"),
+                                  AccountKey("PrintTypeUserNameReference")};
+  return info;
+}
+const AccessInfo &printTypePasswordAccessInfo() {
+  static const AccessInfo info = {kAccessTypePassword, kAccessTypePassword, AccountKey("PrintTypePasswordTicketKey"),
+                                  AccountKey("PrintTypePasswordReference")};
+  return info;
+}
+const AccessInfo &printTypeMBNAccessInfo() {
+  static const AccessInfo info = {kAccessTypeText, kAccessTypeText, AccountKey("PrintTypeMBNTicketKey"),
+                                  AccountKey("PrintTypeMBNReference")};
+  return info;
+}
+const AccessInfo &printTypeMBNPasswordAccessInfo() {
+  static const AccessInfo info = {kAccessTypePassword, kAccessTypePassword, AccountKey("PrintTypeMBNPasswordTicketKey"),
+                                  AccountKey("PrintTypeMBNPasswordReference")};
+  return info;
+}
+const AccessInfo &delayprintAccessInfo() {
+  static const AccessInfo info = {kAccessTypeDate, kAccessTypeDate, AccountKey("DelayPrintTicketKey"),
+                                  AccountKey("DelayPrintReference")};
+  return info;
+}
 
-const AccessInfo printTypeListAccessInfo = {kAccessTypeNumber, kAccessTypeNumber, PT_KEY("PrintTypeTicketKey"),
-                                            PT_KEY("PrintTypeReference")};
-const AccessInfo documentNameListAccessInfo = {
-    kAccessTypeNumber, kAccessTypeNumber, PT_KEY("DocumentNameTypeTicketKey"), PT_KEY("DocumentNameTypeReference")};
-const AccessInfo documentNameAccessInfo = {kAccessTypeText, kAccessTypeText, PT_KEY("DocumentNameTicketKey"),
-                                           PT_KEY("DocumentNameReference")};
-const AccessInfo printTypeUserNameAccessInfo = {kAccessTypeText, kAccessTypeText, PT_KEY("PrintTypeUserNameTicketKey"),
-                                                PT_KEY("PrintTypeUserNameReference")};
-const AccessInfo printTypePasswordAccessInfo = {kAccessTypePassword, kAccessTypePassword,
-                                                PT_KEY("PrintTypePasswordTicketKey"),
-                                                PT_KEY("PrintTypePasswordReference")};
-const AccessInfo printTypeMBNAccessInfo = {kAccessTypeText, kAccessTypeText, PT_KEY("PrintTypeMBNTicketKey"),
-                                           PT_KEY("PrintTypeMBNReference")};
-const AccessInfo printTypeMBNPasswordAccessInfo = {kAccessTypePassword, kAccessTypePassword,
-                                                   PT_KEY("PrintTypeMBNPasswordTicketKey"),
-                                                   PT_KEY("PrintTypeMBNPasswordReference")};
-const AccessInfo delayprintAccessInfo = {kAccessTypeDate, kAccessTypeDate, PT_KEY("DelayPrintTicketKey"),
-                                         PT_KEY("DelayPrintReference")};
-
-const char *const kPrintTypeProductTypeTicketKey = PT_KEY("PrintTypeProductTypeTicketKey");
+const char *PrintTypeProductTypeTicketKey() { return AccountKey("PrintTypeProductTypeTicketKey"); }
 
 namespace {
 const int32_t kSetupButton = kSetupButtonTag;
@@ -35,4 +55,4 @@ const ControlIDList kPrintTypeDisable[] = {kDisablesSetupButton, nullptr, nullpt
 
 const ConstrainArray printTypeConstrainInfo = {{ConstraintTable(kPrintTypeDisable), nullptr, nullptr, nullptr}};
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

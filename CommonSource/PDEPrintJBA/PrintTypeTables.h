@@ -1,23 +1,26 @@
 #pragma once
 // Static records of the print-type panel: the binding records of its keys
 // (print-settings key and remembered-value key), the list's records and
-// the tags of the windows' buttons.
+// the tags of the windows' buttons. The keys join the edition's prefix: a
+// binding record is made at its first use, once the plug-in has set its
+// edition, and kept (the controls hold on to it).
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
+#include "LibraryNamespace.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
-extern const AccessInfo printTypeListAccessInfo;
-extern const AccessInfo documentNameListAccessInfo;
-extern const AccessInfo documentNameAccessInfo;
-extern const AccessInfo printTypeUserNameAccessInfo;
-extern const AccessInfo printTypePasswordAccessInfo;
-extern const AccessInfo printTypeMBNAccessInfo;
-extern const AccessInfo printTypeMBNPasswordAccessInfo;
-extern const AccessInfo delayprintAccessInfo;
+const AccessInfo &printTypeListAccessInfo();
+const AccessInfo &documentNameListAccessInfo();
+const AccessInfo &documentNameAccessInfo();
+const AccessInfo &printTypeUserNameAccessInfo();
+const AccessInfo &printTypePasswordAccessInfo();
+const AccessInfo &printTypeMBNAccessInfo();
+const AccessInfo &printTypeMBNPasswordAccessInfo();
+const AccessInfo &delayprintAccessInfo();
 
 // Keys the panel writes itself (full print-settings keys).
-extern const char *const kPrintTypeProductTypeTicketKey;
+const char *PrintTypeProductTypeTicketKey();
 
 // Value 1 ("none") disables the setup button.
 extern const ConstrainArray printTypeConstrainInfo;
@@ -44,4 +47,4 @@ constexpr int kHelpButtonOffset = 4;
 constexpr int kErrMessageTag = 301;
 constexpr int kErrOKButtonTag = 302;
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

@@ -3,18 +3,12 @@
 // document-name fields bound to the panel's shared blocks.
 #include "PrintTypeControls.h"
 
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/Utility.h"
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 
-namespace ZOR_PLUGIN_NS {
-
-namespace {
-
-const PrintTypeEdition &Edition() { return account_edition::kPrintType; }
-
-}  // namespace
+namespace account {
 
 // ---------------------------------------------------------------------------
 // Text fields
@@ -48,7 +42,7 @@ bool PTTextEditCtrl::InitializeCtrlFormat() {
     if (panel && panel->getRUVPDFDriver()) {
       field->setFormatter(nullptr);
     } else {
-      auto formatter = std::make_shared<PrintTypeFormatter>(Edition().widthRule);
+      auto formatter = std::make_shared<PrintTypeFormatter>(Edition().printType.widthRule);
       formatter->initWithFilter(&filter_, ini_.maxWidth);
       field->setFormatter(formatter);
     }
@@ -56,7 +50,9 @@ bool PTTextEditCtrl::InitializeCtrlFormat() {
   return true;
 }
 
-int PTTextEditCtrl::GetStringLength(const char *text) { return text ? PTStringWidth(text, Edition().widthRule) : 0; }
+int PTTextEditCtrl::GetStringLength(const char *text) {
+  return text ? PTStringWidth(text, Edition().printType.widthRule) : 0;
+}
 
 bool PTTextEditCtrl::ToValidate() const {
   // A field left unbound in the RUV PDF-driver mode is never filled from the
@@ -135,7 +131,7 @@ int PTTextEditCtrl::GetSummaryText(SummaryDictionary *dict, SummaryOrder *order)
 
 // ---- Fields bound to the panel's shared blocks ----
 
-bool PTSharedBlocks() { return Edition().sharedBlocks; }
+bool PTSharedBlocks() { return Edition().printType.sharedBlocks; }
 
 bool PTBlockTextEditCtrl::SetControlValueToUI() {
   DataBlk *block = Block();
@@ -163,7 +159,7 @@ int NameTableType(const PrintTypeZRPDE *panel) {
 }
 }  // namespace
 
-const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().userName[NameTableType(Panel())]; }
+const PTFieldTable *PTUITextEditCtrl::ChooseTable() { return Edition().printType.userName[NameTableType(Panel())]; }
 
 DataBlk *PTUITextEditCtrl::Block() const {
   PrintTypeZRPDE *panel = Panel();
@@ -189,7 +185,7 @@ bool PTUITextEditCtrl::PreInvalidateDataOnCancel() {
 const PTFieldTable *PTDUTextEditCtrl::ChooseTable() {
   const int type = NameTableType(Panel());
   const bool mailbox = ControlPtr && ControlPtr->tag() == 1045;
-  return mailbox ? Edition().mailboxDocumentName[type] : Edition().documentName[type];
+  return mailbox ? Edition().printType.mailboxDocumentName[type] : Edition().printType.documentName[type];
 }
 
 DataBlk *PTDUTextEditCtrl::Block() const {
@@ -204,4 +200,4 @@ bool PTDUTextEditCtrl::InvalidateData() {
   return LibraryCheck();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

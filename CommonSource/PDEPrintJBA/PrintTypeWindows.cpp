@@ -1,13 +1,13 @@
 #include "PrintTypeWindows.h"
 
-#include "EditionSwitches.h"
+#include "AccountEditionRecord.h"
 #include "CommonSource/PDEBase/ClockControl.h"
 #include "PrintTypeControls.h"
 #include "PrintTypePanel.h"
 #include "PrintTypeTables.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 namespace {
 
@@ -40,7 +40,7 @@ void PTSetupWindow::AddToEncrypt(EncryptArray *encrypt, BaseControl *control) {
 
 void PTSetupWindow::AddDocumentNameControls(int listTag, int fieldTag, int listTitleTag, int fieldTitleTag,
                                             bool mailbox) {
-  const bool own = mailbox && account_edition::kPrintType.mailboxOwnDocumentNameKeys;
+  const bool own = mailbox && Edition().printType.mailboxOwnDocumentNameKeys;
   AddTitle(listTitleTag, own ? "MailBox Document Name List" : "Retrieve Document Name List");
   AddTitle(fieldTitleTag, own ? "MailBox Document Name Text" : "Document Name Text");
   // Value 1 (automatic name) disables the name and its title.
@@ -57,11 +57,11 @@ void PTSetupWindow::AddDocumentNameControls(int listTag, int fieldTag, int listT
   auto *list = new PTListCtrlExt();
   list->CreateControl(View(listTag), own ? kMailBoxDocumentNameItems : kDocumentNameItems,
                       bIsRUVPDFDriver ? nullptr : &documentNameConstrain_,
-                      bIsRUVPDFDriver ? nullptr : &documentNameListAccessInfo, kPreferencesCurrentUser, validateTags_,
+                      bIsRUVPDFDriver ? nullptr : &documentNameListAccessInfo(), kPreferencesCurrentUser, validateTags_,
                       own ? "MailBox Retrieve Document Name" : "Retrieve Document Name", "Retrieve Document Name List");
   documentNameList_ = Add(list);
   auto *name = new PTDUTextEditCtrl();
-  name->CreateControl(View(fieldTag), bIsRUVPDFDriver ? nullptr : &documentNameAccessInfo, kPreferencesCurrentUser,
+  name->CreateControl(View(fieldTag), bIsRUVPDFDriver ? nullptr : &documentNameAccessInfo(), kPreferencesCurrentUser,
                       own ? "MailBox Document Name" : "Document Name");
   Add(name);
 }
@@ -70,7 +70,7 @@ void PTSetupWindow::AddButtons(int base) {
   auto *help = new PrintTypeHelpBtn();
   help->CreateControl(View(base + kHelpButtonOffset), nullptr);
   Add(help);
-  const bool earlier = account_edition::kEarlierGeneration;
+  const bool earlier = Edition().earlierGeneration;
   auto *restore = new SetupWndDefaultButton();
   restore->CreateControl(View(base + kRestoreButtonOffset),
                          earlier ? "PT Setup Window Rstr" : "PT Setup Window Rstr Buttons");
@@ -120,7 +120,7 @@ void SamplePrintWindow::CreateWindow(zor::ui::Window *window, const char *titleK
   bIsRUVPDFDriver = ruvPDFDriver;
   AddTitle(2012, "Print Type User Name Text");
   auto *user = new PTUITextEditCtrl();
-  user->CreateControl(View(1012), ruvPDFDriver ? nullptr : &printTypeUserNameAccessInfo, kPreferencesCurrentUser,
+  user->CreateControl(View(1012), ruvPDFDriver ? nullptr : &printTypeUserNameAccessInfo(), kPreferencesCurrentUser,
                       "User ID");
   Add(user);
   AddDocumentNameControls(1014, 1015, 2014, 2015, false);
@@ -131,14 +131,14 @@ void SecurePrintWindow::CreateWindow(zor::ui::Window *window, const char *titleK
                                      bool ruvPDFDriver) {
   PopupWinInPanel::CreateWindow(window, titleKey);
   bIsRUVPDFDriver = ruvPDFDriver;
-  const PrintTypeEdition &edition = account_edition::kPrintType;
+  const PrintTypeEdition &edition = Edition().printType;
   AddTitle(2022, "Print Type User Name Text");
   auto *user = new PTUITextEditCtrl();
-  user->CreateControl(View(1022), ruvPDFDriver ? nullptr : &printTypeUserNameAccessInfo, kPreferencesCurrentUser,
+  user->CreateControl(View(1022), ruvPDFDriver ? nullptr : &printTypeUserNameAccessInfo(), kPreferencesCurrentUser,
                       "User ID");
   Add(user);
   auto *passcode = new PTPWTextEditCtrl();
-  passcode->CreateControl(View(1026), ruvPDFDriver ? nullptr : &printTypePasswordAccessInfo, kPreferencesCurrentUser,
+  passcode->CreateControl(View(1026), ruvPDFDriver ? nullptr : &printTypePasswordAccessInfo(), kPreferencesCurrentUser,
                           "Password");
   passcode->SetMiniPassKey(edition.passcodeMinimumOption);
   passcode_ = Add(passcode);
@@ -156,7 +156,7 @@ void SecurePrintWindow::CreateWindow(zor::ui::Window *window, const char *titleK
 void DelayedPrintWindow::CreateWindow(zor::ui::Window *window, const char *titleKey) {
   PopupWinInPanel::CreateWindow(window, titleKey);
   auto *clock = new ClockControl();
-  clock->CreateControl(View(1031), kDelayClockIni, nullptr, &delayprintAccessInfo, kPreferencesCurrentUser,
+  clock->CreateControl(View(1031), kDelayClockIni, nullptr, &delayprintAccessInfo(), kPreferencesCurrentUser,
                        "Start Print Time");
   Add(clock);
   AddTitle(2031, "Start Print Time Text");
@@ -170,15 +170,15 @@ void MailBoxPrintWindow::CreateWindow(zor::ui::Window *window, const char *title
   AddTitle(2041, "MailBox Number Text");
   AddTitle(2042, "MBN Password Text");
   auto *number = new PTMBNTextEditCtrl();
-  number->CreateControl(View(1041), &printTypeMBNAccessInfo, kPreferencesCurrentUser, "MailBox Number ID");
+  number->CreateControl(View(1041), &printTypeMBNAccessInfo(), kPreferencesCurrentUser, "MailBox Number ID");
   number->SetMaxMBNKey("ZRXMailBoxSettings");
   Add(number);
   auto *passcode = new PTMBNTextEditCtrlExt();
-  passcode->CreateControl(View(1042), &printTypeMBNPasswordAccessInfo, kPreferencesCurrentUser, "MNB Password");
+  passcode->CreateControl(View(1042), &printTypeMBNPasswordAccessInfo(), kPreferencesCurrentUser, "MNB Password");
   BaseControl *kept = Add(passcode);
   AddDocumentNameControls(1044, 1045, 2044, 2045, true);
   AddButtons(kMailBoxButtonBase);
   AddToEncrypt(encrypt, kept);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

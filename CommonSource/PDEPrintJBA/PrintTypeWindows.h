@@ -8,9 +8,10 @@
 #include <string>
 
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
+#include "LibraryNamespace.h"
 #include "PrintTypeEdition.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace account {
 
 class PrintTypeZRPDE;
 class PTPWTextEditCtrl;
@@ -99,4 +100,4 @@ class MailBoxPrintWindow : public PTSetupWindow {
   using PTSetupWindow::CreateWindow;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace account

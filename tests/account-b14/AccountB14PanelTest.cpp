@@ -7,17 +7,21 @@
 #include <filesystem>
 
 #include "BundleCopy.h"
+#include "EditionEnvironment.h"
 #include "Harness.h"
 #include "HostInformation.h"
 #include "JBAPanel.h"
 #include "Offering.h"
+#include "PluginSource/b14/Account/AccountEdition.h"
 #include "PrintTypePanel.h"
 #include "platform/pde/DialogHost.h"
 
-namespace acc = ZOR_PLUGIN_NS;
+namespace acc = account;
 using accounttest::Sandbox;
 
 namespace {
+
+[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
 
 // A copy of the built bundle with an accounting nib for a product the table
 // does not list.
@@ -50,7 +54,7 @@ class AccountB14 : public ::testing::Test {
 
   Sandbox box;
   std::shared_ptr<zor::Bundle> bundle;
-  acc::PrintAccountZRPDEPlugIn plugin;
+  acc::AccountPlugIn plugin{account_edition::kEdition};
   std::unique_ptr<zor::pde::DialogHost> host;
 };
 

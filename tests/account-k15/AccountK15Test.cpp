@@ -311,4 +311,43 @@ TEST(PrintTypeK15, PrefilterReadsThePrintType) {
   }
 }
 
+// Two editions in one dialog host: account-m15 and account-k15 link the same
+// panel archive, each its own hidden copy with its own edition record, so
+// each writes and summarises in the shared dialog exactly what it does
+// alone (its own prefix, panel kinds and print-type layout).
+TEST(AccountTwoEditions, EachPlugInKeepsItsOwnEdition) {
+  const std::string m15Bundle = accounttest::BuildDir() + "/plugins/account-m15.plugin";
+  const std::string enabling = "*ZRXAccountingSettings: \"Default00-Default00\"\n"
+                               "*ZRXPrintTypeSettings: \"Default00-Default00\"\n";
+  const std::vector<std::string> fixed = With(kFixedHost, {"--now", "2012-03-07 10:00", "--print"});
+  const std::vector<std::string> k15Secure = {"-e", "choose 102 \"Secure Print\"", "-e", "type 103 abc"};
+  auto run = [&](const std::string& bundle, const std::vector<std::string>& args) {
+    Sandbox box;
+    HostRun r = box.Host(box.WritePPD(enabling), With(fixed, args), bundle);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+  const std::string m15 = run(m15Bundle, {});
+  const std::string k15 = run(kBundle, With({"-e", "panel 2"}, k15Secure));
+  const std::string both = run(m15Bundle, With({"--bundle", kBundle, "-e", "panel 4"}, k15Secure));
+
+  auto settingsWith = [](const std::string& report, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : testsupport::Section(report, "[settings]"))
+      if (line.find(prefix) != std::string::npos) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> m15Settings = settingsWith(m15, "com.zor.qet.");
+  const std::vector<std::string> k15Settings = settingsWith(k15, "com.zor.qam.");
+  ASSERT_FALSE(m15Settings.empty()) << m15;
+  EXPECT_TRUE(testsupport::Has(k15Settings, "com.zor.qam.printsettings.PrintTypeUserNameTicketKey=abc")) << k15;
+  EXPECT_EQ(settingsWith(both, "com.zor.qet."), m15Settings);
+  EXPECT_EQ(settingsWith(both, "com.zor.qam."), k15Settings);
+  std::vector<std::string> summaries = testsupport::SectionsStartingWith(m15, "[summary");
+  const std::vector<std::string> k15Summaries = testsupport::SectionsStartingWith(k15, "[summary");
+  ASSERT_FALSE(k15Summaries.empty()) << k15;
+  summaries.insert(summaries.end(), k15Summaries.begin(), k15Summaries.end());
+  EXPECT_EQ(testsupport::SectionsStartingWith(both, "[summary"), summaries);
+}
+
 }  // namespace

@@ -5,18 +5,22 @@
 #include <filesystem>
 
 #include "BundleCopy.h"
+#include "EditionEnvironment.h"
 #include "Harness.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
 #include "Offering.h"
+#include "PluginSource/m15/Account/AccountEdition.h"
 #include "PrintTypePanel.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
 
-namespace acc = ZOR_PLUGIN_NS;
+namespace acc = account;
 using accounttest::Sandbox;
 
 namespace {
+
+[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
 
 // A copy of the built bundle with one more nib and help page, named in
 // another letter case.
@@ -49,7 +53,7 @@ class AccountPanel : public ::testing::Test {
 
   Sandbox box;
   std::shared_ptr<zor::Bundle> bundle;
-  acc::PrintAccountZRPDEPlugIn plugin;
+  acc::AccountPlugIn plugin{account_edition::kEdition};
   std::unique_ptr<zor::pde::DialogHost> host;
 };
 

@@ -8,14 +8,18 @@
 #include <map>
 #include <vector>
 
+#include "EditionEnvironment.h"
 #include "HostInformation.h"
+#include "PluginSource/m15/Account/AccountEdition.h"
 #include "platform/clock/Clock.h"
 #include "platform/net/Net.h"
 
-namespace acc = ZOR_PLUGIN_NS;
+namespace acc = account;
 namespace wc = zor::wallclock;
 
 namespace {
+
+[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
 
 class PrintInformation : public ::testing::Test {
  protected:

@@ -1,0 +1,57 @@
+#include "AccountEditionRecord.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace account {
+
+namespace {
+
+const AccountEdition *gEdition = nullptr;
+
+// The panels cannot run on a guessed edition: a missing or broken record is
+// a fault of the plug-in (or test) that loads them, reported where it
+// happens.
+[[noreturn]] void Fail(const char *what) {
+  std::fprintf(stderr, "account plug-in: %s\n", what);
+  std::fflush(stderr);
+  std::abort();
+}
+
+// What the panel code relies on without checking again.
+const char *Unfit(const AccountEdition &e) {
+  if (!e.bundleIdentifier || !e.accountKind || !e.printTypeKind || !e.keyPrefix)
+    return "the edition's record lacks an identifier, a panel kind or the key prefix";
+  if (!e.jbaProducts.rows || e.jbaProducts.count <= 0 || !e.ptProducts.rows || e.ptProducts.count <= 0)
+    return "the edition's record has an empty product table";
+  if (!e.printType.menu || e.printType.menuCount <= 0 || e.printType.menuCount >= 16)
+    return "the edition's print-type menu must have 1 to 15 items";
+  return nullptr;
+}
+
+}  // namespace
+
+const AccountEdition &Edition() {
+  if (!gEdition) Fail("the edition was read before the plug-in set it");
+  return *gEdition;
+}
+
+void SetEdition(const AccountEdition &edition) {
+  if (gEdition == &edition) return;
+  if (const char *why = Unfit(edition)) Fail(why);
+  // Binding records and keys made from the first record are kept.
+  if (gEdition) Fail("the edition was set twice with different records");
+  gEdition = &edition;
+}
+
+const char *AccountKey(const char *suffix) {
+  static std::mutex lock;
+  static std::set<std::string> keys;  // nodes never move: the texts stay put
+  const std::lock_guard<std::mutex> hold(lock);
+  return keys.insert(std::string(Edition().keyPrefix) + suffix).first->c_str();
+}
+
+}  // namespace account
