@@ -29,4 +29,13 @@ class ImageOptionsZRPDEPluginBase : public zor::pde::PlugIn {
   const ImageOptionsEdition &edition_;
 };
 
+// An edition's principal object is this one with the edition's record fixed:
+// its PlugIn.cpp declares `class <Name> : public EditionPlugIn<kEdition> {};`
+// in the edition's namespace.
+template <const ImageOptionsEdition& kEdition>
+class EditionPlugIn : public ImageOptionsZRPDEPluginBase {
+ public:
+  EditionPlugIn() : ImageOptionsZRPDEPluginBase(kEdition) {}
+};
+
 }  // namespace imageoptions

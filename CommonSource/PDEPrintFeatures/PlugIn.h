@@ -27,4 +27,13 @@ class PrintFeaturesPlugIn : public zor::pde::PlugIn {
   const FeaturesEdition& edition_;
 };
 
+// An edition's principal object is this one with the edition's record fixed:
+// its PlugIn.cpp declares `class <Name> : public EditionPlugIn<kEdition> {};`
+// in the edition's namespace.
+template <const FeaturesEdition& kEdition>
+class EditionPlugIn : public PrintFeaturesPlugIn {
+ public:
+  EditionPlugIn() : PrintFeaturesPlugIn(kEdition) {}
+};
+
 }  // namespace features

@@ -4,10 +4,7 @@
 #include "Edition.h"
 
 namespace ZOR_PLUGIN_NS {
-class PrintFeaturesZRPDEPlugin : public features::PrintFeaturesPlugIn {
- public:
-  PrintFeaturesZRPDEPlugin() : PrintFeaturesPlugIn(features_edition::kEdition) {}
-};
+class PrintFeaturesZRPDEPlugin : public features::EditionPlugIn<features_edition::kEdition> {};
 }  // namespace ZOR_PLUGIN_NS
 
 ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::PrintFeaturesZRPDEPlugin)

@@ -4,9 +4,7 @@
 #include "ImageOptionsEdition.h"
 
 namespace ZOR_PLUGIN_NS {
-struct ImageOptionsZRPDEPlugin : imageoptions::ImageOptionsZRPDEPluginBase {
-  ImageOptionsZRPDEPlugin() : ImageOptionsZRPDEPluginBase(image_edition::kEdition) {}
-};
+class ImageOptionsZRPDEPlugin : public imageoptions::EditionPlugIn<image_edition::kEdition> {};
 }  // namespace ZOR_PLUGIN_NS
 
 ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::ImageOptionsZRPDEPlugin)
