@@ -1,6 +1,7 @@
 #pragma once
-// Edition m15 of the watermark panel: the values that tell this build apart
-// from the other editions. The panel code reads nothing else.
+// Edition m15 of the watermark panel: the values that tell this plug-in
+// apart from the other editions, as one record handed to the panel code when
+// the bundle is loaded.
 
 #include "CommonSource/PDEWaterMark/WatermarkEdition.h"
 
