@@ -2,7 +2,7 @@
 
 #include "WMEditControls.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 void WMColorSelectCtrl::CreateControl(zor::ui::View* well, const ConstrainArray* constrain,
                                       const AccessInfo* access) {
@@ -35,4 +35,4 @@ bool WMColorSelectCtrl::SetDefaultValueToUI() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

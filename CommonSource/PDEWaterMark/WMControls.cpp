@@ -10,7 +10,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 namespace {
 
@@ -23,23 +23,35 @@ const int32_t kDeleteTag = kWMTagDelete;
 const int32_t* const NoneCnstrnArray[] = {&kEditTag, &kDeleteTag, nullptr};
 const ControlIDList kWMListDisable[] = {NoneCnstrnArray};
 
-const std::string kNameTicketKey = WMTicketKey("WMARKNameTicket");
-const std::string kOptionsTicketKey = WMTicketKey("WMARKOptionsTicket");
-const std::string kOnlyFirstTicketKey = WMTicketKey("WMARKOnlyFirstTicket");
-const std::string kOnlyFirstPrefKey = WMTicketKey("WMARKOnlyFirstCboxReference");
-
 constexpr int kMaxMenuItems = 255;
 
 }  // namespace
 
 ListCtrlIniData wmLboxIniData = {0, 1, -1, kWMListItems};
 const ConstrainArray wmLboxCnstrnInfoPtr = {{kWMListDisable, nullptr, nullptr, nullptr}};
-const AccessInfo wmWndLCtrlAccessInfo = {kAccessTypeNumber, 0, kNameTicketKey.c_str(), nullptr};
 ListCtrlIniData wmWndOptionLCtrlIniDataBlock = {0, 1, -1, kWMOptionItems};
-const AccessInfo wmWndOptionLCtrlAccessInfo = {kAccessTypeNumber, 0, kOptionsTicketKey.c_str(), nullptr};
 CheckBoxCtrlIniData wmWndCboxIniData = {0, 0, -1, "WM Print on Page 1 only String"};
-const AccessInfo wmWndCboxAcssInfo = {kAccessTypeNumber, 0, kOnlyFirstTicketKey.c_str(),
-                                      kOnlyFirstPrefKey.c_str()};
+
+// The access records name keys under the edition's prefix: made on first
+// use, once the plug-in has set its edition.
+const AccessInfo& wmWndLCtrlAccessInfo() {
+  static const std::string key = WMTicketKey("WMARKNameTicket");
+  static const AccessInfo info = {kAccessTypeNumber, 0, key.c_str(), nullptr};
+  return info;
+}
+
+const AccessInfo& wmWndOptionLCtrlAccessInfo() {
+  static const std::string key = WMTicketKey("WMARKOptionsTicket");
+  static const AccessInfo info = {kAccessTypeNumber, 0, key.c_str(), nullptr};
+  return info;
+}
+
+const AccessInfo& wmWndCboxAcssInfo() {
+  static const std::string key = WMTicketKey("WMARKOnlyFirstTicket");
+  static const std::string prefKey = WMTicketKey("WMARKOnlyFirstCboxReference");
+  static const AccessInfo info = {kAccessTypeNumber, 0, key.c_str(), prefKey.c_str()};
+  return info;
+}
 
 // ---------------------------------------------------------------------------
 // Text forms of a name in the print settings
@@ -188,7 +200,7 @@ bool WMOptionListCtrl::ConvertToTickectData(char* buffer) {
   if (!p || index < 0 || static_cast<size_t>(index) >= p->WMCount()) return true;
   std::string name = p->getWaterMarkNameArrayRef()[static_cast<size_t>(index)];
   // The m15 printers read the name as hexadecimal digits of its UTF-8 form.
-  if (watermark_edition::kHexadecimalName) name = WMHexText(name);
+  if (Edition().hexadecimalName) name = WMHexText(name);
   if (name.size() >= kTicketBufferSize) name.resize(zor::text::UTF8PrefixLength(name, kTicketBufferSize - 1));
   std::memcpy(buffer, name.data(), name.size());
   return true;
@@ -202,7 +214,7 @@ bool WMOptionListCtrl::GetValueToPreset() {
   // The name was written in the library's escaped form (w15) or as
   // hexadecimal digits (m15): read it back before comparing, so a saved
   // choice is found again.
-  const std::string name = watermark_edition::kHexadecimalName ? WMUnhexText(stored) : WMUnescapeText(stored);
+  const std::string name = Edition().hexadecimalName ? WMUnhexText(stored) : WMUnescapeText(stored);
   int value = 1;
   const WMArray& names = p->getWaterMarkNameArrayRef();
   for (size_t i = 0; i < names.size() && !name.empty(); ++i)
@@ -379,4 +391,4 @@ bool WMAboutWndCancelBtn::UIEventHandler() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

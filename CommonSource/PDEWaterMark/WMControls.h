@@ -10,9 +10,9 @@
 #include "CommonSource/PDEBase/PopupControl.h"
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
-#include "Edition.h"
+#include "WatermarkEdition.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 class WaterMarkPanel;
 
@@ -122,11 +122,11 @@ enum WMPaneTag : int32_t {
 // Static records of the pane's controls.
 extern ListCtrlIniData wmLboxIniData;
 extern const ConstrainArray wmLboxCnstrnInfoPtr;
-extern const AccessInfo wmWndLCtrlAccessInfo;
+const AccessInfo& wmWndLCtrlAccessInfo();
 extern ListCtrlIniData wmWndOptionLCtrlIniDataBlock;
-extern const AccessInfo wmWndOptionLCtrlAccessInfo;
+const AccessInfo& wmWndOptionLCtrlAccessInfo();
 extern CheckBoxCtrlIniData wmWndCboxIniData;
-extern const AccessInfo wmWndCboxAcssInfo;
+const AccessInfo& wmWndCboxAcssInfo();
 
 // The library's escaped form ("/" and the decimal value of each byte) read
 // back; a text that is not in that form is answered unchanged.
@@ -136,4 +136,4 @@ std::string WMUnescapeText(const std::string& text);
 std::string WMHexText(const std::string& bytes);
 std::string WMUnhexText(const std::string& text);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

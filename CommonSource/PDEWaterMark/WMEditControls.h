@@ -23,7 +23,7 @@
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "WMControls.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 class WatermarkEditPanel;
 
@@ -343,4 +343,4 @@ class WMEditWndChooseFileBut : public BaseButton {
   std::string imageLocaltion;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

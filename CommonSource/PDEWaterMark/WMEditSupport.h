@@ -12,7 +12,7 @@
 #include "WMEditWindow.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 namespace wmedit {
 
 inline constexpr const char* kStringTooLong = "String too long.";
@@ -53,4 +53,4 @@ inline std::string Localized(const BaseControl* c, const std::string& key) {
 }
 
 }  // namespace wmedit
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

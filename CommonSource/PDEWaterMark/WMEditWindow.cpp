@@ -7,7 +7,7 @@
 #include "WaterMarkPanel.h"
 #include "platform/modal/Modal.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 namespace {
 
@@ -137,13 +137,24 @@ InputFilterData Ranges(std::initializer_list<InputFilterRange> ranges) {
 TextEditFilterData Filter(const InputFilterData& d, const char* key) { return TextEditFilterData{d, d, key}; }
 
 InputFilterData TextRanges() {
-  if (!watermark_edition::kJapaneseInput) return Ranges({{0x20, 0x7E}});
+  if (!Edition().japaneseInput) return Ranges({{0x20, 0x7E}});
   return Ranges({{0x20, 0x7E}, {0xA5, 0xA5}, {0x3040, 0x309F}, {0x30A0, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFF9D}});
 }
 
-TextEditFilterData wmNameFilterData = Filter(TextRanges(), "Message110");
-TextEditFilterData wmStrFilterData = Filter(TextRanges(), "Message111");
-TextEditFilterData pictureNameFilterData = Filter(TextRanges(), "Message114");
+// The text fields' filters follow the edition: made on first use, once the
+// plug-in has set it.
+TextEditFilterData* wmNameFilterData() {
+  static TextEditFilterData data = Filter(TextRanges(), "Message110");
+  return &data;
+}
+TextEditFilterData* wmStrFilterData() {
+  static TextEditFilterData data = Filter(TextRanges(), "Message111");
+  return &data;
+}
+TextEditFilterData* pictureNameFilterData() {
+  static TextEditFilterData data = Filter(TextRanges(), "Message114");
+  return &data;
+}
 TextEditFilterData angleFilterData = Filter(Ranges({{'0', '9'}}), "Message22h");
 TextEditFilterData densityFilterData = Filter(Ranges({{'0', '9'}}), "Message22i");
 TextEditFilterData scaleFilterData = Filter(Ranges({{'0', '9'}}), "Message22j");
@@ -258,8 +269,8 @@ void WatermarkEditPanel::CreateWindow(zor::ui::Window* window, const char* title
   };
   label(kWMENameTitle, "WM Name Title String");
   nameField = new WMNameTextEditCtrl;
-  nameField->CreateControl(view(kWMEName), &wmNameEditIniData, nullptr, &kTextAccess, nullptr, &wmNameFilterData,
-                           watermark_edition::kDefaultNameKey);
+  nameField->CreateControl(view(kWMEName), &wmNameEditIniData, nullptr, &kTextAccess, nullptr, wmNameFilterData(),
+                           Edition().defaultNameKey);
   nameField = add(nameField);
 
   wmTextPictGroupPtr = std::make_unique<RadioGroup>();
@@ -276,11 +287,11 @@ void WatermarkEditPanel::CreateWindow(zor::ui::Window* window, const char* title
 
   textField = new WMStrTextEditCtrl;
   textField->CreateControl(view(kWMEText), &wmStrEditIniData, kPreviewUpdateC.get(), &kTextAccess, nullptr,
-                           &wmStrFilterData, "WM Text Edit Text", watermark_edition::kDefaultTextKey);
+                           wmStrFilterData(), "WM Text Edit Text", Edition().defaultTextKey);
   textField = add(textField);
   pictureNameField = new WMPictureNameEditCtrl;
   pictureNameField->CreateControl(view(kWMEPictureName), &pictureNameIniDataBlock, nullptr, &kTextAccess, nullptr,
-                                  &pictureNameFilterData, "WM Picture Edit Text");
+                                  pictureNameFilterData(), "WM Picture Edit Text");
   pictureNameField = add(pictureNameField);
   colorCtrl = new WMColorSelectCtrl;
   colorCtrl->CreateControl(view(kWMEColor), kPreviewUpdateC.get(), &kNumberAccess);
@@ -656,4 +667,4 @@ bool WMGroupControl::ReInitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   return InitializeTitle(bundle);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -8,7 +8,7 @@
 #include "CommonSource/PDEBase/RadioButton.h"
 #include "WMEditControls.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 struct WMRecord;
 
@@ -161,4 +161,4 @@ class WatermarkEditPanel : public PopupWinInPanel {
   WMColorSelectCtrl* colorCtrl = nullptr;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

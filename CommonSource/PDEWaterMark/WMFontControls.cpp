@@ -7,7 +7,7 @@
 #include "WMEditSupport.h"
 #include "WMTables.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using wmedit::EditWindow;
 using wmedit::DecimalInt;
@@ -45,7 +45,7 @@ bool WMFontListCtrl::InitializeCtrl(zor::Bundle* bundle, ppd_file_t* ppd) {
   if (!listctrlIniDataPtr) return ok;
   uint32_t def = 1;
   bool japanese = false;
-  if (watermark_edition::kJapaneseDefaultFont) {
+  if (Edition().japaneseDefaultFont) {
     // A Japanese font of the list, named as the strings table translates
     // the table's display names, is the default font.
     zor::ui::PopUpButton* popup = GetPopUpButton();
@@ -126,4 +126,4 @@ bool WMFontSizeTextEditCtrl::InvalidateData() {
   return WMTextEditCtrl::InvalidateData();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -5,7 +5,7 @@
 
 #include "WMEditSupport.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using wmedit::kStringTooLong;
 using wmedit::DecimalInt;
@@ -129,4 +129,4 @@ void WMTextEditCtrl::ShowText(const std::string& text) {
   if (zor::ui::TextField* field = GetTextField()) field->setStringValue(text);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -7,7 +7,7 @@
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using wmedit::EditWindow;
 
@@ -63,4 +63,4 @@ int WMEditWndChooseFileBut::Update() {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -10,7 +10,7 @@
 #include "WMEditSupport.h"
 #include "WaterMarkPanel.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using wmedit::EditWindow;
 using wmedit::DecimalInt;
@@ -162,4 +162,4 @@ std::string WMPositionLittleArrayControl::FieldText(int32_t value) const {
   return (value < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10);
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -8,7 +8,7 @@
 #include "WaterMarkPanel.h"
 #include "platform/fonts/Fonts.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using zor::graphics::AffineTransform;
 using zor::graphics::Point;
@@ -239,4 +239,4 @@ int WMViewCtrl::Update() {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

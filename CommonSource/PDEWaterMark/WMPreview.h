@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CommonSource/PDEBase/BaseControl.h"
+#include "WatermarkEdition.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/views/Views.h"
 
@@ -17,7 +18,7 @@ class Face;
 }
 }  // namespace zor
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 struct WatermarkDrawData {
   int32_t type = 0;     // 0 text, 1 picture
@@ -87,4 +88,4 @@ class WMViewCtrl : public BaseControl {
   double previewSize_ = 0;
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -3,7 +3,7 @@
 
 #include "WMEditControls.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 void WMRadioButton::CreateControl(zor::ui::View* button, RadioButtonIniData* iniData,
                                   const ConstrainArray* constrain, const AccessInfo* access, const char* user,
@@ -19,4 +19,4 @@ bool WMRadioButton::ValidateConstrains() {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

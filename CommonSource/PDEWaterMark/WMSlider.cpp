@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 void WMSliderBarControl::CreateControl(zor::ui::View* view, SliderBarIniData* iniData,
                                        const ConstrainArray* constrain, const AccessInfo* access, const char* user) {
@@ -61,4 +61,4 @@ void WMSliderBarControl::RequestControlAction(zor::ui::View*) {
   if (zor::ui::Slider* s = slider()) lastValue = s->intValue();
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 void WMLittleArrayControl::CreateControl(zor::ui::View* stepper, LittleArrayIniData* iniData,
                                          const ConstrainArray* constrain, const AccessInfo* access, const char* user,
@@ -78,4 +78,4 @@ void WMLittleArrayControl::RequestControlAction(zor::ui::View*) {
 
 int WMLittleArrayControl::GetSummaryText(SummaryDictionary*, SummaryOrder*) { return 0; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

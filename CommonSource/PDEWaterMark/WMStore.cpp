@@ -11,7 +11,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool WaterMarkPanel::WMRecordAtIndex(size_t index, WMRecord* out) const {
   return true;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

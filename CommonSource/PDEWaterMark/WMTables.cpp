@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 const WaterMarkProductInfo waterMarkProcuctsInfo[kWaterMarkProductCount] = {
     {0, "Default00"},
@@ -128,7 +128,7 @@ std::vector<WaterMarkFontRow> BuildTable() {
   std::vector<WaterMarkFontRow> rows;
   for (int i = 0; i < static_cast<int>(sizeof kLatinRows / sizeof kLatinRows[0]); ++i) {
     rows.push_back(Row(kLatinRows[i], kEnglishFont));
-    if (watermark_edition::kHasSymbolMTRow && i == kSymbolRow) rows.push_back(Row(kSymbolMTRow, kEnglishFont));
+    if (Edition().hasSymbolMTRow && i == kSymbolRow) rows.push_back(Row(kSymbolMTRow, kEnglishFont));
   }
   for (const auto& r : kJapaneseRows) rows.push_back(Row(r, kJapaneseFont));
   return rows;
@@ -169,7 +169,7 @@ std::string WaterMarkDisplayNameForPPDFont(const std::string& ppdFont) {
 const std::string& WMArraySuffix(int list) {
   static const std::vector<std::string> suffixes = [] {
     std::vector<std::string> v;
-    for (const char* n : kSuffixNames) v.push_back(std::string(watermark_edition::kKeyPrefix) + n);
+    for (const char* n : kSuffixNames) v.push_back(std::string(Edition().keyPrefix) + n);
     return v;
   }();
   return suffixes.at(static_cast<size_t>(list));
@@ -191,6 +191,6 @@ double WMParseDouble(const std::string& text) {
   return r.ec == std::errc() && std::isfinite(v) ? v : 0;
 }
 
-std::string WMTicketKey(const char* name) { return std::string(watermark_edition::kKeyPrefix) + name; }
+std::string WMTicketKey(const char* name) { return std::string(Edition().keyPrefix) + name; }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
-#include "Edition.h"
+#include "WatermarkEdition.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 // ---- Products ----
 struct WaterMarkProductInfo {
@@ -92,4 +92,4 @@ double WMParseDouble(const std::string& text);
 // The edition's prefix followed by name.
 std::string WMTicketKey(const char* name);
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

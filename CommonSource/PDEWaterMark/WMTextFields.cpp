@@ -7,14 +7,14 @@
 #include "WMEditSupport.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using wmedit::kStringTooLong;
 using wmedit::EditWindow;
 using wmedit::Localized;
 
 int WMDisplayWidth(const std::string& text) {
-  if (!watermark_edition::kUTF8DisplayWidth) return GetStringLength(text);
+  if (!Edition().utf8DisplayWidth) return GetStringLength(text);
   // 1 per UTF-16 unit that is one byte in UTF-8, else 2.
   std::u16string units;
   if (!zor::text::UTF8ToUTF16(text, &units)) return static_cast<int>(text.size()) * 2;
@@ -187,4 +187,4 @@ int WMPictureNameEditCtrl::Update() {
   return 0;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

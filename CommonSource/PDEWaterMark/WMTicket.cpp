@@ -16,7 +16,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/text/Text.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string PostScriptString(const std::vector<std::string>& pieces, const std::
     } else {
       for (char c : piece) {
         if (c == '\\' || c == '(' || c == ')') form += '\\';
-        if (c == '%' && watermark_edition::kDoublePercent) form += '%';
+        if (c == '%' && Edition().doublePercent) form += '%';
         form += c;
       }
     }
@@ -239,4 +239,4 @@ bool WaterMarkPanel::SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settin
   return false;
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

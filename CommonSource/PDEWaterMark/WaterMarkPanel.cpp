@@ -12,7 +12,7 @@
 #include "WMPreview.h"
 #include "platform/log/Log.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 using zor::ui::View;
 using zor::ui::Window;
@@ -68,7 +68,7 @@ WaterMarkPanel::~WaterMarkPanel() {
 }
 
 zor::Bundle* WaterMarkPanel::bundle() const {
-  if (auto b = zor::bundleWithIdentifier(watermark_edition::kBundleIdentifier)) return b.get();
+  if (auto b = zor::bundleWithIdentifier(Edition().bundleIdentifier)) return b.get();
   return pluginBundle.get();
 }
 
@@ -123,7 +123,7 @@ std::string WaterMarkPanel::panelName() {
   if (name_) return *name_;
   std::string table;
   ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;
-  if (ppd_attr_t* attr = ppdFindAttr_ALT(ppd, watermark_edition::kLocalizableAttribute, nullptr))
+  if (ppd_attr_t* attr = ppdFindAttr_ALT(ppd, Edition().localizableAttribute, nullptr))
     table = std::string("Localizable") + (attr->value ? attr->value : "");
   std::string out;
   zor::Bundle* b = bundle();
@@ -189,7 +189,7 @@ void WaterMarkPanel::CreatePanelForWatermarkCtrl() {
   listTitle->CreateControl(watermarkListTitle, nullptr, nullptr, nullptr, nullptr, nullptr, "WM List Title Text");
   addControl(listTitle);
   watermarkListPtr = new WMOptionListCtrl;
-  watermarkListPtr->CreateControl(watermarkList, &wmLboxIniData, &wmLboxCnstrnInfoPtr, &wmWndLCtrlAccessInfo,
+  watermarkListPtr->CreateControl(watermarkList, &wmLboxIniData, &wmLboxCnstrnInfoPtr, &wmWndLCtrlAccessInfo(),
                                   "WM List Summary String", nullptr);
   if (!watermarkListPtr->GetControlPtr()) {
     delete watermarkListPtr;
@@ -202,11 +202,11 @@ void WaterMarkPanel::CreatePanelForWatermarkCtrl() {
                              "WM Option List Title Text");
   addControl(optionTitle);
   auto* optionList = new WMListCtrl;
-  optionList->CreateControl(watermarkOptionList, &wmWndOptionLCtrlIniDataBlock, nullptr, &wmWndOptionLCtrlAccessInfo,
+  optionList->CreateControl(watermarkOptionList, &wmWndOptionLCtrlIniDataBlock, nullptr, &wmWndOptionLCtrlAccessInfo(),
                             "WM Option List Summary String", nullptr);
   addControl(optionList);
   auto* firstPage = new WMCheckBox;
-  firstPage->CreateControl(printToFirstPageCBox, &wmWndCboxIniData, nullptr, &wmWndCboxAcssInfo, nullptr);
+  firstPage->CreateControl(printToFirstPageCBox, &wmWndCboxIniData, nullptr, &wmWndCboxAcssInfo(), nullptr);
   addControl(firstPage);
 
   if (waterMarkEditPanelRef) {
@@ -333,4 +333,4 @@ void WaterMarkPanel::PMGetPhysicalPaperSize(WMPaperRect* rect) {
   }
 }
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -1,8 +1,8 @@
 #pragma once
 // The watermark panel: a per-printer list of named watermarks (the store),
 // the main pane's controls and the print-settings keys the prefilters read.
-// The class is named by the edition (Edition.h): LayoutZRKRUVPDEm15 in w15,
-// LayoutZRPDEm15 in m15.
+// One class for every edition; reports name it by the edition's record
+// (LayoutZRKRUVPDEm15 in w15, LayoutZRPDEm15 in m15).
 
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 #include "platform/pde/PDEProtocol.h"
 #include "platform/printing/Printing.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace watermark {
 
 class WMOptionListCtrl;
 class WMHelpButton;
@@ -55,19 +55,18 @@ struct WMPaperRect {
 constexpr double kWMMaxPaperHeight = 1383.3;
 constexpr double kWMMaxPaperWidth = 935.44;
 
-// The watermark panel. One class for every edition: the plug-in's namespace
-// carries the edition's decoration, and className() answers the edition's
-// own class name (watermark_edition::kPanelClassName).
+// The watermark panel. One class for every edition: className() answers the
+// edition's own class name (WatermarkEdition::panelClassName).
 class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
  public:
   explicit WaterMarkPanel(zor::pde::HostCallback* host);
   ~WaterMarkPanel() override;
-  std::string className() const override { return watermark_edition::kPanelClassName; }
+  std::string className() const override { return Edition().panelClassName; }
 
   // ---- Print dialog side ----
   zor::ui::View* panelView() override;
   std::string panelName() override;
-  std::string panelKind() override { return watermark_edition::kPanelKind; }
+  std::string panelKind() override { return Edition().panelKind; }
   std::vector<std::string> supportedPPDOptionKeys() override { return {}; }
   bool willShow() override;
   bool shouldHide() override;
@@ -190,4 +189,4 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
   WMArray wmArrays[kWMArrayCount];
 };
 
-}  // namespace ZOR_PLUGIN_NS
+}  // namespace watermark

@@ -22,8 +22,10 @@
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
 #include "FuzzSupport.h"
+#include "PluginSource/m15/Watermark/Edition.h"
 #include "WatermarkBlocks.h"
 #include "WaterMarkPanel.h"
+#include "WaterMarkPlugIn.h"
 #include "WMControls.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/modal/Modal.h"
@@ -31,10 +33,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/views/Views.h"
 
-using namespace ZOR_PLUGIN_NS;
-
-// The plug-in's entry point (its class is the plug-in source's own).
-extern "C" zor::pde::PlugIn* ZorPDECreatePlugIn(int hostProtocolVersion);
+using namespace watermark;
 
 namespace {
 
@@ -94,6 +93,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(zor::readPlistFile(data + "/Info.plist", &info) == zor::noErr, "Info.plist unreadable");
   gBundle = zor::Bundle::makeVirtual(info, data + "/Resources");
   zor::registerBundle(gBundle);
+  // The store's keys are named before the first plug-in is made.
+  SetEdition(watermark_edition::kEdition);
   return 0;
 }
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zor::Printer printer;
   printer.id = kPrinter;
   host.printSession()->setCurrentPrinter(printer);
-  std::unique_ptr<zor::pde::PlugIn> plugIn(ZorPDECreatePlugIn(zor::pde::kProtocolVersion));
+  auto plugIn = std::make_unique<WaterMarkPlugIn>(watermark_edition::kEdition);
   plugIn->initWithBundle(gBundle);
   auto panels = plugIn->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
   FUZZ_CHECK(panels && panels->size() == 1, "the panel was not offered");

@@ -503,3 +503,39 @@ TEST(WatermarkKeys, LongTextStaysAClosedStringWithinTheValueLimit) {
   EXPECT_EQ(ps.back(), ')');
   EXPECT_NE(ps[ps.size() - 2], '\\') << "no half escape before the close";
 }
+
+// The two editions' plug-ins share the panel's code, each its own hidden
+// copy with its own edition: in one dialog host each must write exactly
+// what it writes alone (its prefix, its text and name forms).
+TEST(WatermarkEditions, BothInOneHostEachKeepsItsOwnEdition) {
+  Host host;
+  host.addRawEntry(Host::storeEntries("m15", {{"wm", {Text("ABC", "50%")}}}));
+  host.seed("w15", {{"wm", {Text("Fifty", "50%")}}});
+  const std::string choose = "-e 'select 1003 1'";
+  const std::string w15 = host.run("w15", "wm-default01.ppd", choose);
+  const std::string m15 = host.run("m15", "wm-default01.ppd", choose);
+  const std::string both = host.run("w15", "wm-default01.ppd",
+                                    "--bundle " + Quote(host.bundle("m15")) +
+                                        " -e 'panel 1' -e 'select 1003 1' -e 'panel 2' -e 'select 1003 1'");
+  ASSERT_EQ(host.exitCode(), 0) << both;
+
+  // Each alone, in its own forms.
+  EXPECT_EQ(Setting(w15, K + "WMARKTextTicket"), "(50%%)") << w15;
+  EXPECT_EQ(Setting(w15, K + "WMARKNameTicket"), "Fifty");
+  EXPECT_EQ(Setting(m15, M + "WMARKTextTicket"), "(50%)") << m15;
+  EXPECT_EQ(Setting(m15, M + "WMARKNameTicket"), "414243");
+
+  // Together: the same settings under each prefix.
+  auto settingsOf = [](const std::string& out, const std::string& prefix) {
+    std::vector<std::string> lines;
+    const size_t section = out.find("[settings]");
+    std::istringstream in(section == std::string::npos ? std::string() : out.substr(section));
+    for (std::string line; std::getline(in, line);)
+      if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+  };
+  ASSERT_FALSE(settingsOf(w15, K).empty()) << w15;
+  ASSERT_FALSE(settingsOf(m15, M).empty()) << m15;
+  EXPECT_EQ(settingsOf(both, K), settingsOf(w15, K)) << both;
+  EXPECT_EQ(settingsOf(both, M), settingsOf(m15, M)) << both;
+}

@@ -90,10 +90,11 @@ class Host {
   // Extra preference entries written with the next seed (raw plist XML).
   void addRawEntry(const std::string& xml) { raw_ += xml; }
 
-  // Writes the store of each printer given: key = printer + prefix + suffix.
-  void seed(const std::string& edition, const std::vector<std::pair<std::string, std::vector<Stored>>>& printers) {
+  using Printers = std::vector<std::pair<std::string, std::vector<Stored>>>;
+
+  // The store entries of each printer given: key = printer + prefix + suffix.
+  static std::string storeEntries(const std::string& edition, const Printers& printers) {
     std::ostringstream x;
-    x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [printer, records] : printers) {
       for (size_t list = 0; list < Suffixes().size(); ++list) {
         x << "<key>" << XmlEscape(printer + Prefix(edition) + Suffixes()[list]) << "</key>\n<array>\n";
@@ -101,8 +102,13 @@ class Host {
         x << "</array>\n";
       }
     }
-    x << raw_ << "</dict>\n</plist>\n";
-    std::ofstream(prefsFile()) << x.str();
+    return x.str();
+  }
+
+  // Writes the store of each printer given.
+  void seed(const std::string& edition, const Printers& printers) {
+    std::ofstream(prefsFile()) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                               << storeEntries(edition, printers) << raw_ << "</dict>\n</plist>\n";
   }
 
   // The stored list under key; absent: nullopt-like (present = false).

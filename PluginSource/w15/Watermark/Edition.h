@@ -1,29 +1,39 @@
 #pragma once
-// Edition w15 of the watermark panel: the values that tell this build apart
-// from the other editions. The panel sources read nothing else.
+// Edition w15 of the watermark panel: the values that tell this plug-in
+// apart from the other editions, as one record handed to the panel code when
+// the bundle is loaded.
+
+#include "CommonSource/PDEWaterMark/WatermarkEdition.h"
 
 namespace watermark_edition {
 
-constexpr const char* kPlugInClassName = "LayoutZRKRUVPlugInm15";
-constexpr const char* kPanelClassName = "LayoutZRKRUVPDEm15";
-constexpr const char* kBundleIdentifier = "com.zor.w15.pde.Watermark";
-constexpr const char* kPanelKind = "com.zor.w15.pde.WaterMarkKind";
-constexpr const char* kKeyPrefix = "com.zor.qoh.printsettings.";
-constexpr const char* kLocalizableAttribute = "YWLocalizableFileIndex";
-// The font tables hold the SymbolMT row after Symbol.
-constexpr bool kHasSymbolMTRow = false;
-// A Latin-font text doubles "%" in its PostScript string.
-constexpr bool kDoublePercent = true;
-// The chosen name is written as hexadecimal digits.
-constexpr bool kHexadecimalName = false;
-// Edit window: display width per UTF-16 unit (1 when one UTF-8 byte, else 2)
-// rather than the library's Shift-JIS rule.
-constexpr bool kUTF8DisplayWidth = true;
-constexpr const char* kDefaultNameKey = "Default WaterMark Name for Zubra";
-constexpr const char* kDefaultTextKey = "Default WaterMark Text for Zubra";
-// Edit window: the name, text and picture-name fields admit Japanese.
-constexpr bool kJapaneseInput = false;
-// Edit window: a Japanese font of the list is the default font.
-constexpr bool kJapaneseDefaultFont = false;
+inline constexpr watermark::WatermarkEdition kEdition = [] {
+  watermark::WatermarkEdition e;
+  e.plugInClassName = "LayoutZRKRUVPlugInm15";
+  e.panelClassName = "LayoutZRKRUVPDEm15";
+  e.bundleIdentifier = "com.zor.w15.pde.Watermark";
+  e.panelKind = "com.zor.w15.pde.WaterMarkKind";
+  e.keyPrefix = "com.zor.qoh.printsettings.";
+  e.localizableAttribute = "YWLocalizableFileIndex";
+  // The font tables have no SymbolMT row.
+  e.hasSymbolMTRow = false;
+  // A Latin-font text doubles "%" in its PostScript string.
+  e.doublePercent = true;
+  // The chosen name is written in the library's escaped form.
+  e.hexadecimalName = false;
+  // Edit window: display width per UTF-16 unit (1 when one UTF-8 byte,
+  // else 2).
+  e.utf8DisplayWidth = true;
+  e.defaultNameKey = "Default WaterMark Name for Zubra";
+  e.defaultTextKey = "Default WaterMark Text for Zubra";
+  // Edit window: the name, text and picture-name fields admit printable
+  // ASCII only.
+  e.japaneseInput = false;
+  e.japaneseDefaultFont = false;
+  // The standard form of the control library, resources looked up in this
+  // edition's bundle first.
+  e.libraryForm.bundleIdentifier = e.bundleIdentifier;
+  return e;
+}();
 
 }  // namespace watermark_edition
