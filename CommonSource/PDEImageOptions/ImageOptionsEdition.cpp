@@ -1,24 +1,15 @@
 #include "CommonSource/PDEImageOptions/ImageOptionsEdition.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "CommonSource/PDEBase/EditionSlot.h"
 
 namespace imageoptions {
 
 namespace {
-const ImageOptionsEdition *gEdition = nullptr;
+pdebase::EditionSlot<ImageOptionsEdition> gEdition("imageoptions");
 }  // namespace
 
-const ImageOptionsEdition &Edition() {
-  // No standard edition to fall back on: a panel of the wrong edition would
-  // write another product's keys without a word.
-  if (!gEdition) {
-    std::fputs("imageoptions: the edition is asked for before the plug-in set it\n", stderr);
-    std::abort();
-  }
-  return *gEdition;
-}
+const ImageOptionsEdition& Edition() { return gEdition.get(); }
 
-void SetEdition(const ImageOptionsEdition &edition) { gEdition = &edition; }
+void SetEdition(const ImageOptionsEdition& edition) { gEdition.set(edition); }
 
 }  // namespace imageoptions

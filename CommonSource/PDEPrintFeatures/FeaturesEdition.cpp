@@ -1,24 +1,15 @@
 #include "FeaturesEdition.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "CommonSource/PDEBase/EditionSlot.h"
 
 namespace features {
 
 namespace {
-const FeaturesEdition* gEdition = nullptr;
+pdebase::EditionSlot<FeaturesEdition> gEdition("features");
 }  // namespace
 
-const FeaturesEdition& Edition() {
-  // No standard edition to fall back on: keys under another edition's prefix
-  // would reach the printer as settings it never reads.
-  if (!gEdition) {
-    std::fputs("features: the panel's edition was read before the plug-in set it\n", stderr);
-    std::abort();
-  }
-  return *gEdition;
-}
+const FeaturesEdition& Edition() { return gEdition.get(); }
 
-void SetEdition(const FeaturesEdition& edition) { gEdition = &edition; }
+void SetEdition(const FeaturesEdition& edition) { gEdition.set(edition); }
 
 }  // namespace features

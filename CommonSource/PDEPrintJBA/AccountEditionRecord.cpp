@@ -1,7 +1,7 @@
 #include "AccountEditionRecord.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "CommonSource/PDEBase/EditionSlot.h"
+
 #include <mutex>
 #include <set>
 #include <string>
@@ -10,16 +10,7 @@ namespace account {
 
 namespace {
 
-const AccountEdition *gEdition = nullptr;
-
-// The panels cannot run on a guessed edition: a missing or broken record is
-// a fault of the plug-in (or test) that loads them, reported where it
-// happens.
-[[noreturn]] void Fail(const char *what) {
-  std::fprintf(stderr, "account plug-in: %s\n", what);
-  std::fflush(stderr);
-  std::abort();
-}
+pdebase::EditionSlot<AccountEdition> gEdition("account");
 
 // What the panel code relies on without checking again.
 const char *Unfit(const AccountEdition &e) {
@@ -34,17 +25,13 @@ const char *Unfit(const AccountEdition &e) {
 
 }  // namespace
 
-const AccountEdition &Edition() {
-  if (!gEdition) Fail("the edition was read before the plug-in set it");
-  return *gEdition;
-}
+const AccountEdition &Edition() { return gEdition.get(); }
 
+// A broken record is a fault of the plug-in (or test) that hands it over,
+// reported where it happens.
 void SetEdition(const AccountEdition &edition) {
-  if (gEdition == &edition) return;
-  if (const char *why = Unfit(edition)) Fail(why);
-  // Binding records and keys made from the first record are kept.
-  if (gEdition) Fail("the edition was set twice with different records");
-  gEdition = &edition;
+  if (const char *why = Unfit(edition)) pdebase::EditionFault("account", why);
+  gEdition.set(edition);
 }
 
 const char *AccountKey(const char *suffix) {

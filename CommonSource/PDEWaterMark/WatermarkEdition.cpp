@@ -1,24 +1,15 @@
 #include "WatermarkEdition.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "CommonSource/PDEBase/EditionSlot.h"
 
 namespace watermark {
 
 namespace {
-const WatermarkEdition* gEdition = nullptr;
+pdebase::EditionSlot<WatermarkEdition> gEdition("watermark");
 }  // namespace
 
-const WatermarkEdition& Edition() {
-  // No edition is a sensible default: a panel built on a guessed one would
-  // write another edition's keys.
-  if (!gEdition) {
-    std::fputs("watermark: the panel's edition was read before the plug-in set it\n", stderr);
-    std::abort();
-  }
-  return *gEdition;
-}
+const WatermarkEdition& Edition() { return gEdition.get(); }
 
-void SetEdition(const WatermarkEdition& edition) { gEdition = &edition; }
+void SetEdition(const WatermarkEdition& edition) { gEdition.set(edition); }
 
 }  // namespace watermark

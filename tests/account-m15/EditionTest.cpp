@@ -15,7 +15,7 @@
 namespace {
 
 TEST(AccountEditionDeathTest, MisuseStopsWithAMessage) {
-  EXPECT_DEATH(account::Edition(), "account plug-in: the edition was read before the plug-in set it");
+  EXPECT_DEATH(account::Edition(), "account: the edition was read before the plug-in set it");
   EXPECT_DEATH(account::AccountKey("PrintTypeTicketKey"), "read before the plug-in set it");
   EXPECT_DEATH(account::printTypeListAccessInfo(), "read before the plug-in set it");
   account::AccountEdition noMenu = account_edition::kEdition;

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(FeaturesEditionDeathTest, ReadBeforeSetStopsWithAMessage) {
-  EXPECT_DEATH(features::Edition(), "features: the panel's edition was read before the plug-in set it");
+  EXPECT_DEATH(features::Edition(), "features: the edition was read before the plug-in set it");
   EXPECT_DEATH(features::TicketKey("SeparatorPageTicket"), "edition was read before");
 }
 

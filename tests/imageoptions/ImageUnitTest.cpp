@@ -312,7 +312,7 @@ TEST(DisplayWidth, UnitRuleAgainstTheLibraryRule) {
 // No edition to fall back on: the family asked before a plug-in set its
 // record stops the program and says which family it was.
 TEST(ImageOptionsEditionDeathTest, AskedBeforeAnyIsSetAborts) {
-  EXPECT_DEATH(Edition(), "imageoptions: the edition is asked for before the plug-in set it");
+  EXPECT_DEATH(Edition(), "imageoptions: the edition was read before the plug-in set it");
 }
 
 }  // namespace

@@ -7,5 +7,5 @@
 #include "CommonSource/PDEWaterMark/WatermarkEdition.h"
 
 TEST(WatermarkEditionTest, ReadBeforeTheEditionIsSetAbortsNamingTheFamily) {
-  EXPECT_DEATH(watermark::Edition(), "watermark: the panel's edition was read before the plug-in set it");
+  EXPECT_DEATH(watermark::Edition(), "watermark: the edition was read before the plug-in set it");
 }
