@@ -129,10 +129,12 @@ endfunction()
 
 # zor_add_panel_plugin(NAME deliverable CORE core NAMESPACE ns DATA dir
 #                      SOURCES ... RESOURCES_DIR dir INFO_PLIST file [LIBS ...])
-# A panel plug-in of one edition: the panel's sources compiled once into the
-# archive CORE, in the plug-in's namespace with the edition's data folder
-# DATA on the include path, linked by the plug-in (whose own source is the
-# folder's PlugIn.cpp, its principal object) and by the in-process tests.
+# The plug-in of a panel that only one edition has (the QuillMark line's):
+# the panel's sources compiled once into the archive CORE, in the plug-in's
+# namespace with the edition's data folder DATA on the include path, linked
+# by the plug-in (whose own source is the folder's PlugIn.cpp, its principal
+# object) and by the in-process tests. A panel family that several editions
+# share is built with zor_add_edition_plugin instead.
 function(zor_add_panel_plugin)
   cmake_parse_arguments(P "" "NAME;CORE;NAMESPACE;DATA;RESOURCES_DIR;INFO_PLIST" "SOURCES;LIBS" ${ARGN})
   add_library(${P_CORE} STATIC ${P_SOURCES})
