@@ -90,7 +90,7 @@ class JBADetailSettingBut : public BaseButton {
 // the enabling PPD value).
 class JBAWndHelpButton : public BaseButton {
  public:
-  void CreateControl(zor::ui::View *view, const char *helpKey);
+  void CreateControl(zor::ui::View *view, const char *helpKey) override;
   using BaseButton::CreateControl;
   bool InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;
   bool ReInitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) override;

@@ -83,7 +83,7 @@ class DelayedPrintWindow : public PTSetupWindow {
  public:
   DelayedPrintWindow() : PTSetupWindow(PTWindowKind::Delayed) {}
   std::string className() const override { return "DelayedPrintWindow"; }
-  void CreateWindow(zor::ui::Window *window, const char *titleKey);
+  void CreateWindow(zor::ui::Window *window, const char *titleKey) override;
   using PTSetupWindow::CreateWindow;
   void setOKButtonStatus(bool clicked) { bOKButtonIsClicked = clicked; }
   bool getOKButtonStatus() const { return bOKButtonIsClicked; }
