@@ -8,13 +8,6 @@
 
 namespace imageoptions {
 
-bool ImageOptionsZRPDEPluginBase::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
-  SetLibraryForm(edition_.libraryForm);
-  SetEdition(edition_);
-  if (!pluginBundle) pluginBundle = bundle;
-  return true;
-}
-
 std::optional<zor::pde::PanelList> ImageOptionsZRPDEPluginBase::PDEPanelsForType(const std::string &type,
                                                                                  zor::pde::HostCallback *host) {
   if (type != zor::pde::kPrintDialogTypeID || !host) return std::nullopt;

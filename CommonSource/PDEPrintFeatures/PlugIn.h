@@ -7,33 +7,23 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/PDEBase/FamilyPlugIn.h"
 #include "FeaturesEdition.h"
-#include "platform/pde/PDEProtocol.h"
 
 namespace features {
 
-class PrintFeaturesPlugIn : public zor::pde::PlugIn {
+class PrintFeaturesPlugIn : public FamilyPlugIn<FeaturesEdition, SetEdition> {
  public:
-  explicit PrintFeaturesPlugIn(const FeaturesEdition& edition) : edition_(edition) {}
-
-  // Sets the edition (and its form of the control library) before anything
-  // else: every panel the plug-in makes reads it.
-  bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override;
+  using FamilyPlugIn::FamilyPlugIn;
   // The one panel, when the printer's PPD qualifies.
   std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string& type,
                                                       zor::pde::HostCallback* host) override;
-
- private:
-  const FeaturesEdition& edition_;
 };
 
 // An edition's principal object is this one with the edition's record fixed:
 // its PlugIn.cpp declares `class <Name> : public EditionPlugIn<kEdition> {};`
 // in the edition's namespace.
 template <const FeaturesEdition& kEdition>
-class EditionPlugIn : public PrintFeaturesPlugIn {
- public:
-  EditionPlugIn() : PrintFeaturesPlugIn(kEdition) {}
-};
+using EditionPlugIn = pdebase::EditionPlugIn<PrintFeaturesPlugIn, kEdition>;
 
 }  // namespace features

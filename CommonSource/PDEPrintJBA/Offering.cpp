@@ -33,13 +33,6 @@ const ProductInfo *FindRow(const ProductTable &table, const std::string &product
 
 }  // namespace
 
-bool AccountPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) {
-  SetLibraryForm(edition_.libraryForm);
-  SetEdition(edition_);
-  if (!pluginBundle) pluginBundle = bundle;
-  return true;
-}
-
 bool AccountPlugIn::CheckLoadCondition(ppd_file_t *ppd, const char *attribute) {
   ppd_attr_t *attr = ppdFindAttr_ALT(ppd, attribute, nullptr);
   return !attr || !attr->value || std::string(attr->value) != "False";

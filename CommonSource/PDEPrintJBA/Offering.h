@@ -10,19 +10,14 @@
 #include <string>
 
 #include "AccountEditionRecord.h"
-#include "CommonSource/PDEBase/BasePrintPanel.h"
+#include "CommonSource/PDEBase/FamilyPlugIn.h"
 #include "LibraryNamespace.h"
-#include "platform/pde/PDEProtocol.h"
 
 namespace account {
 
-class AccountPlugIn : public zor::pde::PlugIn {
+class AccountPlugIn : public FamilyPlugIn<AccountEdition, SetEdition> {
  public:
-  // The record must outlive the plug-in.
-  explicit AccountPlugIn(const AccountEdition &edition) : edition_(edition) {}
-  // Hands the edition's library form and record over first, before any
-  // panel code runs.
-  bool initWithBundle(const std::shared_ptr<zor::Bundle> &bundle) override;
+  using FamilyPlugIn::FamilyPlugIn;
   std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string &type,
                                                       zor::pde::HostCallback *host) override;
   // YES unless the attribute exists with the value "False".
@@ -36,17 +31,12 @@ class AccountPlugIn : public zor::pde::PlugIn {
   // The product part of the enabling value when the panel qualifies.
   std::optional<std::string> Qualifies(ppd_file_t *ppd, const char *attribute, const char *helpPrefix,
                                        const char *nibPrefix);
-
-  const AccountEdition &edition_;
 };
 
 // An edition's principal object, in the edition's namespace, is this class
 // with the edition's record:
-//   class PrintAccountZRPDEPlugIn : public EditionPlugIn<account_edition::kEdition> {};
+//   class PrintAccountZRPDEPlugIn : public account::EditionPlugIn<account_edition::kEdition> {};
 template <const AccountEdition &kEdition>
-class EditionPlugIn : public AccountPlugIn {
- public:
-  EditionPlugIn() : AccountPlugIn(kEdition) {}
-};
+using EditionPlugIn = pdebase::EditionPlugIn<AccountPlugIn, kEdition>;
 
 }  // namespace account

@@ -8,14 +8,6 @@
 
 namespace watermark {
 
-bool WaterMarkPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) {
-  // First of all: everything below, and every panel, reads the edition.
-  SetLibraryForm(edition_.libraryForm);
-  SetEdition(edition_);
-  if (!pluginBundle) pluginBundle = bundle;
-  return true;
-}
-
 std::optional<zor::pde::PanelList> WaterMarkPlugIn::PDEPanelsForType(const std::string& type,
                                                                      zor::pde::HostCallback* host) {
   zor::pde::PanelList panels;

@@ -9,33 +9,22 @@
 #include <optional>
 #include <string>
 
+#include "CommonSource/PDEBase/FamilyPlugIn.h"
 #include "WatermarkEdition.h"
-#include "platform/pde/PDEProtocol.h"
 
 namespace watermark {
 
-class WaterMarkPlugIn : public zor::pde::PlugIn {
+class WaterMarkPlugIn : public FamilyPlugIn<WatermarkEdition, SetEdition> {
  public:
-  // The record must outlive the plug-in (the edition's static data).
-  explicit WaterMarkPlugIn(const WatermarkEdition& edition) : edition_(edition) {}
-
-  // Sets the edition (and its form of the control library) before anything
-  // else: every panel the plug-in makes reads it.
-  bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override;
+  using FamilyPlugIn::FamilyPlugIn;
   std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string& type,
                                                       zor::pde::HostCallback* host) override;
-
- private:
-  const WatermarkEdition& edition_;
 };
 
 // An edition's principal object is this one with the edition's record fixed:
 // its PlugIn.cpp declares `class <Name> : public EditionPlugIn<kEdition> {};`
 // in the edition's namespace.
 template <const WatermarkEdition& kEdition>
-class EditionPlugIn : public WaterMarkPlugIn {
- public:
-  EditionPlugIn() : WaterMarkPlugIn(kEdition) {}
-};
+using EditionPlugIn = pdebase::EditionPlugIn<WaterMarkPlugIn, kEdition>;
 
 }  // namespace watermark

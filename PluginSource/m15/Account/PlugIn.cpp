@@ -3,7 +3,7 @@
 #include "CommonSource/PDEPrintJBA/Offering.h"
 
 namespace ZOR_PLUGIN_NS {
-class PrintAccountZRPDEPlugIn : public EditionPlugIn<account_edition::kEdition> {};
+class PrintAccountZRPDEPlugIn : public account::EditionPlugIn<account_edition::kEdition> {};
 }  // namespace ZOR_PLUGIN_NS
 
 ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::PrintAccountZRPDEPlugIn)
