@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "BundleCopy.h"
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "Harness.h"
 #include "HostInformation.h"
 #include "JBAPanel.h"
@@ -21,7 +21,8 @@ using accounttest::Sandbox;
 
 namespace {
 
-[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
+[[maybe_unused]] const bool kEditionSet =
+    testsupport::UseEdition<account::SetEdition>(account_edition::kEdition);
 
 // A copy of the built bundle with an accounting nib for a product the table
 // does not list.

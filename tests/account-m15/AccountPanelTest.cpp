@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "BundleCopy.h"
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "Harness.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
@@ -20,7 +20,8 @@ using accounttest::Sandbox;
 
 namespace {
 
-[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
+[[maybe_unused]] const bool kEditionSet =
+    testsupport::UseEdition<account::SetEdition>(account_edition::kEdition);
 
 // A copy of the built bundle with one more nib and help page, named in
 // another letter case.

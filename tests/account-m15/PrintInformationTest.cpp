@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "HostInformation.h"
 #include "PluginSource/m15/Account/AccountEdition.h"
 #include "platform/clock/Clock.h"
@@ -19,7 +19,8 @@ namespace wc = zor::wallclock;
 
 namespace {
 
-[[maybe_unused]] const bool kEditionSet = accounttest::UseEdition(account_edition::kEdition);
+[[maybe_unused]] const bool kEditionSet =
+    testsupport::UseEdition<account::SetEdition>(account_edition::kEdition);
 
 class PrintInformation : public ::testing::Test {
  protected:

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "FeaturesPanel.h"
 #include "PluginSource/b14/Features/Edition.h"
 #include "platform/bundle/Bundle.h"
@@ -17,7 +17,8 @@ namespace fb = features;
 
 // The program runs the panel code as edition b14 (B14Test.cpp drives the
 // built bundle in the dialog host program).
-[[maybe_unused]] const bool kB14 = UseFeaturesEdition(features_edition::kEdition);
+[[maybe_unused]] const bool kB14 =
+    testsupport::UseEdition<features::SetEdition>(features_edition::kEdition);
 
 TEST(FeaturesB14Layout, ListWidthsAndSetupButtons) {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";

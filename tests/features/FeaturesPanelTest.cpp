@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "Harness.h"
 #include "PluginSource/m15/Features/Edition.h"
 #include "platform/osversion/OSVersion.h"
@@ -16,7 +16,8 @@
 namespace {
 
 // The whole program runs the panel code as edition m15.
-[[maybe_unused]] const bool kM15 = UseFeaturesEdition(features_edition::kEdition);
+[[maybe_unused]] const bool kM15 =
+    testsupport::UseEdition<features::SetEdition>(features_edition::kEdition);
 
 using zor::pde::PlugInBundle;
 

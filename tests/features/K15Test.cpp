@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "EditionEnvironment.h"
+#include "tests/support/EditionEnvironment.h"
 #include "FeaturesPanel.h"
 #include "PluginSource/k15/Features/Edition.h"
 #include "platform/bundle/Bundle.h"
@@ -16,7 +16,8 @@ namespace {
 namespace fk = features;
 
 // The program runs the panel code as edition k15.
-[[maybe_unused]] const bool kK15 = UseFeaturesEdition(features_edition::kEdition);
+[[maybe_unused]] const bool kK15 =
+    testsupport::UseEdition<features::SetEdition>(features_edition::kEdition);
 
 TEST(FeaturesK15, EditionValuesAndKeyPrefix) {
   const std::string build = getenv("ZOR_BUILD_DIR") ? getenv("ZOR_BUILD_DIR") : "build";
