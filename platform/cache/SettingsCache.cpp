@@ -124,6 +124,17 @@ OSStatus SecureUserFolder(int fd) {
   return noErr;
 }
 
+// The all-users folder takes writes only while nobody outside its owner and
+// the administrator group can write into it: one found open to everyone
+// (made by hand, or by an older release) is made 0775 again, which only its
+// owner (or root) may do; for anyone else the write is refused.
+OSStatus SecureSharedFolder(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return kIOErr;
+  if ((st.st_mode & S_IWOTH) && fchmod(fd, kSharedFolderMode) != 0) return StatusOfErrno(errno);
+  return noErr;
+}
+
 // Reads file name of the folder into a dictionary. A missing file is
 // kFileNotFound; an empty one an empty dictionary.
 OSStatus ReadDictionary(int dirfd, const std::string& name, PlistValue* out) {
@@ -256,9 +267,9 @@ OSStatus PrepareCacheFolder(CacheDomain domain) {
   struct stat st;
   if (lstat(path.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) return kIOErr;
-    if (domain == CacheDomain::AnyUser) return noErr;
     Folder folder(domain);
-    return folder.status() != noErr ? folder.status() : SecureUserFolder(folder.fd());
+    if (folder.status() != noErr) return folder.status();
+    return domain == CacheDomain::AnyUser ? SecureSharedFolder(folder.fd()) : SecureUserFolder(folder.fd());
   }
   const bool shared = domain == CacheDomain::AnyUser;
   OSStatus s = MakeFolders(path, shared ? 0755 : kUserFolderMode, shared ? kSharedFolderMode : kUserFolderMode);
@@ -273,9 +284,9 @@ OSStatus CacheSetValue(CacheDomain domain, const std::string& fileName, const st
   if (key.empty() || !IsPlainFileName(fileName) || !ValidText(key) || !ValidText(value)) return kParamErr;
   Folder folder(domain);
   if (folder.status() != noErr) return folder.status();
-  if (domain == CacheDomain::CurrentUser) {
-    if (OSStatus s = SecureUserFolder(folder.fd()); s != noErr) return s;
-  }
+  const OSStatus secured = domain == CacheDomain::CurrentUser ? SecureUserFolder(folder.fd())
+                                                              : SecureSharedFolder(folder.fd());
+  if (secured != noErr) return secured;
   if (!folder.Lock()) return kIOErr;
   PlistValue dict;
   OSStatus s = ReadDictionary(folder.fd(), fileName, &dict);

@@ -221,6 +221,21 @@ TEST_F(SettingsCache, AWiderUserFolderIsClosedBeforeAFileGoesIn) {
   EXPECT_EQ(0777u, Mode(userRoot_));
 }
 
+TEST_F(SettingsCache, AnAllUsersFolderOpenToEveryoneIsClosedBeforeAFileGoesIn) {
+  zor::overrideAdministrators({"alice"});
+  std::filesystem::create_directories(systemRoot_);
+  ASSERT_EQ(0, chmod(systemRoot_.c_str(), 0777));
+  ASSERT_TRUE(Save("Office_PrinterA", "1", pt::kPreferencesAnyUser));
+  EXPECT_EQ(0775u, Mode(systemRoot_));
+  EXPECT_EQ(0664u, Mode(systemRoot_ + "/Office_Printer"));
+  // The write itself closes it too, where the folder step was passed over.
+  ASSERT_EQ(0, chmod(systemRoot_.c_str(), 0777));
+  ASSERT_EQ(zor::noErr,
+            zor::cache::CacheSetValue(zor::cache::CacheDomain::AnyUser, "Office_Printer", "Office_PrinterB", "2"));
+  EXPECT_EQ(0775u, Mode(systemRoot_));
+  EXPECT_EQ("2", Restore("Office_PrinterB", pt::kPreferencesAnyUser));
+}
+
 TEST_F(SettingsCache, ContainerGoesOnToTheWrite) {
   // The folder cannot be made (a file stands where its parent should be).
   std::filesystem::create_directories(tmp_ + "/cache");
