@@ -2,8 +2,8 @@
 // PPD-bound controls (popups, a check box, laid-out controls in a group box)
 // and free controls (a list, a check box, a text field) that write print
 // settings and remembered values. Offered when the PPD carries
-// ZRTestPanelSettings. Built once per library form: ZOR_LIBRARY_FORM names
-// the edition header whose record the plug-in hands to the library.
+// ZRTestPanelSettings. Built once; a bundle's entry file (StandardForm.cpp,
+// B14Form.cpp) gives the library form the plug-in hands to the library.
 
 #include <memory>
 #include <optional>
@@ -24,11 +24,11 @@
 #include "CommonSource/PDEBase/Utility.h"
 #include "platform/pde/PDEProtocol.h"
 #include "platform/views/Views.h"
-#ifdef ZOR_LIBRARY_FORM
-#include ZOR_LIBRARY_FORM
-#endif
+#include "tests/testpanel/plugin/TestPlugIn.h"
 
-namespace ZOR_PLUGIN_NS {
+namespace testpanel {
+
+using namespace pdebase;
 
 namespace {
 
@@ -240,25 +240,19 @@ class PPDTestPanel : public zor::pde::Panel, public BasePrintPanel {
   bool built_ = false;
 };
 
-class PPDTestPlugIn : public zor::pde::PlugIn {
- public:
-  bool initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) override {
-#ifdef ZOR_LIBRARY_FORM
-    SetLibraryForm(library_edition::kLibraryForm);
-#endif
-    if (!pluginBundle) pluginBundle = bundle;
-    return true;
-  }
-  std::optional<zor::pde::PanelList> PDEPanelsForType(const std::string& type,
-                                                      zor::pde::HostCallback* host) override {
-    if (type != zor::pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
-    if (!ppdFindAttr_ALT(host->ppdFile(), "ZRTestPanelSettings", nullptr)) return std::nullopt;
-    zor::pde::PanelList panels;
-    panels.push_back(std::make_unique<PPDTestPanel>(host));
-    return panels;
-  }
-};
+bool PPDTestPlugIn::initWithBundle(const std::shared_ptr<zor::Bundle>& bundle) {
+  if (form_) SetLibraryForm(*form_);
+  if (!pluginBundle) pluginBundle = bundle;
+  return true;
+}
 
-}  // namespace ZOR_PLUGIN_NS
+std::optional<zor::pde::PanelList> PPDTestPlugIn::PDEPanelsForType(const std::string& type,
+                                                                   zor::pde::HostCallback* host) {
+  if (type != zor::pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
+  if (!ppdFindAttr_ALT(host->ppdFile(), "ZRTestPanelSettings", nullptr)) return std::nullopt;
+  zor::pde::PanelList panels;
+  panels.push_back(std::make_unique<PPDTestPanel>(host));
+  return panels;
+}
 
-ZOR_PDE_EXPORT_PLUGIN(ZOR_PLUGIN_NS::PPDTestPlugIn)
+}  // namespace testpanel
