@@ -4,8 +4,8 @@
 new folder, with the generator `make` uses (Ninja when installed) and
 without ccache (a fresh build compiles everything). Prints, per tree, the
 configure and build wall times, the CPU time of the build, the number of
-objects and the sources compiled more than once (only test plug-ins built
-twice on purpose should be), and the load
+objects and the sources compiled more than once (none should be), and
+the load
 average before and after (the machine may be shared). With --test it also
 runs the tests as `make test` does (ctest in both trees, the sanitizer tree
 without the no-asan label) and prints the time of each and the total.
