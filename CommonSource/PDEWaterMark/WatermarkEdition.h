@@ -13,8 +13,8 @@ namespace watermark {
 using namespace pdebase;
 
 struct WatermarkEdition {
-  // Class names the edition's principal object and panel go by in reports.
-  const char* plugInClassName = nullptr;
+  // The class name the edition's panel goes by in reports (its principal
+  // object's class is declared under its own name in the edition's PlugIn.cpp).
   const char* panelClassName = nullptr;
   const char* bundleIdentifier = nullptr;
   const char* panelKind = nullptr;

@@ -9,7 +9,6 @@ namespace watermark_edition {
 
 inline constexpr watermark::WatermarkEdition kEdition = [] {
   watermark::WatermarkEdition e;
-  e.plugInClassName = "LayoutZRPlugInm15";
   e.panelClassName = "LayoutZRPDEm15";
   e.bundleIdentifier = "com.zor.m15.pde.Watermark";
   e.panelKind = "com.zor.m15.pde.WaterMarkKind";

@@ -9,7 +9,6 @@ namespace watermark_edition {
 
 inline constexpr watermark::WatermarkEdition kEdition = [] {
   watermark::WatermarkEdition e;
-  e.plugInClassName = "LayoutZRKRUVPlugInm15";
   e.panelClassName = "LayoutZRKRUVPDEm15";
   e.bundleIdentifier = "com.zor.w15.pde.Watermark";
   e.panelKind = "com.zor.w15.pde.WaterMarkKind";
