@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,9 +176,17 @@ plist_t toNode(const PlistValue& v) {
     case PlistValue::Type::Real:
       return plist_new_real(v.asReal());
     case PlistValue::Type::Date: {
-      double t = v.asReal();
-      auto sec = static_cast<int32_t>(t);
-      return plist_new_date(sec, static_cast<int32_t>((t - sec) * 1e6));
+      // libplist keeps a date as whole seconds and microseconds, 32 bits
+      // each: a date beyond that has no node (it would be written as
+      // another date). The microseconds are rounded, so a date read as
+      // seconds + microseconds is written as the same two numbers.
+      const double t = v.asReal();
+      const double whole = std::trunc(t);
+      if (!std::isfinite(t) || whole < std::numeric_limits<int32_t>::min() ||
+          whole > std::numeric_limits<int32_t>::max())
+        return nullptr;
+      const auto sec = static_cast<int32_t>(whole);
+      return plist_new_date(sec, static_cast<int32_t>(std::llround((t - whole) * 1e6)));
     }
     case PlistValue::Type::Boolean:
       return plist_new_bool(v.asBoolean() ? 1 : 0);

@@ -1,6 +1,7 @@
 // The QuillMark line's stored text forms: any text is decoded from its
 // escaped and its scrambled form without reaching past a buffer, and any
-// text the panels write in either form reads back as that text.
+// text the panels write in either form reads back as that text, as far as
+// the printer's encoding holds it.
 // The first byte of the input picks the printer's encoding, the rest is the
 // text.
 #include "CommonSource/KBWLib/KbwUtilities.h"
@@ -32,9 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<std::string> unscrambled = CreateDecryptedString(text, e);
   if (unscrambled) FUZZ_CHECK(zor::text::IsValidUTF8(*unscrambled), "an unscrambled text is not UTF-8");
 
-  // The text as a panel writes it.
-  std::string bytes;
+  // The text as a panel writes it. It reads back as the text the printer's
+  // encoding holds: in Shift-JIS the yen sign and the backslash are one byte,
+  // which reads back as the backslash (the overline and the tilde alike).
+  std::string bytes, held;
   const bool holds = zor::text::IsValidUTF8(text) && Bytes(text, e, &bytes);
+  const bool readable = holds && zor::text::ToUTF8(bytes, e, &held) == zor::noErr;
   std::optional<std::string> escaped = CopyEncodedString(text, e);
   FUZZ_CHECK(!escaped || holds, "a text the encoding cannot hold was escaped");
   if (escaped) {
@@ -44,17 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t elements = 0;
     for (char c : *escaped) elements += c == '/';
     const bool whole = (*escaped)[0] != '/' || elements == bytes.size();
-    if (whole && bytes.find('\0') == std::string::npos) {
+    if (readable && whole && bytes.find('\0') == std::string::npos) {
       std::optional<std::string> back = CopyDecodedString(*escaped, e);
-      FUZZ_CHECK(back && *back == text, "an escaped text did not decode to itself");
+      FUZZ_CHECK(back && *back == held, "an escaped text did not decode to itself");
     }
   }
   std::optional<std::string> scrambled = CreateEncryptedString(text, e);
   FUZZ_CHECK(!scrambled || holds, "a text the encoding cannot hold was scrambled");
   if (scrambled) {
     FUZZ_CHECK(scrambled->size() <= 255, "a scrambled text is longer than 255");
+    if (!readable) return 0;
     std::optional<std::string> back = CreateDecryptedString(*scrambled, e);
-    FUZZ_CHECK(back && *back == text, "a scrambled text did not unscramble to itself");
+    FUZZ_CHECK(back && *back == held, "a scrambled text did not unscramble to itself");
   }
   return 0;
 }

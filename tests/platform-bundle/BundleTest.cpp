@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -355,6 +357,20 @@ TEST_F(TempBundle, PropertyListFileWriteRoundTripsAndFailsCleanly) {
     std::string xml;
     EXPECT_EQ(kParamErr, plistToXML(bad, &xml));
     EXPECT_EQ(kParamErr, writePlistFileAtomically(file, bad, 0600));
+  }
+  // Dates: the XML form keeps whole seconds, in 32 bits, down to the
+  // earliest such date (with microseconds below zero, as a binary list can
+  // give them); a date beyond that is refused, not written as another one.
+  for (double t : {1.0e9 + 0.25, -1.5, -2147483648.0 - 0.999999}) {
+    std::string xml;
+    PlistValue again;
+    ASSERT_EQ(noErr, plistToXML(PlistValue::date(t), &xml)) << t;
+    ASSERT_EQ(noErr, parsePlist(xml, &again));
+    EXPECT_EQ(PlistValue::date(std::trunc(t)), again) << t;
+  }
+  for (double t : {1.0e12, -1.0e12, std::numeric_limits<double>::quiet_NaN()}) {
+    std::string xml;
+    EXPECT_EQ(kParamErr, plistToXML(PlistValue::date(t), &xml)) << t;
   }
   EXPECT_EQ(kIOErr, writePlistFileAtomically(base_ + "/no/such/folder.plist", v, 0600));
   ASSERT_EQ(noErr, readPlistFile(file, &back));
