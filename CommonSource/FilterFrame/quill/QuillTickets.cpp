@@ -12,6 +12,7 @@
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "platform/text/Text.h"
@@ -285,6 +286,7 @@ int GetSecureTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
 }
 
 int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
+  WatermarkReadPageTurn(argc, argv);
   ParsedOptions p(argc, argv);
   LogOptions(p);
   ReadTable(p, waterMarkTicketData, waterMarkTicketDataNum, ppd, kWaterMarkVersionKey, false);
