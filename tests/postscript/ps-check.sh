@@ -2,7 +2,7 @@
 # Every prefilter's stream, as CUPS's own chain hands it the job, must be
 # PostScript a printer runs: for each edition the sample printer's panels
 # give the full option set (tests/e2e/edition-panels.sh); a PDF goes through
-# the chain cupsd runs (tests/postscript/cups-chain.sh), and so does a text
+# the chain cupsd runs (tests/postscript/checks.sh), and so does a text
 # job; the sample job goes straight in as `make run` sends it. Ghostscript
 # interprets each stream (scripts/gs-print.sh) without a PostScript error,
 # and where the edition draws a watermark, the rendered pages show it:
@@ -25,9 +25,7 @@ set -euo pipefail
 build=$1 src=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/zor-pscheck.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-. "$src/tests/e2e/edition-panels.sh"
-. "$src/tests/postscript/cups-chain.sh"
-failed() { echo "FAIL: $*" >&2; touch "$work/failed"; }
+. "$src/tests/postscript/checks.sh"
 
 # ---- The jobs ---------------------------------------------------------------
 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/job.pdf" "$src/samples/sample.ps"
@@ -83,68 +81,6 @@ PS
 # in a string of its prolog.
 sed -e 's|^%%Pages: 4|%%Title: (notes on /ep and /pgsave)\n&|' \
     -e 's|^/F{|/S (/endp /pm) def\n&|' "$work/four.ps" > "$work/named.ps"
-
-# ---- The checks, each on its own stream, at most one per processor at a time ----
-slots=$(nproc)
-checks=0
-# run <command...>: starts a check in the background, in a scratch folder of
-# its own ($scratch).
-run() {
-    while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
-    checks=$((checks + 1))
-    scratch=$work/check-$checks
-    mkdir -p "$scratch"
-    "$@" &
-}
-
-# with <options> <Key=value>...: the options with these watermark keys set.
-with() {
-    local options=$1 kv
-    shift
-    for kv in "$@"; do
-        options=$(sed -E "s/(WMARK${kv%%=*}Ticket=)(\"[^\"]*\"|[^ ]*)/\1\"${kv#*=}\"/" <<< "$options")
-    done
-    echo "$options"
-}
-
-# chain <edition> <options> <input> [copies] [ppd]: CUPS's chain and the
-# prefilter into $scratch/out.prn, a failing prefilter recorded.
-chain() {
-    cups_chain "$1" "$2" "$3" "$scratch/out.prn" "${@:4}" ||
-        failed "$1: $(basename "$3"): prefilter status $?"
-}
-
-# interpreted <edition> <case> <input> <options> [copies] [ppd]: the stream
-# runs in Ghostscript without error.
-interpreted() {
-    chain "$1" "$4" "$3" "${@:5}"
-    "$src/scripts/gs-print.sh" "$scratch/out.prn" > "$scratch/gs.txt" ||
-        failed "$1: $2: $(head -c 300 "$scratch/gs.txt")"
-}
-
-# pages <edition> <case> <input> <options> <expected per page> [copies] [ppd]:
-# the watermark per rendered page.
-pages() {
-    local got
-    chain "$1" "$4" "$3" "${@:6}"
-    got=$(watermark_pages "$scratch/out.prn" "$4" "$src" "$scratch")
-    [ "$got" = "$5" ] || failed "$1: $2: watermark per page: $got (expected: $5)"
-}
-
-# ink <edition> <case> <input> <options> <across|along>: on every page the
-# red ink's box is centred on the A4 sheet (within 6 points) and runs across
-# its short edge or along its long edge.
-ink() {
-    local line count=0 bad=""
-    chain "$1" "$4" "$3"
-    while read -r line; do
-        count=$((count + 1))
-        awk -v dir="$5" '{ if ($1 == "none" || $1 == "gs-error") exit 1
-                           if ($1 < 291.5 || $1 > 303.5 || $2 < 415 || $2 > 427) exit 1
-                           if (dir == "along" ? $4 <= $3 : $3 <= $4) exit 1 }' <<< "$line" || bad="$bad [$line]"
-    done < <(watermark_ink "$scratch/out.prn" "$src" "$scratch")
-    [ "$count" -gt 0 ] && [ -z "$bad" ] || failed "$1: $2: the watermark's ink is not centred $5 the sheet:$bad"
-}
 
 # sample_job <edition> <options> <expected per page, or ->: the sample job
 # straight into the prefilter, as `make run` sends it.
