@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -49,6 +50,22 @@ int OpenJobDescriptor(int argc, char* argv[]) {
   return STDIN_FILENO;
 }
 
+// The copies a "%RBINumCopies:" comment line asks for (a whole number of at
+// least 1, saturating); 0 for any other line.
+int ChainCopiesOfLine(const char* line, size_t length) {
+  static const char kComment[] = "%RBINumCopies:";
+  const size_t k = sizeof kComment - 1;
+  if (length <= k || memcmp(line, kComment, k) != 0) return 0;
+  size_t i = k;
+  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
+  long long copies = 0;
+  size_t digits = 0;
+  for (; i < length && line[i] >= '0' && line[i] <= '9'; ++i, ++digits)
+    copies = std::min<long long>(copies * 10 + (line[i] - '0'), INT_MAX);
+  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return digits > 0 && i == length && copies >= 1 ? static_cast<int>(copies) : 0;
+}
+
 // Reads the header comments of the complete lines of job->ahead from
 // *scanned on (a line ends at a CR or an LF; empty lines, as between CR and
 // LF, are skipped); true once they have ended.
@@ -88,20 +105,6 @@ ssize_t ReadJobBytes(int fd, bool waitable, char* buf, size_t size) {
     if (n < 0 && errno == EINTR) continue;
     return n;
   }
-}
-
-int ChainCopiesOfLine(const char* line, size_t length) {
-  static const char kComment[] = "%RBINumCopies:";
-  const size_t k = sizeof kComment - 1;
-  if (length <= k || memcmp(line, kComment, k) != 0) return 0;
-  size_t i = k;
-  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
-  long long copies = 0;
-  size_t digits = 0;
-  for (; i < length && line[i] >= '0' && line[i] <= '9'; ++i, ++digits)
-    if ((copies = copies * 10 + (line[i] - '0')) > INT_MAX) copies = INT_MAX;
-  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
-  return digits > 0 && i == length && copies >= 1 ? static_cast<int>(copies) : 0;
 }
 
 JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job) {

@@ -42,7 +42,3 @@ constexpr ssize_t kReadCancelled = -2;
 ssize_t ReadJobBytes(int fd, bool waitable, char* buf, size_t size);
 // Whether reads of `fd` may wait (anything but a regular file).
 bool JobIsWaitable(int fd);
-
-// The copies a "%RBINumCopies:" comment line asks for (a whole number of at
-// least 1, saturating); 0 for any other line.
-int ChainCopiesOfLine(const char* line, size_t length);
