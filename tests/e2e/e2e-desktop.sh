@@ -39,7 +39,7 @@ e2e_start $(for ed in "${editions[@]}"; do echo "$build/bin/prefilter-$ed"; done
 queues=()
 for ed in "${editions[@]}"; do
     e2e_add_queue "$ed" "$src/samples/sample-$ed.ppd" 2>/dev/null
-    sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$src/samples/sample-$ed.ppd" > "$work/$ed-nocollate.ppd"
+    sample_without_collate "$ed" "$src" > "$work/$ed-nocollate.ppd"
     e2e_add_queue "$ed-nocollate" "$work/$ed-nocollate.ppd" 2>/dev/null
     queues+=("$ed" "$ed-nocollate")
 done

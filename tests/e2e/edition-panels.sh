@@ -70,6 +70,13 @@ panel_options() {
         --resolve 192.168.1.10 2>"$scratch/pdehost-$edition.err"
 }
 
+# sample_without_collate <edition> <source-dir>: the edition's sample
+# printer without its *Collate option (CUPS's chain then repeats collated
+# pages itself), on standard output.
+sample_without_collate() {
+    sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$2/samples/sample-$1.ppd"
+}
+
 # watermark_pages <stream> <options> <source-dir> <scratch-dir>: per rendered
 # page "inside" (the red watermark within the box the options give, centred
 # on an A4 sheet), "none" or "outside", on one line.

@@ -93,3 +93,15 @@ ink() {
     [ "$count" -gt 0 ] && [ -z "$bad" ] || failed "$1: $2: the watermark's ink is not centred $5 the sheet:$bad"
 }
 
+
+# The panels' options of every edition's sample printer (options[edition])
+# and a copy of that printer without *Collate ($work/<edition>/nocollate.ppd).
+declare -A options
+prepare_editions() {
+    local ed
+    for ed in k15 m15 w15 b14 quill; do
+        mkdir -p "$work/$ed"
+        options[$ed]=$(panel_options "$ed" "$build" "$src" "$work/$ed")
+        sample_without_collate "$ed" "$src" > "$work/$ed/nocollate.ppd"
+    done
+}

@@ -45,12 +45,7 @@ sheets() {
     [ "$got " = "$want" ] || failed "$1: $(basename "$2") $3: watermark per sheet: $got"
 }
 
-declare -A options
-for ed in k15 m15 w15 b14 quill; do
-    mkdir -p "$work/$ed"
-    options[$ed]=$(panel_options "$ed" "$build" "$src" "$work/$ed")
-    sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$src/samples/sample-$ed.ppd" > "$work/$ed/nocollate.ppd"
-done
+prepare_editions
 for ed in k15 m15 w15 b14 quill; do
     for doc in manpage.ps standard.banner poppler.ps text.txt; do
         run sheets "$ed" "$work/$doc" "number-up=2"

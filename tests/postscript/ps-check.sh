@@ -94,12 +94,7 @@ sample_job() {
     [ "$got" = "$3" ] || failed "$1: sample job: watermark per page: $got (expected: $3)"
 }
 
-declare -A options
-for ed in k15 m15 w15 b14 quill; do
-    mkdir -p "$work/$ed"
-    options[$ed]=$(panel_options "$ed" "$build" "$src" "$work/$ed")
-    sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$src/samples/sample-$ed.ppd" > "$work/$ed/nocollate.ppd"
-done
+prepare_editions
 for ed in k15 m15 w15 b14 quill; do
     o=${options[$ed]}
     run interpreted "$ed" "PDF" "$work/job.pdf" "$o"
