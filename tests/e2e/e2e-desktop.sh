@@ -49,12 +49,36 @@ failed() { echo "FAIL: $*" >&2; fail=1; }
 has() { grep -qaF -- "$2" "$1" || failed "$(basename "$1"): no line \"$2\""; }
 gs_ok() { "$src/scripts/gs-print.sh" "$1" > "$1.gs" 2>&1 || failed "$(basename "$1"): $(head -c 300 "$1.gs")"; }
 
+# ---- Printing: every queue prints its jobs in turn, the queues side by side ----
+# The sample printers first print the panels' jobs (kept as <edition>-pdf.prn
+# and -txt.prn), then every queue its copies cases (kept in copies/).
+mkdir -p "$work/copies"
+print_panels() {
+    local ed=$1
+    e2e_print "$ed" "$work/job.pdf" "${options[$ed]}" -n 3 -o collate=true > /dev/null &&
+        cp "$E2E_DIR/out/$ed.prn" "$work/$ed-pdf.prn"
+    e2e_print "$ed" "$work/job.txt" "${options[$ed]}" > /dev/null && cp "$E2E_DIR/out/$ed.prn" "$work/$ed-txt.prn"
+}
+print_copies() {
+    local q=$1 job collate id
+    for job in job.pdf job.ps job.txt; do
+        for collate in true false; do
+            id=$(e2e_print "$q" "$work/$job" "" -n 2 -o collate=$collate) ||
+                { echo "FAIL: $q $job collate=$collate did not print" >&2; continue; }
+            cp "$E2E_DIR/out/$q.prn" "$work/copies/$q $job $collate"
+            echo "$id" > "$work/copies/$q $job $collate.id"
+        done
+    done
+}
+printers=()
+for q in "${queues[@]}"; do
+    { case $q in *-nocollate) ;; *) print_panels "$q" ;; esac; print_copies "$q"; } &
+    printers+=($!)
+done
+wait "${printers[@]}"  # (not cupsd, a child of this shell too)
+
 # ---- The panels' options --------------------------------------------------
 for ed in "${editions[@]}"; do
-    e2e_print "$ed" "$work/job.pdf" "${options[$ed]}" -n 3 -o collate=true > /dev/null
-    cp "$E2E_DIR/out/$ed.prn" "$work/$ed-pdf.prn"
-    e2e_print "$ed" "$work/job.txt" "${options[$ed]}" > /dev/null
-    cp "$E2E_DIR/out/$ed.prn" "$work/$ed-txt.prn"
     for prn in "$work/$ed-pdf.prn" "$work/$ed-txt.prn"; do
         [ -s "$prn" ] || { failed "$(basename "$prn") is empty"; continue; }
         gs_ok "$prn"
@@ -92,26 +116,6 @@ for ed in "${editions[@]}"; do
 done
 
 # ---- Copies and pages ---------------------------------------------------------
-# Every queue prints its cases in turn, the queues at the same time.
-mkdir -p "$work/copies"
-print_copies() {
-    local q=$1 job collate id
-    for job in job.pdf job.ps job.txt; do
-        for collate in true false; do
-            id=$(e2e_print "$q" "$work/$job" "" -n 2 -o collate=$collate) ||
-                { echo "FAIL: $q $job collate=$collate did not print" >&2; continue; }
-            cp "$E2E_DIR/out/$q.prn" "$work/copies/$q $job $collate"
-            echo "$id" > "$work/copies/$q $job $collate.id"
-        done
-    done
-}
-printers=()
-for q in "${queues[@]}"; do
-    print_copies "$q" &
-    printers+=($!)
-done
-wait "${printers[@]}"  # (not cupsd, a child of this shell too)
-
 # The copies the stream announces: the job information's, else those CUPS's
 # chain asks of the printer (its last "%RBINumCopies:").
 announced() {
