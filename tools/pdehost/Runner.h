@@ -49,14 +49,46 @@ class Runner {
   void finish();
 
  private:
+  // The verbs' handlers, one per verb, named in the verb table (Script.cpp).
+  friend const Verb* findVerb(const std::string& name);
+  void choosePanel(const Command& c, zor::ui::Window* window);
+  void select(const Command& c, zor::ui::Window* window);
+  void choose(const Command& c, zor::ui::Window* window);
+  void check(const Command& c, zor::ui::Window* window);
+  void click(const Command& c, zor::ui::Window* window);
+  void type(const Command& c, zor::ui::Window* window);
+  void clear(const Command& c, zor::ui::Window* window);
+  void backspace(const Command& c, zor::ui::Window* window);
+  void commit(const Command& c, zor::ui::Window* window);
+  void step(const Command& c, zor::ui::Window* window);
+  void slide(const Command& c, zor::ui::Window* window);
+  void color(const Command& c, zor::ui::Window* window);
+  void time(const Command& c, zor::ui::Window* window);
+  void alert(const Command& c, zor::ui::Window* window);
+  void alertTitle(const Command& c, zor::ui::Window* window);
+  void open(const Command& c, zor::ui::Window* window);
+  void modal(const Command& c, zor::ui::Window* window);
+  void close(const Command& c, zor::ui::Window* window);
+  void help(const Command& c, zor::ui::Window* window);
+  void snapshot(const Command& c, zor::ui::Window* window);
+  void dump(const Command& c, zor::ui::Window* window);
+  void hidePanels(const Command& c, zor::ui::Window* window);
+  void showPanels(const Command& c, zor::ui::Window* window);
+  void mark(const Command& c, zor::ui::Window* window);
+
+  // Runs one command through its verb's handler.
+  void run(const Command& c, zor::ui::Window* window);
+  // The panels a panel-wide command acts on: the current one, or all.
+  bool inScope(size_t panel) const { return current_ < 0 || static_cast<int>(panel) == current_; }
   bool loadDrawing();
   void fail(const Command& c, const std::string& what);
   void refused(const Command& c, const std::string& what);
+  // Lists a user event the control refused, unless ok.
+  void refuseUnless(bool ok, const Command& c, const std::string& what);
   static zor::ui::View* lookup(zor::ui::View* root, const std::string& name);
   zor::ui::View* find(const Command& c, zor::ui::Window* window);
   template <class T>
   T* findAs(const Command& c, zor::ui::Window* window, const char* what);
-  void run(const Command& c, zor::ui::Window* window);
   static size_t countChars(const std::string& s);
   // Commands of a modal block left over when its window's run ended are
   // listed as refused.
