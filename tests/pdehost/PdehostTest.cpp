@@ -522,9 +522,34 @@ TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
   std::remove(panel.c_str());
   std::remove(window.c_str());
 
+  // A picture larger than the drawing makes is named with its size.
+  Result large = run({"--ppd", ppd(), "--bundle", bundle()}, "snapshot 0 " + dir + "never.png 64\n");
+  EXPECT_EQ(large.status, 1);
+  EXPECT_TRUE(has(large.err, "script line 1: view 0 at scale 64 would be 30720 x 16640 pixels; a picture has "
+                             "at most 16384 on a side"))
+      << large.err;
+
   // A view without a frame says so, not that the file cannot be written.
   Result empty = run({"--ppd", ppd(), "--bundle", bundle()},
                      "modal\n  snapshot 202 " + dir + "never.png\n  click 203\nend\nclick 104\n");
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(has(empty.err, "script line 2: view 202 has no size to draw")) << empty.err;
+}
+
+TEST(Pdehost, ARepeatedRefusedEventIsCountedNotKeptEachTime) {
+  // Stepper 107 is disabled: every click on it is refused. What a run keeps
+  // grows with the script's lines, not with the clicks.
+  std::string script;
+  for (int i = 0; i < 3; ++i) script += "step 107 up 100000\n";
+  script += "step 107 down\n";
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()}, script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> refused;
+  for (const auto& l : section(r.out, "events"))
+    if (l.rfind("refused ", 0) == 0) refused.push_back(l);
+  const std::string why = "step refused (tag 107 disabled, hidden or not applicable)";
+  EXPECT_EQ(refused, (std::vector<std::string>{"refused line 1: " + why + ", 100000 times",
+                                               "refused line 2: " + why + ", 100000 times",
+                                               "refused line 3: " + why + ", 100000 times",
+                                               "refused line 4: " + why}));
 }

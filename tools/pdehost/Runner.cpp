@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Quoting.h"
@@ -81,8 +83,13 @@ bool Runner::loadDrawing() {
 void Runner::fail(const Command& c, const std::string& what) {
   if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
 }
-void Runner::refused(const Command& c, const std::string& what) {
-  refused_.push_back("line " + std::to_string(c.line) + ": " + what);
+void Runner::refused(const Command& c, const std::string& what, long times) {
+  std::string text = "line " + std::to_string(c.line) + ": " + what;
+  if (!refused_.empty() && refused_.back().text == text) {
+    refused_.back().times += times;
+    return;
+  }
+  refused_.push_back(Refusal{std::move(text), times});
 }
 
 // The view of a script name: a tag, or "@" and the identifier a control
@@ -126,8 +133,8 @@ T* Runner::findAs(const Command& c, ui::Window* window, const char* what) {
 
 void Runner::run(const Command& c, ui::Window* window) { (this->*c.spec->run)(c, window); }
 
-void Runner::refuseUnless(bool ok, const Command& c, const std::string& what) {
-  if (!ok) refused(c, what + " refused (tag " + c.args[0] + " disabled, hidden or not applicable)");
+void Runner::refuseUnless(bool ok, const Command& c, const std::string& what, long times) {
+  if (!ok) refused(c, what + " refused (tag " + c.args[0] + " disabled, hidden or not applicable)", times);
 }
 
 void Runner::choosePanel(const Command& c, ui::Window*) {
@@ -208,7 +215,10 @@ void Runner::step(const Command& c, ui::Window* window) {
   auto* s = findAs<ui::Stepper>(c, window, "a stepper");
   if (!s) return;
   const int n = c.args.size() > 2 ? std::atoi(c.args[2].c_str()) : 1;
-  for (int i = 0; i < n; ++i) refuseUnless(c.args[1] == "up" ? s->userIncrement() : s->userDecrement(), c, "step");
+  const bool up = c.args[1] == "up";
+  long refusals = 0;
+  for (int i = 0; i < n; ++i) refusals += (up ? s->userIncrement() : s->userDecrement()) ? 0 : 1;
+  refuseUnless(refusals == 0, c, "step", refusals);
 }
 
 void Runner::slide(const Command& c, ui::Window* window) {
@@ -301,18 +311,23 @@ void Runner::dump(const Command& c, ui::Window* window) {
 void Runner::snapshot(const Command& c, ui::Window* window) {
   ui::View* v = find(c, window);
   if (!v) return;
-  const double scale = c.args.size() > 2 ? std::strtod(c.args[2].c_str(), nullptr) : 1.0;
+  const std::string scaleText = c.args.size() > 2 ? c.args[2] : "1";
+  const double scale = std::strtod(scaleText.c_str(), nullptr);
   const PanelEntry* panel = nullptr;
   for (const auto& e : panels_)
     if (!window && e.view == v) panel = &e;
   const bool isContent = window && v == window->contentView();
   const ui::Rect own = v->frame();
   const ui::Rect f = isContent && (own.width <= 0 || own.height <= 0) ? window->frame() : own;
-  if (!(scale > 0)) {
-    fail(c, "snapshot scale " + c.args[2] + " is not above 0");
-  } else if (!(f.width > 0 && f.height > 0)) {
+  // The picture's size in pixels, as a number that cannot overflow.
+  const double width = std::ceil(f.width * scale), height = std::ceil(f.height * scale);
+  if (!(f.width > 0 && f.height > 0)) {
     fail(c, "view " + c.args[0] + " has no size to draw (frame " + std::to_string(f.width) + " x " +
                 std::to_string(f.height) + ")");
+  } else if (width > graphics::kMaxImageSide || height > graphics::kMaxImageSide) {
+    fail(c, "view " + c.args[0] + " at scale " + scaleText + " would be " + number(width) + " x " +
+                number(height) + " pixels; a picture has at most " + std::to_string(graphics::kMaxImageSide) +
+                " on a side");
   } else if (!loadDrawing()) {
     fail(c, "cannot load the drawing library " + quoted(graphics::kLibraryName) + ": " + drawingError_);
   } else if (!(panel ? writePanelPNG_(v, panel->name.c_str(), scale, c.args[1].c_str())
@@ -354,6 +369,13 @@ void Runner::mark(const Command& c, ui::Window*) {
   }
   host_.setRequestingPanel(nullptr);
   host_.willChangePPDOptionKeyValue(c.args[0], c.args[1]);
+}
+
+// A whole number of pixels, as people write it.
+std::string Runner::number(double pixels) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", pixels);
+  return text;
 }
 
 // Characters as a text field takes them one by one (a stray byte is one).

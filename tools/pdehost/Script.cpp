@@ -136,6 +136,16 @@ bool checkArgs(const Command& c, std::string* why) {
           return false;
         }
         break;
+      case 's': {
+        // Refused here, by its value, before the drawing turns it into a
+        // picture size: inf, nan and 1e300 are numbers too.
+        const double scale = isNumber(a) ? std::strtod(a.c_str(), nullptr) : 0;
+        if (!(scale > 0 && scale <= kMaxSnapshotScale)) {
+          *why = "scale " + a + " is not a number above 0 and at most " + std::to_string(static_cast<int>(kMaxSnapshotScale));
+          return false;
+        }
+        break;
+      }
       case 'c': {
         // A repeat count drives a loop of user events: bounded, so that no
         // script runs for ever.
@@ -186,7 +196,7 @@ const Verb* findVerb(const std::string& name) {
       {"modal", "?w", Place::Anywhere, &Runner::modal},
       {"close", "", Place::BlockOnly, &Runner::close},
       {"help", "", Place::TopOnly, &Runner::help},
-      {"snapshot", "tw?n", Place::Anywhere, &Runner::snapshot},
+      {"snapshot", "tw?s", Place::Anywhere, &Runner::snapshot},
       {"dump", "?t", Place::Anywhere, &Runner::dump},
       {"hide", "", Place::TopOnly, &Runner::hidePanels},
       {"show", "", Place::TopOnly, &Runner::showPanels},

@@ -23,8 +23,8 @@ enum class Place { Anywhere, TopOnly, BlockOnly };
 struct Verb {
   const char* name;
   // Argument shapes: t tag, i integer, n number, w any word, c repeat count,
-  // and the fixed word sets b (on off 1 0), d (up down), o (ok cancel). A
-  // '?' makes the rest optional.
+  // s snapshot scale, and the fixed word sets b (on off 1 0), d (up down),
+  // o (ok cancel). A '?' makes the rest optional.
   const char* args;
   Place place;
   // Carries out one command of this verb, in the running window (nullptr
@@ -47,10 +47,12 @@ struct Command {
 // unterminated quote or a bad escape.
 bool tokenize(const std::string& line, std::vector<std::string>* words, std::string* error);
 
-// Limits of a script: "modal" blocks nested inside one another, and the
-// count of a repeated event ("step TAG up N", "backspace TAG N").
+// Limits of a script: "modal" blocks nested inside one another, the count
+// of a repeated event ("step TAG up N", "backspace TAG N"), and the scale of
+// a snapshot (pixels per point: above 0, at most this).
 constexpr int kMaxModalDepth = 16;
 constexpr long kMaxRepeatCount = 100000;
+constexpr double kMaxSnapshotScale = 64;
 
 // The row of a verb; nullptr for an unknown one.
 const Verb* findVerb(const std::string& name);
