@@ -373,6 +373,20 @@ TEST(Pdehost, ARefusedSaveStillWritesTheReportAndNamesTheAlert) {
   Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "type 103 nosave\n");
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
+
+  // Without an error message the refusal names the alert, else the status.
+  const std::pair<std::string, std::string> reasons[] = {
+      {"alert", ": alert \"This name cannot be used.\" (key \"Message2\")\n"
+                "pdehost: alert shown: \"This name cannot be used.\" (key \"Message2\")\n"},
+      {"status", ": status -3\n"},
+      {"silent", " and gave no reason (no message, no alert, status 0)\n"},
+  };
+  for (const auto& [name, reason] : reasons) {
+    Result r = run({"--ppd", ppd(), "--bundle", bundle()}, "type 103 " + name + "\n");
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.err, "pdehost: panel \"Test Panel\" refused to save its values" + reason) << name;
+    EXPECT_TRUE(has(r.out, "result: save refused\n")) << name;
+  }
 }
 
 TEST(Pdehost, CommandsQueuedAfterTheWindowClosedAreListedAsRefused) {

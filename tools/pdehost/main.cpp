@@ -295,6 +295,22 @@ int presentPanels(Dialog& dialog) {
   return status;
 }
 
+// Why a panel refused to save, after "refused to save its values": the
+// message of its error, else the alerts it showed while saving (from
+// firstAlert on), else its bare status.
+std::string refusalReason(const pde::Error& err, size_t firstAlert) {
+  const std::string status = " (" + std::to_string(err.code) + ")";
+  if (!err.message.empty()) return ": " + err.message + status;
+  const auto& alerts = ui::alerts();
+  if (firstAlert < alerts.size()) {
+    std::string text = ": alert " + alertText(alerts[firstAlert]);
+    for (size_t i = firstAlert + 1; i < alerts.size(); ++i) text += "; alert " + alertText(alerts[i]);
+    return err.code ? text + status : text;
+  }
+  if (err.code) return ": status " + std::to_string(err.code);
+  return " and gave no reason (no message, no alert, status 0)";
+}
+
 // With --print every panel is asked shouldPrint first; a no cancels. Then
 // every panel saves. kExitOK, kExitCancelled, or kExitError with
 // *saveRefused when a panel refused to save.
@@ -314,14 +330,15 @@ int printAndSave(const Args& args, Dialog& dialog, bool* saveRefused) {
   for (auto& e : dialog.panels) {
     host.setRequestingPanel(e.panel);
     pde::Error err;
+    const size_t firstAlert = ui::alerts().size();
     if (!e.panel->saveValuesAndReturnError(&err)) {
-      std::cerr << "pdehost: panel " << quoted(e.name) << " refused to save its values: " << err.message << " ("
-                << err.code << ")\n";
+      std::cerr << "pdehost: panel " << quoted(e.name) << " refused to save its values"
+                << refusalReason(err, firstAlert) << "\n";
       *saveRefused = true;
       status = kExitError;
     }
   }
-  // Say which alert the user saw when the save was refused.
+  // Every alert the user saw while the panels saved, when one refused.
   if (*saveRefused) {
     for (size_t i = alertsBefore; i < ui::alerts().size(); ++i)
       std::cerr << "pdehost: alert shown: " << alertText(ui::alerts()[i]) << "\n";

@@ -157,15 +157,22 @@ class TestPanel : public pde::Panel, public ui::Object {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
     }
-    // A name the panel will not save: the alert says why, the save is refused.
-    if (name_->stringValue() == "nosave") {
+    // Names the panel will not save, each refused its own way: with an
+    // alert and an error ("nosave"), an alert only ("alert"), a status only
+    // ("status") or nothing at all ("silent").
+    const std::string name = name_->stringValue();
+    if (name == "nosave" || name == "alert") {
       ui::Alert alert;
       alert.setMessageText("");
       alert.setInformativeText(text("Message2"));
       alert.setInformativeKey("Message2");
       alert.addButtonWithTitle("OK");
       alert.runModal();
-      if (error) *error = pde::Error{-2, "test", "name refused"};
+      if (error && name == "nosave") *error = pde::Error{-2, "test", "name refused"};
+      return false;
+    }
+    if (name == "status" || name == "silent") {
+      if (error && name == "status") *error = pde::Error{-3, "test", ""};
       return false;
     }
     PrintSettings* s = host_->printSettings();
