@@ -503,10 +503,18 @@ TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
   // Without a PPD no panel is offered, so no button is tried.
   EXPECT_FALSE(has(nibs.out, "[opens")) << nibs.out;
 
+  // Every window the panel opens, found by driving its controls: a button,
+  // a pop-up choice that opens one at once, a button that opens another
+  // after that choice. The choices that open nothing (quality, paper type,
+  // the check boxes) are not listed.
   Result opens = run({"--describe", "--bundle", bundle(), "--ppd", ppd()});
   ASSERT_EQ(opens.status, 0) << opens.err;
   EXPECT_EQ(section(opens.out, "opens \"Test Panel\""),
-            std::vector<std::string>{"button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\""});
+            (std::vector<std::string>{
+                "button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\"",
+                "popup tag=108 item 1 \"Custom\" opens window \"Setup\" id=\"setupWindow\"",
+                "button tag=104 title=\"Setup...\" with popup tag=108 item 1 \"Custom\" opens window \"Details\" "
+                "id=\"detailsWindow\""}));
   EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
 }
 

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -70,18 +72,24 @@ std::string alertText(const ui::AlertRecord& a) {
   return text;
 }
 
-// --describe sends the panels' button actions: whatever one of them would
-// remember goes to a scratch folder, never to the user's preferences or
-// settings cache. The folder goes when the object does.
+// --describe drives the panels' controls: whatever one of them would
+// remember goes to a scratch folder (preferences, settings caches, the help
+// list) or to memory (passwords), never to the user's own stores, and
+// nothing is read from them. The folder goes when the object does.
 class ScratchStores {
  public:
   ScratchStores() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pdehost-describe-XXXXXX";
-    if (!mkdtemp(pattern.data())) return;
+    if (!mkdtemp(pattern.data())) {
+      error_ = std::strerror(errno);
+      return;
+    }
     dir_ = pattern;
     for (const char* name : {"ZOR_PREFS_ROOT", "ZOR_PREFS_SYSTEM_ROOT", "ZOR_CACHE_ROOT", "ZOR_CACHE_SYSTEM_ROOT"})
       setenv(name, (dir_ + "/" + name).c_str(), 1);
+    setenv("ZOR_HELP_LIST", (dir_ + "/help-list.plist").c_str(), 1);
+    setenv("ZOR_SECRETS_BACKEND", "memory", 1);
   }
   ~ScratchStores() {
     std::error_code ignored;
@@ -90,8 +98,12 @@ class ScratchStores {
   ScratchStores(const ScratchStores&) = delete;
   ScratchStores& operator=(const ScratchStores&) = delete;
 
+  // Why the folder could not be made; empty when it was.
+  const std::string& error() const { return error_; }
+
  private:
   std::string dir_;
+  std::string error_;
 };
 
 // What a run holds. Torn down in the order it must be: the panels first,
@@ -391,7 +403,14 @@ int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int stat
 int runHost(const Args& args) {
   // Created before anything loads: the panels read their stores from the start.
   std::unique_ptr<ScratchStores> scratch;
-  if (args.describe) scratch = std::make_unique<ScratchStores>();
+  if (args.describe) {
+    scratch = std::make_unique<ScratchStores>();
+    if (!scratch->error().empty()) {
+      std::cerr << "pdehost: --describe: cannot make a scratch folder for the panels' stores: " << scratch->error()
+                << "\n";
+      return kExitError;
+    }
+  }
   std::vector<Command> script;
   if (const int status = readScript(args, &script); status != kExitOK) return status;
 
