@@ -329,6 +329,18 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
     rmdir(d.c_str());
 }
 
+TEST(Pdehost, TheBuildsProgramFindsTheBuildsBundlesByName) {
+  // ZOR_PDEHOST is the program the build made: a name is a bundle of the
+  // build's plug-in folder, nothing installed needed.
+  const std::string folder = bundle().substr(0, bundle().rfind('/'));
+  Result r = run({"--ppd", ppd(), "--bundle", "pdehost_testpanel"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "[summary \"Test Panel\"]\n")) << r.out;
+  Result none = run({"--ppd", ppd(), "--bundle", "no-such-panel"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(has(none.err, "not in the plug-in folders searched: " + folder + "\n")) << none.err;
+}
+
 TEST(Pdehost, OptionsTakeTheirValueAfterAnEqualsSignAndHelpTellsTheDefaults) {
   Result r = run({"--ppd=" + ppd(), "--bundle=" + bundle(), "--printer=Desk", "-e", "select 101 2"});
   ASSERT_EQ(r.status, 0) << r.err;
