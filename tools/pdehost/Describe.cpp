@@ -152,16 +152,19 @@ class Prober {
     // What each button opens in the panel as it opened.
     std::map<ui::Button*, std::set<Opened>> found;
     for (ui::Button* b : buttons)
-      for (const Opened& w : press(e, *b)) {
+      for (const Opened& w : windowsOpenedBy(e, *b)) {
         out_ << buttonText(*b) << " opens " << windowText(w) << "\n";
         found[b].insert(w);
       }
     // What a choice opens itself, and what a button opens only after it.
     for (const Choice& c : choices) {
-      for (const Opened& w : choose(e, c)) out_ << c.text << " opens " << windowText(w) << "\n";
+      show(c);
+      for (const Opened& w : windowsOpenedBy(e, *c.control)) out_ << c.text << " opens " << windowText(w) << "\n";
+      // Shown again (a window's Cancel may have taken the choice back) for
+      // the buttons that read it from the screen.
       show(c);
       for (ui::Button* b : buttons)
-        for (const Opened& w : press(e, *b))
+        for (const Opened& w : windowsOpenedBy(e, *b))
           if (found[b].insert(w).second)
             out_ << buttonText(*b) << " with " << c.text << " opens " << windowText(w) << "\n";
       reset();
@@ -201,7 +204,7 @@ class Prober {
 
   // The windows one action of the panel opened (not those they opened in
   // turn); each ends as Cancel, having no answer.
-  std::vector<Opened> act(const PanelEntry& e, ui::View& v) {
+  std::vector<Opened> windowsOpenedBy(const PanelEntry& e, ui::View& v) {
     ui::resetModalState();
     host_.setRequestingPanel(e.panel);
     v.sendAction();
@@ -212,24 +215,15 @@ class Prober {
     return opened;
   }
 
-  std::vector<Opened> press(const PanelEntry& e, ui::Button& b) { return act(e, b); }
-
-  std::vector<Opened> choose(const PanelEntry& e, const Choice& c) {
-    set(c);
-    return act(e, *c.control);
-  }
-
-  // The control shows the choice (a window's Cancel may have taken it back),
-  // for the buttons that read it from the screen.
-  static void show(const Choice& c) { set(c); }
-
-  static void set(const Choice& c) {
+  // The control shows the choice.
+  static void show(const Choice& c) {
     if (auto* p = dynamic_cast<ui::PopUpButton*>(c.control))
       p->selectItemAtIndex(c.value);
     else if (auto* b = dynamic_cast<ui::Button*>(c.control))
       b->setState(c.value);
   }
 
+  // Back to the dialog as it opened.
   void reset() {
     ui::resetModalState();
     if (ppd_file_t* ppd = host_.ppdFile())
