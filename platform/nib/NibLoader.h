@@ -135,6 +135,8 @@ class Loader {
   std::shared_ptr<ui::Object> makeObject(const json& d, const Where& where);
   std::shared_ptr<ui::View> makeView(const json& d, const Where& where);
   bool configureView(ui::View& v, const std::string& kind, const json& d, const Where& where);
+  bool configureTable(ui::TableView& table, const json& d, const Where& where);
+  bool configureTabs(ui::TabView& tabs, const json& d, const Where& where);
   bool addSubviews(ui::View& parent, const json& d, const Where& where);
   bool registerId(ui::Object& o, const json& d, const Where& where);
   ui::Object* lookup(const std::string& id, const Where& where, const char* what);

@@ -186,7 +186,74 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
     std::string time;
     if (!getString(d, "time", &time, where)) return false;
     if (!time.empty() && !tp.setTimeString(time)) return fail(where, "\"time\" must be \"hh:mm\"");
+  } else if (kind == "tableview") {
+    return configureTable(static_cast<ui::TableView&>(v), d, where);
+  } else if (kind == "tabview") {
+    return configureTabs(static_cast<ui::TabView&>(v), d, where);
   }
+  return true;
+}
+
+bool Loader::configureTable(ui::TableView& table, const json& d, const Where& where) {
+  auto columns = d.find("columns");
+  if (columns != d.end()) {
+    if (!columns->is_array()) return fail(where, "\"columns\" must be a list");
+    for (size_t i = 0; i < columns->size(); ++i) {
+      const json& c = (*columns)[i];
+      const Where columnWhere = where + (".columns[" + std::to_string(i) + "]");
+      if (!c.is_object()) return fail(columnWhere, "a column must be an object");
+      if (!checkKeys(c, {"identifier", "title", "width"}, {}, columnWhere)) return false;
+      ui::TableColumn column;
+      if (!getString(c, "identifier", &column.identifier, columnWhere) ||
+          !getString(c, "title", &column.headerTitle, columnWhere) ||
+          !getNumber(c, "width", &column.width, columnWhere))
+        return false;
+      table.addTableColumn(column);
+    }
+  }
+  auto rows = d.find("rows");
+  if (rows == d.end()) return true;
+  if (!rows->is_array()) return fail(where, "\"rows\" must be a list");
+  std::vector<std::vector<std::string>> cells;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const json& row = (*rows)[i];
+    const Where rowWhere = where + (".rows[" + std::to_string(i) + "]");
+    if (!row.is_array()) return fail(rowWhere, "a row must be a list of texts");
+    cells.emplace_back();
+    for (const json& cell : row) {
+      if (!cell.is_string()) return fail(rowWhere, "a row must be a list of texts");
+      cells.back().push_back(cell.get<std::string>());
+    }
+  }
+  table.setRows(std::move(cells));
+  return true;
+}
+
+// Each item's views are made as a view's subviews are; the tab view itself
+// takes none, since it shows one item's view at a time.
+bool Loader::configureTabs(ui::TabView& tabs, const json& d, const Where& where) {
+  if (d.contains("subviews")) return fail(where, "a tab view's views go in its \"items\"");
+  auto items = d.find("items");
+  if (items != d.end()) {
+    if (!items->is_array()) return fail(where, "\"items\" must be a list");
+    for (size_t i = 0; i < items->size(); ++i) {
+      const json& item = (*items)[i];
+      const Where itemWhere = where + (".items[" + std::to_string(i) + "]");
+      if (!item.is_object()) return fail(itemWhere, "an item must be an object");
+      if (!checkKeys(item, {"identifier", "label", "subviews"}, {}, itemWhere)) return false;
+      std::string identifier, label;
+      if (!getString(item, "identifier", &identifier, itemWhere) || !getString(item, "label", &label, itemWhere))
+        return false;
+      auto view = std::make_shared<ui::View>();
+      if (!addSubviews(*view, item, itemWhere)) return false;
+      tabs.addTabViewItem(identifier, label, view);
+    }
+  }
+  int selected = tabs.indexOfSelectedTabViewItem();
+  if (!getInt(d, "selected", &selected, where)) return false;
+  if (selected < -1 || selected >= tabs.numberOfTabViewItems())
+    return fail(where, "\"selected\" names no item");
+  tabs.selectTabViewItemAtIndex(selected);
   return true;
 }
 
