@@ -13,8 +13,9 @@
 //   - a visible label ending in ":" has a control beside it (right of it on
 //     its line, or just under it);
 //   - a visible button has a title.
-// ZOR_LAYOUT_AS_ADMIN runs the same walk as an administrator on system 10.6,
-// where the administrator settings windows open.
+// The windows a job opens as it prints (the accounting input window) are
+// checked too. ZOR_LAYOUT_AS_ADMIN runs the same walk as an administrator on
+// system 10.6, where the administrator settings windows open.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/printing/Printing.h"
 #include "tests/support/Subprocess.h"
 
 using namespace zor;
@@ -48,6 +50,8 @@ struct Sample {
   // reaching one has lost a way in, not only a fault.
   std::vector<std::string> windows;
   std::vector<std::string> adminWindows;  // reached as an administrator on 10.6 only
+  // The accounting panel's print-settings key prefix (none without one).
+  std::string keyPrefix;
 };
 
 const std::vector<std::string> kFinishingWindows = {"Separator Pages", "Tab Margin Shift", "Booklet Margin",
@@ -63,21 +67,30 @@ const Sample kSamples[] = {
     {"k15",
      {"features-k15", "account-k15", "imageoptions-k15"},
      Joined(kFinishingWindows, {"Trimmer", "User Settings", "Image Adjustment", "Color Balance"}),
-     {"Administrator Settings"}},
+     {"Administrator Settings"},
+     "com.zor.qam.printsettings."},
     {"m15",
      {"features-m15", "account-m15", "watermark-m15", "imageoptions-m15"},
      Joined(kFinishingWindows,
             {"Trimmer", "User Settings", "Print Type Setup", "Edit Watermark", "Image Adjustment", "Color Balance"}),
-     {"Administrator Settings"}},
+     {"Administrator Settings"},
+     "com.zor.qet.printsettings."},
     {"w15",
      {"account-w15", "watermark-w15", "imageoptions-w15"},
      {"User Settings", "Print Type Setup", "Edit Watermark", "Image Adjustment", "Color Balance"},
-     {"Administrator Settings"}},
-    {"b14", {"features-b14", "account-b14"}, Joined(kFinishingWindows, {"User Settings", "Print Type Setup"}),
-     {"Administrator Settings"}},
+     {"Administrator Settings"},
+     "com.zor.qoh.printsettings."},
+    {"b14",
+     {"features-b14", "account-b14"},
+     Joined(kFinishingWindows, {"User Settings", "Print Type Setup"}),
+     {"Administrator Settings"},
+     "com.zor.qoh.printsettings."},
     {"quill", {"jobtype-quill", "jobaccount-quill", "watermark-m15"}, {"User Settings", "Edit Watermark"},
-     {"Administrator Settings"}},
+     {"Administrator Settings"},
+     ""},
 };
+
+void PrintTo(const Sample& s, std::ostream* os) { *os << "sample-" << s.edition; }
 
 bool AsAdministrator() { return !testsupport::Env("ZOR_LAYOUT_AS_ADMIN").empty(); }
 
@@ -249,6 +262,15 @@ class Walk {
     ui::resetModalState();
   }
 
+  // The panel's part in printing a job: any window it opens then is walked.
+  void Printing(pde::Panel& panel) {
+    panel_ = &panel;
+    ArmWindows();
+    host_.setRequestingPanel(panel_);
+    panel.shouldPrint();
+    ui::resetModalState();
+  }
+
   const std::set<std::string>& windows() const { return windows_; }
   const std::vector<std::string>& faults() const { return faults_; }
 
@@ -374,74 +396,123 @@ class Walk {
   std::vector<std::string> faults_;
 };
 
-class Layout : public ::testing::TestWithParam<Sample> {};
-
-TEST_P(Layout, EveryPanelAndWindowIsWhole) {
-  const Sample& s = GetParam();
-  if (AsAdministrator()) {
-    overrideIsAdministrator(true);
-    setenv("ZOR_KERNEL_RELEASE", "10.8.0", 1);
-    osversion::ResetVersionCacheForTesting();
-  }
-  setMainBundle(Bundle::makeVirtual(PlistValue::dict({{"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")}})));
-  const std::string ppd = testsupport::Env("ZOR_SOURCE_DIR") + "/samples/sample-" + s.edition + ".ppd";
-  std::set<std::string> windows;
-  std::vector<std::string> faults;
-  {
-    pde::DialogHost host;
+// One print dialog on a sample printer: its bundles loaded, their panels
+// made, shown and restored in the print dialog's order (as the dialog host
+// runs them), from the print settings given.
+class Dialog {
+ public:
+  Dialog(const Sample& s, const std::string& settings) : printer_(std::string("sample-") + s.edition) {
+    const std::string ppd = testsupport::Env("ZOR_SOURCE_DIR") + "/samples/" + printer_ + ".ppd";
     std::string why;
-    ASSERT_EQ(host.openPPD(ppd, &why), noErr) << why;
+    if (host_.openPPD(ppd, &why) != noErr) {
+      error_ = why;
+      return;
+    }
     Printer printer;
-    printer.id = printer.name = std::string("sample-") + s.edition;
-    host.printSession()->setCurrentPrinter(printer);
-    std::vector<std::unique_ptr<pde::PlugInBundle>> bundles;
-    std::vector<std::unique_ptr<pde::Panel>> panels;
+    printer.id = printer.name = printer_;
+    host_.printSession()->setCurrentPrinter(printer);
+    PrintSettings::fromCupsOptions(settings, host_.printSettings());
     for (const std::string& name : s.bundles) {
       std::unique_ptr<pde::PlugInBundle> b;
-      ASSERT_EQ(pde::PlugInBundle::load(testsupport::Env("ZOR_PLUGIN_DIR") + "/" + name + ".plugin", &b, &why), noErr)
-          << why;
-      auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &host);
-      ASSERT_TRUE(list && !list->empty()) << name << " offers no panel on " << ppd;
-      for (auto& p : *list) {
-        host.addPanel(p.get());
-        panels.push_back(std::move(p));
+      if (pde::PlugInBundle::load(testsupport::Env("ZOR_PLUGIN_DIR") + "/" + name + ".plugin", &b, &why) != noErr) {
+        error_ = why;
+        return;
       }
-      bundles.push_back(std::move(b));
+      auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &host_);
+      bundles_.push_back(std::move(b));
+      if (!list || list->empty()) {
+        error_ = name + " offers no panel on " + ppd;
+        return;
+      }
+      for (auto& p : *list) {
+        host_.addPanel(p.get());
+        panels_.push_back(std::move(p));
+      }
     }
-    // The print dialog's order (as the dialog host runs it).
-    for (auto& p : panels) {
-      host.setRequestingPanel(p.get());
+    for (auto& p : panels_) {
+      host_.setRequestingPanel(p.get());
       p->supportedPPDOptionKeys();
     }
-    std::vector<ui::View*> views;
-    for (auto& p : panels) {
-      host.setRequestingPanel(p.get());
-      views.push_back(p->panelView());
+    for (auto& p : panels_) {
+      host_.setRequestingPanel(p.get());
+      views_.push_back(p->panelView());
+      if (!views_.back()) error_ = p->panelName() + " has no view";
       pde::Error error;
       p->restoreValuesAndReturnError(&error);
       p->willShow();
     }
-    Walk walk(host, std::string("sample-") + s.edition);
-    for (size_t i = 0; i < panels.size(); ++i) {
-      ASSERT_NE(views[i], nullptr) << panels[i]->panelName();
-      walk.Panel(*panels[i], *views[i]);
-    }
-    windows = walk.windows();
-    faults = walk.faults();
-    panels.clear();
+  }
+  ~Dialog() {
+    panels_.clear();
     ui::resetModalState();
-    bundles.clear();
+    bundles_.clear();
     unregisterAllBundles();
   }
+
+  const std::string& error() const { return error_; }
+  const std::string& printer() const { return printer_; }
+  pde::DialogHost& host() { return host_; }
+  size_t size() const { return panels_.size(); }
+  pde::Panel& panel(size_t i) { return *panels_[i]; }
+  ui::View& view(size_t i) { return *views_[i]; }
+
+ private:
+  std::string printer_, error_;
+  pde::DialogHost host_;
+  std::vector<std::unique_ptr<pde::PlugInBundle>> bundles_;
+  std::vector<std::unique_ptr<pde::Panel>> panels_;
+  std::vector<ui::View*> views_;
+};
+
+void ExpectWhole(const Walk& walk, const std::string& printer, const std::vector<std::string>& expected) {
   std::ostringstream all;
-  for (const auto& f : faults) all << "\n  " << f;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " fault(s) on sample-" << s.edition << ":" << all.str();
+  for (const auto& f : walk.faults()) all << "\n  " << f;
+  EXPECT_TRUE(walk.faults().empty()) << walk.faults().size() << " fault(s) on " << printer << ":" << all.str();
+  std::ostringstream seen;
+  for (const auto& w : walk.windows()) seen << " \"" << w << "\"";
+  for (const auto& w : expected)
+    EXPECT_TRUE(walk.windows().count(w)) << "never opened: \"" << w << "\"; opened:" << seen.str();
+}
+
+class Layout : public ::testing::TestWithParam<Sample> {
+ protected:
+  void SetUp() override {
+    if (AsAdministrator()) {
+      overrideIsAdministrator(true);
+      setenv("ZOR_KERNEL_RELEASE", "10.8.0", 1);
+      osversion::ResetVersionCacheForTesting();
+    }
+    setMainBundle(
+        Bundle::makeVirtual(PlistValue::dict({{"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")}})));
+  }
+  void TearDown() override { resetIdentityOverrides(); }
+};
+
+TEST_P(Layout, EveryPanelAndWindowIsWhole) {
+  const Sample& s = GetParam();
+  Dialog dialog(s, "");
+  ASSERT_EQ(dialog.error(), "");
+  Walk walk(dialog.host(), dialog.printer());
+  for (size_t i = 0; i < dialog.size(); ++i) walk.Panel(dialog.panel(i), dialog.view(i));
   std::vector<std::string> expected = s.windows;
   if (AsAdministrator()) expected.insert(expected.end(), s.adminWindows.begin(), s.adminWindows.end());
-  std::ostringstream seen;
-  for (const auto& w : windows) seen << " \"" << w << "\"";
-  for (const auto& w : expected) EXPECT_TRUE(windows.count(w)) << "never opened: \"" << w << "\"; opened:" << seen.str();
-  if (AsAdministrator()) resetIdentityOverrides();
+  ExpectWhole(walk, dialog.printer(), expected);
+}
+
+// The windows a job opens as it prints: the accounting panels' input window,
+// with the user's remembered choice of entering the details at print time.
+TEST_P(Layout, PrintTimeWindowsAreWhole) {
+  const Sample& s = GetParam();
+  if (s.keyPrefix.empty() || AsAdministrator()) GTEST_SKIP() << "no window opens as this sample prints";
+  std::string settings;
+  for (const char* remembered : {"JBAManageTypeListReference=2", "JBAUserSettingRadioBtnReference=0",
+                                 "JBAUserInputRadioBtnReference=1"})
+    settings += std::string("sample-") + s.edition + s.keyPrefix + remembered + " ";
+  Dialog dialog(s, settings);
+  ASSERT_EQ(dialog.error(), "");
+  Walk walk(dialog.host(), dialog.printer());
+  for (size_t i = 0; i < dialog.size(); ++i) walk.Printing(dialog.panel(i));
+  ExpectWhole(walk, dialog.printer(), {"Job Authentication"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Layout, ::testing::ValuesIn(kSamples),
