@@ -194,23 +194,34 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
   return true;
 }
 
-bool Loader::configureTable(ui::TableView& table, const json& d, const Where& where) {
-  auto columns = d.find("columns");
-  if (columns != d.end()) {
-    if (!columns->is_array()) return fail(where, "\"columns\" must be a list");
-    for (size_t i = 0; i < columns->size(); ++i) {
-      const json& c = (*columns)[i];
-      const Where columnWhere = where + (".columns[" + std::to_string(i) + "]");
-      if (!c.is_object()) return fail(columnWhere, "a column must be an object");
-      if (!checkKeys(c, {"identifier", "title", "width"}, {}, columnWhere)) return false;
-      ui::TableColumn column;
-      if (!getString(c, "identifier", &column.identifier, columnWhere) ||
-          !getString(c, "title", &column.headerTitle, columnWhere) ||
-          !getNumber(c, "width", &column.width, columnWhere))
-        return false;
-      table.addTableColumn(column);
-    }
+// A list of objects under key (absent: nothing to do): each checked for its
+// keys and handed to fn with its place ("key[i]").
+bool Loader::eachObject(const json& d, const char* key, const std::set<std::string>& keys, const Where& where,
+                        const std::function<bool(const json&, const Where&)>& fn) {
+  auto list = d.find(key);
+  if (list == d.end()) return true;
+  if (!list->is_array()) return fail(where, std::string("\"") + key + "\" must be a list");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& o = (*list)[i];
+    const Where at = where + ("." + std::string(key) + "[" + std::to_string(i) + "]");
+    if (!o.is_object()) return fail(at, std::string("an entry of \"") + key + "\" must be an object");
+    if (!checkKeys(o, keys, {}, at) || !fn(o, at)) return false;
   }
+  return true;
+}
+
+bool Loader::configureTable(ui::TableView& table, const json& d, const Where& where) {
+  const bool columnsRead = eachObject(d, "columns", {"identifier", "title", "width"}, where,
+                                     [&](const json& c, const Where& at) {
+                                       ui::TableColumn column;
+                                       if (!getString(c, "identifier", &column.identifier, at) ||
+                                           !getString(c, "title", &column.headerTitle, at) ||
+                                           !getNumber(c, "width", &column.width, at))
+                                         return false;
+                                       table.addTableColumn(column);
+                                       return true;
+                                     });
+  if (!columnsRead) return false;
   auto rows = d.find("rows");
   if (rows == d.end()) return true;
   if (!rows->is_array()) return fail(where, "\"rows\" must be a list");
@@ -233,22 +244,18 @@ bool Loader::configureTable(ui::TableView& table, const json& d, const Where& wh
 // takes none, since it shows one item's view at a time.
 bool Loader::configureTabs(ui::TabView& tabs, const json& d, const Where& where) {
   if (d.contains("subviews")) return fail(where, "a tab view's views go in its \"items\"");
-  auto items = d.find("items");
-  if (items != d.end()) {
-    if (!items->is_array()) return fail(where, "\"items\" must be a list");
-    for (size_t i = 0; i < items->size(); ++i) {
-      const json& item = (*items)[i];
-      const Where itemWhere = where + (".items[" + std::to_string(i) + "]");
-      if (!item.is_object()) return fail(itemWhere, "an item must be an object");
-      if (!checkKeys(item, {"identifier", "label", "subviews"}, {}, itemWhere)) return false;
-      std::string identifier, label;
-      if (!getString(item, "identifier", &identifier, itemWhere) || !getString(item, "label", &label, itemWhere))
-        return false;
-      auto view = std::make_shared<ui::View>();
-      if (!addSubviews(*view, item, itemWhere)) return false;
-      tabs.addTabViewItem(identifier, label, view);
-    }
-  }
+  const bool itemsRead = eachObject(d, "items", {"identifier", "label", "subviews"}, where,
+                                   [&](const json& item, const Where& at) {
+                                     std::string identifier, label;
+                                     if (!getString(item, "identifier", &identifier, at) ||
+                                         !getString(item, "label", &label, at))
+                                       return false;
+                                     auto view = std::make_shared<ui::View>();
+                                     if (!addSubviews(*view, item, at)) return false;
+                                     tabs.addTabViewItem(identifier, label, view);
+                                     return true;
+                                   });
+  if (!itemsRead) return false;
   int selected = tabs.indexOfSelectedTabViewItem();
   if (!getInt(d, "selected", &selected, where)) return false;
   if (selected < -1 || selected >= tabs.numberOfTabViewItems())

@@ -49,8 +49,7 @@ void TabView::addTabViewItem(const std::string& identifier, const std::string& l
 }
 
 TabViewItem* TabView::tabViewItemAtIndex(int index) {
-  if (index < 0 || index >= numberOfTabViewItems()) return nullptr;
-  return &items_[static_cast<size_t>(index)];
+  return const_cast<TabViewItem*>(std::as_const(*this).tabViewItemAtIndex(index));
 }
 
 const TabViewItem* TabView::tabViewItemAtIndex(int index) const {
