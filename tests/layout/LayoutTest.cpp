@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -49,10 +48,12 @@ struct Sample {
   // Window titles a walk must reach (more may open): a walk that stops
   // reaching one has lost a way in, not only a fault.
   std::vector<std::string> windows;
-  std::vector<std::string> adminWindows;  // reached as an administrator on 10.6 only
   // The accounting panel's print-settings key prefix (none without one).
   std::string keyPrefix;
 };
+
+// Every sample's accounting panel opens it, as an administrator on 10.6.
+const char* const kAdministratorWindow = "Administrator Settings";
 
 const std::vector<std::string> kFinishingWindows = {"Separator Pages", "Tab Margin Shift", "Booklet Margin",
                                                     "Number in Sequence", "Offset per Pages",
@@ -67,27 +68,21 @@ const Sample kSamples[] = {
     {"k15",
      {"features-k15", "account-k15", "imageoptions-k15"},
      Joined(kFinishingWindows, {"Trimmer", "User Settings", "Image Adjustment", "Color Balance"}),
-     {"Administrator Settings"},
      "com.zor.qam.printsettings."},
     {"m15",
      {"features-m15", "account-m15", "watermark-m15", "imageoptions-m15"},
      Joined(kFinishingWindows,
             {"Trimmer", "User Settings", "Print Type Setup", "Edit Watermark", "Image Adjustment", "Color Balance"}),
-     {"Administrator Settings"},
      "com.zor.qet.printsettings."},
     {"w15",
      {"account-w15", "watermark-w15", "imageoptions-w15"},
      {"User Settings", "Print Type Setup", "Edit Watermark", "Image Adjustment", "Color Balance"},
-     {"Administrator Settings"},
      "com.zor.qoh.printsettings."},
     {"b14",
      {"features-b14", "account-b14"},
      Joined(kFinishingWindows, {"User Settings", "Print Type Setup"}),
-     {"Administrator Settings"},
      "com.zor.qoh.printsettings."},
-    {"quill", {"jobtype-quill", "jobaccount-quill", "watermark-m15"}, {"User Settings", "Edit Watermark"},
-     {"Administrator Settings"},
-     ""},
+    {"quill", {"jobtype-quill", "jobaccount-quill", "watermark-m15"}, {"User Settings", "Edit Watermark"}, ""},
 };
 
 void PrintTo(const Sample& s, std::ostream* os) { *os << "sample-" << s.edition; }
@@ -495,7 +490,7 @@ TEST_P(Layout, EveryPanelAndWindowIsWhole) {
   Walk walk(dialog.host(), dialog.printer());
   for (size_t i = 0; i < dialog.size(); ++i) walk.Panel(dialog.panel(i), dialog.view(i));
   std::vector<std::string> expected = s.windows;
-  if (AsAdministrator()) expected.insert(expected.end(), s.adminWindows.begin(), s.adminWindows.end());
+  if (AsAdministrator()) expected.push_back(kAdministratorWindow);
   ExpectWhole(walk, dialog.printer(), expected);
 }
 
