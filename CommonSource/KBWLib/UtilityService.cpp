@@ -14,6 +14,8 @@ bool UtilityService::checkIfAdminUser(const std::string& loginName) {
 
 bool UtilityService::IsUserAdmin() { return zor::isAdministrator(); }
 
+bool UtilityService::isSandboxed() { return zor::isSandboxed(); }
+
 long unicharLength(const char16_t* buffer, size_t length) {
   if (!buffer) return -1;
   for (size_t i = 0; i < length / 2; ++i)

@@ -47,6 +47,8 @@ class DetailedSettingController : public zor::ui::Object {
 
  private:
   std::string localized(const std::string& key) const;
+  // The four values the window opened with, back into the model.
+  void putSavedValuesBack();
   void attachPasswordFormatter();
 
   SettingModeKeys keys_;

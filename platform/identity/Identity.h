@@ -51,6 +51,12 @@ OSStatus loginName(std::string* out);
 // (U+2019 and the like). kKeyNotFound when there is neither.
 OSStatus machineName(std::string* out);
 
+// The process runs in an application container: its home directory path
+// ($HOME, else the user database's) holds "Containers". Asked once per
+// process and kept; resetSandboxedForTesting forgets the answer.
+bool isSandboxed();
+void resetSandboxedForTesting();
+
 // --- Test injection --------------------------------------------------------
 // Every override holds until resetIdentityOverrides.
 
