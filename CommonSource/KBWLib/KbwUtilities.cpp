@@ -46,7 +46,7 @@ long ReadField(const std::string& field) {
 
 std::optional<std::string> CopyPPDAttribute(ppd_file_t* ppd, const char* name) {
   if (!ppd || !name) return std::nullopt;
-  ppd_attr_t* attr = ppdFindAttr(ppd, name, nullptr);
+  ppd_attr_t* attr = zor::ppd::FindAttribute(ppd, name);
   if (!attr || !attr->value) return std::nullopt;
   std::string value = attr->value;
   if (!zor::text::IsValidUTF8(value)) return std::nullopt;

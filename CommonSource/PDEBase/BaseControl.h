@@ -13,7 +13,7 @@
 
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 

@@ -59,7 +59,7 @@ bool PPDCheckBox::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     if (def && GetDefaultValueFromPPD(def->c_str(), &state)) RememberPPDDefault(state);
   }
   if (titled) AllocateDataBlocks(kIntBlockSize);
-  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? zor::ppd::FindOption(ppd, kPPDMainKey) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }
@@ -167,7 +167,7 @@ bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *va
 bool PPDCheckBox::GetValueToPreset() {
   if (!ctrlParentPanelPtr || !m_ptPPDOptions) return false;
   ppd_file_t *ppd = PanelPPD();
-  ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, kPPDMainKey) : nullptr;
+  ppd_choice_t *marked = ppd ? zor::ppd::MarkedChoice(ppd, kPPDMainKey) : nullptr;
   if (Form().ppdControlsMarkThemselves) {
     if (!marked || !ctrlDataBlkPtr) return false;
     ctrlDataBlkPtr->setIntValue(std::strcmp(marked->choice, "True") == 0 ? 1 : 0);

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "Args.h"
-#include "AttributeLookups.h"
 #include "BundleSearch.h"
 #include "Describe.h"
 #include "Quoting.h"
@@ -30,6 +29,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
@@ -214,11 +214,11 @@ int runHost(const Args& args) {
       }
     }
     // What each bundle looked for in the PPD, told when none offers a panel.
-    std::vector<std::pair<std::string, std::vector<AttributeLookup>>> lookedFor;
+    std::vector<std::pair<std::string, std::vector<ppd::AttributeLookup>>> lookedFor;
     for (auto& b : bundles) {
-      startRecordingAttributeLookups();
+      ppd::AttributeLookupRecorder recorder;
       auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &host);
-      lookedFor.emplace_back(bundleName(*b), stopRecordingAttributeLookups());
+      lookedFor.emplace_back(bundleName(*b), recorder.lookups());
       if (!list) continue;
       for (auto& p : *list) {
         if (!p) continue;
@@ -236,7 +236,7 @@ int runHost(const Args& args) {
         std::cerr << "pdehost: " << name << " looked for";
         if (lookups.empty()) std::cerr << " no PPD attribute";
         for (size_t i = 0; i < lookups.size(); ++i) {
-          const AttributeLookup& l = lookups[i];
+          const ppd::AttributeLookup& l = lookups[i];
           std::cerr << (i ? ", *" : " *") << l.name
                     << (l.found ? " (found: " + quoted(l.value) + ")" : std::string(" (absent)"));
         }

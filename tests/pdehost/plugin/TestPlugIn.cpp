@@ -10,6 +10,7 @@
 #include "platform/nib/Nib.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/PDEProtocol.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -214,7 +215,7 @@ class TestPanel : public pde::Panel, public ui::Object {
     media_->removeAllItems();
     media_->setAutoenablesItems(false);
     if (ppd_file_t* ppd = host_->ppdFile()) {
-      if (ppd_option_t* o = ppdFindOption(ppd, "MediaType")) {
+      if (ppd_option_t* o = zor::ppd::FindOption(ppd, "MediaType")) {
         for (int i = 0; i < o->num_choices; ++i) {
           media_->addItemWithTitle(o->choices[i].text);
           media_->itemAtIndex(i)->representedObject = std::string(o->choices[i].choice);
@@ -225,7 +226,7 @@ class TestPanel : public pde::Panel, public ui::Object {
 
   std::string marked(const char* option) {
     ppd_file_t* ppd = host_->ppdFile();
-    ppd_choice_t* c = ppd ? ppdFindMarkedChoice(ppd, option) : nullptr;
+    ppd_choice_t* c = ppd ? zor::ppd::MarkedChoice(ppd, option) : nullptr;
     return c ? c->choice : "";
   }
 
@@ -273,7 +274,7 @@ class TestPlugIn : public pde::PlugIn {
   std::optional<pde::PanelList> PDEPanelsForType(const std::string& type,
                                                  pde::HostCallback* host) override {
     if (type != pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
-    if (!ppdFindAttr(host->ppdFile(), "ZRXTestSettings", nullptr)) return std::nullopt;
+    if (!zor::ppd::FindAttribute(host->ppdFile(), "ZRXTestSettings")) return std::nullopt;
     pde::PanelList list;
     list.push_back(std::make_unique<TestPanel>(bundle_, host));
     return list;
