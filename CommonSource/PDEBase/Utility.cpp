@@ -255,7 +255,7 @@ zor::OSStatus RegisterMyHelpBook() {
   zor::Bundle *bundle = GetAppBundleRef();
   if (!bundle || bundle->path().empty()) return zor::kFileNotFound;
   std::string book;
-  bundle->infoString("CFBundleHelpBookName", &book);
+  (void)bundle->infoString("CFBundleHelpBookName", &book);  // without a name the book registers unnamed
   return zor::help::RegisterHelpBook(bundle->path(), book);
 }
 

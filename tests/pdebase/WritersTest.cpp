@@ -232,7 +232,7 @@ TEST_F(WritersTest, RememberedValuesFrom107TravelInThePrintSettings) {
   EXPECT_EQ("carol", c->Text());
 
   // An absent or over-long remembered value gives the default.
-  settings_.setValue("Office_PrinterJBAUserNameTextEditReference", std::string(300, 'z'));
+  ASSERT_EQ(zor::noErr, settings_.setValue("Office_PrinterJBAUserNameTextEditReference", std::string(300, 'z')));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("default", c->Text());
 
@@ -296,7 +296,7 @@ TEST_F(WritersTest, PasswordsAreRememberedOnlyInTheSecretStore) {
   }
   // A clear-text value of an older release is read while no item exists,
   // and moved into the store at the next store.
-  settings_.setValue(key, "planted");
+  ASSERT_EQ(zor::noErr, settings_.setValue(key, "planted"));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("planted", c->Text());
   EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
@@ -322,7 +322,7 @@ TEST_F(WritersTest, WithoutASecretServiceAnOlderClearPasswordStillGoes) {
   std::string stored;
 
   // In the print settings.
-  settings_.setValue(key, "planted");
+  ASSERT_EQ(zor::noErr, settings_.setValue(key, "planted"));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("planted", c->Text());
   EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());

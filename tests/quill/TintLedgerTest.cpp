@@ -76,18 +76,18 @@ class TintLedger : public ::testing::Test {
 TEST_F(TintLedger, TheSeventeenKeysByteForByte) {
   auto host = MakeHost();
   zor::PrintSettings* s = host->printSettings();
-  s->setValue(kPrefix + "JBAManageTypeListTicketKey", "1");
-  s->setValue(kPrefix + "JBAAdminGroupIDTextEditTicket", "/97/44/98");
-  s->setValue(kPrefix + "JBAAdminUserIDListCtrlTicket", "2");
-  s->setValue(kPrefix + "JBAAdminUserIDTextEditTicket", "boss");
-  s->setValue(kPrefix + "JBAAdminUserPasswordTextEditTicket",
-              *CreateEncryptedString(std::string("adm1n"), zor::text::Encoding::UTF8));
-  s->setValue(kPrefix + "JBAGroupIDTextEditTicket", "Team");
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAManageTypeListTicketKey", "1"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminGroupIDTextEditTicket", "/97/44/98"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserIDListCtrlTicket", "2"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserIDTextEditTicket", "boss"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserPasswordTextEditTicket",
+                                    *CreateEncryptedString(std::string("adm1n"), zor::text::Encoding::UTF8)));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAGroupIDTextEditTicket", "Team"));
   TintLedgerPdeInterface panel(host.get(), nullptr);  // creation writes the keys
   std::map<std::string, std::string> got;
   for (const auto& key : s->keys()) {
     std::string v;
-    s->getValue(key, &v);
+    EXPECT_EQ(zor::noErr, s->getValue(key, &v));
     got[key.substr(kPrefix.size())] = v;
   }
   const std::map<std::string, std::string> want = {
@@ -136,7 +136,7 @@ TEST_F(TintLedger, AddressIsEmptyWithoutAnIPv4FirstAnswer) {
     auto host = MakeHost();
     TintLedgerPdeInterface panel(host.get(), nullptr);
     std::string address = "unset";
-    host->printSettings()->getValue(kPrefix + "JBAIPAddressStringTicket", &address);
+    EXPECT_EQ(zor::noErr, host->printSettings()->getValue(kPrefix + "JBAIPAddressStringTicket", &address));
     EXPECT_EQ(address, "") << c.name;
     zor::net::SetHostNameForTesting("printhost");
   }

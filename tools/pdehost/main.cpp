@@ -158,14 +158,14 @@ int runHost(const Args& args) {
       if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
         continue;
       ppdMarkOption(ppd, key.c_str(), choice.c_str());
-      host.printSettings()->remove(key);
+      (void)host.printSettings()->remove(key);  // the key was just read
     }
   }
   if (args.paperWidth > 0) {
     // The whole sheet, origin at its top left.
     host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
   }
-  if (args.orientation) host.pageFormat()->setOrientation(args.orientation);
+  if (args.orientation) (void)host.pageFormat()->setOrientation(args.orientation);  // 1 to 4, as read
   if (args.refuseConflicts) host.setRefusalPolicy(pde::RefusalPolicy::Conflicting);
   if (!args.refused.empty()) {
     host.setRefusalPolicy(pde::RefusalPolicy::Listed);
@@ -331,11 +331,12 @@ int runHost(const Args& args) {
       std::ostringstream out;
       if (args.options) {
         PrintSettings flat = *host.printSettings();
+        bool marked = true;  // a mark that is no UTF-8 text cannot be an option either
         if (args.withMarks) {
-          for (const auto& m : host.markedChoices()) flat.setValue(m.first, m.second);
+          for (const auto& m : host.markedChoices()) marked = flat.setValue(m.first, m.second) == noErr && marked;
         }
         std::string options;
-        if (flat.toCupsOptions(&options) != noErr) {
+        if (!marked || flat.toCupsOptions(&options) != noErr) {
           std::cerr << "pdehost: a print-settings key cannot be written as a CUPS option\n";
           status = kExitError;
         } else {

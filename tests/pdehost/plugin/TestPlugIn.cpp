@@ -170,12 +170,14 @@ class TestPanel : public pde::Panel, public ui::Object {
       return false;
     }
     PrintSettings* s = host_->printSettings();
-    s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
-    s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
-    s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
-    s->setValue(std::string(kPrefix) + "AskTicket",
-                std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
-    return true;
+    OSStatus st = s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
+    if (st == noErr)
+      st = s->setValue(std::string(kPrefix) + "AskTicket",
+                       std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
+    if (st != noErr && error) *error = pde::Error{st, "test", "the print settings refused a key"};
+    return st == noErr;
   }
 
   pde::SummaryInfo summaryInfo() override {
@@ -202,7 +204,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   // The host's calls in order, for the tests: LifeTicket.
   void life(const std::string& call) {
     life_ += (life_.empty() ? "" : " ") + call;
-    host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);
+    (void)host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);  // a record only
   }
 
   std::string text(const char* key) { return bundle_->localizedString(key, "no translation"); }
