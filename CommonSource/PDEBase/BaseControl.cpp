@@ -228,8 +228,10 @@ bool BaseControl::RemoveClearPassword(const std::string &key, bool prefsToo) {
   bool gone = true;
   if (prefsToo) {
     const zor::PrefsUser user = PrefsUserOf(userNameinPreference);
-    if (zor::prefsCopyString(key, user, &old) == zor::noErr)
-      gone = zor::prefsRemoveValue(key, user) == zor::noErr && zor::prefsSynchronize(user) == zor::noErr;
+    if (zor::prefsCopyString(key, user, &old) == zor::noErr) gone = zor::prefsRemoveValue(key, user) == zor::noErr;
+    // Written even when no copy is read here: a removal that an earlier store
+    // staged but could not write is written now (nothing staged: no write).
+    gone = zor::prefsSynchronize(user) == zor::noErr && gone;
   }
   zor::PrintSettings *settings = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPMPrintSettings() : nullptr;
   if (settings && zor::printSettingsGetValue(settings, key, &old) == zor::noErr && settings->remove(key) != zor::noErr)

@@ -1,5 +1,10 @@
 // Print-settings writers (plain, escaped, scrambled), settings access and
 // remembered values on both sides of the 10.6 split.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
 #include "TestSupport.h"
 #include "platform/secrets/Secrets.h"
 
@@ -347,6 +352,47 @@ TEST_F(WritersTest, WithoutASecretServiceAnOlderClearPasswordStillGoes) {
     setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
   else
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+TEST_F(WritersTest, AClearPasswordThePreferencesKeepFailsTheStore) {
+  // The password reaches the secret store, but its clear copy of an older
+  // release cannot be dropped (no file can be written): the store fails
+  // rather than answer that the password is kept safe while it is not.
+  zor::secrets::SetSecretBackendForTesting(zor::secrets::Backend::Memory);
+  zor::secrets::ClearMemorySecretsForTesting();
+  SetRelease("10.6.0");
+  const std::string key = "Office_PrinterJBAUserPasswordTextEditReference";
+  pt::AccessInfo access = {pt::kAccessTypePassword, 0, "com.zor.PasswordTicket", "JBAUserPasswordTextEditReference"};
+  auto *c = AddText(101, &access, pt::kPreferencesCurrentUser);
+  SetSettings();
+  ASSERT_EQ(zor::noErr, zor::prefsSetString(key, "older", zor::PrefsUser::Current));
+  ASSERT_EQ(zor::noErr, zor::prefsSynchronize(zor::PrefsUser::Current));
+  auto fileHolds = [](const std::string &text) {
+    std::ifstream in(zor::prefsDomainPath(zor::PrefsUser::Current));
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return file.find(text) != std::string::npos;
+  };
+  c->SetText("newer");
+
+  struct rlimit old;
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old));
+  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit none = old;
+  none.rlim_cur = 0;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &none));
+  const int refused = panel_->SetValueToPreference();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(1, refused);
+  EXPECT_TRUE(fileHolds("older"));
+  std::string stored;
+  ASSERT_EQ(zor::noErr, zor::secrets::LookupSecret(key, zor::secrets::Scope::User, &stored));
+  EXPECT_EQ("newer", stored);
+
+  // Once files can be written again, the next store drops the copy.
+  EXPECT_EQ(0, panel_->SetValueToPreference());
+  EXPECT_FALSE(fileHolds("older"));
+  zor::secrets::ClearMemorySecretsForTesting();
 }
 
 TEST_F(WritersTest, ValueBlocksAreBoundedByTheirSize) {
