@@ -88,12 +88,21 @@ class TestPanel : public pde::Panel, public ui::Object {
     declareOutlet<ui::TextField>("name", &name_);
     declareOutlet<ui::PopUpButton>("media", &media_);
     declareOutlet<SetupController>("setup", &setup_);
+    declareOutlet<ui::PopUpButton>("mode", &mode_);
+    declareOutlet<ui::Window>("details", &details_);
     declareAction("qualityChanged:", [](ui::View*) {});
     declareAction("stapleChanged:", [this](ui::View* sender) { stapleChanged(sender); });
     declareAction("mediaChanged:", [this](ui::View*) { mediaChanged(); });
+    // The custom mode opens the setup window as it is chosen; the setup
+    // button then opens the details window instead.
+    declareAction("modeChanged:", [this](ui::View*) {
+      if (mode_->indexOfSelectedItem() == 1) openSetup();
+    });
     declareAction("openSetup:", [this](ui::View*) {
-      std::string result;
-      if (setup_->run(copies_, &result)) copies_ = result;
+      if (mode_->indexOfSelectedItem() == 1)
+        ui::runModalForWindow(*details_);
+      else
+        openSetup();
     });
     registry_.registerClass<SetupController>("SetupController");
   }
@@ -158,15 +167,22 @@ class TestPanel : public pde::Panel, public ui::Object {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
     }
-    // A name the panel will not save: the alert says why, the save is refused.
-    if (name_->stringValue() == "nosave") {
+    // Names the panel will not save, each refused its own way: with an
+    // alert and an error ("nosave"), an alert only ("alert"), a status only
+    // ("status") or nothing at all ("silent").
+    const std::string name = name_->stringValue();
+    if (name == "nosave" || name == "alert") {
       ui::Alert alert;
       alert.setMessageText("");
       alert.setInformativeText(text("Message2"));
       alert.setInformativeKey("Message2");
       alert.addButtonWithTitle("OK");
       alert.runModal();
-      if (error) *error = pde::Error{-2, "test", "name refused"};
+      if (error && name == "nosave") *error = pde::Error{-2, "test", "name refused"};
+      return false;
+    }
+    if (name == "status" || name == "silent") {
+      if (error && name == "status") *error = pde::Error{-3, "test", ""};
       return false;
     }
     PrintSettings* s = host_->printSettings();
@@ -201,6 +217,11 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
 
  private:
+  void openSetup() {
+    std::string result;
+    if (setup_->run(copies_, &result)) copies_ = result;
+  }
+
   // The host's calls in order, for the tests: LifeTicket.
   void life(const std::string& call) {
     life_ += (life_.empty() ? "" : " ") + call;
@@ -214,6 +235,9 @@ class TestPanel : public pde::Panel, public ui::Object {
     quality_->removeAllItems();
     for (const char* key : {"Draft", "Normal", "Best"}) quality_->addItemWithTitle(text(key));
     name_->setFormatter(std::make_shared<NameFormatter>());
+    mode_->removeAllItems();
+    mode_->addItemsWithTitles({"Plain", "Custom"});
+    mode_->selectItemAtIndex(0);
     media_->removeAllItems();
     media_->setAutoenablesItems(false);
     if (ppd_file_t* ppd = host_->ppdFile()) {
@@ -263,6 +287,8 @@ class TestPanel : public pde::Panel, public ui::Object {
   ui::TextField* name_ = nullptr;
   ui::PopUpButton* media_ = nullptr;
   SetupController* setup_ = nullptr;
+  ui::PopUpButton* mode_ = nullptr;
+  ui::Window* details_ = nullptr;
   std::string copies_ = "1";
   std::string life_;
 };
