@@ -4,7 +4,7 @@
 // choice here; it never calls libcups's PPD functions itself, so this is
 // the one place that knows how a PPD is read. The records answered are
 // libcups's own, to be read, not changed (a mark changes through MarkOption).
-// Every function answers nullptr (or 0) for a null PPD, option or name.
+// A null PPD, option or name finds nothing (but PageSize's null name: below).
 //
 // Attribute lookups are recorded while an AttributeLookupRecorder lives: the
 // dialog host tells, when no plug-in offers a panel for a PPD, what each one
