@@ -71,14 +71,14 @@ void BasicPdeView::localizeControl(zor::ui::View* control) {
 
 void BasicPdeView::localizePPDTextField(zor::ui::TextField* field, const std::string& keyword) {
   if (!field || !ppd_) return;
-  ppd_option_t* option = ppdFindOption(ppd_, keyword.c_str());
+  ppd_option_t* option = zor::ppd::FindOption(ppd_, keyword.c_str());
   if (option) field->setStringValue(option->text);
 }
 
 void BasicPdeView::localizePPDPopup(zor::ui::PopUpButton* popup, const std::string& keyword) {
   if (!popup || !ppd_) return;
   keywords_[popup] = keyword;
-  ppd_option_t* option = ppdFindOption(ppd_, keyword.c_str());
+  ppd_option_t* option = zor::ppd::FindOption(ppd_, keyword.c_str());
   if (!option) return;
   popup->removeAllItems();
   for (int i = 0; i < option->num_choices; ++i) {

@@ -33,7 +33,9 @@ std::optional<std::string> UtilityService::stringFromUnicodeBuf(const char16_t* 
 }
 
 void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentifier) {
-  zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
+  // Answers nothing: no stale entry (kKeyNotFound) is the usual case, and a
+  // list that cannot be rewritten keeps an entry the help viewer ignores.
+  (void)zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
 }
 
 }  // namespace kbwlib

@@ -58,7 +58,7 @@ bool PPDCheckBox::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     if (def && GetDefaultValueFromPPD(def->c_str(), &state)) RememberPPDDefault(state);
   }
   if (titled) AllocateDataBlocks(kIntBlockSize);
-  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? zor::ppd::FindOption(ppd, kPPDMainKey) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }
@@ -164,7 +164,7 @@ bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *va
 bool PPDCheckBox::GetValueToPreset() {
   if (!ctrlParentPanelPtr || !m_ptPPDOptions) return false;
   ppd_file_t *ppd = PanelPPD();
-  ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, kPPDMainKey) : nullptr;
+  ppd_choice_t *marked = ppd ? zor::ppd::MarkedChoice(ppd, kPPDMainKey) : nullptr;
   // The state of the marked choice by the same rule that maps states to
   // choices, so that a box of an Off/On option shows what is marked.
   if (Form().ppdControlsMarkThemselves) {

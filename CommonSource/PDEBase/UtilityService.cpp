@@ -20,7 +20,9 @@ bool UTILITY_SERVICE::isSandboxed() { return zor::isSandboxed(); }
 
 void UTILITY_SERVICE::removeHelpCacheForBundleID(const char *bundleID) {
   if (!bundleID) return;
-  zor::help::RemoveStaleHelpListEntry(bundleID);
+  // Answers nothing: no stale entry (kKeyNotFound) is the usual case, and a
+  // list that cannot be rewritten keeps an entry the help viewer ignores.
+  (void)zor::help::RemoveStaleHelpListEntry(bundleID);
 }
 
 void UTILITY_SERVICE::ResetSandboxFlagForTesting() { zor::resetSandboxedForTesting(); }

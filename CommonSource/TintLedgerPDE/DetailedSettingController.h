@@ -11,7 +11,7 @@
 #include "CommonSource/KBWLib/InputStringChecker.h"
 #include "TnModel.h"
 #include "platform/bundle/Bundle.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace ZOR_PLUGIN_NS {
 

@@ -60,7 +60,7 @@ class Loader {
   Loader(ui::Object* owner, const ClassRegistry* registry, std::string resourcesDir)
       : owner_(owner), registry_(registry), resources_(std::move(resourcesDir)) {}
 
-  OSStatus load(const std::string& text, TopLevelObjects* list, std::string* error);
+  [[nodiscard]] OSStatus load(const std::string& text, TopLevelObjects* list, std::string* error);
 
  private:
   struct Made {

@@ -242,7 +242,7 @@ TEST_F(Codec, ResolvedAddressPrefersIPv4AndFailsEmpty) {
   zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     zor::net::Address a;
-    zor::net::AddressFromText("10.9.9.9", &a);
+    EXPECT_TRUE(zor::net::AddressFromText("10.9.9.9", &a));
     out->push_back(a);
     return 0;
   });

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Args.h"
-#include "AttributeLookups.h"
 #include "BundleSearch.h"
 #include "Describe.h"
 #include "Quoting.h"
@@ -32,6 +31,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
@@ -178,7 +178,7 @@ void takeBackMarks(pde::DialogHost& host) {
     if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
       continue;
     ppdMarkOption(ppd, key.c_str(), choice.c_str());
-    host.printSettings()->remove(key);
+    (void)host.printSettings()->remove(key);  // the key was just read
   }
 }
 
@@ -207,7 +207,7 @@ bool openDialog(const Args& args, pde::DialogHost& host) {
     // The whole sheet, origin at its top left.
     host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
   }
-  if (args.orientation) host.pageFormat()->setOrientation(args.orientation);
+  if (args.orientation) (void)host.pageFormat()->setOrientation(args.orientation);  // 1 to 4, as read
   if (args.refuseConflicts) host.setRefusalPolicy(pde::RefusalPolicy::Conflicting);
   if (!args.refused.empty()) {
     host.setRefusalPolicy(pde::RefusalPolicy::Listed);
@@ -249,11 +249,11 @@ bool describeBundles(const Dialog& dialog) {
 // Asks each bundle for its panels of the print dialog. When none offers
 // one, says what each bundle looked for in the PPD.
 void offerPanels(Dialog& dialog) {
-  std::vector<std::pair<std::string, std::vector<AttributeLookup>>> lookedFor;
+  std::vector<std::pair<std::string, std::vector<ppd::AttributeLookup>>> lookedFor;
   for (auto& b : dialog.bundles) {
-    startRecordingAttributeLookups();
+    ppd::AttributeLookupRecorder recorder;
     auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &dialog.host);
-    lookedFor.emplace_back(bundleName(*b), stopRecordingAttributeLookups());
+    lookedFor.emplace_back(bundleName(*b), recorder.lookups());
     if (!list) continue;
     for (auto& p : *list) {
       if (!p) continue;
@@ -271,7 +271,7 @@ void offerPanels(Dialog& dialog) {
     std::cerr << "pdehost: " << name << " looked for";
     if (lookups.empty()) std::cerr << " no PPD attribute";
     for (size_t i = 0; i < lookups.size(); ++i) {
-      const AttributeLookup& l = lookups[i];
+      const ppd::AttributeLookup& l = lookups[i];
       std::cerr << (i ? ", *" : " *") << l.name
                 << (l.found ? " (found: " + quoted(l.value) + ")" : std::string(" (absent)"));
     }
@@ -377,11 +377,12 @@ int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int stat
   std::ostringstream out;
   if (args.options) {
     PrintSettings flat = *dialog.host.printSettings();
+    bool marked = true;  // a mark that is no UTF-8 text cannot be an option either
     if (args.withMarks) {
-      for (const auto& m : dialog.host.markedChoices()) flat.setValue(m.first, m.second);
+      for (const auto& m : dialog.host.markedChoices()) marked = flat.setValue(m.first, m.second) == noErr && marked;
     }
     std::string options;
-    if (flat.toCupsOptions(&options) != noErr) {
+    if (!marked || flat.toCupsOptions(&options) != noErr) {
       std::cerr << "pdehost: a print-settings key cannot be written as a CUPS option\n";
       status = kExitError;
     } else {

@@ -10,6 +10,7 @@
 #include "platform/nib/Nib.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/PDEProtocol.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -185,12 +186,14 @@ class TestPanel : public pde::Panel, public ui::Object {
       return false;
     }
     PrintSettings* s = host_->printSettings();
-    s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
-    s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
-    s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
-    s->setValue(std::string(kPrefix) + "AskTicket",
-                std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
-    return true;
+    OSStatus st = s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
+    if (st == noErr)
+      st = s->setValue(std::string(kPrefix) + "AskTicket",
+                       std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
+    if (st != noErr && error) *error = pde::Error{st, "test", "the print settings refused a key"};
+    return st == noErr;
   }
 
   pde::SummaryInfo summaryInfo() override {
@@ -222,7 +225,7 @@ class TestPanel : public pde::Panel, public ui::Object {
   // The host's calls in order, for the tests: LifeTicket.
   void life(const std::string& call) {
     life_ += (life_.empty() ? "" : " ") + call;
-    host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);
+    (void)host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);  // a record only
   }
 
   std::string text(const char* key) { return bundle_->localizedString(key, "no translation"); }
@@ -238,7 +241,7 @@ class TestPanel : public pde::Panel, public ui::Object {
     media_->removeAllItems();
     media_->setAutoenablesItems(false);
     if (ppd_file_t* ppd = host_->ppdFile()) {
-      if (ppd_option_t* o = ppdFindOption(ppd, "MediaType")) {
+      if (ppd_option_t* o = zor::ppd::FindOption(ppd, "MediaType")) {
         for (int i = 0; i < o->num_choices; ++i) {
           media_->addItemWithTitle(o->choices[i].text);
           media_->itemAtIndex(i)->representedObject = std::string(o->choices[i].choice);
@@ -249,7 +252,7 @@ class TestPanel : public pde::Panel, public ui::Object {
 
   std::string marked(const char* option) {
     ppd_file_t* ppd = host_->ppdFile();
-    ppd_choice_t* c = ppd ? ppdFindMarkedChoice(ppd, option) : nullptr;
+    ppd_choice_t* c = ppd ? zor::ppd::MarkedChoice(ppd, option) : nullptr;
     return c ? c->choice : "";
   }
 
@@ -299,7 +302,7 @@ class TestPlugIn : public pde::PlugIn {
   std::optional<pde::PanelList> PDEPanelsForType(const std::string& type,
                                                  pde::HostCallback* host) override {
     if (type != pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
-    if (!ppdFindAttr(host->ppdFile(), "ZRXTestSettings", nullptr)) return std::nullopt;
+    if (!zor::ppd::FindAttribute(host->ppdFile(), "ZRXTestSettings")) return std::nullopt;
     pde::PanelList list;
     list.push_back(std::make_unique<TestPanel>(bundle_, host));
     return list;
