@@ -406,7 +406,10 @@ class Dialog {
     Printer printer;
     printer.id = printer.name = printer_;
     host_.printSession()->setCurrentPrinter(printer);
-    PrintSettings::fromCupsOptions(settings, host_.printSettings());
+    if (PrintSettings::fromCupsOptions(settings, host_.printSettings()) != noErr) {
+      error_ = "the starting print settings do not parse: " + settings;
+      return;
+    }
     for (const std::string& name : s.bundles) {
       std::unique_ptr<pde::PlugInBundle> b;
       if (pde::PlugInBundle::load(testsupport::Env("ZOR_PLUGIN_DIR") + "/" + name + ".plugin", &b, &why) != noErr) {
