@@ -55,4 +55,20 @@ void BasicPdeInterface::finishPanelLoad() {
   RegisterHelpBook(found.get());
 }
 
+void SettingsWriter::set(const std::string& key, const std::string& text) {
+  const zor::OSStatus status = settings_->setValue(key, text);
+  if (status == zor::noErr || refusal_ != zor::noErr) return;
+  refusal_ = status;
+  refusedKey_ = key;
+}
+
+bool SettingsWriter::succeeded(zor::pde::Error* error) const {
+  if (refusal_ == zor::noErr) return true;
+  if (error) {
+    error->code = refusal_;
+    error->message = "the print settings refused " + refusedKey_;
+  }
+  return false;
+}
+
 }  // namespace kbwlib

@@ -57,6 +57,22 @@ class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
   std::string localizedFileName_;
 };
 
+// A panel's save into the print settings: every key is written that can be,
+// and the first one the settings refuse is kept, for the save to answer.
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(zor::PrintSettings* settings) : settings_(settings) {}
+  void set(const std::string& key, const std::string& text);
+  // True when every key was stored; else false, with *error (when given)
+  // naming the first key refused and the settings' answer.
+  bool succeeded(zor::pde::Error* error) const;
+
+ private:
+  zor::PrintSettings* settings_;
+  zor::OSStatus refusal_ = zor::noErr;
+  std::string refusedKey_;
+};
+
 // The principal object: keeps its bundle and always offers its one panel for
 // the print dialog's type; an empty list for any other type.
 template <class PanelInterface>

@@ -50,6 +50,18 @@ void BasicPdeView::localizeControl(zor::ui::View* control) {
     if (!field->isEditable()) field->setStringValue(localize(field->currentText()));
   } else if (cls == "Button") {
     control->setTitle(localize(control->title()));
+  } else if (cls == "TableView") {
+    auto* table = static_cast<zor::ui::TableView*>(control);
+    for (int i = 0; i < static_cast<int>(table->tableColumns().size()); ++i)
+      table->setHeaderTitle(i, localize(table->tableColumns()[static_cast<size_t>(i)].headerTitle));
+  } else if (cls == "TabView") {
+    // Every item, shown or not: its label, then its view.
+    auto* tabs = static_cast<zor::ui::TabView*>(control);
+    for (int i = 0; i < tabs->numberOfTabViewItems(); ++i) {
+      zor::ui::TabViewItem* item = tabs->tabViewItemAtIndex(i);
+      item->label = localize(item->label);
+      localizeControl(item->view.get());
+    }
   } else {
     if (!control->title().empty()) control->setTitle(localize(control->title()));
     auto subviews = control->subviews();
@@ -59,14 +71,14 @@ void BasicPdeView::localizeControl(zor::ui::View* control) {
 
 void BasicPdeView::localizePPDTextField(zor::ui::TextField* field, const std::string& keyword) {
   if (!field || !ppd_) return;
-  ppd_option_t* option = ppdFindOption(ppd_, keyword.c_str());
+  ppd_option_t* option = zor::ppd::FindOption(ppd_, keyword.c_str());
   if (option) field->setStringValue(option->text);
 }
 
 void BasicPdeView::localizePPDPopup(zor::ui::PopUpButton* popup, const std::string& keyword) {
   if (!popup || !ppd_) return;
   keywords_[popup] = keyword;
-  ppd_option_t* option = ppdFindOption(ppd_, keyword.c_str());
+  ppd_option_t* option = zor::ppd::FindOption(ppd_, keyword.c_str());
   if (!option) return;
   popup->removeAllItems();
   for (int i = 0; i < option->num_choices; ++i) {

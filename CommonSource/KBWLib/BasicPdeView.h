@@ -10,7 +10,7 @@
 
 #include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/bundle/Bundle.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/views/Views.h"
 
 namespace kbwlib {
@@ -37,8 +37,9 @@ class BasicPdeView : public zor::ui::View {
   // The window's title, then every direct subview.
   void localizeAllControls();
   // By the control's exact class: a pop-up's item titles; a text field's
-  // text only when it is not editable (labels); a button's title; any other
-  // view its title, then its subviews.
+  // text only when it is not editable (labels); a button's title; a table's
+  // column header cells; a tab view's item labels and each item's view; any
+  // other view its title, then its subviews.
   void localizeControl(zor::ui::View* control);
   void localizeWindowTitle(zor::ui::Window* window);
 

@@ -46,7 +46,7 @@ long ReadField(const std::string& field) {
 
 std::optional<std::string> CopyPPDAttribute(ppd_file_t* ppd, const char* name) {
   if (!ppd || !name) return std::nullopt;
-  ppd_attr_t* attr = ppdFindAttr(ppd, name, nullptr);
+  ppd_attr_t* attr = zor::ppd::FindAttribute(ppd, name);
   if (!attr || !attr->value) return std::nullopt;
   std::string value = attr->value;
   if (!zor::text::IsValidUTF8(value)) return std::nullopt;
@@ -213,12 +213,14 @@ std::optional<std::string> InfoString(const zor::Bundle* bundle, const std::stri
 
 void RegisterHelpBook(const zor::Bundle* bundle) {
   if (!bundle) return;
-  zor::help::RegisterHelpBook(bundle->path(), InfoString(bundle, "CFBundleHelpBookName").value_or(""));
+  // The help module records a registration that fails; the panel works without its book.
+  (void)zor::help::RegisterHelpBook(bundle->path(), InfoString(bundle, "CFBundleHelpBookName").value_or(""));
 }
 
 void GotoHelpPage(const zor::Bundle* bundle, const std::string& page, const std::string& anchor) {
   std::optional<std::string> book = InfoString(bundle, "CFBundleHelpBookName");
-  if (book) zor::help::GotoPage(*book, page, anchor);
+  // The help module records a page that cannot open; the panel stays as it is.
+  if (book) (void)zor::help::GotoPage(*book, page, anchor);
 }
 
 void GotoHelpPage2_105(ppd_file_t* ppd, const char* attributeName, const zor::Bundle* bundle,
@@ -232,7 +234,7 @@ void GotoHelpPage2_105(ppd_file_t* ppd, const char* attributeName, const zor::Bu
     if (named) book = InfoString(bundle, *named);
     if (!book) book = named;
   }
-  if (book) zor::help::GotoPage(*book, page, anchor);
+  if (book) (void)zor::help::GotoPage(*book, page, anchor);  // as above
 }
 
 void GotoHelpPage2_106(ppd_file_t* ppd, const char* attributeName, const zor::Bundle* bundle,
@@ -242,7 +244,7 @@ void GotoHelpPage2_106(ppd_file_t* ppd, const char* attributeName, const zor::Bu
   std::optional<std::string> folder = CopyPPDAttribute(ppd, attributeName);
   const std::string path = (folder ? *folder : defaultFolder) + "/" + page;
   std::optional<std::string> book = InfoString(bundle, "CFBundleHelpBookName");
-  if (book) zor::help::GotoPage(*book, path, anchor);
+  if (book) (void)zor::help::GotoPage(*book, path, anchor);  // as above
 }
 
 }  // namespace kbwlib

@@ -10,7 +10,7 @@
 
 #include "CommonSource/KBWLib/LibraryNamespace.h"
 #include "platform/bundle/Bundle.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/text/Text.h"
 
 namespace kbwlib {

@@ -14,6 +14,8 @@ bool UtilityService::checkIfAdminUser(const std::string& loginName) {
 
 bool UtilityService::IsUserAdmin() { return zor::isAdministrator(); }
 
+bool UtilityService::isSandboxed() { return zor::isSandboxed(); }
+
 long unicharLength(const char16_t* buffer, size_t length) {
   if (!buffer) return -1;
   for (size_t i = 0; i < length / 2; ++i)
@@ -31,7 +33,9 @@ std::optional<std::string> UtilityService::stringFromUnicodeBuf(const char16_t* 
 }
 
 void UtilityService::removeHelpCacheForBundleID(const std::string& bundleIdentifier) {
-  zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
+  // Answers nothing: no stale entry (kKeyNotFound) is the usual case, and a
+  // list that cannot be rewritten keeps an entry the help viewer ignores.
+  (void)zor::help::RemoveStaleHelpListEntry(bundleIdentifier);
 }
 
 }  // namespace kbwlib

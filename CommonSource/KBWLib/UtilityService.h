@@ -1,6 +1,7 @@
 #pragma once
-// Class operations of the QuillMark-line base layer: the administrator test
-// and the clean-up of a stale entry in the user's help registration list.
+// Class operations of the QuillMark-line base layer: the administrator test,
+// the sandbox test and the clean-up of a stale entry in the user's help
+// registration list.
 
 #include <cstddef>
 #include <optional>
@@ -17,6 +18,9 @@ class UtilityService {
   static bool checkIfAdminUser(const std::string& loginName);
   // The process user is an administrator.
   static bool IsUserAdmin();
+  // The process runs in an application container (its home directory path
+  // holds "Containers"); asked once and kept, as the b14 library's test.
+  static bool isSandboxed();
   // Drops the bundle's help-book registration from the user's registration
   // list (platform/help/HelpList.h) when its url points into a ".lproj"
   // folder: the entry leaves "RegisteredBooks" and its first

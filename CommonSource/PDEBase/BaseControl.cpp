@@ -201,7 +201,8 @@ bool BaseControl::TakePreferenceText(const std::string &value) {
 // while no item exists and removed at the next store. Without a reachable
 // store nothing is remembered and the store counts as done, and the clear
 // copy goes all the same: kept, it would ride along in the print settings
-// of every job. Only a store that refuses (locked) fails and keeps it.
+// of every job. A store that refuses (locked) fails and keeps it; a clear
+// copy that cannot be removed fails the store too.
 
 namespace {
 
@@ -219,22 +220,23 @@ bool BaseControl::StorePasswordSecret(const std::string &key, const std::string 
   if (st != zor::noErr && !zor::secrets::IsUnavailable(st)) return false;
   // Stored, or nowhere to store it: the clear-text copy of an older release
   // goes.
-  RemoveClearPassword(key, true);
-  return true;
+  return RemoveClearPassword(key, true);
 }
 
-void BaseControl::RemoveClearPassword(const std::string &key, bool prefsToo) {
+bool BaseControl::RemoveClearPassword(const std::string &key, bool prefsToo) {
   std::string old;
+  bool gone = true;
   if (prefsToo) {
     const zor::PrefsUser user = PrefsUserOf(userNameinPreference);
-    if (zor::prefsCopyString(key, user, &old) == zor::noErr) {
-      zor::prefsRemoveValue(key, user);
-      zor::prefsSynchronize(user);
-    }
+    if (zor::prefsCopyString(key, user, &old) == zor::noErr) gone = zor::prefsRemoveValue(key, user) == zor::noErr;
+    // Written even when no copy is read here: a removal that an earlier store
+    // staged but could not write is written now (nothing staged: no write).
+    gone = zor::prefsSynchronize(user) == zor::noErr && gone;
   }
   zor::PrintSettings *settings = ctrlParentPanelPtr ? ctrlParentPanelPtr->GetCurrentPMPrintSettings() : nullptr;
-  if (settings && zor::printSettingsGetValue(settings, key, &old) == zor::noErr)
-    settings->remove(key);
+  if (settings && zor::printSettingsGetValue(settings, key, &old) == zor::noErr && settings->remove(key) != zor::noErr)
+    gone = false;
+  return gone;
 }
 
 bool BaseControl::LoadPasswordSecret(const std::string &key, bool fromPrintSettings) {
@@ -293,7 +295,7 @@ bool BaseControl::SetValueToPreferenceWithPrinterSettings() {
     // A value this user may not store (an any-user password of a user who
     // is no administrator) is not remembered, but a clear-text copy of an
     // older release must not travel on in the print settings of the job.
-    RemoveClearPassword(key, false);
+    if (!RemoveClearPassword(key, false)) return false;
   }
   if (step != PreferenceStep::Go) return step == PreferenceStep::Skip;
   if (IsPasswordControl()) return StorePasswordSecret(key, text);

@@ -13,7 +13,7 @@
 
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
@@ -182,8 +182,9 @@ class BaseControl {
   bool StorePasswordSecret(const std::string &key, const std::string &text);
   bool LoadPasswordSecret(const std::string &key, bool fromPrintSettings);
   // Removes a password's clear-text copy of an older release from the
-  // print settings, and from the preferences when prefsToo.
-  void RemoveClearPassword(const std::string &key, bool prefsToo);
+  // print settings, and from the preferences when prefsToo. NO when a copy
+  // stays (the preferences could not be written).
+  [[nodiscard]] bool RemoveClearPassword(const std::string &key, bool prefsToo);
 
   // The two-state controls (check box, radio button) index their update,
   // hide and disable lists by state slot; each step runs only when the

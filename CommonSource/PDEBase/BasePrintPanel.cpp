@@ -386,7 +386,7 @@ std::string BasePrintPanel::LocalizedPanelString(const char *key) const {
 }
 
 std::string LocalizeTableNameFromPPD(ppd_file_t *ppd, bool fullName) {
-  ppd_attr_t *attr = fullName ? (ppd ? ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr) : nullptr)
+  ppd_attr_t *attr = fullName ? (ppd ? zor::ppd::FindAttribute(ppd, "ZRLocalizableFileIndex") : nullptr)
                               : ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr);
   if (!attr || !attr->value) return std::string();
   return std::string("Localizable") + attr->value;

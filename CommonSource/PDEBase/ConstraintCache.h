@@ -15,7 +15,7 @@
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "CommonSource/PDEBase/LibraryNamespace.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace pdebase {
 

@@ -40,11 +40,14 @@ ppd_choice_t* PPDChoiceAt(ppd_file_t* ppd, const x_constraints& at) {
   return &o->choices[at.choice];
 }
 
+bool IsOffChoiceKeyword(const char* keyword) {
+  return keyword && (strcasecmp(keyword, "None") == 0 || strcasecmp(keyword, "Off") == 0 ||
+                     strcasecmp(keyword, "False") == 0);
+}
+
 bool IsUsableConstraintChoice(const ppd_option_t* option, int choiceIndex) {
   if (!option || choiceIndex < 1 || choiceIndex >= option->num_choices) return false;
-  const char* kw = option->choices[choiceIndex].choice;
-  return strcasecmp(kw, "None") != 0 && strcasecmp(kw, "Off") != 0 &&
-         strcasecmp(kw, "False") != 0;
+  return !IsOffChoiceKeyword(option->choices[choiceIndex].choice);
 }
 
 namespace {

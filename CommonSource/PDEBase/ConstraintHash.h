@@ -11,7 +11,7 @@
 
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace pdebase {
 
@@ -51,8 +51,11 @@ std::string ConstraintKey(const char* option, const char* choice);
 ppd_choice_t* PPDChoiceAt(ppd_file_t* ppd, const x_constraints& at);
 ppd_option_t* PPDOptionAt(ppd_file_t* ppd, uint16_t group, uint16_t option);
 
-// A choice the builders enumerate: index 1 or more, keyword none of "None",
-// "Off", "False" (ignoring letter case).
+// A choice keyword that means "off": "None", "Off" or "False", ignoring
+// letter case.
+bool IsOffChoiceKeyword(const char* keyword);
+
+// A choice the builders enumerate: index 1 or more, keyword not an off one.
 bool IsUsableConstraintChoice(const ppd_option_t* option, int choiceIndex);
 
 // The four builders: each adds the entries of constraint line `index` of the

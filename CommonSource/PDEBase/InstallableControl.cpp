@@ -25,7 +25,7 @@ void InstallableControl::CreateControl(const char *ppdMainKey, const Installable
 
 int InstallableControl::ConstrainPanelControlFromPPD(ppd_file_t *ppd) {
   if (!ppd || !kPPDMainKey || !installableOptionConstrainInfoPtr) return 0;
-  ppd_choice_t *marked = ppdFindMarkedChoice(ppd, kPPDMainKey);
+  ppd_choice_t *marked = zor::ppd::MarkedChoice(ppd, kPPDMainKey);
   if (!marked) return 0;
   for (const InstallableOptionRow *row = installableOptionConstrainInfoPtr; row->choice; ++row) {
     // The row's name against as many leading characters of the marked

@@ -15,7 +15,7 @@ void GetCFStringEncodingFromPPD(ppd_file_t* ppd, zor::text::Encoding* encoding) 
   if (!ppd) return;
   // ppd->lang_encoding always reads "UTF-8" once libcups has converted the
   // texts; the file's own declaration stays in the attribute.
-  ppd_attr_t* attr = ppdFindAttr(ppd, "LanguageEncoding", nullptr);
+  ppd_attr_t* attr = zor::ppd::FindAttribute(ppd, "LanguageEncoding");
   if (!attr || !attr->value) return;
   const char* v = attr->value;
   if (strcmp(v, "ISOLatin1") == 0)
@@ -38,7 +38,7 @@ int GetUIDefaultFromPPD(ppd_file_t* ppd, const char* optionKeyword,
                         std::optional<std::string>* out) {
   if (!out) return 0;
   out->reset();
-  ppd_option_t* option = (ppd && optionKeyword) ? ppdFindOption(ppd, optionKeyword) : nullptr;
+  ppd_option_t* option = (ppd && optionKeyword) ? zor::ppd::FindOption(ppd, optionKeyword) : nullptr;
   if (option) *out = PPDTextToUTF8(option->defchoice);
   return 0;
 }
@@ -47,7 +47,7 @@ int GetUITitleFromPPD(ppd_file_t* ppd, const char* optionKeyword,
                       std::optional<std::string>* out) {
   if (!out) return 0;
   out->reset();
-  ppd_option_t* option = (ppd && optionKeyword) ? ppdFindOption(ppd, optionKeyword) : nullptr;
+  ppd_option_t* option = (ppd && optionKeyword) ? zor::ppd::FindOption(ppd, optionKeyword) : nullptr;
   if (option) *out = PPDTextToUTF8(option->text);
   return 0;
 }
@@ -71,7 +71,7 @@ bool CDFKeyExist(ppd_file_t* ppd, const char* name) {
 int GetUIListFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, const char* optionKeyword,
                      PPDChoiceRows* rows, uint16_t* counter) {
   if (!rows || !ppd || !optionKeyword) return 0;
-  ppd_option_t* option = ppdFindOption(ppd, optionKeyword);
+  ppd_option_t* option = zor::ppd::FindOption(ppd, optionKeyword);
   if (!option || option->num_choices <= 0 || !option->choices) return 0;
   for (int i = 0; i < option->num_choices; ++i) {
     const ppd_choice_t& choice = option->choices[i];
@@ -90,7 +90,7 @@ int GetUIListFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, const char
 
 int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDChoiceRows* rows,
                            const char* optionKeyword) {
-  if (ppd && optionKeyword && ppdFindOption(ppd, optionKeyword)) {
+  if (ppd && optionKeyword && zor::ppd::FindOption(ppd, optionKeyword)) {
     uint16_t count = 0;
     GetUIListFromPPD(ppd, hash, optionKeyword, rows, &count);
   }

@@ -19,7 +19,7 @@
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "CommonSource/PDEBase/LibraryNamespace.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/text/Text.h"
 
 namespace pdebase {

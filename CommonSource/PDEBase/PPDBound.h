@@ -80,7 +80,7 @@ class PPDBound : public Base {
       if (bytes.size() <= kKeywordMaxBytes) break;
       keyword = zor::text::CutUTF8(keyword, keyword.size() - 1);
     }
-    return ppdMarkOption(ppd, kPPDMainKey, bytes.c_str()) == 0;
+    return zor::ppd::MarkOption(ppd, kPPDMainKey, bytes.c_str()) == 0;
   }
   static constexpr size_t kKeywordMaxBytes = 255;
 

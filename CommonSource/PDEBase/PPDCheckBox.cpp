@@ -1,9 +1,5 @@
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 
-#include <strings.h>
-
-#include <cstring>
-
 #include "CommonSource/PDEBase/BasePrintPanel.h"
 #include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/PPDQuery.h"
@@ -24,25 +20,28 @@ void PPDCheckBox::RememberPPDDefault(int32_t value) {
   if (checkboxctrlIniDataPtr) checkboxctrlIniDataPtr->defaultState = static_cast<uint32_t>(value);
 }
 
-bool PPDCheckBox::FirstChoiceIsOff() const {
-  // Boolean options spell their off choice "False" or "Off"; state 1 is
-  // always the other one.
-  if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return false;
-  const char *first = (*ctrlPPDInfoArrayRef)[0][kRowChoice].c_str();
-  return strcasecmp(first, "False") == 0 || strcasecmp(first, "Off") == 0;
+int PPDCheckBox::OffChoiceIndex() const {
+  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
+    if (IsOffChoiceKeyword((*ctrlPPDInfoArrayRef)[i][kRowChoice].c_str())) return static_cast<int>(i);
+  return 1;
 }
 
 int PPDCheckBox::ChoiceIndexOfState(int32_t state) const {
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return -1;
-  const bool falseFirst = FirstChoiceIsOff();
-  const bool on = state != 0;
-  return falseFirst ? (on ? 1 : 0) : (on ? 0 : 1);
+  const int off = OffChoiceIndex();
+  return state == 0 ? off : (off == 0 ? 1 : 0);
 }
 
 int32_t PPDCheckBox::StateOfChoiceIndex(int index) const {
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return 0;
-  const bool falseFirst = FirstChoiceIsOff();
-  return falseFirst ? (index == 1 ? 1 : 0) : (index == 0 ? 1 : 0);
+  return index == OffChoiceIndex() ? 0 : 1;
+}
+
+int32_t PPDCheckBox::StateOfChoice(const char *keyword) const {
+  if (ctrlPPDInfoArrayRef)
+    for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
+      if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == keyword) return StateOfChoiceIndex(static_cast<int>(i));
+  return IsOffChoiceKeyword(keyword) ? 0 : 1;
 }
 
 bool PPDCheckBox::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
@@ -59,7 +58,7 @@ bool PPDCheckBox::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     if (def && GetDefaultValueFromPPD(def->c_str(), &state)) RememberPPDDefault(state);
   }
   if (titled) AllocateDataBlocks(kIntBlockSize);
-  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? zor::ppd::FindOption(ppd, kPPDMainKey) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }
@@ -92,12 +91,10 @@ bool PPDCheckBox::RestorePPD(ppd_file_t *ppd) {
 
 bool PPDCheckBox::PPDMarkOptionByIndex(ppd_file_t *ppd, int state) {
   if (Form().ppdControlsMarkThemselves) {
-    // The row keyed "True" for state 1, "False" for any other; none: NO.
     if (!ppd || state < 0 || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return false;
-    const char *wanted = state == 1 ? "True" : "False";
-    for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef)
-      if (row[kRowChoice] == wanted) return MarkChoiceInPPD(ppd, row[kRowChoice]);
-    return false;
+    const int index = ChoiceIndexOfState(state == 1 ? 1 : 0);
+    if (static_cast<size_t>(index) >= ctrlPPDInfoArrayRef->size()) return false;
+    return MarkChoiceInPPD(ppd, (*ctrlPPDInfoArrayRef)[index][kRowChoice]);
   }
   if (!ppd || state < 0 || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty()) return true;
   const int index = ChoiceIndexOfState(state);
@@ -156,9 +153,9 @@ bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *va
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() || !defaultKeyword || !value) return false;
   // The same mapping as the preset and the marking: a default "On" of an
   // Off/On option is state 1. A default no choice names is off.
-  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
-    if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == defaultKeyword) {
-      *value = StateOfChoiceIndex(static_cast<int>(i));
+  for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef)
+    if (row[kRowChoice] == defaultKeyword) {
+      *value = StateOfChoice(defaultKeyword);
       break;
     }
   return true;
@@ -167,24 +164,18 @@ bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *va
 bool PPDCheckBox::GetValueToPreset() {
   if (!ctrlParentPanelPtr || !m_ptPPDOptions) return false;
   ppd_file_t *ppd = PanelPPD();
-  ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, kPPDMainKey) : nullptr;
+  ppd_choice_t *marked = ppd ? zor::ppd::MarkedChoice(ppd, kPPDMainKey) : nullptr;
+  // The state of the marked choice by the same rule that maps states to
+  // choices, so that a box of an Off/On option shows what is marked.
   if (Form().ppdControlsMarkThemselves) {
     if (!marked || !ctrlDataBlkPtr) return false;
-    ctrlDataBlkPtr->setIntValue(std::strcmp(marked->choice, "True") == 0 ? 1 : 0);
+    ctrlDataBlkPtr->setIntValue(StateOfChoice(marked->choice));
     return true;
   }
   if (!marked) return true;
   if (!AskHost(marked->choice)) return false;
   if (!ctrlDataBlkPtr) return false;
-  // The state of the marked choice by the same rule that maps states to
-  // choices, so that a box of an On/Off option shows what is marked.
-  int index = -1;
-  for (int i = 0; i < m_ptPPDOptions->num_choices; ++i)
-    if (std::strcmp(m_ptPPDOptions->choices[i].choice, marked->choice) == 0) index = i;
-  const int32_t state = index >= 0 && ctrlPPDInfoArrayRef && !ctrlPPDInfoArrayRef->empty()
-                            ? StateOfChoiceIndex(index)
-                            : (std::strcmp(marked->choice, "True") == 0 ? 1 : 0);
-  ctrlDataBlkPtr->setIntValue(state);
+  ctrlDataBlkPtr->setIntValue(StateOfChoice(marked->choice));
   return true;
 }
 

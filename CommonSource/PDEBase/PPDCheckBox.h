@@ -1,8 +1,9 @@
 #pragma once
-// PPDCheckBox: a check box bound to a two-choice option of the PPD. State and
-// choice are tied by the first choice: when it is the off one ("False" or
-// "Off", any letter case), state 0 is choice 0 and state 1 choice 1;
-// otherwise state 0 is choice 1 and state 1 choice 0.
+// PPDCheckBox: a check box bound to a two-choice option of the PPD. State 0
+// is the option's off choice (the one named "False", "Off" or "None", any
+// letter case, wherever it stands; without such a name the second choice)
+// and state 1 the other, in both library forms, whether the box marks,
+// reads, defaults or summarises.
 // Changes are asked of the host; a refused change restores the previous
 // state. It writes no print-settings key of its own.
 
@@ -46,15 +47,20 @@ class PPDCheckBox : public PPDBound<CheckBox> {
   int GetSummaryText(SummaryDictionary *dict, SummaryOrder *order) override;
 
 
-  // Choice index of a state (-1 without rows); the state of a choice index.
+  // Choice index of a state (-1 without rows); the state of a choice index
+  // and of a choice keyword.
   int ChoiceIndexOfState(int32_t state) const;
   int32_t StateOfChoiceIndex(int index) const;
-  bool FirstChoiceIsOff() const;
+  int32_t StateOfChoice(const char *keyword) const;
 
 
  protected:
   // Keeps the PPD default, also in the (possibly shared) IniData record.
   void RememberPPDDefault(int32_t value);
+
+ private:
+  // The index of the off choice (rows present).
+  int OffChoiceIndex() const;
 };
 
 }  // namespace pdebase

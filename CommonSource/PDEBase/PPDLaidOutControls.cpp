@@ -100,7 +100,7 @@ bool PPDPopupControlExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     AllocateDataBlocks(kIntBlockSize);
     ctrlDataSize = static_cast<int>(kIntBlockSize);
   }
-  m_ptPPDOptions = (ppd && ppdKeyCStr[0]) ? ppdFindOption(ppd, ppdKeyCStr) : nullptr;
+  m_ptPPDOptions = (ppd && ppdKeyCStr[0]) ? zor::ppd::FindOption(ppd, ppdKeyCStr) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }
@@ -221,7 +221,7 @@ bool PPDCheckBoxExt::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
     AddToBox(parentGroupBox, buttonRef);
     AllocateDataBlocks(kIntBlockSize);
   }
-  m_ptPPDOptions = (ppd && ppdKeyCStr[0]) ? ppdFindOption(ppd, ppdKeyCStr) : nullptr;
+  m_ptPPDOptions = (ppd && ppdKeyCStr[0]) ? zor::ppd::FindOption(ppd, ppdKeyCStr) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }

@@ -36,7 +36,7 @@ bool PPDLittleArrayControl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd)
   AllocateDataBlocks(kIntBlockSize);
   ctrlDataSize = static_cast<int>(kIntBlockSize);
   if (littleArrayIniDataPtr) SetRange(littleArrayIniDataPtr->minValue, littleArrayIniDataPtr->maxValue);
-  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? zor::ppd::FindOption(ppd, kPPDMainKey) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }

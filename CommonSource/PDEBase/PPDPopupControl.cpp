@@ -52,7 +52,7 @@ bool PPDPopupControl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
       SetTitleWithCFStringEx(&*titleTextRef);
     }
   }
-  m_ptPPDOptions = ppdFindOption(ppd, kPPDMainKey);
+  m_ptPPDOptions = zor::ppd::FindOption(ppd, kPPDMainKey);
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }

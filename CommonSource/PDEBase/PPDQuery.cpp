@@ -11,11 +11,11 @@
 namespace pdebase {
 
 bool CheckPPDKeyIsExist(ppd_file_t* ppd, const char* optionKeyword) {
-  return ppd && optionKeyword && ppdFindOption(ppd, optionKeyword) != nullptr;
+  return ppd && optionKeyword && zor::ppd::FindOption(ppd, optionKeyword) != nullptr;
 }
 
 int GetIndexOfMarkedOptionWithKey(ppd_option_t* option, ppd_file_t* ppd, const char* optionKeyword) {
-  if (!option && ppd && optionKeyword) option = ppdFindOption(ppd, optionKeyword);
+  if (!option && ppd && optionKeyword) option = zor::ppd::FindOption(ppd, optionKeyword);
   if (!option || !option->choices) return -1;
   for (int i = 0; i < option->num_choices; ++i)
     if (option->choices[i].marked) return i;
@@ -35,7 +35,7 @@ PDEChoiceList ArrayFromPPDOption(ppd_option_t* option) {
 
 int GetValueFromPPD(ppd_file_t* ppd, const char* optionKeyword, const char* const* list, int count) {
   if (!ppd || !optionKeyword || !list) return -1;
-  ppd_option_t* option = ppdFindOption(ppd, optionKeyword);
+  ppd_option_t* option = zor::ppd::FindOption(ppd, optionKeyword);
   if (!option) return -1;
   for (int i = 0; i < count; ++i)
     if (list[i] && strcmp(list[i], option->defchoice) == 0) return i;
@@ -44,7 +44,7 @@ int GetValueFromPPD(ppd_file_t* ppd, const char* optionKeyword, const char* cons
 
 int GetPWMiniIntValueFromPPD(ppd_file_t* ppd, const char* optionKeyword) {
   if (!ppd || !optionKeyword) return -1;
-  ppd_option_t* option = ppdFindOption(ppd, optionKeyword);
+  ppd_option_t* option = zor::ppd::FindOption(ppd, optionKeyword);
   if (!option) return -1;
   return getIntFromString(option->defchoice, static_cast<int>(strlen(option->defchoice)));
 }

@@ -7,7 +7,7 @@
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace pdebase {
 

@@ -32,7 +32,7 @@ bool PPDSliderBarControl::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (ppd && PanelHash() && kPPDMainKey) BuildRows(ppd);
   AllocateDataBlocks(kIntBlockSize);
   ctrlDataSize = static_cast<int>(kIntBlockSize);
-  m_ptPPDOptions = (ppd && kPPDMainKey) ? ppdFindOption(ppd, kPPDMainKey) : nullptr;
+  m_ptPPDOptions = (ppd && kPPDMainKey) ? zor::ppd::FindOption(ppd, kPPDMainKey) : nullptr;
   m_paPPDChoices = ArrayFromPPDOption(m_ptPPDOptions);
   return true;
 }

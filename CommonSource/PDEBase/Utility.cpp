@@ -12,7 +12,6 @@
 #include "platform/help/Help.h"
 #include "platform/log/Log.h"
 #include "platform/osversion/OSVersion.h"
-#include "platform/pde/AttributeLookups.h"
 #include "platform/text/Text.h"
 
 namespace pdebase {
@@ -211,17 +210,7 @@ void ConvertNSDateToLongDate(double date, LongDateRec *out) {
 
 ppd_attr_t *ppdFindAttr_ALT(ppd_file_t *ppd, const char *name, const char *spec) {
   (void)spec;
-  if (!ppd || !name) return nullptr;
-  size_t n = std::strlen(name);
-  for (int i = 0; i < ppd->num_attrs; ++i) {
-    ppd_attr_t *attr = ppd->attrs[i];
-    if (attr && std::strncmp(attr->name, name, n) == 0) {
-      zor::pde::NoteAttributeLookup(name, attr);
-      return attr;
-    }
-  }
-  zor::pde::NoteAttributeLookup(name, nullptr);
-  return nullptr;
+  return zor::ppd::FindAttributeByPrefix(ppd, name);
 }
 
 void FixPPDKeywordAccordingToType(ppd_file_t *ppd, const char *keyword, char *buffer) {
@@ -266,7 +255,7 @@ zor::OSStatus RegisterMyHelpBook() {
   zor::Bundle *bundle = GetAppBundleRef();
   if (!bundle || bundle->path().empty()) return zor::kFileNotFound;
   std::string book;
-  bundle->infoString("CFBundleHelpBookName", &book);
+  (void)bundle->infoString("CFBundleHelpBookName", &book);  // without a name the book registers unnamed
   return zor::help::RegisterHelpBook(bundle->path(), book);
 }
 

@@ -10,7 +10,7 @@
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "platform/core/Status.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace pdebase {
 

@@ -4,31 +4,28 @@
 #include <string>
 
 #include "CommonSource/PDEBase/SettingsAccess.h"
-#include "platform/cache/SettingsCache.h"
 #include "platform/help/HelpList.h"
+#include "platform/identity/Identity.h"
 #include "platform/osversion/OSVersion.h"
 
 namespace pdebase {
 
 namespace {
-int gSandboxed = -1;      // -1 until first asked
 int gOSMinorVersion = -1;  // -1 until read
 }  // namespace
 
 bool UTILITY_SERVICE::checkIfAdminUser(const char *userName) { return pdebase::checkIfAdminUser(userName); }
 
-bool UTILITY_SERVICE::isSandboxed() {
-  if (gSandboxed < 0)
-    gSandboxed = zor::cache::UserHomeDirectory().find("Containers") != std::string::npos ? 1 : 0;
-  return gSandboxed == 1;
-}
+bool UTILITY_SERVICE::isSandboxed() { return zor::isSandboxed(); }
 
 void UTILITY_SERVICE::removeHelpCacheForBundleID(const char *bundleID) {
   if (!bundleID) return;
-  zor::help::RemoveStaleHelpListEntry(bundleID);
+  // Answers nothing: no stale entry (kKeyNotFound) is the usual case, and a
+  // list that cannot be rewritten keeps an entry the help viewer ignores.
+  (void)zor::help::RemoveStaleHelpListEntry(bundleID);
 }
 
-void UTILITY_SERVICE::ResetSandboxFlagForTesting() { gSandboxed = -1; }
+void UTILITY_SERVICE::ResetSandboxFlagForTesting() { zor::resetSandboxedForTesting(); }
 
 int getOSMinorVersion() {
   if (gOSMinorVersion == -1) {

@@ -11,7 +11,7 @@
 #include "CommonSource/PDEBase/PDEBaseTypes.h"
 #include "CommonSource/PDEBase/PPDSliderBarControl.h"
 #include "CommonSource/PDEImageOptions/LibraryNamespace.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace imageoptions {
 

@@ -385,13 +385,10 @@ void PFCheckBox::SetValueFromUIToControl() {
 
 bool PFCheckBox::SetValueToTicket(zor::PrintSettings*, bool) {
   if (kForm().tellsHostAtEveryWrite) {
-    // Changed or not: "False" first means state = choice index, any other
-    // first choice the reverse.
+    // Changed or not: the choice of the state, as the box marked it.
     if (!ctrlDataBlkPtr || !panel() || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2)
       return false;
-    const bool falseFirst = (*ctrlPPDInfoArrayRef)[0][kRowChoice] == "False";
-    const bool on = ctrlDataBlkPtr->intValue() == 1;
-    const size_t c = falseFirst ? (on ? 1 : 0) : (on ? 0 : 1);
+    const int c = ChoiceIndexOfState(ctrlDataBlkPtr->intValue() == 1 ? 1 : 0);
     return AskHost((*ctrlPPDInfoArrayRef)[c][kRowChoice]);
   }
   if (!ctrlDataBlkPtr || !panel() || !ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->size() < 2 ||

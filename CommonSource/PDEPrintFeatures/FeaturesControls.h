@@ -18,7 +18,7 @@
 #include "CommonSource/PDEBase/PopupWinInPanel.h"
 #include "CommonSource/PDEBase/TextEditCtrl.h"
 #include "FeaturesTables.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/views/Views.h"
 
 namespace features {

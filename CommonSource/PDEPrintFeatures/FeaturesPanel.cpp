@@ -149,9 +149,10 @@ std::optional<std::vector<std::string>> PrintFeaturesZRPDE::supportedKeys() {
   }
   bool found = false;
   const std::string coil = FeatAttrValue(p, "ZRCoilPunchFace", &found);
+  // A fixed key and a fixed text: the print settings cannot refuse them.
   if (Edition().form.writesPanelKeys && host_->printSettings())
-    host_->printSettings()->setValue(TicketKey("CoilPunchFaceTicket"),
-                                     found && coil == "True" ? "true" : "false", false);
+    (void)host_->printSettings()->setValue(TicketKey("CoilPunchFaceTicket"),
+                                           found && coil == "True" ? "true" : "false", false);
   currentProductMode_ = EditionAttrValue(p, "ZRXFeaturesSettings", &found);
   if (!found) return std::nullopt;
   for (const auto& row : productModePPDKeyInfo())
@@ -236,8 +237,9 @@ bool PrintFeaturesZRPDE::saveValuesAndReturnError(zor::pde::Error*) {
   if (view_) SetValueFromUIToControl();
   if (!isShouldPrintCalled_) writeTickets();
   isShouldPrintCalled_ = false;
+  // A fixed key and a fixed text: the print settings cannot refuse them.
   if (Edition().form.writesPanelKeys && settings())
-    settings()->setValue(TicketKey("featuresMediaTypeTabTicket"), tab ? "true" : "false", false);
+    (void)settings()->setValue(TicketKey("featuresMediaTypeTabTicket"), tab ? "true" : "false", false);
   return true;
 }
 
@@ -262,9 +264,10 @@ zor::pde::SummaryInfo PrintFeaturesZRPDE::summaryInfo() {
 bool PrintFeaturesZRPDE::IsJobTypeMailbox() const {
   std::string id;
   const zor::Printer* printer = nullptr;
+  // A printer without an identifier reads the key without one, as no printer does.
   if (host_ && host_->printSession() &&
       zor::sessionGetCurrentPrinter(host_->printSession(), &printer) == zor::noErr)
-    zor::printerGetID(printer, &id);
+    (void)zor::printerGetID(printer, &id);
   const std::string key = id + TicketKey("PrintTypeReference");
   std::string value;
   bool have = false;

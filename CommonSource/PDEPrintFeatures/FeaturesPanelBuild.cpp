@@ -18,9 +18,10 @@ using zor::ui::Window;
 
 namespace {
 
+// Anything but an array of texts reads as no texts.
 std::vector<std::string> StringArray(const zor::PlistValue* v) {
   std::vector<std::string> out;
-  if (v) v->toStringArray(&out);
+  if (!v || !v->toStringArray(&out)) return {};
   return out;
 }
 

@@ -6,22 +6,11 @@
 #include <cstring>
 
 #include "FeaturesEdition.h"
-#include "platform/pde/AttributeLookups.h"
 
 namespace features {
 
 ppd_attr_t* FeatFindAttrPrefix(ppd_file_t* ppd, const char* name) {
-  if (!ppd || !name) return nullptr;
-  const size_t n = strlen(name);
-  for (int i = 0; i < ppd->num_attrs; ++i) {
-    ppd_attr_t* a = ppd->attrs[i];
-    if (a && strncmp(a->name, name, n) == 0) {
-      zor::pde::NoteAttributeLookup(name, a);
-      return a;
-    }
-  }
-  zor::pde::NoteAttributeLookup(name, nullptr);
-  return nullptr;
+  return zor::ppd::FindAttributeByPrefix(ppd, name);
 }
 
 std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
@@ -32,19 +21,19 @@ std::string FeatAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
 
 std::string EditionAttrValue(ppd_file_t* ppd, const char* name, bool* found) {
   if (!Edition().form.exactAttributeNames) return FeatAttrValue(ppd, name, found);
-  ppd_attr_t* a = ppd && name ? ppdFindAttr(ppd, name, nullptr) : nullptr;
+  ppd_attr_t* a = ppd && name ? zor::ppd::FindAttribute(ppd, name) : nullptr;
   if (found) *found = a != nullptr;
   return a && a->value ? a->value : "";
 }
 
 ppd_option_t* FeatFindOption(ppd_file_t* ppd, const std::string& keyword) {
   if (!ppd) return nullptr;
-  return ppdFindOption(ppd, keyword.c_str());
+  return zor::ppd::FindOption(ppd, keyword.c_str());
 }
 
 std::string FeatMarkedChoice(ppd_file_t* ppd, const std::string& keyword) {
   if (!ppd) return "";
-  ppd_choice_t* c = ppdFindMarkedChoice(ppd, keyword.c_str());
+  ppd_choice_t* c = zor::ppd::MarkedChoice(ppd, keyword.c_str());
   return c ? c->choice : "";
 }
 

@@ -7,7 +7,7 @@
 
 #include "CommonSource/PDEBase/ConstraintHash.h"
 #include "FeaturesEdition.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace features {
 

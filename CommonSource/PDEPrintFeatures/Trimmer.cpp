@@ -397,7 +397,7 @@ static double PaperLongSide(PrintFeaturesZRPDE* panel) {
   ppd_file_t* ppd = panel->ppd();
   const std::string marked = FeatMarkedChoice(ppd, "PageSize");
   if (!marked.empty()) {
-    ppd_size_t* size = ppdPageSize(ppd, marked.c_str());
+    ppd_size_t* size = zor::ppd::PageSize(ppd, marked.c_str());
     if (size) {
       if (strcmp(size->name, "Custom") == 0) return 0;
       const float width = size->right + size->left;
@@ -434,7 +434,7 @@ void PFTrimmerWnd::GetTrimmerPaperSize() {
       const std::string size = FeatMarkedChoice(ppd, "ZRSigSize");
       double edge = 0;
       ppd_choice_t* choice =
-          size.empty() ? nullptr : ppdFindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
+          size.empty() ? nullptr : zor::ppd::FindChoice(FeatFindOption(ppd, "ZRSigSize"), size.c_str());
       if (!size.empty() && GetBookletSelection(size) == 1 && choice &&
           GetPaperLongEdge(choice->code, &edge))
         L_ = edge;

@@ -184,8 +184,8 @@ bool PHelpButton::UIEventHandler() {
   if (!panel || helpfilename.empty()) return true;
   if (!resolved_ && Edition().form.helpPageByLayout)
     InitializeCtrl(panel->bundle(), panel->ppd());
-  zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename,
-                      "");
+  // The help module records a page that cannot open; the panel stays as it is.
+  (void)zor::help::GotoPage(panel->localized("Help Viewer Title for Features"), "Help/" + helpfilename, "");
   return true;
 }
 

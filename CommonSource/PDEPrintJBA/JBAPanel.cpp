@@ -18,7 +18,7 @@ namespace {
 // by name prefix after the keyword fix-up.
 ppd_attr_t *EnablingAttribute(ppd_file_t *ppd, const char *name) {
   if (!ppd) return nullptr;
-  if (Edition().earlierGeneration) return ppdFindAttr(ppd, name, nullptr);
+  if (Edition().earlierGeneration) return zor::ppd::FindAttribute(ppd, name);
   char keyword[100] = {};
   FixPPDKeywordAccordingToType(ppd, name, keyword);
   return ppdFindAttr_ALT(ppd, keyword, nullptr);
@@ -91,7 +91,7 @@ zor::ui::View *JBAZRPDE::panelView() {
 std::string JBAZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
   if (Edition().earlierGeneration) {
-    if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
+    if (ppd && zor::ppd::FindAttribute(ppd, "ZRLocalizableFileIndex"))
       LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
     LocalizeTableName = LocalizeTableNameFromPPD(ppd);

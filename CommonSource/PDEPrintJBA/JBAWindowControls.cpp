@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include <cups/ppd.h>
-
 #include "CommonSource/PDEBase/Utility.h"
 #include "JBAControls.h"
 #include "JBAPanel.h"
 #include "JBAWindows.h"
 #include "platform/identity/Identity.h"
 #include "platform/modal/Modal.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/text/Text.h"
 
 namespace account {
@@ -208,7 +207,7 @@ bool JBAWndStrgTextEditCtrlExtPwd::InitializeCtrl(zor::Bundle *bundle, ppd_file_
   const bool done = JBAWndTextEditCtrlExtPwd::InitializeCtrl(bundle, ppd);
   if (minRead_ || !textEditIniDataPtr || !ppd || kPPDMainKey.empty()) return done;
   minRead_ = true;
-  ppd_option_t *option = ppdFindOption(ppd, kPPDMainKey.c_str());
+  ppd_option_t *option = zor::ppd::FindOption(ppd, kPPDMainKey.c_str());
   if (!option) return done;
   // The digits of the default choice, in order, form the minimum; a number
   // too large for an int saturates.

@@ -14,7 +14,7 @@ namespace {
 bool EnablingValue(ppd_file_t *ppd, const char *attribute, std::string *value) {
   ppd_attr_t *attr = nullptr;
   if (Edition().earlierGeneration) {
-    attr = ppdFindAttr(ppd, attribute, nullptr);
+    attr = zor::ppd::FindAttribute(ppd, attribute);
   } else {
     char keyword[100] = {};
     FixPPDKeywordAccordingToType(ppd, attribute, keyword);

@@ -39,7 +39,7 @@ bool PrintTypeHelpBtn::InitializeCtrl(zor::Bundle *bundle, ppd_file_t *ppd) {
   if (!ppd) return true;
   ppd_attr_t *attr = nullptr;
   if (Edition().earlierGeneration) {
-    attr = ppdFindAttr(ppd, "ZRXPrintTypeSettings", nullptr);
+    attr = zor::ppd::FindAttribute(ppd, "ZRXPrintTypeSettings");
   } else {
     char keyword[100] = {};
     FixPPDKeywordAccordingToType(ppd, "ZRXPrintTypeSettings", keyword);

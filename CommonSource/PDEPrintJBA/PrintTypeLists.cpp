@@ -46,13 +46,13 @@ const AvailabilityRow *FindRow(const AvailabilityRow (&rows)[N], const char *cho
 
 // The items the storage options leave enabled; false: all.
 bool EnabledItems(ppd_file_t *ppd, bool secureDefault, const char *const **enabled) {
-  ppd_choice_t *marked = ppd ? ppdFindMarkedChoice(ppd, "ZRHardDisk") : nullptr;
-  ppd_option_t *option = ppd ? ppdFindOption(ppd, "ZRHardDisk") : nullptr;
+  ppd_choice_t *marked = ppd ? zor::ppd::MarkedChoice(ppd, "ZRHardDisk") : nullptr;
+  ppd_option_t *option = ppd ? zor::ppd::FindOption(ppd, "ZRHardDisk") : nullptr;
   if (!marked || !option) return false;
   const AvailabilityRow *row = nullptr;
   if (option->ui == PPD_UI_BOOLEAN) {
     if (std::strcmp(marked->choice, "False") != 0) return false;
-    ppd_choice_t *ram = ppdFindMarkedChoice(ppd, "ZRRAMDisk");
+    ppd_choice_t *ram = zor::ppd::MarkedChoice(ppd, "ZRRAMDisk");
     row = FindRow(External_Memory_ConstrainInfoArray, ram ? ram->choice : "False");
   } else if (option->ui == PPD_UI_PICKONE) {
     if (secureDefault) return false;
@@ -78,7 +78,7 @@ bool PTListCtrl::InitializeMenu(zor::Bundle *bundle, ppd_file_t *ppd) {
   popup->removeAllItems();
   if (!popup->hasMenu()) return false;
   isMailBoxPPDKey = ppd && !mailBoxKey.empty() &&
-                    (Edition().earlierGeneration ? ppdFindAttr(ppd, mailBoxKey.c_str(), nullptr)
+                    (Edition().earlierGeneration ? zor::ppd::FindAttribute(ppd, mailBoxKey.c_str())
                                                  : ppdFindAttr_ALT(ppd, mailBoxKey.c_str(), nullptr));
   const PrintTypeEdition &edition = Edition().printType;
   const char *const *enabled = nullptr;

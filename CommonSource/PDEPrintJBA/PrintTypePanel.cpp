@@ -164,7 +164,7 @@ zor::ui::View *PrintTypeZRPDE::panelView() {
 std::string PrintTypeZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
   if (Edition().earlierGeneration) {
-    if (ppd && ppdFindAttr(ppd, "ZRLocalizableFileIndex", nullptr))
+    if (ppd && zor::ppd::FindAttribute(ppd, "ZRLocalizableFileIndex"))
       LocalizeTableName = LocalizeTableNameFromPPD(ppd, true);
   } else if (ppd && ppdFindAttr_ALT(ppd, "ZRLocalizableFileIndex", nullptr)) {
     LocalizeTableName = LocalizeTableNameFromPPD(ppd);

@@ -55,8 +55,8 @@ bool WaterMarkPanel::setArrayToPreference(const WMArray* list, const std::string
   const std::string* printer = GetCurrentPrinterString();
   std::string key;
   if (!printer || printer->empty() || !CreateKeyWithCurrentPrinter(suffix.c_str(), printer, &key)) return false;
-  zor::prefsSetStringArray(key, *list, zor::PrefsUser::Current);
-  return zor::prefsSynchronize(zor::PrefsUser::Current) == zor::noErr;
+  return zor::prefsSetStringArray(key, *list, zor::PrefsUser::Current) == zor::noErr &&
+         zor::prefsSynchronize(zor::PrefsUser::Current) == zor::noErr;
 }
 
 void WaterMarkPanel::GetWMArrayValue() {

@@ -305,8 +305,8 @@ void WaterMarkPanel::PMGetPhysicalPaperSize(WMPaperRect* rect) {
   if (!rect) return;
   *rect = WMPaperRect();
   ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;
-  ppd_choice_t* marked = ppd ? ppdFindMarkedChoice(ppd, "PageSize") : nullptr;
-  ppd_size_t* size = marked ? ppdPageSize(ppd, marked->choice) : nullptr;
+  ppd_choice_t* marked = ppd ? zor::ppd::MarkedChoice(ppd, "PageSize") : nullptr;
+  ppd_size_t* size = marked ? zor::ppd::PageSize(ppd, marked->choice) : nullptr;
   if (marked && size) {
     // The page size's own width and length: the imageable area's edges add
     // up to the paper only when its margins are equal.

@@ -128,7 +128,18 @@ void DetailedSettingController::createPanelWithBundle(std::shared_ptr<zor::Bundl
     detailedSettingView_->setBundle(bundle_);
     detailedSettingView_->localizeAllControls();
   }
-  if (detailedSettingPanel_) zor::ui::runModalForWindow(*detailedSettingPanel_);
+  // Only OK keeps what was typed: a window closed by the user, or a run
+  // that ended without an answer, is Cancel, as Cancel itself is.
+  if (detailedSettingPanel_ && zor::ui::runModalForWindow(*detailedSettingPanel_) != zor::ui::kModalResponseOK)
+    putSavedValuesBack();
+}
+
+void DetailedSettingController::putSavedValuesBack() {
+  if (!tnModel_) return;
+  tnModel_->setValueForKey(keys_.groupID, groupID_);
+  tnModel_->setValueForKey(keys_.accountMode, accountMode_);
+  tnModel_->setValueForKey(keys_.userID, userID_);
+  tnModel_->setValueForKey(keys_.password, password_);
 }
 
 std::string DetailedSettingController::localized(const std::string& key) const {
@@ -170,16 +181,11 @@ bool DetailedSettingController::validateInputValues() {
 void DetailedSettingController::saveSettings() {
   if (!validateInputValues()) return;
   if (detailedSettingPanel_) detailedSettingPanel_->orderOut();
-  zor::ui::stopModal();
+  zor::ui::stopModalWithCode(zor::ui::kModalResponseOK);
 }
 
 void DetailedSettingController::cancelSettings() {
-  if (tnModel_) {
-    tnModel_->setValueForKey(keys_.groupID, groupID_);
-    tnModel_->setValueForKey(keys_.accountMode, accountMode_);
-    tnModel_->setValueForKey(keys_.userID, userID_);
-    tnModel_->setValueForKey(keys_.password, password_);
-  }
+  putSavedValuesBack();
   if (detailedSettingPanel_) detailedSettingPanel_->orderOut();
   zor::ui::stopModal();
 }

@@ -11,7 +11,7 @@
 #include "CommonSource/KBWLib/InputStringChecker.h"
 #include "TnModel.h"
 #include "platform/bundle/Bundle.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -47,6 +47,8 @@ class DetailedSettingController : public zor::ui::Object {
 
  private:
   std::string localized(const std::string& key) const;
+  // The four values the window opened with, back into the model.
+  void putSavedValuesBack();
   void attachPasswordFormatter();
 
   SettingModeKeys keys_;

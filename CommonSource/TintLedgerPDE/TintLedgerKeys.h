@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "QuillEdition.h"
+#include "PluginSource/quill/Edition.h"
 
 namespace ZOR_PLUGIN_NS {
 namespace tintledger_keys {
@@ -34,6 +34,8 @@ inline std::string TicketKey(const char* name) { return std::string(quill_editio
 inline std::string RememberedKey(const std::string& printerID, const char* name) {
   return printerID + TicketKey(name);
 }
+// A mode (0-based) as it is stored: its one-based decimal text.
+inline std::string StoredModeText(double mode) { return std::to_string(static_cast<int>(mode) + 1); }
 
 }  // namespace tintledger_keys
 }  // namespace ZOR_PLUGIN_NS

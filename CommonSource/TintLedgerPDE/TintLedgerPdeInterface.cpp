@@ -31,8 +31,6 @@ double StoredMode(const std::string& text) {
   return static_cast<double>(v - 1);
 }
 
-std::string Number(double mode) { return std::to_string(static_cast<int>(mode) + 1); }
-
 }  // namespace
 
 const zor::nib::ClassRegistry& TintLedgerPdeInterface::classRegistry() {
@@ -211,12 +209,12 @@ void TintLedgerPdeInterface::restoreFromTicket() {
   password(kUserPassword, &s_.userPassword);
 }
 
-void TintLedgerPdeInterface::writeHostKeys(zor::PrintSettings* settings) {
-  settings->setValue(TicketKey(kVersion), quill_edition::kStoredFormVersion);
+void TintLedgerPdeInterface::writeHostKeys(SettingsWriter* out) {
+  out->set(TicketKey(kVersion), quill_edition::kStoredFormVersion);
   std::string host;
   if (zor::net::HostName(&host) != zor::noErr) host.clear();
   host = zor::text::CutUTF8(host, kHostNameLimit);
-  settings->setValue(TicketKey(kHostName), host);
+  out->set(TicketKey(kHostName), host);
   std::string address;
   std::vector<zor::net::Address> found;
   if (!host.empty() && zor::net::LookupHost(host, &found) == zor::noErr && !found.empty() &&
@@ -225,11 +223,11 @@ void TintLedgerPdeInterface::writeHostKeys(zor::PrintSettings* settings) {
                                     found.front().bytes[2], found.front().bytes[3]};
     address = AddressTicketText(bytes);
   }
-  settings->setValue(TicketKey(kAddress), address);
+  out->set(TicketKey(kAddress), address);
   std::string machine;
   if (zor::machineName(&machine) == zor::noErr) {
     if (auto escaped = CopyEncodedString(machine, GetEncodingInfoFromPPD(ppd())))
-      settings->setValue(TicketKey(kMachineName), *escaped);
+      out->set(TicketKey(kMachineName), *escaped);
   }
   zor::wallclock::GregorianDate d;
   char date[32] = "", time[32] = "";
@@ -237,34 +235,35 @@ void TintLedgerPdeInterface::writeHostKeys(zor::PrintSettings* settings) {
     std::snprintf(date, sizeof date, "%02d/%02d/%04d", d.month, d.day, d.year);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", d.hour, d.minute, static_cast<int>(d.second));
   }
-  settings->setValue(TicketKey(kDate), date);
-  settings->setValue(TicketKey(kTime), time);
+  out->set(TicketKey(kDate), date);
+  out->set(TicketKey(kTime), time);
 }
 
-bool TintLedgerPdeInterface::saveValuesAndReturnError(zor::pde::Error*) {
+bool TintLedgerPdeInterface::saveValuesAndReturnError(zor::pde::Error* error) {
   zor::PrintSettings* settings = printSettings();
   if (!settings) return false;
-  writeHostKeys(settings);
+  SettingsWriter out(settings);
+  writeHostKeys(&out);
   retrieveModel();
   const Encoding encoding = GetEncodingInfoFromPPD(ppd());
   auto escaped = [&](const char* name, const std::string& value) {
-    if (auto e = CopyEncodedString(value, encoding)) settings->setValue(TicketKey(name), *e);
+    if (auto e = CopyEncodedString(value, encoding)) out.set(TicketKey(name), *e);
   };
   auto scrambled = [&](const char* name, const std::string& value) {
-    settings->setValue(TicketKey(name), CreateEncryptedString(value, encoding).value_or(""));
+    out.set(TicketKey(name), CreateEncryptedString(value, encoding).value_or(""));
   };
-  settings->setValue(TicketKey(kManageType), Number(s_.tintLedgerMode));
+  out.set(TicketKey(kManageType), StoredModeText(s_.tintLedgerMode));
   escaped(kAdminGroupID, s_.adminGroupID);
-  settings->setValue(TicketKey(kAdminAccountMode), Number(s_.adminAccountMode));
+  out.set(TicketKey(kAdminAccountMode), StoredModeText(s_.adminAccountMode));
   escaped(kAdminLogin, s_.adminLoginUserID);
   escaped(kAdminUserID, s_.adminInputUserID);
   scrambled(kAdminPassword, s_.adminPassword);
   escaped(kUserGroupID, s_.userGroupID);
-  settings->setValue(TicketKey(kUserAccountMode), Number(s_.userAccountMode));
+  out.set(TicketKey(kUserAccountMode), StoredModeText(s_.userAccountMode));
   escaped(kUserLogin, s_.userLoginUserID);
   escaped(kUserUserID, s_.userInputUserID);
   scrambled(kUserPassword, s_.userPassword);
-  return true;
+  return out.succeeded(error);
 }
 
 zor::pde::SummaryInfo TintLedgerPdeInterface::summaryInfo() {

@@ -43,7 +43,7 @@ class TintLedgerPdeInterface : public BasicPdeInterface {
   // The remembered value of a name for this printer; nil when none.
   std::optional<std::string> copyPreferenceValueForKey(const char* name, zor::PrefsUser user);
   std::string printerID();
-  void writeHostKeys(zor::PrintSettings* settings);
+  void writeHostKeys(SettingsWriter* out);
 
   TnController* tnController_ = nullptr;
   TnModel* tnModel_ = nullptr;

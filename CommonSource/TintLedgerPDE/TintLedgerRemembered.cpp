@@ -25,17 +25,17 @@ std::optional<std::string> LookupRememberedPassword(const std::string& printerID
   return CreateDecryptedString(old, encoding);
 }
 
-void StoreRememberedPassword(const std::string& printerID, const char* name, zor::PrefsUser domain,
-                             const std::string& password) {
-  if (printerID.empty()) return;
+zor::OSStatus StoreRememberedPassword(const std::string& printerID, const char* name, zor::PrefsUser domain,
+                                      const std::string& password) {
+  if (printerID.empty()) return zor::noErr;
   const std::string key = tintledger_keys::RememberedKey(printerID, name);
   const zor::OSStatus status = zor::secrets::StoreSecret(key, ScopeOf(domain), password);
   if (status != zor::noErr && !zor::secrets::IsUnavailable(status)) {
     zor::logging::SystemLogLine("the password for " + key + " could not be remembered");
-    return;
+    return status;
   }
   // The value an older release kept in the preferences goes now.
-  zor::prefsRemoveValue(key, domain);
+  return zor::prefsRemoveValue(key, domain);
 }
 
 }  // namespace ZOR_PLUGIN_NS

@@ -19,8 +19,10 @@ std::optional<std::string> LookupRememberedPassword(const std::string& printerID
                                                     zor::PrefsUser domain,
                                                     zor::text::Encoding encoding);
 // Stores the password (an empty one is stored empty) and stages the removal
-// of the old preference value. Nothing without a printer identifier.
-void StoreRememberedPassword(const std::string& printerID, const char* name, zor::PrefsUser domain,
-                             const std::string& password);
+// of the old preference value. Nothing (noErr) without a printer identifier.
+// The secret store's refusal (logged with the key) or the preferences'
+// refusal to stage the removal.
+[[nodiscard]] zor::OSStatus StoreRememberedPassword(const std::string& printerID, const char* name,
+                                                    zor::PrefsUser domain, const std::string& password);
 
 }  // namespace ZOR_PLUGIN_NS

@@ -1,9 +1,13 @@
 #include "TnController.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "CommonSource/KBWLib/KbwUtilities.h"
 #include "TintLedgerKeys.h"
 #include "TintLedgerRemembered.h"
 #include "platform/identity/Identity.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -44,34 +48,54 @@ void TnController::setDetailedSettings() {
 
 void TnController::saveToPreferences() {
   if (getOSMinorVersion() > 6) return;
-  saveSharedCFPreferences();
-  saveUserCFPreferences();
+  // An action answers no one: a refusal is told in the log (status, never a value).
+  if (const zor::OSStatus status = saveSharedCFPreferences(); status != zor::noErr)
+    zor::logging::SystemLog("the any-user settings for %s could not be saved (%d)", printerID_.c_str(), status);
+  if (const zor::OSStatus status = saveUserCFPreferences(); status != zor::noErr)
+    zor::logging::SystemLog("the user's settings for %s could not be saved (%d)", printerID_.c_str(), status);
 }
 
-void TnController::saveSharedCFPreferences() {
-  if (!tnModel_ || printerID_.empty()) return;
+namespace {
+
+// Stages each text and the password of one domain, then writes the domain
+// (after a refusal too: the other values are not lost); the first refusal.
+zor::OSStatus SaveDomain(const std::string& printerID, zor::PrefsUser domain,
+                         std::initializer_list<std::pair<const char*, std::string>> texts,
+                         const char* passwordName, const std::string& password) {
+  zor::OSStatus first = zor::noErr;
+  auto keep = [&first](zor::OSStatus status) {
+    if (first == zor::noErr) first = status;
+  };
+  for (const auto& [name, text] : texts) keep(zor::prefsSetString(RememberedKey(printerID, name), text, domain));
+  keep(StoreRememberedPassword(printerID, passwordName, domain, password));
+  keep(zor::prefsSynchronize(domain));
+  return first;
+}
+
+}  // namespace
+
+zor::OSStatus TnController::saveSharedCFPreferences() {
+  if (!tnModel_ || printerID_.empty()) return zor::noErr;
   // The any-user values are an administrator's to write: asked of the
   // identity module here, whatever the controls allowed.
-  if (!zor::isAdministrator()) return;
+  if (!zor::isAdministrator()) return zor::noErr;
   const TintLedgerSettings& s = tnModel_->settings();
-  const zor::PrefsUser any = zor::PrefsUser::Any;
-  zor::prefsSetString(RememberedKey(printerID_, kManageType), std::to_string(static_cast<int>(s.tintLedgerMode) + 1), any);
-  zor::prefsSetString(RememberedKey(printerID_, kAdminGroupID), s.adminGroupID, any);
-  zor::prefsSetString(RememberedKey(printerID_, kAdminAccountMode), std::to_string(static_cast<int>(s.adminAccountMode) + 1), any);
-  zor::prefsSetString(RememberedKey(printerID_, kAdminUserID), s.adminInputUserID, any);
-  StoreRememberedPassword(printerID_, kAdminPassword, any, s.adminPassword);
-  zor::prefsSynchronize(any);
+  return SaveDomain(printerID_, zor::PrefsUser::Any,
+                    {{kManageType, StoredModeText(s.tintLedgerMode)},
+                     {kAdminGroupID, s.adminGroupID},
+                     {kAdminAccountMode, StoredModeText(s.adminAccountMode)},
+                     {kAdminUserID, s.adminInputUserID}},
+                    kAdminPassword, s.adminPassword);
 }
 
-void TnController::saveUserCFPreferences() {
-  if (!tnModel_ || printerID_.empty()) return;
+zor::OSStatus TnController::saveUserCFPreferences() {
+  if (!tnModel_ || printerID_.empty()) return zor::noErr;
   const TintLedgerSettings& s = tnModel_->settings();
-  const zor::PrefsUser user = zor::PrefsUser::Current;
-  zor::prefsSetString(RememberedKey(printerID_, kUserGroupID), s.userGroupID, user);
-  zor::prefsSetString(RememberedKey(printerID_, kUserAccountMode), std::to_string(static_cast<int>(s.userAccountMode) + 1), user);
-  zor::prefsSetString(RememberedKey(printerID_, kUserUserID), s.userInputUserID, user);
-  StoreRememberedPassword(printerID_, kUserPassword, user, s.userPassword);
-  zor::prefsSynchronize(user);
+  return SaveDomain(printerID_, zor::PrefsUser::Current,
+                    {{kUserGroupID, s.userGroupID},
+                     {kUserAccountMode, StoredModeText(s.userAccountMode)},
+                     {kUserUserID, s.userInputUserID}},
+                    kUserPassword, s.userPassword);
 }
 
 void TnController::showHelpBook() { GotoHelpPage(bundle_.get(), "JBA.html", ""); }

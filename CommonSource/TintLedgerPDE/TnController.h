@@ -23,10 +23,13 @@ class TnController : public zor::ui::Object {
   void setPrinterID(const std::string& id) { printerID_ = id; }
   void setPPD(ppd_file_t* ppd);
   void setDetailedSettings();
+  // Up to 10.6 both domains below; a domain that refuses is logged.
   void saveToPreferences();
-  // Any-user values: only when the process user is an administrator.
-  void saveSharedCFPreferences();
-  void saveUserCFPreferences();
+  // Any-user values: only when the process user is an administrator. Every
+  // value is staged and the domain written even when one is refused; the
+  // answer is the first refusal (noErr when nothing was to be saved).
+  [[nodiscard]] zor::OSStatus saveSharedCFPreferences();
+  [[nodiscard]] zor::OSStatus saveUserCFPreferences();
   void showHelpBook();
 
  private:

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "QuillEdition.h"
+#include "PluginSource/quill/Edition.h"
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 
@@ -159,12 +159,13 @@ bool VirtualMailboxPdeInterface::saveValuesAndReturnError(zor::pde::Error* error
   }
   if (!validateInputValues()) return false;
   const Encoding encoding = GetEncodingInfoFromPPD(ppd());
-  settings->setValue(Key("SecureVersion"), quill_edition::kStoredFormVersion);
-  settings->setValue(Key("PrintType"), std::to_string(printType_ + 1));
+  SettingsWriter out(settings);
+  out.set(Key("SecureVersion"), quill_edition::kStoredFormVersion);
+  out.set(Key("PrintType"), std::to_string(printType_ + 1));
   if (std::optional<std::string> user = CopyEncodedString(userName_, encoding))
-    settings->setValue(Key("PrintTypeUserName"), *user);
-  settings->setValue(Key("PrintTypePassword"), password_);
-  settings->setValue(Key("DocumentNameType"), std::to_string(documentNameType_ + 1));
+    out.set(Key("PrintTypeUserName"), *user);
+  out.set(Key("PrintTypePassword"), password_);
+  out.set(Key("DocumentNameType"), std::to_string(documentNameType_ + 1));
   std::optional<std::string> docName = CopyEncodedString(documentName_, encoding);
   if (!docName) {
     if (error) {
@@ -173,8 +174,8 @@ bool VirtualMailboxPdeInterface::saveValuesAndReturnError(zor::pde::Error* error
     }
     return false;
   }
-  settings->setValue(Key("DocumentName"), *docName);
-  return true;
+  out.set(Key("DocumentName"), *docName);
+  return out.succeeded(error);
 }
 
 zor::pde::SummaryInfo VirtualMailboxPdeInterface::summaryInfo() {

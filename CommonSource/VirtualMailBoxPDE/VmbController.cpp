@@ -107,8 +107,8 @@ void VmbController::setPPD(ppd_file_t* ppd) {
   ppd_ = ppd;
   // Storage: the marked choice of Option2, else of ZRHardDisk. Nothing ever
   // takes it back.
-  ppd_choice_t* choice = ppdFindMarkedChoice(ppd, "Option2");
-  if (!choice) choice = ppdFindMarkedChoice(ppd, "ZRHardDisk");
+  ppd_choice_t* choice = zor::ppd::MarkedChoice(ppd, "Option2");
+  if (!choice) choice = zor::ppd::MarkedChoice(ppd, "ZRHardDisk");
   if (!choice || !vmbModel_) return;
   const std::string keyword = choice->choice;
   if (keyword != "False" && keyword != "None") vmbModel_->setValueForKey("canStore", Value::number(1));

@@ -12,7 +12,7 @@
 #include "CommonSource/KBWLib/KbwUtilities.h"
 #include "VmbModel.h"
 #include "platform/bundle/Bundle.h"
-#include "platform/cups/Cups.h"
+#include "platform/ppd/PPDModel.h"
 
 namespace ZOR_PLUGIN_NS {
 

@@ -18,10 +18,13 @@ picture() {
 }
 
 # window <file> <bundle> <ppd> <window title> <button that opens it> <button that cancels it>
+#        [pdehost arguments...]: the window as it opens, after the script lines
+#        given, if any.
 window() {
     name=$1 bundle=$2 ppd=$3 title=$4 open=$5 cancel=$6
+    shift 6
     "$build/bin/pdehost" --ppd "$ppd" --bundle "$build/plugins/$bundle.plugin" --printer Sample \
-        -e "modal \"$title\"" -e "snapshot 0 $out/$name" -e "click $cancel" -e end -e "click $open" >/dev/null
+        -e "modal \"$title\"" -e "snapshot 0 $out/$name" -e "click $cancel" -e end "$@" -e "click $open" >/dev/null
     echo "$out/$name"
 }
 
@@ -33,3 +36,5 @@ picture image-options.png imageoptions-w15 "$src/samples/sample-w15.ppd"
 picture job-type.png jobtype-quill "$src/samples/sample-quill.ppd"
 picture colour-accounting.png jobaccount-quill "$src/samples/sample-quill.ppd"
 window watermark-edit.png watermark-w15 "$src/samples/sample-w15.ppd" "Edit Watermark" 1006 1031
+window image-settings.png imageoptions-m15 "$src/samples/sample-m15.ppd" "Image Adjustment" 105 551 -e "check 1042 on"
+window colour-balance.png imageoptions-w15 "$src/samples/sample-w15.ppd" "Color Balance" 110 3702

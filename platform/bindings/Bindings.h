@@ -33,8 +33,8 @@ struct BindingOptions {
 // Ties binding ("value", "enabled", "hidden", "textColor") of view to key of
 // object. False, with *error when given, for an unknown binding name, a
 // binding the view's kind cannot take, or a key the object does not declare.
-bool bind(View& view, const std::string& binding, Object& object, const std::string& key,
-          const BindingOptions& options = BindingOptions(), std::string* error = nullptr);
+[[nodiscard]] bool bind(View& view, const std::string& binding, Object& object, const std::string& key,
+                        const BindingOptions& options = BindingOptions(), std::string* error = nullptr);
 
 }  // namespace ui
 }  // namespace zor

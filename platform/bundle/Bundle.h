@@ -24,7 +24,7 @@ class Bundle {
   // Info.plist is allowed (empty dictionary), a malformed one fails with
   // kBadFormatErr. kFileNotFound when the directory or its Contents/ folder
   // does not exist. On success *out is the new bundle.
-  static OSStatus open(const std::string& path, std::shared_ptr<Bundle>* out);
+  [[nodiscard]] static OSStatus open(const std::string& path, std::shared_ptr<Bundle>* out);
 
   // An in-memory bundle with no files (the host application's main bundle,
   // tests): info dictionary as given, resources in resourcesDir if not empty.
@@ -45,15 +45,15 @@ class Bundle {
   // One entry; nullptr when absent.
   const PlistValue* infoValue(const std::string& key) const;
   // A text entry; kKeyNotFound when absent or not a text.
-  OSStatus infoString(const std::string& key, std::string* out) const;
+  [[nodiscard]] OSStatus infoString(const std::string& key, std::string* out) const;
 
   // Path of the resource "<name>.<type>" (or "<name>" when type is empty; a
   // name that already ends in ".<type>" is taken as is) in Resources/ or its
   // subfolder subdir ("Help"). kFileNotFound when there is none, kParamErr for
   // an empty name or a name/subdir that would leave the resource folder
   // ("..", absolute paths).
-  OSStatus resourcePath(const std::string& name, const std::string& type,
-                        const std::string& subdir, std::string* out) const;
+  [[nodiscard]] OSStatus resourcePath(const std::string& name, const std::string& type,
+                                      const std::string& subdir, std::string* out) const;
   bool hasResource(const std::string& name, const std::string& type,
                    const std::string& subdir = "") const;
 
@@ -71,7 +71,7 @@ class Bundle {
                               const std::string& table = "") const;
   // The table's load status: noErr, kFileNotFound (no such table) or
   // kBadFormatErr (malformed file, nothing of it used).
-  OSStatus stringsTableStatus(const std::string& table) const;
+  [[nodiscard]] OSStatus stringsTableStatus(const std::string& table) const;
 
  private:
   struct StringsTable {
@@ -94,16 +94,16 @@ class Bundle {
 // out untouched on any syntax error or invalid encoding.
 // A file that is a property list (XML or binary) whose root is a dictionary
 // of texts is read as such.
-OSStatus parseStringsTable(const std::string& bytes, std::map<std::string, std::string>* out);
+[[nodiscard]] OSStatus parseStringsTable(const std::string& bytes, std::map<std::string, std::string>* out);
 
 // ---------------------------------------------------------------------------
 // Loaded bundles, found by identifier (process-wide).
 
 // Registers an opened bundle under its identifier (replacing an earlier one
 // with the same identifier). kParamErr for null or a bundle without identifier.
-OSStatus registerBundle(const std::shared_ptr<Bundle>& bundle);
+[[nodiscard]] OSStatus registerBundle(const std::shared_ptr<Bundle>& bundle);
 // Opens and registers in one step.
-OSStatus loadBundle(const std::string& path, std::shared_ptr<Bundle>* out = nullptr);
+[[nodiscard]] OSStatus loadBundle(const std::string& path, std::shared_ptr<Bundle>* out = nullptr);
 // The registered bundle with that identifier; nullptr when none.
 std::shared_ptr<Bundle> bundleWithIdentifier(const std::string& identifier);
 void unregisterBundle(const std::string& identifier);

@@ -55,7 +55,7 @@ class PlistValue {
 
   // True, with the texts, only when this is an array whose every element is a
   // text.
-  bool toStringArray(std::vector<std::string>* out) const;
+  [[nodiscard]] bool toStringArray(std::vector<std::string>* out) const;
 
   bool operator==(const PlistValue& other) const;
   bool operator!=(const PlistValue& other) const { return !(*this == other); }
@@ -79,12 +79,12 @@ constexpr size_t kMaxPlistFileSize = 8u << 20;
 // device is never waited on); kBadFormatErr when it is not a property list,
 // holds a text with a NUL byte, or is larger than kMaxPlistFileSize. out is
 // untouched on failure.
-OSStatus readPlistFile(const std::string& path, PlistValue* out);
+[[nodiscard]] OSStatus readPlistFile(const std::string& path, PlistValue* out);
 // Parses property-list bytes (XML or binary); kBadFormatErr as above.
-OSStatus parsePlist(const std::string& bytes, PlistValue* out);
+[[nodiscard]] OSStatus parsePlist(const std::string& bytes, PlistValue* out);
 // The XML form of a value. kParamErr for a None value, or one holding a
 // text or dictionary key with a NUL byte.
-OSStatus plistToXML(const PlistValue& value, std::string* out);
+[[nodiscard]] OSStatus plistToXML(const PlistValue& value, std::string* out);
 
 // Writes the XML form of value to path atomically: a fresh temporary file in
 // the same folder (created exclusively, so no link is followed), given mode,
@@ -92,10 +92,10 @@ OSStatus plistToXML(const PlistValue& value, std::string* out);
 // replaced, never written through. On failure path is unchanged and no
 // temporary file is left: kWrPermErr when the folder or file may not be
 // written, kIOErr otherwise, kParamErr for a None value. The folder must exist.
-OSStatus writePlistFileAtomically(const std::string& path, const PlistValue& value,
-                                  unsigned mode = 0644);
+[[nodiscard]] OSStatus writePlistFileAtomically(const std::string& path, const PlistValue& value,
+                                                unsigned mode = 0644);
 // The same for bytes already made.
-OSStatus writeFileAtomically(const std::string& path, const std::string& bytes,
-                             unsigned mode = 0644);
+[[nodiscard]] OSStatus writeFileAtomically(const std::string& path, const std::string& bytes,
+                                           unsigned mode = 0644);
 
 }  // namespace zor

@@ -44,7 +44,7 @@ bool IsPlainFileName(const std::string& name);
 // kIOErr when something else stands in its place (a file, a link) or the
 // administrator group does not exist; kWrPermErr when it may not be
 // created.
-OSStatus PrepareCacheFolder(CacheDomain domain);
+[[nodiscard]] OSStatus PrepareCacheFolder(CacheDomain domain);
 
 // Sets key to value in the dictionary of file fileName (created when
 // missing; an empty file counts as an empty dictionary). On failure the file
@@ -55,15 +55,15 @@ OSStatus PrepareCacheFolder(CacheDomain domain);
 // read or written, or the lock is not had within 5 seconds; kBadFormatErr
 // when the file holds something other than a dictionary; kWrPermErr when
 // the folder may not be written.
-OSStatus CacheSetValue(CacheDomain domain, const std::string& fileName, const std::string& key,
-                       const std::string& value);
+[[nodiscard]] OSStatus CacheSetValue(CacheDomain domain, const std::string& fileName, const std::string& key,
+                                     const std::string& value);
 
 // The text under key in file fileName. kFileNotFound (no folder or file),
 // kKeyNotFound (no such key, or its value is not a text), kBadFormatErr
 // (not a dictionary), kIOErr (a link, not a regular file, unreadable),
 // kParamErr (empty key, name not plain, null out).
-OSStatus CacheCopyValue(CacheDomain domain, const std::string& fileName, const std::string& key,
-                        std::string* out);
+[[nodiscard]] OSStatus CacheCopyValue(CacheDomain domain, const std::string& fileName, const std::string& key,
+                                      std::string* out);
 
 }  // namespace cache
 }  // namespace zor

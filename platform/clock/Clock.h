@@ -29,7 +29,7 @@ struct GregorianDate {
 double Now();
 
 // Local Gregorian date of a moment; false when it cannot be represented.
-bool LocalDate(double t, GregorianDate* out);
+[[nodiscard]] bool LocalDate(double t, GregorianDate* out);
 // Moment of a local date (second may carry a fraction; an ambiguous or
 // skipped local time is resolved as mktime does). NaN when impossible.
 double FromLocalDate(int year, int month, int day, int hour, int minute, double second);

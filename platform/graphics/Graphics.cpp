@@ -18,8 +18,6 @@ namespace graphics {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
-
 cairo_matrix_t ToCairo(const AffineTransform& t) {
   cairo_matrix_t m;
   cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
@@ -75,7 +73,7 @@ Rect AffineTransform::apply(const Rect& r) const {
 // Image
 
 Image::Image(int width, int height) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
@@ -404,11 +402,14 @@ void DrawTree(ui::View& view, Context& context) {
 }
 
 // A white picture of width x height points with room for a header above.
+// The size is checked while it is a floating-point number: a scale of inf
+// or 1e300 makes a size no int holds, and converting it is undefined.
 std::unique_ptr<Image> Blank(const Rect& bounds, double header, double scale) {
   if (!(scale > 0) || !(bounds.width > 0) || !(bounds.height > 0)) return nullptr;
-  const int w = static_cast<int>(std::ceil(bounds.width * scale));
-  const int h = static_cast<int>(std::ceil((bounds.height + header) * scale));
-  auto image = std::make_unique<Image>(w, h);
+  const double w = std::ceil(bounds.width * scale);
+  const double h = std::ceil((bounds.height + header) * scale);
+  if (!(w <= kMaxImageSide && h <= kMaxImageSide)) return nullptr;
+  auto image = std::make_unique<Image>(static_cast<int>(w), static_cast<int>(h));
   if (!image->isValid()) return nullptr;
   return image;
 }

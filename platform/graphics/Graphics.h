@@ -60,10 +60,13 @@ struct Color {
 };
 
 // An RGBA picture, 8 bits per component.
+// The largest picture side, in pixels (a panel at 16 pixels per point).
+constexpr int kMaxImageSide = 16384;
+
 class Image {
  public:
   // Transparent black; empty (isValid false) for a size that is not
-  // positive or too large.
+  // positive or above kMaxImageSide.
   Image(int width, int height);
   ~Image();
   Image(const Image&) = delete;

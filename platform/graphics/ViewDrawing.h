@@ -72,6 +72,8 @@ void DrawColorWell(ui::ColorWell& well, Context& context, const Rect& bounds);
 void DrawTimePicker(ui::TimePicker& picker, Context& context, const Rect& bounds);
 void DrawTextField(ui::TextField& field, Context& context, const Rect& bounds);
 void DrawBox(ui::Box& box, Context& context, const Rect& bounds);
+void DrawTabView(ui::TabView& tabs, Context& context, const Rect& bounds);
+void DrawTableView(ui::TableView& table, Context& context, const Rect& bounds);
 void DrawImageView(ui::ImageView& view, Context& context, const Rect& bounds);
 
 }  // namespace graphics

@@ -30,10 +30,10 @@ struct PageRequest {
 };
 
 // Registers the help book of the bundle at bundlePath under bookName.
-OSStatus RegisterHelpBook(const std::string& bundlePath, const std::string& bookName);
+[[nodiscard]] OSStatus RegisterHelpBook(const std::string& bundlePath, const std::string& bookName);
 
 // Opens page (and anchor) of the registered book named book.
-OSStatus GotoPage(const std::string& book, const std::string& page, const std::string& anchor);
+[[nodiscard]] OSStatus GotoPage(const std::string& book, const std::string& page, const std::string& anchor);
 
 // Recorded calls, oldest first (failed ones included).
 std::vector<Registration> Registrations();

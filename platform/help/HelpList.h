@@ -31,7 +31,7 @@ std::string HelpListPath();
 // identifier; kBadFormatErr when the existing file is not a list of this
 // shape (it is left alone); kIOErr / kWrPermErr when it cannot be read or
 // written.
-OSStatus RecordHelpListEntry(const std::string& bundleID, const std::string& url);
+[[nodiscard]] OSStatus RecordHelpListEntry(const std::string& bundleID, const std::string& url);
 
 // Drops a stale registration: when the bundle's entry exists and the "url"
 // of its first element contains ".lproj", the entry is removed from
@@ -42,7 +42,7 @@ OSStatus RecordHelpListEntry(const std::string& bundleID, const std::string& url
 // untouched; kIOErr / kBadFormatErr when the list cannot be read (left
 // alone); a write failure's status otherwise. A list that cannot be put in
 // XML form logs "Illegal Property List." and is not written.
-OSStatus RemoveStaleHelpListEntry(const std::string& bundleID);
+[[nodiscard]] OSStatus RemoveStaleHelpListEntry(const std::string& bundleID);
 
 }  // namespace help
 }  // namespace zor

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+
+#include "platform/cache/SettingsCache.h"
 
 namespace zor {
 
@@ -245,6 +248,17 @@ bool isAdministrator(AdminLookupFailure* failed) {
   self = realShortName();
   return !self.empty() && memberOfAdminGroup(self, failed);
 }
+
+namespace {
+std::atomic<int> gSandboxed{-1};  // -1 until first asked
+}  // namespace
+
+bool isSandboxed() {
+  if (gSandboxed < 0) gSandboxed = cache::UserHomeDirectory().find("Containers") != std::string::npos ? 1 : 0;
+  return gSandboxed == 1;
+}
+
+void resetSandboxedForTesting() { gSandboxed = -1; }
 
 OSStatus loginName(std::string* out) {
   if (!out) return kParamErr;

@@ -39,17 +39,23 @@ bool isUserInGroup(const std::string& userName, const std::string& groupName);
 
 // The process user's short name from the user database (real uid).
 // kKeyNotFound when the uid has no entry; kParamErr for a null out.
-OSStatus shortUserName(std::string* out);
+[[nodiscard]] OSStatus shortUserName(std::string* out);
 
 // The login name: the account name of the process's real uid in the user
 // database (no login session needed). Fails (kIOErr) when the uid has no
 // entry; callers then fall back to their own text.
-OSStatus loginName(std::string* out);
+[[nodiscard]] OSStatus loginName(std::string* out);
 
 // The machine's display name: PRETTY_HOSTNAME from /etc/machine-info (moved
 // by $ZOR_MACHINE_INFO), else the host name. May hold spaces and any UTF-8
 // (U+2019 and the like). kKeyNotFound when there is neither.
-OSStatus machineName(std::string* out);
+[[nodiscard]] OSStatus machineName(std::string* out);
+
+// The process runs in an application container: its home directory path
+// ($HOME, else the user database's) holds "Containers". Asked once per
+// process and kept; resetSandboxedForTesting forgets the answer.
+bool isSandboxed();
+void resetSandboxedForTesting();
 
 // --- Test injection --------------------------------------------------------
 // Every override holds until resetIdentityOverrides.

@@ -36,23 +36,23 @@ constexpr size_t kHostNameBufferSize = 256;
 
 // The system's host name (gethostname into 256 bytes, at most 255 kept).
 // kHostNotFound when the system has none (or an empty one).
-OSStatus HostName(std::string* out);
+[[nodiscard]] OSStatus HostName(std::string* out);
 
 // Resolves a name into its addresses in resolver order (IPv4 and IPv6 only;
 // other families are skipped). noErr with at least one address;
 // kHostNotFound when the resolver fails or finds none; kTimedOut when the
 // whole lookup takes longer than the limit (out empty); kParamErr for an
 // empty name or null out.
-OSStatus LookupHost(const std::string& name, std::vector<Address>* out);
-OSStatus LookupHost(const std::string& name, std::vector<Address>* out,
-                    std::chrono::milliseconds limit);
+[[nodiscard]] OSStatus LookupHost(const std::string& name, std::vector<Address>* out);
+[[nodiscard]] OSStatus LookupHost(const std::string& name, std::vector<Address>* out,
+                                  std::chrono::milliseconds limit);
 
 // Numeric text of an address (inet_ntop: "10.0.0.5", "2001:db8::5",
 // "::ffff:10.0.0.1"); empty when the address is malformed. No zone suffix.
 std::string AddressToText(const Address& a);
 // Parses a numeric IPv4 or IPv6 text (inet_pton; a "%zone" suffix is
 // ignored). false when it is neither.
-bool AddressFromText(const std::string& text, Address* out);
+[[nodiscard]] bool AddressFromText(const std::string& text, Address* out);
 
 // The printer's compact address text, made from a numeric address text:
 // a text with "." -> "I" and two upper-case hexadecimal digits for each of its

@@ -69,20 +69,20 @@ class TopLevelObjects {
 // unknown kind or class, an outlet or action that cannot be connected, an
 // identifier used twice or never defined). On failure the list is left empty
 // and *error (when given) says what and where.
-OSStatus loadNibFromString(const std::string& json, ui::Object* owner, TopLevelObjects* list,
-                           const ClassRegistry* registry, std::string* error = nullptr);
-OSStatus loadNibFile(const std::string& path, ui::Object* owner, TopLevelObjects* list,
-                     const ClassRegistry* registry, std::string* error = nullptr);
+[[nodiscard]] OSStatus loadNibFromString(const std::string& json, ui::Object* owner, TopLevelObjects* list,
+                                         const ClassRegistry* registry, std::string* error = nullptr);
+[[nodiscard]] OSStatus loadNibFile(const std::string& path, ui::Object* owner, TopLevelObjects* list,
+                                   const ClassRegistry* registry, std::string* error = nullptr);
 // "<name>.nib.json" from the bundle's resources.
-OSStatus loadNibNamed(const Bundle& bundle, const std::string& name, ui::Object* owner,
-                      TopLevelObjects* list, const ClassRegistry* registry,
-                      std::string* error = nullptr);
+[[nodiscard]] OSStatus loadNibNamed(const Bundle& bundle, const std::string& name, ui::Object* owner,
+                                    TopLevelObjects* list, const ClassRegistry* registry,
+                                    std::string* error = nullptr);
 
 // Loads once: when *list already exists nothing happens (noErr). Otherwise
 // a new list is made, filled and stored in *list (left null on failure).
-OSStatus loadNibNamedOnce(const Bundle& bundle, const std::string& name, ui::Object* owner,
-                          std::unique_ptr<TopLevelObjects>* list, const ClassRegistry* registry,
-                          std::string* error = nullptr);
+[[nodiscard]] OSStatus loadNibNamedOnce(const Bundle& bundle, const std::string& name, ui::Object* owner,
+                                        std::unique_ptr<TopLevelObjects>* list, const ClassRegistry* registry,
+                                        std::string* error = nullptr);
 
 }  // namespace nib
 }  // namespace zor

@@ -5,6 +5,7 @@
 // subviews), NibViewKinds.cpp (the properties of each view kind) and
 // NibConnections.cpp (references, outlets, actions and bindings).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,7 +60,7 @@ class Loader {
   Loader(ui::Object* owner, const ClassRegistry* registry, std::string resourcesDir)
       : owner_(owner), registry_(registry), resources_(std::move(resourcesDir)) {}
 
-  OSStatus load(const std::string& text, TopLevelObjects* list, std::string* error);
+  [[nodiscard]] OSStatus load(const std::string& text, TopLevelObjects* list, std::string* error);
 
  private:
   struct Made {
@@ -135,6 +136,10 @@ class Loader {
   std::shared_ptr<ui::Object> makeObject(const json& d, const Where& where);
   std::shared_ptr<ui::View> makeView(const json& d, const Where& where);
   bool configureView(ui::View& v, const std::string& kind, const json& d, const Where& where);
+  bool eachObject(const json& d, const char* key, const std::set<std::string>& keys, const Where& where,
+                  const std::function<bool(const json&, const Where&)>& fn);
+  bool configureTable(ui::TableView& table, const json& d, const Where& where);
+  bool configureTabs(ui::TabView& tabs, const json& d, const Where& where);
   bool addSubviews(ui::View& parent, const json& d, const Where& where);
   bool registerId(ui::Object& o, const json& d, const Where& where);
   ui::Object* lookup(const std::string& id, const Where& where, const char* what);

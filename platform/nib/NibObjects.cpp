@@ -6,9 +6,9 @@ namespace nib {
 
 namespace {
 
-const std::set<std::string> kViewKinds = {"view",      "box",       "popup",     "button",
-                                          "textfield", "statictext", "stepper",  "slider",
-                                          "colorwell", "imageview", "timepicker"};
+const std::set<std::string> kViewKinds = {"view",      "box",        "popup",     "button",   "textfield",
+                                          "statictext", "stepper",  "slider",    "colorwell", "imageview",
+                                          "timepicker", "tableview", "tabview"};
 
 const std::set<std::string> kCommonViewKeys = {"kind",     "class",  "id",     "outlets",
                                                "tag",      "frame",  "title",  "enabled",
@@ -29,6 +29,8 @@ const std::map<std::string, std::set<std::string>> kKindKeys = {
     {"colorwell", {"color"}},
     {"imageview", {"image", "imageWidth", "imageHeight"}},
     {"timepicker", {"time"}},
+    {"tableview", {"columns", "rows"}},
+    {"tabview", {"items", "selected"}},
 };
 
 const std::set<std::string> kWindowKeys = {"kind",  "class", "id",    "outlets",
@@ -52,6 +54,8 @@ std::shared_ptr<ui::View> makeKind(const std::string& kind) {
   if (kind == "colorwell") return std::make_shared<ui::ColorWell>();
   if (kind == "imageview") return std::make_shared<ui::ImageView>();
   if (kind == "timepicker") return std::make_shared<ui::TimePicker>();
+  if (kind == "tableview") return std::make_shared<ui::TableView>();
+  if (kind == "tabview") return std::make_shared<ui::TabView>();
   return nullptr;
 }
 
@@ -68,6 +72,8 @@ bool fitsKind(ui::Object* o, const std::string& kind) {
   if (kind == "colorwell") return dynamic_cast<ui::ColorWell*>(o) != nullptr;
   if (kind == "imageview") return dynamic_cast<ui::ImageView*>(o) != nullptr;
   if (kind == "timepicker") return dynamic_cast<ui::TimePicker*>(o) != nullptr;
+  if (kind == "tableview") return dynamic_cast<ui::TableView*>(o) != nullptr;
+  if (kind == "tabview") return dynamic_cast<ui::TabView*>(o) != nullptr;
   if (kind == "window") return dynamic_cast<ui::Window*>(o) != nullptr;
   return false;
 }

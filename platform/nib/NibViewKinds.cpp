@@ -186,7 +186,81 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
     std::string time;
     if (!getString(d, "time", &time, where)) return false;
     if (!time.empty() && !tp.setTimeString(time)) return fail(where, "\"time\" must be \"hh:mm\"");
+  } else if (kind == "tableview") {
+    return configureTable(static_cast<ui::TableView&>(v), d, where);
+  } else if (kind == "tabview") {
+    return configureTabs(static_cast<ui::TabView&>(v), d, where);
   }
+  return true;
+}
+
+// A list of objects under key (absent: nothing to do): each checked for its
+// keys and handed to fn with its place ("key[i]").
+bool Loader::eachObject(const json& d, const char* key, const std::set<std::string>& keys, const Where& where,
+                        const std::function<bool(const json&, const Where&)>& fn) {
+  auto list = d.find(key);
+  if (list == d.end()) return true;
+  if (!list->is_array()) return fail(where, std::string("\"") + key + "\" must be a list");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& o = (*list)[i];
+    const Where at = where + ("." + std::string(key) + "[" + std::to_string(i) + "]");
+    if (!o.is_object()) return fail(at, std::string("an entry of \"") + key + "\" must be an object");
+    if (!checkKeys(o, keys, {}, at) || !fn(o, at)) return false;
+  }
+  return true;
+}
+
+bool Loader::configureTable(ui::TableView& table, const json& d, const Where& where) {
+  const bool columnsRead = eachObject(d, "columns", {"identifier", "title", "width"}, where,
+                                     [&](const json& c, const Where& at) {
+                                       ui::TableColumn column;
+                                       if (!getString(c, "identifier", &column.identifier, at) ||
+                                           !getString(c, "title", &column.headerTitle, at) ||
+                                           !getNumber(c, "width", &column.width, at))
+                                         return false;
+                                       table.addTableColumn(column);
+                                       return true;
+                                     });
+  if (!columnsRead) return false;
+  auto rows = d.find("rows");
+  if (rows == d.end()) return true;
+  if (!rows->is_array()) return fail(where, "\"rows\" must be a list");
+  std::vector<std::vector<std::string>> cells;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const json& row = (*rows)[i];
+    const Where rowWhere = where + (".rows[" + std::to_string(i) + "]");
+    if (!row.is_array()) return fail(rowWhere, "a row must be a list of texts");
+    cells.emplace_back();
+    for (const json& cell : row) {
+      if (!cell.is_string()) return fail(rowWhere, "a row must be a list of texts");
+      cells.back().push_back(cell.get<std::string>());
+    }
+  }
+  table.setRows(std::move(cells));
+  return true;
+}
+
+// Each item's views are made as a view's subviews are; the tab view itself
+// takes none, since it shows one item's view at a time.
+bool Loader::configureTabs(ui::TabView& tabs, const json& d, const Where& where) {
+  if (d.contains("subviews")) return fail(where, "a tab view's views go in its \"items\"");
+  const bool itemsRead = eachObject(d, "items", {"identifier", "label", "subviews"}, where,
+                                   [&](const json& item, const Where& at) {
+                                     std::string identifier, label;
+                                     if (!getString(item, "identifier", &identifier, at) ||
+                                         !getString(item, "label", &label, at))
+                                       return false;
+                                     auto view = std::make_shared<ui::View>();
+                                     if (!addSubviews(*view, item, at)) return false;
+                                     tabs.addTabViewItem(identifier, label, view);
+                                     return true;
+                                   });
+  if (!itemsRead) return false;
+  int selected = tabs.indexOfSelectedTabViewItem();
+  if (!getInt(d, "selected", &selected, where)) return false;
+  if (selected < -1 || selected >= tabs.numberOfTabViewItems())
+    return fail(where, "\"selected\" names no item");
+  tabs.selectTabViewItemAtIndex(selected);
   return true;
 }
 

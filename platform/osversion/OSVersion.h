@@ -46,7 +46,7 @@ int32_t VersionCode();
 // kGestaltUndefSelector (result untouched) for any other selector, or
 // kParamErr for a null result. It writes nothing to standard error: callers
 // that must report an unknown selector do so themselves.
-OSStatus Gestalt(uint32_t selector, int32_t* result);
+[[nodiscard]] OSStatus Gestalt(uint32_t selector, int32_t* result);
 
 // Tests: force a release text (nullptr to go back to the environment) and
 // drop the cached code so the next query recomputes it.

@@ -38,7 +38,7 @@ class DialogHost : public HostCallback {
   // Opens the PPD (ppdOpenFile), marks its defaults and hands it to the
   // session. kFileNotFound when the file does not exist, kBadFormatErr when
   // libcups cannot read it (*error says why, with the line).
-  OSStatus openPPD(const std::string& path, std::string* error = nullptr);
+  [[nodiscard]] OSStatus openPPD(const std::string& path, std::string* error = nullptr);
   // Takes a PPD the caller opened (the host closes it) — for tests.
   void adoptPPD(ppd_file_t* ppd, const std::string& path = std::string());
 

@@ -53,7 +53,8 @@ OSStatus PlugInBundle::load(const std::string& bundlePath, std::unique_ptr<PlugI
                         std::to_string(kProtocolVersion) + " not supported)");
     return kBadFormatErr;
   }
-  if (!bundle->identifier().empty()) registerBundle(bundle);
+  // A bundle with an identifier always registers.
+  if (!bundle->identifier().empty()) (void)registerBundle(bundle);
   if (!plugIn->initWithBundle(bundle)) {
     delete plugIn;
     if (!bundle->identifier().empty()) unregisterBundle(bundle->identifier());

@@ -23,8 +23,8 @@ class PlugInBundle {
   // entry point answered nullptr), kParamErr (null out), or -1 when
   // initWithBundle refused. *error (when given) says what went wrong,
   // including dlerror's text.
-  static OSStatus load(const std::string& bundlePath, std::unique_ptr<PlugInBundle>* out,
-                       std::string* error = nullptr);
+  [[nodiscard]] static OSStatus load(const std::string& bundlePath, std::unique_ptr<PlugInBundle>* out,
+                                     std::string* error = nullptr);
 
   // Deletes the plug-in object, then closes the shared object. Panels made by
   // the plug-in must be destroyed before.

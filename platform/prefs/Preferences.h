@@ -30,25 +30,25 @@ std::string prefsDomainPath(PrefsUser user);
 // kKeyNotFound when absent (also when the file does not exist);
 // kBadFormatErr when the file is not a property list with a dictionary root;
 // kIOErr when it cannot be read.
-OSStatus prefsCopyValue(const std::string& key, PrefsUser user, PlistValue* out);
+[[nodiscard]] OSStatus prefsCopyValue(const std::string& key, PrefsUser user, PlistValue* out);
 // The text under key; kKeyNotFound also when the value is not a text.
-OSStatus prefsCopyString(const std::string& key, PrefsUser user, std::string* out);
+[[nodiscard]] OSStatus prefsCopyString(const std::string& key, PrefsUser user, std::string* out);
 // The texts under key; kKeyNotFound also when the value is not an array of texts.
-OSStatus prefsCopyStringArray(const std::string& key, PrefsUser user,
-                              std::vector<std::string>* out);
+[[nodiscard]] OSStatus prefsCopyStringArray(const std::string& key, PrefsUser user,
+                                            std::vector<std::string>* out);
 
 // Stages a write. kParamErr for an empty key or a value that is neither a
 // text nor an array of texts, or a text holding a NUL byte;
 // kMemFullErr when a text is not valid UTF-8; kWrPermErr for the any-user
 // domain when the process user is not an administrator. Nothing is staged on
 // failure.
-OSStatus prefsSetValue(const std::string& key, const PlistValue& value, PrefsUser user);
-OSStatus prefsSetString(const std::string& key, const std::string& text, PrefsUser user);
-OSStatus prefsSetStringArray(const std::string& key, const std::vector<std::string>& texts,
-                             PrefsUser user);
+[[nodiscard]] OSStatus prefsSetValue(const std::string& key, const PlistValue& value, PrefsUser user);
+[[nodiscard]] OSStatus prefsSetString(const std::string& key, const std::string& text, PrefsUser user);
+[[nodiscard]] OSStatus prefsSetStringArray(const std::string& key, const std::vector<std::string>& texts,
+                                           PrefsUser user);
 // Stages a removal (removing an absent key is not an error). kParamErr for an
 // empty key; kWrPermErr as for prefsSetValue.
-OSStatus prefsRemoveValue(const std::string& key, PrefsUser user);
+[[nodiscard]] OSStatus prefsRemoveValue(const std::string& key, PrefsUser user);
 
 // Writes the staged changes of the domain to its file. noErr when there was
 // nothing to write or the file was written. On failure the file is unchanged,
@@ -56,7 +56,7 @@ OSStatus prefsRemoveValue(const std::string& key, PrefsUser user);
 // why: kWrPermErr (no administrator, or the folder is not writable),
 // kBadFormatErr (the existing file is malformed and is left for inspection
 // rather than overwritten), kIOErr (any other failure).
-OSStatus prefsSynchronize(PrefsUser user);
+[[nodiscard]] OSStatus prefsSynchronize(PrefsUser user);
 
 // Tests: drops every staged change of both domains.
 void prefsDiscardStagedChanges();

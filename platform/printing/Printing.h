@@ -37,24 +37,24 @@ class PrintSettings {
  public:
   // The text under key. kPMKeyNotFound when the key is absent or its value is
   // not a text; kParamErr for a null out.
-  OSStatus getValue(const std::string& key, std::string* out) const;
+  [[nodiscard]] OSStatus getValue(const std::string& key, std::string* out) const;
 
   // Stores text under key with the lock flag (recorded, readable through
   // isLocked). kParamErr for an empty key; kMemFullErr (-108) when text is not
   // valid UTF-8 (nothing stored then).
-  OSStatus setValue(const std::string& key, const std::string& text, bool locked = false);
+  [[nodiscard]] OSStatus setValue(const std::string& key, const std::string& text, bool locked = false);
 
   // The array of texts under key. kPMKeyNotFound when absent or not an array
   // of texts.
-  OSStatus getTextArray(const std::string& key, std::vector<std::string>* out) const;
+  [[nodiscard]] OSStatus getTextArray(const std::string& key, std::vector<std::string>* out) const;
   // kMemFullErr when any element is not valid UTF-8.
-  OSStatus setTextArray(const std::string& key, const std::vector<std::string>& values,
-                        bool locked = false);
+  [[nodiscard]] OSStatus setTextArray(const std::string& key, const std::vector<std::string>& values,
+                                      bool locked = false);
 
   // Non-text values, for the host and for tests.
-  OSStatus setNumber(const std::string& key, double value, bool locked = false);
-  OSStatus setData(const std::string& key, const std::vector<unsigned char>& bytes,
-                   bool locked = false);
+  [[nodiscard]] OSStatus setNumber(const std::string& key, double value, bool locked = false);
+  [[nodiscard]] OSStatus setData(const std::string& key, const std::vector<unsigned char>& bytes,
+                                 bool locked = false);
 
   // The raw stored value (any kind); nullptr when absent.
   const PrintSettingValue* find(const std::string& key) const;
@@ -62,7 +62,7 @@ class PrintSettings {
   // The lock flag of the last write; false when absent.
   bool isLocked(const std::string& key) const;
   // noErr, or kPMKeyNotFound when there was nothing to remove.
-  OSStatus remove(const std::string& key);
+  [[nodiscard]] OSStatus remove(const std::string& key);
   void clear() { values_.clear(); }
   size_t size() const { return values_.size(); }
   std::vector<std::string> keys() const;  // sorted
@@ -76,15 +76,15 @@ class PrintSettings {
   // are not flattened. kParamErr when a key cannot be written as an option
   // name (empty, or holding white space, '=', a quote, a backslash or a
   // control byte); out is then left empty.
-  OSStatus toCupsOptions(std::string* out) const;
+  [[nodiscard]] OSStatus toCupsOptions(std::string* out) const;
 
   // Replaces the settings with the options parsed by cupsParseOptions, all as
   // unlocked texts. kParamErr for a null out; kMemFullErr when a value is not
   // valid UTF-8 (out is then left unchanged).
-  static OSStatus fromCupsOptions(const std::string& options, PrintSettings* out);
+  [[nodiscard]] static OSStatus fromCupsOptions(const std::string& options, PrintSettings* out);
   // The same from an already parsed option array (a prefilter's argv[5]).
-  static OSStatus fromCupsOptions(int numOptions, const cups_option_t* options,
-                                  PrintSettings* out);
+  [[nodiscard]] static OSStatus fromCupsOptions(int numOptions, const cups_option_t* options,
+                                                PrintSettings* out);
 
  private:
   std::map<std::string, PrintSettingValue> values_;
@@ -114,13 +114,13 @@ class PrintSession {
   // The current printer (valid until the printer is changed). kParamErr for a
   // null out; the status given to failCurrentPrinter; kFileNotFound (-43) when
   // the session has no current printer.
-  OSStatus currentPrinter(const Printer** out) const;
+  [[nodiscard]] OSStatus currentPrinter(const Printer** out) const;
   void setCurrentPrinter(const Printer& printer);
   void clearCurrentPrinter();
   // Makes currentPrinter answer status (non-zero) until a printer is set again.
   void failCurrentPrinter(OSStatus status);
 
-  OSStatus destinationType(DestinationType* out) const;
+  [[nodiscard]] OSStatus destinationType(DestinationType* out) const;
   void setDestinationType(DestinationType type) { destination_ = type; }
 
   // The PPD of the current printer, as the host opened it; the session does
@@ -140,7 +140,7 @@ class PrintSession {
 
 // The printer's identifier. kParamErr for a null argument; the printer's
 // idStatus when it is set; kFileNotFound for an empty identifier.
-OSStatus printerGetID(const Printer* printer, std::string* out);
+[[nodiscard]] OSStatus printerGetID(const Printer* printer, std::string* out);
 
 // ---------------------------------------------------------------------------
 // Page format
@@ -164,11 +164,11 @@ enum Orientation : int {
 class PageFormat {
  public:
   // Defaults: US Letter, portrait.
-  OSStatus unadjustedPaperRect(PaperRect* out) const;
+  [[nodiscard]] OSStatus unadjustedPaperRect(PaperRect* out) const;
   void setUnadjustedPaperRect(const PaperRect& rect) { paper_ = rect; }
-  OSStatus orientation(int* out) const;
+  [[nodiscard]] OSStatus orientation(int* out) const;
   // kParamErr outside 1..4 (nothing changed).
-  OSStatus setOrientation(int orientation);
+  [[nodiscard]] OSStatus setOrientation(int orientation);
 
  private:
   PaperRect paper_{-18.0, -18.0, 774.0, 594.0};
@@ -179,15 +179,15 @@ class PageFormat {
 // The printing-manager calls as the panels make them: null-safe wrappers
 // (kParamErr for a missing object or out argument).
 
-OSStatus printSettingsGetValue(const PrintSettings* settings, const std::string& key,
-                               std::string* out);
-OSStatus printSettingsSetValue(PrintSettings* settings, const std::string& key,
-                               const std::string& text, bool locked);
-OSStatus sessionGetCurrentPrinter(const PrintSession* session, const Printer** out);
-OSStatus sessionGetDestinationType(const PrintSession* session, DestinationType* out);
+[[nodiscard]] OSStatus printSettingsGetValue(const PrintSettings* settings, const std::string& key,
+                                             std::string* out);
+[[nodiscard]] OSStatus printSettingsSetValue(PrintSettings* settings, const std::string& key,
+                                             const std::string& text, bool locked);
+[[nodiscard]] OSStatus sessionGetCurrentPrinter(const PrintSession* session, const Printer** out);
+[[nodiscard]] OSStatus sessionGetDestinationType(const PrintSession* session, DestinationType* out);
 // The PPD the host opened for the session; kFileNotFound when there is none.
-OSStatus sessionGetPPD(const PrintSession* session, ppd_file_t** out);
-OSStatus getUnadjustedPaperRect(const PageFormat* format, PaperRect* out);
-OSStatus getOrientation(const PageFormat* format, int* out);
+[[nodiscard]] OSStatus sessionGetPPD(const PrintSession* session, ppd_file_t** out);
+[[nodiscard]] OSStatus getUnadjustedPaperRect(const PageFormat* format, PaperRect* out);
+[[nodiscard]] OSStatus getOrientation(const PageFormat* format, int* out);
 
 }  // namespace zor

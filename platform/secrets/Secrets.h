@@ -42,11 +42,11 @@ constexpr std::chrono::milliseconds kSecretTimeLimit{5000};
 
 // Stores (or overwrites) the secret under key. An empty secret is stored as
 // an empty item. kParamErr for an empty key.
-OSStatus StoreSecret(const std::string& key, Scope scope, const std::string& secret);
+[[nodiscard]] OSStatus StoreSecret(const std::string& key, Scope scope, const std::string& secret);
 // The secret under key; kSecretNotFound when there is none.
-OSStatus LookupSecret(const std::string& key, Scope scope, std::string* secret);
+[[nodiscard]] OSStatus LookupSecret(const std::string& key, Scope scope, std::string* secret);
 // Removes the item (removing an absent item is not an error).
-OSStatus RemoveSecret(const std::string& key, Scope scope);
+[[nodiscard]] OSStatus RemoveSecret(const std::string& key, Scope scope);
 
 // True for the answers that mean "no secret store here": the caller keeps
 // nothing and goes on (a store counts as done).

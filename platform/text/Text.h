@@ -103,14 +103,14 @@ OSStatus ToUTF8(std::string_view bytes, Encoding from, std::string* out);
 // gives its UTF-8 form). kTextUnmappable (nothing appended) when the encoding
 // lacks it; a surrogate code point is never mappable, so callers that walk
 // UTF-16 units drop the halves of a pair, as the system does.
-OSStatus EncodeCharacter(char32_t cp, Encoding to, std::string* out);
+[[nodiscard]] OSStatus EncodeCharacter(char32_t cp, Encoding to, std::string* out);
 
 // Walks the UTF-8 text character by character and appends each character's
 // bytes (EncodeCharacter); characters the encoding lacks are skipped and
 // counted in *dropped (may be null). kTextMalformedInput (nothing appended)
 // when the text is not valid UTF-8.
-OSStatus EncodeEachCharacter(std::string_view utf8, Encoding to, std::string* out,
-                             size_t* dropped = nullptr);
+[[nodiscard]] OSStatus EncodeEachCharacter(std::string_view utf8, Encoding to, std::string* out,
+                                           size_t* dropped = nullptr);
 
 // ---- Widths ----------------------------------------------------------------
 

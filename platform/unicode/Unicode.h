@@ -13,7 +13,7 @@ namespace zor {
 namespace text {
 
 // Unicode NFKC of a UTF-8 text. false (out cleared) on invalid UTF-8.
-bool NormalizeNFKC(std::string_view utf8, std::string* out);
+[[nodiscard]] bool NormalizeNFKC(std::string_view utf8, std::string* out);
 
 // Composed-character (extended grapheme cluster) boundaries of a UTF-16 text:
 // ascending unit offsets, starting with 0 and ending with s.size(); for the

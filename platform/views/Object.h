@@ -92,7 +92,7 @@ class Object : public std::enable_shared_from_this<Object> {
   }
   // Connects an outlet. False when no such outlet is declared or the object
   // does not fit it.
-  virtual bool setOutlet(const std::string& name, Object* value);
+  [[nodiscard]] virtual bool setOutlet(const std::string& name, Object* value);
   bool hasOutlet(const std::string& name) const;
 
   // An action method the nib can name as a view's action ("takeColorFrom:").

@@ -2,6 +2,7 @@
 #include "platform/views/Views.h"
 
 #include <string>
+#include <vector>
 
 namespace zor {
 namespace ui {
@@ -25,6 +26,12 @@ std::string quote(const std::string& s) {
   }
   return out + "\"";
 }
+
+std::string quoteList(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (size_t i = 0; i < texts.size(); ++i) out += (i ? "," : "") + quote(texts[i]);
+  return out + "]";
+}
 }  // namespace
 
 std::string dumpView(const View& view, int indent) {
@@ -42,6 +49,12 @@ std::string dumpView(const View& view, int indent) {
     }
     line += "]";
   }
+  if (auto* table = dynamic_cast<const TableView*>(&view)) {
+    std::vector<std::string> headers;
+    for (const auto& column : table->tableColumns()) headers.push_back(column.headerTitle);
+    line += " columns=" + quoteList(headers);
+  }
+  if (auto* tabs = dynamic_cast<const TabView*>(&view)) line += " items=" + quoteList(tabs->itemLabels());
   std::string value = view.valueDescription();
   if (!value.empty() || dynamic_cast<const TextField*>(&view)) line += " value=" + quote(value);
   if (auto* slider = dynamic_cast<const Slider*>(&view)) {

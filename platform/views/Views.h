@@ -67,7 +67,7 @@ class View : public Object {
   std::string className() const override { return "View"; }
   // Short kind name used by the nib format and by dumps: "view", "box",
   // "popup", "button", "textfield", "statictext", "stepper", "slider",
-  // "colorwell", "imageview", "timepicker".
+  // "colorwell", "imageview", "timepicker", "tableview", "tabview".
   virtual std::string kind() const { return "view"; }
 
   int tag() const { return tag_; }
@@ -525,6 +525,87 @@ class TimePicker : public View {
 
  private:
   int hour_ = 0, minute_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Table view and tab view
+
+// A column of a table: its identifier, the string value of its header cell
+// and its width in points.
+struct TableColumn {
+  std::string identifier;
+  std::string headerTitle;
+  double width = 100;
+};
+
+// A table of text cells: columns with their header cells, then rows of
+// texts, one per column (a missing cell is empty).
+class TableView : public View {
+ public:
+  std::string className() const override { return "TableView"; }
+  std::string kind() const override { return "tableview"; }
+
+  const std::vector<TableColumn>& tableColumns() const { return columns_; }
+  void addTableColumn(const TableColumn& column);
+  // nullptr out of range.
+  TableColumn* tableColumnAtIndex(int index);
+  void setHeaderTitle(int column, const std::string& title);  // out of range: nothing
+
+  int numberOfRows() const { return static_cast<int>(rows_.size()); }
+  void setRows(std::vector<std::vector<std::string>> rows);
+  // "" out of range.
+  std::string cellText(int row, int column) const;
+
+  // The row count.
+  std::string valueDescription() const override;
+
+ private:
+  std::vector<TableColumn> columns_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// One tab of a tab view: its identifier, its label and the view it shows.
+struct TabViewItem {
+  std::string identifier;
+  std::string label;
+  std::shared_ptr<View> view;
+};
+
+// Tabs along the top, one item's view below them: the selected item's view
+// is the tab view's only subview (the others are kept, outside the tree,
+// as the desktop tab view keeps them), framed to the content area.
+class TabView : public View {
+ public:
+  std::string className() const override { return "TabView"; }
+  std::string kind() const override { return "tabview"; }
+
+  // Height of the row of tabs above the content (points).
+  static constexpr double kTabHeight = 24;
+  // The area below the tabs, in the tab view's own coordinates.
+  Rect contentRect() const;
+
+  int numberOfTabViewItems() const { return static_cast<int>(items_.size()); }
+  // Appends an item (a plain view is made when view is null). The first
+  // item added becomes the selected one.
+  void addTabViewItem(const std::string& identifier, const std::string& label, std::shared_ptr<View> view);
+  // nullptr out of range.
+  TabViewItem* tabViewItemAtIndex(int index);
+  const TabViewItem* tabViewItemAtIndex(int index) const;
+  std::vector<std::string> itemLabels() const;
+
+  // -1 when there are no items.
+  int indexOfSelectedTabViewItem() const { return selected_; }
+  // Out of range: nothing.
+  void selectTabViewItemAtIndex(int index);
+  // The user clicks a tab: refused (false) for a disabled or hidden tab view
+  // and an index out of range; otherwise selects it and fires the action.
+  bool userSelectTabViewItemAtIndex(int index);
+
+  std::string valueDescription() const override;
+
+ private:
+  std::vector<TabViewItem> items_;
+  int selected_ = -1;
 };
 
 // ---------------------------------------------------------------------------

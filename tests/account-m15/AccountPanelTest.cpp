@@ -96,7 +96,8 @@ TEST_F(AccountPanel, EveryRestoreShowsTheRememberedValues) {
   ASSERT_TRUE(panels);
   auto* jba = dynamic_cast<acc::JBAZRPDE*>((*panels)[0].get());
   ASSERT_TRUE(jba);
-  host->printSettings()->setValue("Account_Printercom.zor.qet.printsettings.JBAManageTypeListReference", "1");
+  ASSERT_EQ(zor::noErr, host->printSettings()->setValue(
+                            "Account_Printercom.zor.qet.printsettings.JBAManageTypeListReference", "1"));
   ASSERT_TRUE(jba->panelView());
   ASSERT_TRUE(jba->restoreValuesAndReturnError(nullptr));
   auto* popup = dynamic_cast<zor::ui::PopUpButton*>(jba->panelView()->viewWithTag(1001));
@@ -119,8 +120,8 @@ TEST_F(AccountPanel, PrintTypePrintWithoutRestoreOpensWithTheRememberedValues) {
   ASSERT_TRUE(pt);
   const std::string store = "Account_Printercom.zor.qet.printsettings.";
   zor::PrintSettings* settings = host->printSettings();
-  settings->setValue(store + "PrintTypeReference", "3");
-  settings->setValue(store + "PrintTypeUserNameReference", "abc");
+  ASSERT_EQ(zor::noErr, settings->setValue(store + "PrintTypeReference", "3"));
+  ASSERT_EQ(zor::noErr, settings->setValue(store + "PrintTypeUserNameReference", "abc"));
   // The dialog prints without ever showing the panel.
   ASSERT_TRUE(pt->shouldPrint());
   std::string value;
@@ -131,10 +132,10 @@ TEST_F(AccountPanel, PrintTypePrintWithoutRestoreOpensWithTheRememberedValues) {
   // Product type 4 starts at the entered name; a remembered "0" at the next
   // restore keeps what the block holds.
   EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 2);
-  settings->setValue(store + "DocumentNameTypeReference", "0");
+  ASSERT_EQ(zor::noErr, settings->setValue(store + "DocumentNameTypeReference", "0"));
   ASSERT_TRUE(pt->restoreValuesAndReturnError(nullptr));
   EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 2);
-  settings->setValue(store + "DocumentNameTypeReference", "abc");
+  ASSERT_EQ(zor::noErr, settings->setValue(store + "DocumentNameTypeReference", "abc"));
   *pt->getPrintTypeDocumentListDataBlk() = 1;
   ASSERT_TRUE(pt->restoreValuesAndReturnError(nullptr));
   EXPECT_EQ(*pt->getPrintTypeDocumentListDataBlk(), 1);

@@ -25,7 +25,7 @@ inline std::shared_ptr<zor::Bundle> LoadBundleCopyOnce(
   std::filesystem::copy(BuildDir() + "/plugins/" + name + ".plugin", path, std::filesystem::copy_options::recursive);
   const std::string resources = path + "/Contents/Resources/";
   for (const auto& copy : resourceCopies) std::filesystem::copy(resources + copy.first, resources + copy.second);
-  zor::loadBundle(path, &bundle);
+  EXPECT_EQ(zor::noErr, zor::loadBundle(path, &bundle)) << path;
   return bundle;
 }
 

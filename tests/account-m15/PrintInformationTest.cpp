@@ -29,7 +29,7 @@ class PrintInformation : public ::testing::Test {
     zor::net::SetHostNameForTesting("host1");
     zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {
       zor::net::Address a;
-      zor::net::AddressFromText("10.0.0.1", &a);
+      EXPECT_TRUE(zor::net::AddressFromText("10.0.0.1", &a));
       out->push_back(a);
       return 0;
     });

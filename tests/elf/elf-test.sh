@@ -54,7 +54,7 @@ out=$("$build/bin/pdehost" --ppd "$src/tests/fixtures/watermark/wm-a4.ppd" \
 for png in panel window preview; do
     [ "$(head -c 4 "$png.png" | tail -c 3)" = PNG ] || fail "no picture $png.png: $out"
 done
-# The window's picture has the window's size (its nib frame: 720 x 600).
-[ "$(od -An -tu1 -j16 -N8 window.png | tr -s ' ')" = " 0 0 2 208 0 0 2 88" ] ||
-    fail "window.png is not 720 x 600"
+# The window's picture has the window's size (its nib frame: 780 x 400).
+[ "$(od -An -tu1 -j16 -N8 window.png | tr -s ' ')" = " 0 0 3 12 0 0 1 144" ] ||
+    fail "window.png is not 780 x 400"
 echo "ok: $checked ELF files, $bundles bundles"

@@ -203,6 +203,53 @@ TEST_F(B14, PrintWritesTwiceOnlyTheEditionKeys) {
   EXPECT_EQ(written, allowed);
 }
 
+// A PPD check box marks the option's off choice when it is off, whatever the
+// PPD calls that choice and wherever it stands: the sample printer's
+// False/True, an Off/On option and one listing On before Off. The mark, the
+// choice told to the host and the summary agree.
+TEST_F(B14, CheckBoxMarksTheOffChoiceWhateverThePPDCallsIt) {
+  const std::string sample = testsupport::Env("ZOR_SOURCE_DIR", ".") + "/samples/sample-b14.ppd";
+  const std::string falseTrue = "*DefaultZRTonerSaver: False\n*ZRTonerSaver False/Off: \"\"\n"
+                                "*ZRTonerSaver True/On: \"<</TonerSaver true>>setpagedevice\"";
+  auto variant = [&](const std::string& name, const std::string& with) {
+    std::string text = testsupport::ReadFile(sample);
+    const size_t at = text.find(falseTrue);
+    EXPECT_NE(at, std::string::npos) << "the sample's Toner Saver option";
+    if (at != std::string::npos) text.replace(at, falseTrue.size(), with);
+    const std::string path = dir_ / (name + ".ppd");
+    testsupport::WriteFile(path, text);
+    return path;
+  };
+  struct Printer {
+    std::string ppd, off, on;
+  } const printers[] = {
+      {sample, "False", "True"},
+      {variant("offon", "*DefaultZRTonerSaver: Off\n*ZRTonerSaver Off/Off: \"\"\n*ZRTonerSaver On/On: \"\""), "Off",
+       "On"},
+      {variant("onfirst", "*DefaultZRTonerSaver: off\n*ZRTonerSaver On/On: \"\"\n*ZRTonerSaver off/Off: \"\""),
+       "off", "On"},
+  };
+  struct Case {
+    std::initializer_list<std::string> script;  // after choosing the page
+    bool on;
+  } const cases[] = {{{}, false}, {{"check 1009 on"}, true}, {{"check 1009 on", "check 1009 off"}, false}};
+  for (const Printer& p : printers) {
+    for (const Case& c : cases) {
+      Args args;
+      args.e({"choose 100 \"General 2\""}).e(c.script);
+      const std::string out = Run(args, p.ppd);
+      const std::string choice = c.on ? p.on : p.off;
+      const std::string where = p.ppd + " on=" + std::to_string(c.on) + "\n" + out;
+      EXPECT_TRUE(testsupport::Has(Section(out, "[ppd]"), "ZRTonerSaver=" + choice)) << where;
+      EXPECT_TRUE(testsupport::Has(Section(out, "[requests]"), "ZRTonerSaver=" + choice + " accepted")) << where;
+      EXPECT_FALSE(testsupport::Has(Section(out, "[requests]"),
+                                    "ZRTonerSaver=" + (c.on ? p.off : p.on) + " accepted"))
+          << where;
+      EXPECT_TRUE(Has(out, std::string("Toner Saver: ") + (c.on ? "On" : "Off") + "\n")) << where;
+    }
+  }
+}
+
 TEST_F(B14, RefusedChoiceSkipsItsSwitchKeyAndTheSaveStillSucceeds) {
   const std::string out = Run(Args().opt({"--refuse", "ZRTabMarginShiftEx=False", "--refuse", "MediaType=Plain"}));
   EXPECT_TRUE(Has(out, "result: saved\n")) << out;

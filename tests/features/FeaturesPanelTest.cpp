@@ -27,7 +27,7 @@ std::optional<bool> Offer(const std::string& ppd, const std::string& edition = "
   std::string why;
   EXPECT_EQ(PlugInBundle::load(BundlePath(edition), &bundle, &why), zor::noErr) << why;
   zor::pde::DialogHost host;
-  host.openPPD(Fixture(ppd), &why);
+  EXPECT_EQ(zor::noErr, host.openPPD(Fixture(ppd), &why));
   // The offered panels (a temporary) die before their bundle.
   const bool offered =
       bundle->plugIn()->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host).has_value();
@@ -130,7 +130,7 @@ TEST(PrintFeaturesZRPDE, ConflictingChoicesAreGreyed) {
 
 TEST(PrintFeaturesZRPDE, PageSizeMediaAndInterposerRules) {
   Harness h("finishing-m15.ppd", false);
-  h.host.printSettings()->setTextArray(K("pageSizeArrayTicket"), {"Letter", "A3"});
+  ASSERT_EQ(zor::noErr, h.host.printSettings()->setTextArray(K("pageSizeArrayTicket"), {"Letter", "A3"}));
   h.set("whetherInterposerTicket", "1");
   h.open();
   h.restore();
@@ -194,7 +194,7 @@ struct MailboxCase {
 class MailboxFlag : public ::testing::TestWithParam<MailboxCase> {};
 TEST_P(MailboxFlag, LeadingNumberFiveMeansMailbox) {
   Harness h("finishing-m15.ppd", false);
-  h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), GetParam().value);
+  ASSERT_EQ(zor::noErr, h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), GetParam().value));
   EXPECT_EQ(h.panel->IsJobTypeMailbox(), GetParam().mailbox);
 }
 INSTANTIATE_TEST_SUITE_P(Values, MailboxFlag,
@@ -210,9 +210,9 @@ TEST(PrintFeaturesZRPDE, MailboxFlagFromThePreferencesBefore10_7) {
   zor::osversion::ResetVersionCacheForTesting();
   {
     Harness h("finishing-m15.ppd", false);
-    h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), "5");
+    ASSERT_EQ(zor::noErr, h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), "5"));
     EXPECT_FALSE(h.panel->IsJobTypeMailbox());  // 10.6 reads the preferences only
-    zor::prefsSetString("Office" + K("PrintTypeReference"), "5", zor::PrefsUser::Current);
+    ASSERT_EQ(zor::noErr, zor::prefsSetString("Office" + K("PrintTypeReference"), "5", zor::PrefsUser::Current));
     EXPECT_TRUE(h.panel->IsJobTypeMailbox());
   }
   zor::prefsDiscardStagedChanges();
@@ -226,7 +226,7 @@ TEST(PrintFeaturesZRPDE, MailboxForcesDefaultsAndDisables) {
   Harness h;
   h.choose("MediaType", 3);  // Thick
   h.choose("ZRJog", 1);
-  h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), "5");
+  ASSERT_EQ(zor::noErr, h.host.printSettings()->setValue("Office" + K("PrintTypeReference"), "5"));
   h.save();
   EXPECT_EQ(h.host.markedChoice("MediaType"), "Plain");  // saved as its default
   EXPECT_EQ(h.host.markedChoice("ZRJog"), "Job");        // keeps its value
@@ -279,7 +279,7 @@ TEST(PrintFeaturesZRPDE, SwitchKeysOnlyWhenChangedAndAccepted) {
   h.click("ZRTabMarginShiftEx");
   h.save();
   EXPECT_EQ(h.get("TabMarginSwitchTicket"), "1");
-  h.host.printSettings()->remove(K("TabMarginSwitchTicket"));
+  ASSERT_EQ(zor::noErr, h.host.printSettings()->remove(K("TabMarginSwitchTicket")));
   h.save();
   EXPECT_EQ(h.get("TabMarginSwitchTicket"), "<absent>");  // no change since
 
@@ -311,7 +311,7 @@ TEST(PrintFeaturesZRPDE, PrintThenSaveWritesOnce) {
   EXPECT_TRUE(h.panel->shouldPrint());
   EXPECT_EQ(h.get("TabMarginSwitchTicket"), "1");
   EXPECT_EQ(h.get("featuresMediaTypeTabTicket"), "<absent>");
-  h.host.printSettings()->remove(K("TabMarginMMShiftTicket"));
+  ASSERT_EQ(zor::noErr, h.host.printSettings()->remove(K("TabMarginMMShiftTicket")));
   h.save();
   EXPECT_EQ(h.get("TabMarginMMShiftTicket"), "<absent>");  // shouldPrint wrote already
   EXPECT_EQ(h.get("featuresMediaTypeTabTicket"), "false");

@@ -34,9 +34,9 @@ struct Harness {
   explicit Harness(const std::string& ppd = "finishing-m15.ppd", bool open = true) {
     zor::ui::resetModalState();
     zor::ui::resetBeeps();
-    zor::loadBundle(BundlePath());
+    EXPECT_EQ(zor::noErr, zor::loadBundle(BundlePath()));
     std::string why;
-    host.openPPD(ppd.front() == '/' ? ppd : Fixture(ppd), &why);
+    EXPECT_EQ(zor::noErr, host.openPPD(ppd.front() == '/' ? ppd : Fixture(ppd), &why)) << why;
     zor::Printer printer;
     printer.id = "Office";
     host.printSession()->setCurrentPrinter(printer);
@@ -65,10 +65,12 @@ struct Harness {
   std::string get(const std::string& name) {
     std::string v;
     if (host.printSettings()->find(K(name)) == nullptr) return "<absent>";
-    host.printSettings()->getValue(K(name), &v);
+    EXPECT_EQ(zor::noErr, host.printSettings()->getValue(K(name), &v)) << name << " is no text";
     return v;
   }
-  void set(const std::string& name, const std::string& v) { host.printSettings()->setValue(K(name), v); }
+  void set(const std::string& name, const std::string& v) {
+    EXPECT_EQ(zor::noErr, host.printSettings()->setValue(K(name), v)) << name;
+  }
   fp::PFList* list(const std::string& kw) const { return panel->listForKeyword(kw); }
   fp::PFCheckBox* box(const std::string& kw) const { return panel->checkBoxForKeyword(kw); }
   // User events reach only the controls of the page shown.

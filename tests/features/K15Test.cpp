@@ -39,7 +39,7 @@ TEST(FeaturesK15, EditionValuesAndKeyPrefix) {
   zor::pde::Error e;
   EXPECT_TRUE(panel.restoreValuesAndReturnError(&e));
   // The mailbox rule reads the k15 prefix.
-  host.printSettings()->setValue("Officecom.zor.qam.printsettings.PrintTypeReference", "5");
+  ASSERT_EQ(zor::noErr, host.printSettings()->setValue("Officecom.zor.qam.printsettings.PrintTypeReference", "5"));
   EXPECT_TRUE(panel.IsJobTypeMailbox());
   panel.saveValuesAndReturnError(&e);
   const auto names = host.printSettings()->keys();

@@ -156,7 +156,7 @@ class LookupTest : public ::testing::Test {
   void TearDown() override { zor::net::ResetNetForTesting(); }
   static zor::net::Address A(const char* t) {
     zor::net::Address a;
-    zor::net::AddressFromText(t, &a);
+    EXPECT_TRUE(zor::net::AddressFromText(t, &a));
     return a;
   }
 };

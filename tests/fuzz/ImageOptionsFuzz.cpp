@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zor::PlistValue info;
   FUZZ_CHECK(zor::readPlistFile(data + "/Info.plist", &info) == zor::noErr, "Info.plist unreadable");
   gBundle = zor::Bundle::makeVirtual(info, res);
-  zor::registerBundle(gBundle);
+  FUZZ_CHECK(zor::registerBundle(gBundle) == zor::noErr, "bundle not registered");
   gBasePPD = fuzz::FilterBasePPD();
   return 0;
 }

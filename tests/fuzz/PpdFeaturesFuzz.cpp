@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string data = fuzz::SourceDir() + "/PluginSource/m15/Features";
   zor::PlistValue info;
   FUZZ_CHECK(zor::readPlistFile(data + "/Info.plist", &info) == zor::noErr, "Info.plist unreadable");
-  zor::registerBundle(zor::Bundle::makeVirtual(info, data + "/Resources"));
+  FUZZ_CHECK(zor::registerBundle(zor::Bundle::makeVirtual(info, data + "/Resources")) == zor::noErr,
+             "bundle not registered");
   return 0;
 }
 

@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(again.keys() == settings.keys(), "flattened settings lost or gained a key");
       for (const std::string& key : settings.keys()) {
         std::string a, b;
-        settings.getValue(key, &a);
-        again.getValue(key, &b);
-        FUZZ_CHECK(a == b, "a flattened setting changed its value");
+        const zor::OSStatus readA = settings.getValue(key, &a);
+        FUZZ_CHECK(readA == again.getValue(key, &b) && a == b, "a flattened setting changed its value");
       }
     }
   }

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zor::PlistValue info;
   FUZZ_CHECK(zor::readPlistFile(data + "/Info.plist", &info) == zor::noErr, "Info.plist unreadable");
   gBundle = zor::Bundle::makeVirtual(info, data + "/Resources");
-  zor::registerBundle(gBundle);
+  FUZZ_CHECK(zor::registerBundle(gBundle) == zor::noErr, "bundle not registered");
   // The store's keys are named before the first plug-in is made.
   SetEdition(watermark_edition::kEdition);
   return 0;

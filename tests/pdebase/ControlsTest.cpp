@@ -216,7 +216,9 @@ TEST_F(ControlsTest, PopupPresetWriteAndFallback) {
   } cases[] = {{"3", 3}, {nullptr, 2}, {"abc", 2}, {"", 2}, {"99999999999", 2}, {" 1 ", 1}, {"2x", 2}};
   for (const auto &c : cases) {
     settings_.clear();
-    if (c.stored) settings_.setValue("com.zor.PopupTicket", c.stored);
+    if (c.stored) {
+      ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.PopupTicket", c.stored));
+    }
     FirstPass();
     EXPECT_EQ(c.expected, popup->GetValueFromControl()->intValue()) << (c.stored ? c.stored : "(absent)");
   }
@@ -303,7 +305,7 @@ TEST_F(ControlsTest, CheckBoxPresetOutsideZeroOrOneStaysWithinTheTwoSlots) {
   box->CreateControl(button, &ini, &constrain, &access, nullptr);
   panel_->RunTimeAddNewControl(box);
   for (const char *stored : {"2", "-7", "2147483647"}) {
-    settings_.setValue("com.zor.CheckTicket", stored);
+    ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.CheckTicket", stored));
     box->GetValueFromUIDataBlk();
     FirstPass();
     EXPECT_EQ(std::atoi(stored), box->GetValueFromControl()->intValue());
@@ -315,7 +317,7 @@ TEST_F(ControlsTest, CheckBoxPresetOutsideZeroOrOneStaysWithinTheTwoSlots) {
   }
   EXPECT_EQ("no translation", button->title());
 
-  settings_.setValue("com.zor.CheckTicket", "on");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.CheckTicket", "on"));
   FirstPass();
   EXPECT_EQ(0, box->GetValueFromControl()->intValue());  // the default
 }
@@ -494,10 +496,10 @@ TEST_F(RadioTest, GroupEdgesAndExternalValues) {
   EXPECT_EQ(0, group.GetcurRadio());
   EXPECT_EQ(1, a->GetValueFromControl()->intValue());
 
-  settings_.setValue("com.zor.MmTicket", "1");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.MmTicket", "1"));
   EXPECT_TRUE(a->GetValueToPreset());
   EXPECT_EQ(1, bA->state());
-  settings_.setValue("com.zor.MmTicket", "yes");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.MmTicket", "yes"));
   EXPECT_FALSE(a->GetValueToPreset());
 }
 
@@ -521,14 +523,14 @@ TEST_F(ControlsTest, StepperRangeSummaryAndPreset) {
     bool written;
   } cases[] = {{2, true}, {9999, true}, {1, false}, {10000, false}};
   for (const auto &c : cases) {
-    settings_.setValue("com.zor.StepTicket", "prev");
+    ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.StepTicket", "prev"));
     step->GetControlBlkPtr()->setIntValue(c.value);
     EXPECT_EQ(c.written, step->SetValueToTicket(&settings_, false)) << c.value;
     EXPECT_EQ(c.written ? std::to_string(c.value) : "prev", Setting("com.zor.StepTicket"));
   }
 
   SetSettings();
-  settings_.setValue("com.zor.StepTicket", "130");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.StepTicket", "130"));
   EXPECT_TRUE(step->GetValueToPreset());
   EXPECT_EQ(130, stepper->intValue());
   EXPECT_EQ(130, step->GetLastValue());
@@ -542,7 +544,7 @@ TEST_F(ControlsTest, StepperRangeSummaryAndPreset) {
   EXPECT_EQ(130, stepper->intValue());
   EXPECT_EQ(50, step->GetLastValue());
 
-  settings_.setValue("com.zor.StepTicket", "12.5");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.StepTicket", "12.5"));
   EXPECT_FALSE(step->GetValueToPreset());
 
   step->ReInitializeCtrl(bundle_.get(), nullptr);
@@ -709,10 +711,10 @@ TEST_F(TextTest, RememberedTextAndBadValues) {
   EXPECT_TRUE(text->SetValueToPreferenceWithPrinterSettings());
   EXPECT_EQ("12", Setting("Office_PrinterTextReference"));
   for (std::string bad : {std::string(300, '1'), std::string("1\xFF")}) {
-    settings_.setValue("Office_PrinterTextReference", "x");
+    ASSERT_EQ(zor::noErr, settings_.setValue("Office_PrinterTextReference", "x"));
     EXPECT_FALSE(text->ConvertFromPreferenceString(bad.c_str()));
   }
-  settings_.setValue("Office_PrinterTextReference", std::string(260, '7'));
+  ASSERT_EQ(zor::noErr, settings_.setValue("Office_PrinterTextReference", std::string(260, '7')));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("0.50", text->GetControlBlkPtr()->textValue());
 }

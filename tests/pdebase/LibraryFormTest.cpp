@@ -142,7 +142,7 @@ TEST_F(LibraryFormTest, SmallControlsOfTheEarlierForm) {
   // The Default step shows the default and leaves lastValue, which the
   // stepper's undo relies on.
   SetSettings();
-  settings_.setValue("com.zor.StepTicket", "130");
+  ASSERT_EQ(zor::noErr, settings_.setValue("com.zor.StepTicket", "130"));
   ASSERT_TRUE(step->GetValueToPreset());
   step->SetDefaultValueToUI();
   EXPECT_EQ(50, stepper->intValue());

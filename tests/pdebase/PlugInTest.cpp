@@ -23,8 +23,8 @@ TEST(PDEBasePlugIn, TemplateRunsInsideALoadedPlugIn) {
   zor::Printer printer;
   printer.id = "Office_Printer";
   host.printSession()->setCurrentPrinter(printer);
-  host.printSettings()->setValue("com.zor.test.printsettings.PaperTicket", "3");
-  host.printSettings()->setValue("com.zor.test.printsettings.StapleTicket", "1");
+  ASSERT_EQ(zor::noErr, host.printSettings()->setValue("com.zor.test.printsettings.PaperTicket", "3"));
+  ASSERT_EQ(zor::noErr, host.printSettings()->setValue("com.zor.test.printsettings.StapleTicket", "1"));
 
   auto panels = bundle->plugIn()->PDEPanelsForType(zor::pde::kPrintDialogTypeID, &host);
   ASSERT_TRUE(panels.has_value());
@@ -57,20 +57,20 @@ TEST(PDEBasePlugIn, TemplateRunsInsideALoadedPlugIn) {
   EXPECT_EQ("abc", field->stringValue());
   ASSERT_TRUE(panel->saveValuesAndReturnError(&err));
   std::string v;
-  host.printSettings()->getValue("com.zor.test.printsettings.StapleTicket", &v);
+  EXPECT_EQ(zor::noErr, host.printSettings()->getValue("com.zor.test.printsettings.StapleTicket", &v));
   EXPECT_EQ("1", v);
-  host.printSettings()->getValue("com.zor.test.printsettings.PaperTicket", &v);
+  EXPECT_EQ(zor::noErr, host.printSettings()->getValue("com.zor.test.printsettings.PaperTicket", &v));
   EXPECT_EQ("3", v);
-  host.printSettings()->getValue("com.zor.test.printsettings.NameTicket", &v);
+  EXPECT_EQ(zor::noErr, host.printSettings()->getValue("com.zor.test.printsettings.NameTicket", &v));
   EXPECT_EQ("abc", v);
 
   check->userClick();
   field->userClear();
   field->userType("it's");
   ASSERT_TRUE(panel->saveValuesAndReturnError(&err));
-  host.printSettings()->getValue("com.zor.test.printsettings.StapleTicket", &v);
+  EXPECT_EQ(zor::noErr, host.printSettings()->getValue("com.zor.test.printsettings.StapleTicket", &v));
   EXPECT_EQ("0", v);
-  host.printSettings()->getValue("com.zor.test.printsettings.NameTicket", &v);
+  EXPECT_EQ(zor::noErr, host.printSettings()->getValue("com.zor.test.printsettings.NameTicket", &v));
   EXPECT_EQ("/105/116/39/115", v);
 
   panels.reset();

@@ -1,5 +1,10 @@
 // Print-settings writers (plain, escaped, scrambled), settings access and
 // remembered values on both sides of the 10.6 split.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
 #include "TestSupport.h"
 #include "platform/secrets/Secrets.h"
 
@@ -232,7 +237,7 @@ TEST_F(WritersTest, RememberedValuesFrom107TravelInThePrintSettings) {
   EXPECT_EQ("carol", c->Text());
 
   // An absent or over-long remembered value gives the default.
-  settings_.setValue("Office_PrinterJBAUserNameTextEditReference", std::string(300, 'z'));
+  ASSERT_EQ(zor::noErr, settings_.setValue("Office_PrinterJBAUserNameTextEditReference", std::string(300, 'z')));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("default", c->Text());
 
@@ -296,7 +301,7 @@ TEST_F(WritersTest, PasswordsAreRememberedOnlyInTheSecretStore) {
   }
   // A clear-text value of an older release is read while no item exists,
   // and moved into the store at the next store.
-  settings_.setValue(key, "planted");
+  ASSERT_EQ(zor::noErr, settings_.setValue(key, "planted"));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("planted", c->Text());
   EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
@@ -322,7 +327,7 @@ TEST_F(WritersTest, WithoutASecretServiceAnOlderClearPasswordStillGoes) {
   std::string stored;
 
   // In the print settings.
-  settings_.setValue(key, "planted");
+  ASSERT_EQ(zor::noErr, settings_.setValue(key, "planted"));
   panel_->GetValueFromPreferenceWithPrinterSettings();
   EXPECT_EQ("planted", c->Text());
   EXPECT_EQ(0, panel_->SetValueToPreferenceWithPrinterSettings());
@@ -347,6 +352,47 @@ TEST_F(WritersTest, WithoutASecretServiceAnOlderClearPasswordStillGoes) {
     setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
   else
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+TEST_F(WritersTest, AClearPasswordThePreferencesKeepFailsTheStore) {
+  // The password reaches the secret store, but its clear copy of an older
+  // release cannot be dropped (no file can be written): the store fails
+  // rather than answer that the password is kept safe while it is not.
+  zor::secrets::SetSecretBackendForTesting(zor::secrets::Backend::Memory);
+  zor::secrets::ClearMemorySecretsForTesting();
+  SetRelease("10.6.0");
+  const std::string key = "Office_PrinterJBAUserPasswordTextEditReference";
+  pt::AccessInfo access = {pt::kAccessTypePassword, 0, "com.zor.PasswordTicket", "JBAUserPasswordTextEditReference"};
+  auto *c = AddText(101, &access, pt::kPreferencesCurrentUser);
+  SetSettings();
+  ASSERT_EQ(zor::noErr, zor::prefsSetString(key, "older", zor::PrefsUser::Current));
+  ASSERT_EQ(zor::noErr, zor::prefsSynchronize(zor::PrefsUser::Current));
+  auto fileHolds = [](const std::string &text) {
+    std::ifstream in(zor::prefsDomainPath(zor::PrefsUser::Current));
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return file.find(text) != std::string::npos;
+  };
+  c->SetText("newer");
+
+  struct rlimit old;
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old));
+  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit none = old;
+  none.rlim_cur = 0;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &none));
+  const int refused = panel_->SetValueToPreference();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(1, refused);
+  EXPECT_TRUE(fileHolds("older"));
+  std::string stored;
+  ASSERT_EQ(zor::noErr, zor::secrets::LookupSecret(key, zor::secrets::Scope::User, &stored));
+  EXPECT_EQ("newer", stored);
+
+  // Once files can be written again, the next store drops the copy.
+  EXPECT_EQ(0, panel_->SetValueToPreference());
+  EXPECT_FALSE(fileHolds("older"));
+  zor::secrets::ClearMemorySecretsForTesting();
 }
 
 TEST_F(WritersTest, ValueBlocksAreBoundedByTheirSize) {

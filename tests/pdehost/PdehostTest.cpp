@@ -329,6 +329,18 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
     rmdir(d.c_str());
 }
 
+TEST(Pdehost, TheBuildsProgramFindsTheBuildsBundlesByName) {
+  // ZOR_PDEHOST is the program the build made: a name is a bundle of the
+  // build's plug-in folder, nothing installed needed.
+  const std::string folder = bundle().substr(0, bundle().rfind('/'));
+  Result r = run({"--ppd", ppd(), "--bundle", "pdehost_testpanel"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "[summary \"Test Panel\"]\n")) << r.out;
+  Result none = run({"--ppd", ppd(), "--bundle", "no-such-panel"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(has(none.err, "not in the plug-in folders searched: " + folder + "\n")) << none.err;
+}
+
 TEST(Pdehost, OptionsTakeTheirValueAfterAnEqualsSignAndHelpTellsTheDefaults) {
   Result r = run({"--ppd=" + ppd(), "--bundle=" + bundle(), "--printer=Desk", "-e", "select 101 2"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -373,6 +385,20 @@ TEST(Pdehost, ARefusedSaveStillWritesTheReportAndNamesTheAlert) {
   Result o = run({"--ppd", ppd(), "--bundle", bundle(), "--options"}, "type 103 nosave\n");
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
+
+  // Without an error message the refusal names the alert, else the status.
+  const std::pair<std::string, std::string> reasons[] = {
+      {"alert", ": alert \"This name cannot be used.\" (key \"Message2\")\n"
+                "pdehost: alert shown: \"This name cannot be used.\" (key \"Message2\")\n"},
+      {"status", ": status -3\n"},
+      {"silent", " and gave no reason (no message, no alert, status 0)\n"},
+  };
+  for (const auto& [name, reason] : reasons) {
+    Result r = run({"--ppd", ppd(), "--bundle", bundle()}, "type 103 " + name + "\n");
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.err, "pdehost: panel \"Test Panel\" refused to save its values" + reason) << name;
+    EXPECT_TRUE(has(r.out, "result: save refused\n")) << name;
+  }
 }
 
 TEST(Pdehost, CommandsQueuedAfterTheWindowClosedAreListedAsRefused) {
@@ -489,10 +515,18 @@ TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
   // Without a PPD no panel is offered, so no button is tried.
   EXPECT_FALSE(has(nibs.out, "[opens")) << nibs.out;
 
+  // Every window the panel opens, found by driving its controls: a button,
+  // a pop-up choice that opens one at once, a button that opens another
+  // after that choice. The choices that open nothing (quality, paper type,
+  // the check boxes) are not listed.
   Result opens = run({"--describe", "--bundle", bundle(), "--ppd", ppd()});
   ASSERT_EQ(opens.status, 0) << opens.err;
   EXPECT_EQ(section(opens.out, "opens \"Test Panel\""),
-            std::vector<std::string>{"button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\""});
+            (std::vector<std::string>{
+                "button tag=104 title=\"Setup...\" opens window \"Setup\" id=\"setupWindow\"",
+                "popup tag=108 item 1 \"Custom\" opens window \"Setup\" id=\"setupWindow\"",
+                "button tag=104 title=\"Setup...\" with popup tag=108 item 1 \"Custom\" opens window \"Details\" "
+                "id=\"detailsWindow\""}));
   EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
 }
 
@@ -522,9 +556,34 @@ TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
   std::remove(panel.c_str());
   std::remove(window.c_str());
 
+  // A picture larger than the drawing makes is named with its size.
+  Result large = run({"--ppd", ppd(), "--bundle", bundle()}, "snapshot 0 " + dir + "never.png 64\n");
+  EXPECT_EQ(large.status, 1);
+  EXPECT_TRUE(has(large.err, "script line 1: view 0 at scale 64 would be 30720 x 16640 pixels; a picture has "
+                             "at most 16384 on a side"))
+      << large.err;
+
   // A view without a frame says so, not that the file cannot be written.
   Result empty = run({"--ppd", ppd(), "--bundle", bundle()},
                      "modal\n  snapshot 202 " + dir + "never.png\n  click 203\nend\nclick 104\n");
   EXPECT_EQ(empty.status, 1);
   EXPECT_TRUE(has(empty.err, "script line 2: view 202 has no size to draw")) << empty.err;
+}
+
+TEST(Pdehost, ARepeatedRefusedEventIsCountedNotKeptEachTime) {
+  // Stepper 107 is disabled: every click on it is refused. What a run keeps
+  // grows with the script's lines, not with the clicks.
+  std::string script;
+  for (int i = 0; i < 3; ++i) script += "step 107 up 100000\n";
+  script += "step 107 down\n";
+  Result r = run({"--ppd", ppd(), "--bundle", bundle()}, script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> refused;
+  for (const auto& l : section(r.out, "events"))
+    if (l.rfind("refused ", 0) == 0) refused.push_back(l);
+  const std::string why = "step refused (tag 107 disabled, hidden or not applicable)";
+  EXPECT_EQ(refused, (std::vector<std::string>{"refused line 1: " + why + ", 100000 times",
+                                               "refused line 2: " + why + ", 100000 times",
+                                               "refused line 3: " + why + ", 100000 times",
+                                               "refused line 4: " + why}));
 }

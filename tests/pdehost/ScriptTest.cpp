@@ -65,10 +65,10 @@ TEST(Script, BadLinesNameTheLine) {
   }
 }
 
-// Nesting and repeat counts are bounded: a deep nest once overflowed the
-// stack, a huge count recorded a refusal and a beep per step until memory
-// ran out.
-TEST(Script, LimitsNestingAndRepeatCounts) {
+// Nesting, repeat counts and snapshot scales are bounded: a deep nest once
+// overflowed the stack, a huge count recorded a refusal and a beep per step
+// until memory ran out, a huge scale became a picture size no int holds.
+TEST(Script, LimitsNestingRepeatCountsAndScales) {
   std::vector<Command> cmds;
   std::string error;
   std::string deep, nest;
@@ -77,7 +77,8 @@ TEST(Script, LimitsNestingAndRepeatCounts) {
   EXPECT_FALSE(parseScript(deep, &cmds, &error));
   EXPECT_EQ(error, "line 17: \"modal\" blocks nested deeper than 16");
   for (int i = 0; i < pdehost::kMaxModalDepth; ++i) nest = "modal\n" + nest + "end\n";
-  EXPECT_TRUE(parseScript(nest + "step 7 up 100000\nbackspace 8 100000\n", &cmds, &error)) << error;
+  EXPECT_TRUE(parseScript(nest + "step 7 up 100000\nbackspace 8 100000\nsnapshot 0 a.png 64\n", &cmds, &error))
+      << error;
 
   const struct {
     const char* script;
@@ -87,6 +88,14 @@ TEST(Script, LimitsNestingAndRepeatCounts) {
       {"step 106 down 100001\n", "line 1: step: count 100001 is not between 1 and 100000"},
       {"step 106 up 0\n", "line 1: step: count 0 is not between 1 and 100000"},
       {"modal\n  backspace 5 -3\nend\n", "line 2: backspace: count -3 is not between 1 and 100000"},
+      // A scale is refused by its value before anything turns it into a size.
+      {"snapshot 0 a.png 1e300\n", "line 1: snapshot: scale 1e300 is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png inf\n", "line 1: snapshot: scale inf is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png nan\n", "line 1: snapshot: scale nan is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png 1e12\n", "line 1: snapshot: scale 1e12 is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png 0\n", "line 1: snapshot: scale 0 is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png -2\n", "line 1: snapshot: scale -2 is not a number above 0 and at most 64"},
+      {"snapshot 0 a.png 2x\n", "line 1: snapshot: scale 2x is not a number above 0 and at most 64"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(parseScript(c.script, &cmds, &error)) << c.script;

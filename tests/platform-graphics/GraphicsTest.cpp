@@ -155,5 +155,8 @@ TEST(RenderView, DrawsSubviewsInTheirFramesAndWritesAPNG) {
   png.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
   std::remove(path.c_str());
-  EXPECT_FALSE(RenderView(*root, 0));
+  // A scale that gives no picture: refused while the size is still a
+  // floating-point number (converting 1e300 to int is undefined).
+  for (double scale : {0.0, -1.0, std::nan(""), HUGE_VAL, 1e300, 1e12, kMaxImageSide / 40.0 + 1})
+    EXPECT_FALSE(RenderView(*root, scale)) << scale;
 }

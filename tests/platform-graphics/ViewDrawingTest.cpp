@@ -115,6 +115,45 @@ TEST(ViewDrawing, APopUpDrawsItsChosenItem) {
   EXPECT_GT(widths[1], widths[0] + 50);
 }
 
+// A tab view draws its tabs along the top, the chosen one in the accent
+// colour, and the chosen item's view below; a table its header cells and
+// rows.
+TEST(ViewDrawing, TabsWithTheChosenOneMarkedAndATablesHeaderAndRows) {
+  for (const int chosen : {0, 1}) {
+    auto tabs = std::make_shared<ui::TabView>();
+    tabs->setFrame({0, 0, 240, 100});
+    auto check = std::make_shared<ui::Button>(ui::ButtonType::Switch);
+    check->setFrame({10, 20, 100, 20});
+    check->setState(1);
+    auto general = std::make_shared<ui::View>();
+    general->addSubview(check);
+    tabs->addTabViewItem("general", "General", general);
+    tabs->addTabViewItem("advanced", "Advanced Options", nullptr);
+    tabs->selectTabViewItemAtIndex(chosen);
+    auto image = Render(tabs, 240, 100);
+    ASSERT_TRUE(image);
+    // The tabs sit in the top 24 points, centred: the first left of the
+    // middle, the second right of it.
+    const int left = InkIn(*image, 0, 78, 90, 22, Accent).count;
+    const int right = InkIn(*image, 130, 78, 110, 22, Accent).count;
+    EXPECT_GT(chosen == 0 ? left : right, 100) << chosen;
+    EXPECT_EQ(chosen == 0 ? right : left, 0) << chosen;
+    // The first item's ticked box only while its tab is chosen.
+    EXPECT_EQ(InkIn(*image, 12, 22, 16, 16, Accent).count > 20, chosen == 0) << chosen;
+  }
+  auto table = std::make_shared<ui::TableView>();
+  table->setFrame({0, 0, 200, 60});
+  table->addTableColumn({"name", "Name", 120});
+  table->addTableColumn({"size", "Size", 80});
+  table->setRows({{"Report", "2"}});
+  auto image = Render(table, 200, 60);
+  ASSERT_TRUE(image);
+  EXPECT_LT(InkIn(*image, 2, 44, 60, 15).darkest, 0.3);     // "Name" in the header
+  EXPECT_LT(InkIn(*image, 124, 44, 60, 15).darkest, 0.3);   // "Size"
+  EXPECT_LT(InkIn(*image, 2, 27, 60, 15).darkest, 0.3);     // "Report" in the first row
+  EXPECT_EQ(InkIn(*image, 2, 4, 110, 18).darkest > 0.5, true);  // no second row
+}
+
 TEST(ViewDrawing, APasswordFieldShowsBulletsNotItsText) {
   auto field = [](const std::string& text, bool secure) {
     auto f = std::make_shared<ui::TextField>();

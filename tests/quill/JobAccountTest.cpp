@@ -5,6 +5,7 @@
 // Runs under a private Secret Service (scripts/with-secret-service.sh).
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -261,23 +262,82 @@ TEST_F(JobAccount, PrinterPasswordRulesAndTheirOddForms) {
   EXPECT_EQ(AlertMessages(r.out), std::vector<std::string>{"Enter a password of 4 to 12 characters."});
 }
 
-TEST_F(JobAccount, CancelPutsTheFourValuesBack) {
+// Cancel, closing the window and a run that ends without an answer all put
+// back the four values the window opened with; only OK keeps the edits.
+TEST_F(JobAccount, OnlyOKKeepsTheEditsOfASettingsWindow) {
   const std::string settings = kPrefix + "JBAGroupIDTextEditTicket=Team " + kPrefix + "JBAUserIDTextEditTicket=ann " +
                                kPrefix + "JBAUserPasswordTextEditTicket=" + Scrambled("abcd");
-  HostRun r = Host({{"modal userWindow", "  clear 3001", "  type 3001 Other", "  select 3002 1", "  clear 3003",
-                     "  type 3003 bob", "  clear 3004", "  type 3004 zzzzzz", "  click 3006", "end", "click 1002"},
-                    settings, "", false, ""});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Setting(r.out, "JBAGroupIDTextEditTicket"), "Team");
-  EXPECT_EQ(Setting(r.out, "JBAUserIDListCtrlTicket"), "1");
-  EXPECT_EQ(Setting(r.out, "JBAUserIDTextEditTicket"), "ann");
-  EXPECT_EQ(Setting(r.out, "JBAUserPasswordTextEditTicket"), Scrambled("abcd"));
+  const std::vector<std::string> edits = {"  clear 3001",  "  type 3001 Other", "  select 3002 1", "  clear 3003",
+                                          "  type 3003 bob", "  clear 3004",     "  type 3004 abc"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> end;  // the lines that end the window
+    bool kept;
+  } const cases[] = {
+      {"Cancel", {"  click 3006"}, false},
+      {"closing the window", {"  close"}, false},
+      {"closing it after OK refused the password", {"  click 3005", "  close"}, false},
+      {"no answer", {}, false},
+      {"OK", {"  clear 3004", "  type 3004 zzzzzz", "  click 3005"}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> script = {"modal userWindow"};
+    script.insert(script.end(), edits.begin(), edits.end());
+    script.insert(script.end(), c.end.begin(), c.end.end());
+    script.insert(script.end(), {"end", "click 1002"});
+    HostRun r = Host({script, settings, "", false, ""});
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
+    EXPECT_EQ(Setting(r.out, "JBAGroupIDTextEditTicket"), c.kept ? "Other" : "Team") << c.name;
+    EXPECT_EQ(Setting(r.out, "JBAUserIDListCtrlTicket"), c.kept ? "2" : "1") << c.name;
+    EXPECT_EQ(Setting(r.out, "JBAUserIDTextEditTicket"), c.kept ? "bob" : "ann") << c.name;
+    EXPECT_EQ(Setting(r.out, "JBAUserPasswordTextEditTicket"), Scrambled(c.kept ? "zzzzzz" : "abcd")) << c.name;
+  }
+}
 
-  // OK keeps the edits.
-  r = Host({{"modal userWindow", "  clear 3001", "  type 3001 Other", "  click 3005", "end", "click 1002"},
-            settings, "", false, ""});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Setting(r.out, "JBAGroupIDTextEditTicket"), "Other");
+// With the job owner "Login Name" a settings window shows the process user's
+// account name in a field that cannot be edited, where the entered user ID
+// stands otherwise; the administrator's window as the user's.
+TEST_F(JobAccount, LoginNameModeShowsTheAccountNameUneditable) {
+  struct passwd* pw = getpwuid(getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string account = pw->pw_name;
+  struct Case {
+    const char* window;
+    int base;                  // the window's tags: 2000 administrator, 3000 user
+    std::string settings;      // the mode that opens it
+    std::string release;
+    bool admin;
+  } const cases[] = {
+      {"userWindow", 3000, "", "", false},
+      // The administrator's window opens for an administrator up to 10.6.
+      {"adminWindow", 2000, kPrefix + "JBAManageTypeListTicketKey=1", "10.8.0", true},
+  };
+  auto tag = [](int base, int n) { return std::to_string(base + n); };
+  for (const Case& c : cases) {
+    // As it opens (login name), then with the entered user ID chosen.
+    HostRun r = Host({{std::string("modal ") + c.window, "  dump", "  type " + tag(c.base, 9) + " x",
+                       "  select " + tag(c.base, 2) + " 1", "  dump", "  click " + tag(c.base, 5), "end",
+                       "click 1002"},
+                      c.settings, c.release, c.admin, ""});
+    ASSERT_EQ(r.status, 0) << c.window << "\n" << r.err;
+    const std::vector<std::string> dumps = testsupport::SectionsStartingWith(r.out, "[dump line");
+    auto line = [&](int n, bool second) {
+      const std::string needle = "textfield tag=" + tag(c.base, n) + " ";
+      bool inSecond = false;
+      int seen = 0;
+      for (const auto& l : dumps) {
+        if (l.find("window id=") != std::string::npos) inSecond = ++seen == 2;
+        if ((inSecond == second) && l.find(needle) != std::string::npos) return l;
+      }
+      return std::string();
+    };
+    EXPECT_NE(line(9, false).find("value=\"" + account + "\" enabled=0 hidden=0"), std::string::npos)
+        << c.window << "\n" << r.out;
+    EXPECT_NE(line(3, false).find("hidden=1"), std::string::npos) << c.window;
+    EXPECT_NE(r.out.find("type refused (tag " + tag(c.base, 9)), std::string::npos) << c.window << "\n" << r.out;
+    EXPECT_NE(line(9, true).find("hidden=1"), std::string::npos) << c.window << "\n" << r.out;
+    EXPECT_NE(line(3, true).find("value=\"UnknownUser\" enabled=1 hidden=0"), std::string::npos) << c.window;
+  }
 }
 
 TEST_F(JobAccount, SummaryOfAUserModePanel) {

@@ -21,7 +21,9 @@
 #include "CommonSource/KBWLib/KbwUtilities.h"
 #include "CommonSource/KBWLib/UtilityService.h"
 #include "platform/help/Help.h"
+#include "platform/identity/Identity.h"
 #include "platform/log/Log.h"
+#include "platform/nib/Nib.h"
 #include "platform/net/Net.h"
 
 using namespace kbwlib;
@@ -240,7 +242,7 @@ TEST_F(Codec, ResolvedAddressPrefersIPv4AndFailsEmpty) {
   zor::net::SetResolverForTesting([](const std::string&, std::vector<zor::net::Address>* out) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     zor::net::Address a;
-    zor::net::AddressFromText("10.9.9.9", &a);
+    EXPECT_TRUE(zor::net::AddressFromText("10.9.9.9", &a));
     out->push_back(a);
     return 0;
   });
@@ -280,6 +282,23 @@ TEST(UserGroups, PrimaryGroupOrListedMember) {
   endgrent();
   if (listedUser.empty()) GTEST_SKIP() << "no group lists a member outside its primary group";
   EXPECT_TRUE(CheckUserGroups(listedUser, listedGroup)) << listedUser << " in " << listedGroup;
+}
+
+// The sandbox test: a home directory inside an application container,
+// asked once for the process (the b14 library asks the same answer).
+TEST(UtilityServiceTest, SandboxedWhenTheHomeIsInAContainerAskedOnce) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home ? home : "";
+  setenv("HOME", "/Users/ann/Library/Containers/com.zor.app/Data", 1);
+  zor::resetSandboxedForTesting();
+  EXPECT_TRUE(UtilityService::isSandboxed());
+  setenv("HOME", "/home/ann", 1);
+  EXPECT_TRUE(UtilityService::isSandboxed()) << "kept for the process";
+  zor::resetSandboxedForTesting();
+  EXPECT_FALSE(UtilityService::isSandboxed());
+  if (home) setenv("HOME", saved.c_str(), 1);
+  else unsetenv("HOME");
+  zor::resetSandboxedForTesting();
 }
 
 // UTF-16 buffers: the units before the first zero unit, looked for in the
@@ -450,6 +469,34 @@ TEST(Localization, FallsBackToTheDefaultTableAndLocalisesByExactClass) {
   EXPECT_EQ(popup->itemTitles(), (std::vector<std::string>{"Item", "Unknown Item"}));
   EXPECT_EQ(box->title(), "Box");
   EXPECT_EQ(button->title(), "Button");              // subviews of other views too
+}
+
+// A small nib: a table's column headers, and a tab view's item labels with
+// the views of every item, the one not shown too.
+TEST(Localization, TableHeadersAndEveryTabWithItsView) {
+  auto bundle = zor::Bundle::makeVirtual(zor::PlistValue::dict(), Fixtures() + "/Resources");
+  zor::nib::ClassRegistry registry;
+  registry.registerClass<BasicPdeView>("BasicPdeView");
+  zor::nib::TopLevelObjects nib;
+  std::string error;
+  ASSERT_EQ(zor::nib::loadNibNamed(*bundle, "Tables", nullptr, &nib, &registry, &error), zor::noErr) << error;
+  auto* view = nib.first<BasicPdeView>();
+  ASSERT_NE(view, nullptr);
+  view->setBundle(bundle);
+  view->localizeAllControls();
+  auto* table = dynamic_cast<zor::ui::TableView*>(view->viewWithTag(10));
+  auto* tabs = dynamic_cast<zor::ui::TabView*>(view->viewWithTag(20));
+  ASSERT_TRUE(table && tabs);
+  ASSERT_EQ(table->tableColumns().size(), 2u);
+  EXPECT_EQ(table->tableColumns()[0].headerTitle, "Name");
+  EXPECT_EQ(table->tableColumns()[1].headerTitle, "Size");
+  EXPECT_EQ(table->cellText(0, 0), "Report");  // cells are data, not keys
+  EXPECT_EQ(tabs->itemLabels(), (std::vector<std::string>{"General", "Advanced"}));
+  EXPECT_EQ(static_cast<zor::ui::StaticText*>(view->viewWithTag(21))->currentText(), "Label");
+  EXPECT_EQ(view->viewWithTag(22), nullptr);  // the other tab's view is not in the tree
+  auto* hidden = dynamic_cast<zor::ui::StaticText*>(tabs->tabViewItemAtIndex(1)->view->viewWithTag(22));
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->currentText(), "On the other tab");
 }
 
 }  // namespace

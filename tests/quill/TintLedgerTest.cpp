@@ -15,6 +15,7 @@
 #include "platform/bundle/Bundle.h"
 #include "platform/clock/Clock.h"
 #include "platform/identity/Identity.h"
+#include "platform/log/Log.h"
 #include "platform/net/Net.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/prefs/Preferences.h"
@@ -69,6 +70,21 @@ class TintLedger : public ::testing::Test {
     return host;
   }
 
+  // The panel with its nib from the built bundle, shown, after the user
+  // picked item `item` of the mode pop-up (which remembers the values);
+  // nullptr when a step fails.
+  std::unique_ptr<TintLedgerPdeInterface> ShowAndPickMode(zor::pde::DialogHost* host, int item) {
+    std::shared_ptr<zor::Bundle> bundle;
+    EXPECT_EQ(zor::Bundle::open(std::string(std::getenv("ZOR_JOBACCOUNT_BUNDLE")), &bundle), zor::noErr);
+    auto panel = std::make_unique<TintLedgerPdeInterface>(host, bundle);
+    zor::ui::View* view = panel->panelView();
+    if (!view) return nullptr;
+    panel->willShow();
+    auto* mode = dynamic_cast<zor::ui::PopUpButton*>(view->viewWithTag(1001));
+    if (!mode || !mode->userSelectItem(item)) return nullptr;
+    return panel;
+  }
+
   fs::path dir_;
   std::string ppd_;
 };
@@ -76,18 +92,18 @@ class TintLedger : public ::testing::Test {
 TEST_F(TintLedger, TheSeventeenKeysByteForByte) {
   auto host = MakeHost();
   zor::PrintSettings* s = host->printSettings();
-  s->setValue(kPrefix + "JBAManageTypeListTicketKey", "1");
-  s->setValue(kPrefix + "JBAAdminGroupIDTextEditTicket", "/97/44/98");
-  s->setValue(kPrefix + "JBAAdminUserIDListCtrlTicket", "2");
-  s->setValue(kPrefix + "JBAAdminUserIDTextEditTicket", "boss");
-  s->setValue(kPrefix + "JBAAdminUserPasswordTextEditTicket",
-              *CreateEncryptedString(std::string("adm1n"), zor::text::Encoding::UTF8));
-  s->setValue(kPrefix + "JBAGroupIDTextEditTicket", "Team");
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAManageTypeListTicketKey", "1"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminGroupIDTextEditTicket", "/97/44/98"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserIDListCtrlTicket", "2"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserIDTextEditTicket", "boss"));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAAdminUserPasswordTextEditTicket",
+                                    *CreateEncryptedString(std::string("adm1n"), zor::text::Encoding::UTF8)));
+  ASSERT_EQ(zor::noErr, s->setValue(kPrefix + "JBAGroupIDTextEditTicket", "Team"));
   TintLedgerPdeInterface panel(host.get(), nullptr);  // creation writes the keys
   std::map<std::string, std::string> got;
   for (const auto& key : s->keys()) {
     std::string v;
-    s->getValue(key, &v);
+    EXPECT_EQ(zor::noErr, s->getValue(key, &v));
     got[key.substr(kPrefix.size())] = v;
   }
   const std::map<std::string, std::string> want = {
@@ -136,7 +152,7 @@ TEST_F(TintLedger, AddressIsEmptyWithoutAnIPv4FirstAnswer) {
     auto host = MakeHost();
     TintLedgerPdeInterface panel(host.get(), nullptr);
     std::string address = "unset";
-    host->printSettings()->getValue(kPrefix + "JBAIPAddressStringTicket", &address);
+    EXPECT_EQ(zor::noErr, host->printSettings()->getValue(kPrefix + "JBAIPAddressStringTicket", &address));
     EXPECT_EQ(address, "") << c.name;
     zor::net::SetHostNameForTesting("printhost");
   }
@@ -153,16 +169,9 @@ TEST_F(TintLedger, AnOldScrambledPreferenceIsReadThenMovedIntoTheSecretStore) {
   ASSERT_EQ(zor::prefsSynchronize(zor::PrefsUser::Current), zor::noErr);
 
   auto host = MakeHost();
-  std::shared_ptr<zor::Bundle> bundle;
-  ASSERT_EQ(zor::Bundle::open(std::string(std::getenv("ZOR_JOBACCOUNT_BUNDLE")), &bundle), zor::noErr);
-  TintLedgerPdeInterface panel(host.get(), bundle);
-  EXPECT_EQ(panel.settings().userPassword, "old1");
-  zor::ui::View* view = panel.panelView();
-  ASSERT_TRUE(view);
-  panel.willShow();
-  auto* mode = dynamic_cast<zor::ui::PopUpButton*>(view->viewWithTag(1001));
-  ASSERT_TRUE(mode);
-  ASSERT_TRUE(mode->userSelectItem(1));  // remembers the values
+  auto panel = ShowAndPickMode(host.get(), 1);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->settings().userPassword, "old1");
   std::string text;
   EXPECT_EQ(zor::prefsCopyString(prefix + "JBAUserPasswordTextEditTicket", zor::PrefsUser::Current, &text),
             zor::kKeyNotFound);
@@ -173,6 +182,39 @@ TEST_F(TintLedger, AnOldScrambledPreferenceIsReadThenMovedIntoTheSecretStore) {
   EXPECT_EQ(zor::secrets::LookupSecret(prefix + "JBAUserPasswordTextEditTicket", zor::secrets::Scope::User, &text),
             zor::noErr);
   EXPECT_EQ(text, "old1");
+}
+
+TEST_F(TintLedger, ARefusedAdministratorsSaveIsToldAndTheUsersValuesAreSavedAllTheSame) {
+  // A file stands where the all-users folder must be made: the any-user
+  // values cannot be written.
+  const fs::path taken = dir_ / "taken";
+  std::ofstream(taken) << "not a folder";
+  setenv("ZOR_PREFS_SYSTEM_ROOT", taken.c_str(), 1);
+  zor::overrideIsAdministrator(true);
+  zor::logging::SetSyslogEnabled(false);
+  zor::logging::ClearCapturedLogs();
+  auto host = MakeHost();
+  ASSERT_TRUE(ShowAndPickMode(host.get(), 0));
+  const std::vector<std::string> log = zor::logging::CapturedSystemLog();
+  zor::logging::SetSyslogEnabled(true);
+  EXPECT_EQ(log, std::vector<std::string>{"the any-user settings for Office could not be saved (-36)"});
+  zor::prefsDiscardStagedChanges();  // what reached the files only
+  std::string text;
+  EXPECT_EQ(zor::prefsCopyString("Office" + kPrefix + "JBAUserIDListCtrlTicket", zor::PrefsUser::Current, &text),
+            zor::noErr);
+  EXPECT_EQ(text, "1");
+}
+
+TEST_F(TintLedger, ASaveTheSettingsRefuseFailsAndNamesTheKey) {
+  zor::net::SetHostNameForTesting("print\xFFhost");  // no UTF-8 text
+  auto host = MakeHost();
+  TintLedgerPdeInterface panel(host.get(), nullptr);
+  zor::pde::Error error;
+  EXPECT_FALSE(panel.saveValuesAndReturnError(&error));
+  EXPECT_EQ(error.code, zor::kMemFullErr);
+  EXPECT_EQ(error.message, "the print settings refused " + kPrefix + "JBAHostNameStringTicket");
+  std::string v;  // the keys after it are written all the same
+  EXPECT_EQ(host->printSettings()->getValue(kPrefix + "JBAUserPasswordTextEditTicket", &v), zor::noErr);
 }
 
 TEST_F(TintLedger, WithoutPrinterOrPrintSettings) {

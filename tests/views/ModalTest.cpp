@@ -167,6 +167,11 @@ TEST_F(ModalTest, OpenPanelAndBeeps) {
   beep();
   EXPECT_EQ(beepCount(), 2);
   EXPECT_EQ(beepReasons()[0], "String too long.");
+  // A run of beeps for one reason is counted, its reason kept once.
+  for (int i = 0; i < 1000; ++i) beep("Out of range.");
+  beep("String too long.");
+  EXPECT_EQ(beepCount(), 1003);
+  EXPECT_EQ(beepReasons(), (std::vector<std::string>{"String too long.", "", "Out of range.", "String too long."}));
   resetModalState();
   EXPECT_EQ(beepCount(), 0);
 }

@@ -183,6 +183,59 @@ TEST(Nib, BadDescriptionsFailWithWhereAndWhat) {
   }
 }
 
+// A table with its columns and rows; a tab view whose items hold their
+// views, the chosen one shown, the others kept with their identifiers.
+TEST(Nib, TablesAndTabViews) {
+  const char* json = R"({"objects": [{"kind": "view", "subviews": [
+    {"kind": "tableview", "tag": 10, "frame": [0, 100, 300, 80],
+     "columns": [{"identifier": "name", "title": "Name", "width": 200}, {"identifier": "size", "title": "Size"}],
+     "rows": [["Report", "2"], ["Letter"]]},
+    {"kind": "tabview", "tag": 20, "frame": [0, 0, 300, 90], "selected": 1, "items": [
+      {"identifier": "general", "label": "General", "subviews": [{"kind": "button", "tag": 21, "id": "b21"}]},
+      {"identifier": "advanced", "label": "Advanced", "subviews": [{"kind": "textfield", "tag": 22}]}]}
+  ]}]})";
+  Owner owner;
+  nib::TopLevelObjects list;
+  std::string error;
+  auto reg = registry();
+  ASSERT_EQ(nib::loadNibFromString(json, &owner, &list, &reg, &error), noErr) << error;
+  auto* root = dynamic_cast<View*>(list.at(0));
+  ASSERT_NE(root, nullptr);
+  auto* table = dynamic_cast<TableView*>(root->viewWithTag(10));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->tableColumns().size(), 2u);
+  EXPECT_EQ(table->tableColumns()[0].width, 200);
+  EXPECT_EQ(table->tableColumns()[1].headerTitle, "Size");
+  EXPECT_EQ(table->tableColumns()[1].identifier, "size");
+  EXPECT_EQ(table->cellText(0, 1), "2");
+  EXPECT_EQ(table->numberOfRows(), 2);
+  auto* tabs = dynamic_cast<TabView*>(root->viewWithTag(20));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->itemLabels(), (std::vector<std::string>{"General", "Advanced"}));
+  EXPECT_EQ(tabs->tabViewItemAtIndex(0)->identifier, "general");
+  EXPECT_EQ(tabs->indexOfSelectedTabViewItem(), 1);
+  EXPECT_NE(root->viewWithTag(22), nullptr);
+  EXPECT_EQ(root->viewWithTag(21), nullptr);
+  EXPECT_NE(list.objectWithIdentifier("b21"), nullptr);  // not shown, still made and named
+
+  const struct {
+    const char* json;
+    const char* message;
+  } bad[] = {
+      {R"({"objects": [{"kind": "tabview", "subviews": []}]})", "a tab view's views go in its \"items\""},
+      {R"({"objects": [{"kind": "tabview", "items": [{"label": "A"}], "selected": 1}]})", "\"selected\" names no item"},
+      {R"({"objects": [{"kind": "tabview", "items": [{"label": "A", "tag": 3}]}]})",
+       "objects[0].items[0]: unknown key \"tag\""},
+      {R"({"objects": [{"kind": "tableview", "columns": [{"title": 4}]}]})", "\"title\" must be a string"},
+      {R"({"objects": [{"kind": "tableview", "rows": [["a", 2]]}]})", "objects[0].rows[0]: a row must be a list"},
+  };
+  for (const auto& c : bad) {
+    nib::TopLevelObjects failed;
+    EXPECT_EQ(nib::loadNibFromString(c.json, &owner, &failed, &reg, &error), kBadFormatErr) << c.json;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
 // A button under `levels` levels of views.
 std::string NestedNib(int levels) {
   std::string s = R"({"objects": [)";

@@ -304,6 +304,55 @@ TEST(OtherViews, ColorTimeFrameTagLookupAndObservers) {
   EXPECT_TRUE(popup->isHiddenOrHasHiddenAncestor());
 }
 
+// A tab view shows one item's view at a time, framed below the tabs; the
+// user's pick fires the action, a disabled tab view refuses it.
+TEST(TabView, OneItemsViewInTheTreeAtATime) {
+  auto tabs = std::make_shared<TabView>();
+  tabs->setFrame({0, 0, 300, 124});
+  EXPECT_EQ(tabs->indexOfSelectedTabViewItem(), -1);
+  auto general = std::make_shared<View>();
+  auto field = std::make_shared<TextField>();
+  field->setTag(7);
+  general->addSubview(field);
+  tabs->addTabViewItem("general", "General", general);
+  tabs->addTabViewItem("advanced", "Advanced", nullptr);  // a plain view is made
+  EXPECT_EQ(tabs->indexOfSelectedTabViewItem(), 0);
+  ASSERT_EQ(tabs->subviews().size(), 1u);
+  EXPECT_EQ(tabs->subviews()[0], general);
+  EXPECT_EQ(general->frame(), (Rect{0, 0, 300, 100}));
+  EXPECT_EQ(tabs->viewWithTag(7), field.get());
+
+  int actions = 0;
+  tabs->setAction([&](View&) { ++actions; });
+  tabs->selectTabViewItemAtIndex(5);  // out of range: nothing
+  EXPECT_FALSE(tabs->userSelectTabViewItemAtIndex(2));
+  EXPECT_TRUE(tabs->userSelectTabViewItemAtIndex(1));
+  EXPECT_EQ(actions, 1);
+  ASSERT_EQ(tabs->subviews().size(), 1u);
+  EXPECT_EQ(tabs->subviews()[0], tabs->tabViewItemAtIndex(1)->view);
+  EXPECT_EQ(tabs->viewWithTag(7), nullptr);
+  EXPECT_EQ(general->superview(), nullptr);  // kept by its item
+  tabs->setEnabled(false);
+  EXPECT_FALSE(tabs->userSelectTabViewItemAtIndex(0));
+  EXPECT_EQ(tabs->indexOfSelectedTabViewItem(), 1);
+  EXPECT_EQ(actions, 1);
+}
+
+TEST(TableView, ColumnsWithHeaderCellsAndRowsOfTexts) {
+  TableView table;
+  table.addTableColumn({"name", "Name", 120});
+  table.addTableColumn({"size", "Size", 60});
+  table.setHeaderTitle(1, "Pages");
+  table.setHeaderTitle(4, "Nothing");  // out of range: nothing
+  table.setRows({{"Report", "2"}, {"Letter"}});
+  EXPECT_EQ(table.tableColumns()[1].headerTitle, "Pages");
+  EXPECT_EQ(table.tableColumnAtIndex(2), nullptr);
+  EXPECT_EQ(table.cellText(0, 1), "2");
+  EXPECT_EQ(table.cellText(1, 1), "");   // a missing cell is empty
+  EXPECT_EQ(table.cellText(2, 0), "");
+  EXPECT_EQ(table.numberOfRows(), 2);
+}
+
 TEST(TextMeasure, DeterministicWidths) {
   Font f;
   f.size = 10;
@@ -336,4 +385,30 @@ TEST(Dump, ShowsKindTagTitleValueAndState) {
             "  box tag=0 title=\"Paper\" enabled=1 hidden=0\n"
             "    popup tag=101 items=[\"A4\",\"Letter\"(disabled)] value=\"0\" enabled=1 hidden=0\n"
             "    button tag=102 title=\"Say \\\"hi\\\"\" value=\"1\" enabled=0 hidden=0\n");
+}
+
+TEST(Dump, TablesListTheirHeadersAndTabViewsTheirItemsAndShownView) {
+  auto root = std::make_shared<View>();
+  auto table = std::make_shared<TableView>();
+  table->setTag(10);
+  table->addTableColumn({"name", "Name", 120});
+  table->addTableColumn({"size", "Size", 60});
+  table->setRows({{"Report", "2"}});
+  auto tabs = std::make_shared<TabView>();
+  tabs->setTag(20);
+  auto label = std::make_shared<StaticText>();
+  label->setTag(21);
+  label->setTitle("Copies:");
+  auto general = std::make_shared<View>();
+  general->addSubview(label);
+  tabs->addTabViewItem("general", "General", general);
+  tabs->addTabViewItem("advanced", "Advanced", nullptr);
+  root->addSubview(table);
+  root->addSubview(tabs);
+  EXPECT_EQ(dumpView(*root),
+            "view tag=0 enabled=1 hidden=0\n"
+            "  tableview tag=10 columns=[\"Name\",\"Size\"] value=\"1\" enabled=1 hidden=0\n"
+            "  tabview tag=20 items=[\"General\",\"Advanced\"] value=\"0\" enabled=1 hidden=0\n"
+            "    view tag=0 enabled=1 hidden=0\n"
+            "      statictext tag=21 title=\"Copies:\" value=\"Copies:\" enabled=1 hidden=0\n");
 }

@@ -39,7 +39,8 @@ const char* kUsage =
     "  --with-marks          with --options: add the PPD's marked choices\n"
     "  --dump                include each panel's view tree in the report\n"
     "  --describe            list the bundle's panels and windows: nib ids, titles,\n"
-    "                        tags with their kinds, and the windows buttons open\n"
+    "                        tags with their kinds, and with --ppd the windows each\n"
+    "                        panel opens, with the button or choice that opens them\n"
     "  -h, --help            this text\n";
 
 }  // namespace

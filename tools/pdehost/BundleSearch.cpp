@@ -9,6 +9,13 @@
 #ifndef ZOR_PLUGIN_DIR_FROM_BIN
 #define ZOR_PLUGIN_DIR_FROM_BIN "../lib/zor/plugins"
 #endif
+// The build tree's program and bundle folders.
+#ifndef ZOR_BUILD_BIN_DIR
+#define ZOR_BUILD_BIN_DIR ""
+#endif
+#ifndef ZOR_BUILD_PLUGIN_DIR
+#define ZOR_BUILD_PLUGIN_DIR ""
+#endif
 
 namespace pdehost {
 
@@ -28,14 +35,21 @@ std::string programFolder() {
   return std::filesystem::path(buf).parent_path().string();
 }
 
+// Whether two paths name the same existing folder.
+bool sameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 std::vector<std::string> bundleSearchFolders() {
-  std::vector<std::string> folders;
-  std::string bin = programFolder();
-  if (!bin.empty())
-    folders.push_back((std::filesystem::path(bin) / ZOR_PLUGIN_DIR_FROM_BIN).lexically_normal().string());
-  return folders;
+  const std::string bin = programFolder();
+  if (bin.empty()) return {};
+  // The program the build made takes the bundles built with it, never those
+  // an install put elsewhere (of another build, perhaps).
+  if (sameFolder(bin, ZOR_BUILD_BIN_DIR)) return {ZOR_BUILD_PLUGIN_DIR};
+  return {(std::filesystem::path(bin) / ZOR_PLUGIN_DIR_FROM_BIN).lexically_normal().string()};
 }
 
 bool findBundle(const std::string& arg, std::string* path, std::string* why) {

@@ -1,6 +1,7 @@
 // Where `--bundle` finds a bundle: a path to a bundle folder, or the name of
-// an installed bundle ("features-k15" or "features-k15.plugin") in the
-// plug-in folder installed beside the host.
+// a bundle ("features-k15" or "features-k15.plugin"): in the plug-in folder
+// installed beside the host, or, for the host the build made (build/bin),
+// in the build's plug-in folder.
 #pragma once
 
 #include <string>

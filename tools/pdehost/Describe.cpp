@@ -6,12 +6,15 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "Quoting.h"
 #include "platform/modal/Modal.h"
+#include "platform/printing/Printing.h"
 
 namespace pdehost {
 
@@ -106,12 +109,143 @@ void describeNib(std::ostream& out, const std::string& name, const json& nib) {
   }
 }
 
-void pushButtons(ui::View& root, std::vector<ui::Button*>* out) {
-  root.forEach([out](ui::View& v) {
-    auto* b = dynamic_cast<ui::Button*>(&v);
-    if (b && b->buttonType() == ui::ButtonType::Push) out->push_back(b);
-  });
+// A window whose run one action started, as the listing names it.
+struct Opened {
+  std::string title;
+  std::string id;
+  bool operator<(const Opened& o) const { return std::tie(title, id) < std::tie(o.title, o.id); }
+};
+
+std::string windowText(const Opened& w) {
+  return "window " + quoted(w.title) + (w.id.empty() ? std::string() : " id=" + quoted(w.id));
 }
+
+// What the user sees of a control now: it is driven whatever its state,
+// since another choice may show or enable it.
+std::string nowState(const ui::View& v) {
+  return v.isHiddenOrHasHiddenAncestor() ? " (hidden now)" : !v.isEnabled() ? " (disabled now)" : "";
+}
+
+// A choice the user can make in a panel that may open a window, or change
+// what a push button opens: a pop-up's item other than the one shown, a
+// check box turned over, a radio button turned on.
+struct Choice {
+  ui::View* control;
+  int value;  // the item of a pop-up, the state of a button
+  std::string text;
+};
+
+// Drives a panel's controls as the user would and lists the windows that
+// open. Between two choices the dialog goes back to how it opened: the PPD's
+// marks, the print settings, and every panel restored and shown again.
+class Prober {
+ public:
+  Prober(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host)
+      : out_(out), panels_(panels), host_(host), marks_(host.markedChoices()), settings_(*host.printSettings()) {}
+
+  void describe(const PanelEntry& e) {
+    out_ << "[opens " << quoted(e.name) << "]\n";
+    if (!e.view) return;
+    std::vector<ui::Button*> buttons;
+    std::vector<Choice> choices;
+    collect(*e.view, &buttons, &choices);
+    // What each button opens in the panel as it opened.
+    std::map<ui::Button*, std::set<Opened>> found;
+    for (ui::Button* b : buttons)
+      for (const Opened& w : windowsOpenedBy(e, *b)) {
+        out_ << buttonText(*b) << " opens " << windowText(w) << "\n";
+        found[b].insert(w);
+      }
+    // What a choice opens itself, and what a button opens only after it.
+    for (const Choice& c : choices) {
+      show(c);
+      for (const Opened& w : windowsOpenedBy(e, *c.control)) out_ << c.text << " opens " << windowText(w) << "\n";
+      // Shown again (a window's Cancel may have taken the choice back) for
+      // the buttons that read it from the screen.
+      show(c);
+      for (ui::Button* b : buttons)
+        for (const Opened& w : windowsOpenedBy(e, *b))
+          if (found[b].insert(w).second)
+            out_ << buttonText(*b) << " with " << c.text << " opens " << windowText(w) << "\n";
+      reset();
+    }
+    ui::resetModalState();
+  }
+
+ private:
+  static void collect(ui::View& root, std::vector<ui::Button*>* buttons, std::vector<Choice>* choices) {
+    root.forEach([&](ui::View& v) {
+      if (auto* p = dynamic_cast<ui::PopUpButton*>(&v)) {
+        for (int i = 0; i < p->numberOfItems(); ++i) {
+          if (i == p->indexOfSelectedItem()) continue;
+          const ui::MenuItem* item = p->itemAtIndex(i);
+          choices->push_back({p, i,
+                              "popup tag=" + std::to_string(p->tag()) + nowState(*p) + " item " +
+                                  std::to_string(i) + " " + quoted(item->title) +
+                                  (item->enabled ? "" : " (disabled now)")});
+        }
+      } else if (auto* b = dynamic_cast<ui::Button*>(&v)) {
+        if (b->buttonType() == ui::ButtonType::Push) {
+          buttons->push_back(b);
+        } else if (b->buttonType() == ui::ButtonType::Switch || b->state() == 0) {
+          const int state = b->state() ? 0 : 1;
+          choices->push_back({b, state,
+                              std::string(b->buttonType() == ui::ButtonType::Switch ? "check box" : "radio") +
+                                  " tag=" + std::to_string(b->tag()) + " title=" + quoted(b->title()) +
+                                  nowState(*b) + (state ? " on" : " off")});
+        }
+      }
+    });
+  }
+
+  static std::string buttonText(const ui::Button& b) {
+    return "button tag=" + std::to_string(b.tag()) + " title=" + quoted(b.title()) + nowState(b);
+  }
+
+  // The windows one action of the panel opened (not those they opened in
+  // turn); each ends as Cancel, having no answer.
+  std::vector<Opened> windowsOpenedBy(const PanelEntry& e, ui::View& v) {
+    ui::resetModalState();
+    host_.setRequestingPanel(e.panel);
+    v.sendAction();
+    host_.setRequestingPanel(nullptr);
+    std::vector<Opened> opened;
+    for (const auto& run : ui::modalRuns())
+      if (run.depth == 1) opened.push_back({run.windowTitle, run.windowIdentifier});
+    return opened;
+  }
+
+  // The control shows the choice.
+  static void show(const Choice& c) {
+    if (auto* p = dynamic_cast<ui::PopUpButton*>(c.control))
+      p->selectItemAtIndex(c.value);
+    else if (auto* b = dynamic_cast<ui::Button*>(c.control))
+      b->setState(c.value);
+  }
+
+  // Back to the dialog as it opened.
+  void reset() {
+    ui::resetModalState();
+    if (ppd_file_t* ppd = host_.ppdFile())
+      for (const auto& [option, choice] : marks_) ppdMarkOption(ppd, option.c_str(), choice.c_str());
+    *host_.printSettings() = settings_;
+    for (const auto& e : panels_) {
+      host_.setRequestingPanel(e.panel);
+      // A panel that cannot restore said so when the dialog opened.
+      pde::Error ignored;
+      (void)e.panel->restoreValuesAndReturnError(&ignored);
+      e.panel->willShow();
+    }
+    host_.setRequestingPanel(nullptr);
+    host_.clearMarkRequests();
+  }
+
+  std::ostream& out_;
+  const std::vector<PanelEntry>& panels_;
+  pde::DialogHost& host_;
+  const std::vector<std::pair<std::string, std::string>> marks_;
+  const PrintSettings settings_;
+};
 
 }  // namespace
 
@@ -140,27 +274,8 @@ bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::stri
 }
 
 void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host) {
-  for (const auto& e : panels) {
-    out << "[opens " << quoted(e.name) << "]\n";
-    if (!e.view) continue;
-    std::vector<ui::Button*> buttons;
-    pushButtons(*e.view, &buttons);
-    for (ui::Button* b : buttons) {
-      ui::resetModalState();
-      host.setRequestingPanel(e.panel);
-      b->sendAction();
-      host.setRequestingPanel(nullptr);
-      for (const auto& run : ui::modalRuns()) {
-        if (run.depth != 1) continue;
-        out << "button tag=" << b->tag() << " title=" << quoted(b->title())
-            << (b->isHiddenOrHasHiddenAncestor() ? " (hidden now)" : !b->isEnabled() ? " (disabled now)" : "")
-            << " opens window " << quoted(run.windowTitle);
-        if (!run.windowIdentifier.empty()) out << " id=" << quoted(run.windowIdentifier);
-        out << "\n";
-      }
-    }
-    ui::resetModalState();
-  }
+  Prober prober(out, panels, host);
+  for (const auto& e : panels) prober.describe(e);
 }
 
 }  // namespace pdehost

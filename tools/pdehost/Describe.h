@@ -3,7 +3,7 @@
 // who write scripts. From the nibs: each panel view and window with its nib
 // id and title, and every view with its kind, tag and title or outlet name.
 // With a PPD, the panels the bundle offers for it: which windows open from
-// which of their buttons, found by sending each push button's action (the
+// which of their buttons and choices, found by driving the controls (each
 // window's run then finds no answer and ends as Cancel, as a user closing
 // it would).
 
@@ -19,9 +19,11 @@ namespace pdehost {
 // nib cannot be read.
 bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::string* why);
 
-// Sends each push button's action once, hidden and disabled ones too (a
-// button shows with the choices that need it), and lists the windows that
-// opened.
+// Lists the windows each panel opens: those each push button opens, those
+// each choice (a pop-up item, a check box, a radio button) opens at once,
+// and those a push button opens only after a choice. Hidden and disabled
+// controls are driven too (a control shows with the choices that need it);
+// between two choices the dialog goes back to how it opened.
 void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, zor::pde::DialogHost& host);
 
 }  // namespace pdehost

@@ -109,7 +109,11 @@ void writeReport(std::ostream& out, const Args& args, pde::DialogHost& host,
   }
   out << "[events]\n";
   out << "beeps=" << ui::beepCount() << "\n";
-  for (const auto& r : runner.refusedEvents()) out << "refused " << r << "\n";
+  for (const auto& r : runner.refusedEvents()) {
+    out << "refused " << r.text;
+    if (r.times > 1) out << ", " << r.times << " times";
+    out << "\n";
+  }
   for (const auto& l : runner.lifeEvents()) out << l << "\n";
   for (const auto& d : runner.scriptDumps()) out << d;
   if (args.dump) {

@@ -32,7 +32,13 @@ class Runner {
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::vector<std::string>& refusedEvents() const { return refused_; }
+  // A user event the panels refused: "line N: what", and how many times in
+  // a row (a repeated event is counted, not kept each time).
+  struct Refusal {
+    std::string text;
+    long times = 1;
+  };
+  const std::vector<Refusal>& refusedEvents() const { return refused_; }
   const std::vector<std::string>& lifeEvents() const { return life_; }
   // Title and view tree of each answered modal window as it closed.
   const std::vector<std::pair<std::string, std::string>>& windowDumps() const { return windowDumps_; }
@@ -49,15 +55,48 @@ class Runner {
   void finish();
 
  private:
+  // The verbs' handlers, one per verb, named in the verb table (Script.cpp).
+  friend const Verb* findVerb(const std::string& name);
+  void choosePanel(const Command& c, zor::ui::Window* window);
+  void select(const Command& c, zor::ui::Window* window);
+  void choose(const Command& c, zor::ui::Window* window);
+  void check(const Command& c, zor::ui::Window* window);
+  void click(const Command& c, zor::ui::Window* window);
+  void type(const Command& c, zor::ui::Window* window);
+  void clear(const Command& c, zor::ui::Window* window);
+  void backspace(const Command& c, zor::ui::Window* window);
+  void commit(const Command& c, zor::ui::Window* window);
+  void step(const Command& c, zor::ui::Window* window);
+  void slide(const Command& c, zor::ui::Window* window);
+  void color(const Command& c, zor::ui::Window* window);
+  void time(const Command& c, zor::ui::Window* window);
+  void alert(const Command& c, zor::ui::Window* window);
+  void alertTitle(const Command& c, zor::ui::Window* window);
+  void open(const Command& c, zor::ui::Window* window);
+  void modal(const Command& c, zor::ui::Window* window);
+  void close(const Command& c, zor::ui::Window* window);
+  void help(const Command& c, zor::ui::Window* window);
+  void snapshot(const Command& c, zor::ui::Window* window);
+  void dump(const Command& c, zor::ui::Window* window);
+  void hidePanels(const Command& c, zor::ui::Window* window);
+  void showPanels(const Command& c, zor::ui::Window* window);
+  void mark(const Command& c, zor::ui::Window* window);
+
+  // Runs one command through its verb's handler.
+  void run(const Command& c, zor::ui::Window* window);
+  // The panels a panel-wide command acts on: the current one, or all.
+  bool inScope(size_t panel) const { return current_ < 0 || static_cast<int>(panel) == current_; }
   bool loadDrawing();
   void fail(const Command& c, const std::string& what);
-  void refused(const Command& c, const std::string& what);
+  void refused(const Command& c, const std::string& what, long times = 1);
+  // Lists a user event the control refused (times in a row), unless ok.
+  void refuseUnless(bool ok, const Command& c, const std::string& what, long times = 1);
   static zor::ui::View* lookup(zor::ui::View* root, const std::string& name);
   zor::ui::View* find(const Command& c, zor::ui::Window* window);
   template <class T>
   T* findAs(const Command& c, zor::ui::Window* window, const char* what);
-  void run(const Command& c, zor::ui::Window* window);
   static size_t countChars(const std::string& s);
+  static std::string number(double pixels);
   // Commands of a modal block left over when its window's run ended are
   // listed as refused.
   void noteUnusedSteps();
@@ -75,7 +114,7 @@ class Runner {
   zor::pde::DialogHost& host_;
   int current_ = -1;
   std::string error_;
-  std::vector<std::string> refused_;
+  std::vector<Refusal> refused_;
   std::vector<std::string> life_;
   std::vector<std::pair<std::string, std::string>> windowDumps_;
   std::vector<Block> blocks_;

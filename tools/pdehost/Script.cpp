@@ -1,8 +1,9 @@
 #include "Script.h"
 
 #include <cstdlib>
-#include <map>
 #include <sstream>
+
+#include "Runner.h"
 
 namespace pdehost {
 
@@ -83,46 +84,8 @@ bool isNumber(const std::string& s) {
   return end && *end == '\0';
 }
 
-// Argument shapes: t tag, i integer, n number, w any word, and the fixed
-// word sets below. A trailing '?' makes the rest optional.
-struct Shape {
-  const char* args;
-  bool topOnly;
-  bool blockOnly;
-};
-
-const std::map<std::string, Shape>& shapes() {
-  static const std::map<std::string, Shape> s = {
-      {"panel", {"w", true, false}},
-      {"select", {"ti", false, false}},
-      {"choose", {"tw", false, false}},
-      {"check", {"tb", false, false}},
-      {"click", {"t", false, false}},
-      {"type", {"tw", false, false}},
-      {"clear", {"t", false, false}},
-      {"backspace", {"t?i", false, false}},
-      {"commit", {"t", false, false}},
-      {"step", {"td?i", false, false}},
-      {"slide", {"tn", false, false}},
-      {"color", {"tnnn?n", false, false}},
-      {"time", {"tw", false, false}},
-      {"alert", {"i", false, false}},
-      {"alert-title", {"w", false, false}},
-      {"open", {"o?w", false, false}},
-      {"modal", {"?w", false, false}},
-      {"close", {"", false, true}},
-      {"help", {"", true, false}},
-      {"snapshot", {"tw?n", false, false}},
-      {"dump", {"?t", false, false}},
-      {"hide", {"", true, false}},
-      {"show", {"", true, false}},
-      {"mark", {"ww", true, false}},
-  };
-  return s;
-}
-
-bool checkArgs(const Command& c, const Shape& shape, std::string* why) {
-  const char* p = shape.args;
+bool checkArgs(const Command& c, std::string* why) {
+  const char* p = c.spec->args;
   size_t n = 0;
   bool optional = false;
   for (; *p; ++p) {
@@ -173,6 +136,30 @@ bool checkArgs(const Command& c, const Shape& shape, std::string* why) {
           return false;
         }
         break;
+      case 's': {
+        // Refused here, by its value, before the drawing turns it into a
+        // picture size: inf, nan and 1e300 are numbers too.
+        const double scale = isNumber(a) ? std::strtod(a.c_str(), nullptr) : 0;
+        if (!(scale > 0 && scale <= kMaxSnapshotScale)) {
+          *why = "scale " + a + " is not a number above 0 and at most " + std::to_string(static_cast<int>(kMaxSnapshotScale));
+          return false;
+        }
+        break;
+      }
+      case 'c': {
+        // A repeat count drives a loop of user events: bounded, so that no
+        // script runs for ever.
+        if (!isInteger(a)) {
+          *why = "\"" + a + "\" is not a whole number";
+          return false;
+        }
+        const long count = std::strtol(a.c_str(), nullptr, 10);
+        if (count < 1 || count > kMaxRepeatCount) {
+          *why = "count " + a + " is not between 1 and " + std::to_string(kMaxRepeatCount);
+          return false;
+        }
+        break;
+      }
       default:
         break;
     }
@@ -185,6 +172,40 @@ bool checkArgs(const Command& c, const Shape& shape, std::string* why) {
 }
 
 }  // namespace
+
+// Every verb of the script. Runner's handlers are private: this function is
+// their friend, so the table is the one place where a verb is defined.
+const Verb* findVerb(const std::string& name) {
+  static const Verb kVerbs[] = {
+      {"panel", "w", Place::TopOnly, &Runner::choosePanel},
+      {"select", "ti", Place::Anywhere, &Runner::select},
+      {"choose", "tw", Place::Anywhere, &Runner::choose},
+      {"check", "tb", Place::Anywhere, &Runner::check},
+      {"click", "t", Place::Anywhere, &Runner::click},
+      {"type", "tw", Place::Anywhere, &Runner::type},
+      {"clear", "t", Place::Anywhere, &Runner::clear},
+      {"backspace", "t?c", Place::Anywhere, &Runner::backspace},
+      {"commit", "t", Place::Anywhere, &Runner::commit},
+      {"step", "td?c", Place::Anywhere, &Runner::step},
+      {"slide", "tn", Place::Anywhere, &Runner::slide},
+      {"color", "tnnn?n", Place::Anywhere, &Runner::color},
+      {"time", "tw", Place::Anywhere, &Runner::time},
+      {"alert", "i", Place::Anywhere, &Runner::alert},
+      {"alert-title", "w", Place::Anywhere, &Runner::alertTitle},
+      {"open", "o?w", Place::Anywhere, &Runner::open},
+      {"modal", "?w", Place::Anywhere, &Runner::modal},
+      {"close", "", Place::BlockOnly, &Runner::close},
+      {"help", "", Place::TopOnly, &Runner::help},
+      {"snapshot", "tw?s", Place::Anywhere, &Runner::snapshot},
+      {"dump", "?t", Place::Anywhere, &Runner::dump},
+      {"hide", "", Place::TopOnly, &Runner::hidePanels},
+      {"show", "", Place::TopOnly, &Runner::showPanels},
+      {"mark", "ww", Place::TopOnly, &Runner::mark},
+  };
+  for (const Verb& v : kVerbs)
+    if (name == v.name) return &v;
+  return nullptr;
+}
 
 bool parseScript(const std::string& text, std::vector<Command>* out, std::string* error) {
   out->clear();
@@ -214,21 +235,14 @@ bool parseScript(const std::string& text, std::vector<Command>* out, std::string
       stack.pop_back();
       continue;
     }
-    auto it = shapes().find(c.verb);
-    if (it == shapes().end()) return fail("unknown command \"" + c.verb + "\"");
-    bool inBlock = stack.size() > 1;
-    if (it->second.topOnly && inBlock) return fail("\"" + c.verb + "\" is not allowed inside \"modal\"");
-    if (it->second.blockOnly && !inBlock) return fail("\"" + c.verb + "\" is only allowed inside \"modal\"");
-    if (!checkArgs(c, it->second, &why)) return fail(c.verb + ": " + why);
-    // A repeat count drives a loop of user events, each of which may record
-    // a refusal and a beep: bounded, so no script can exhaust memory.
-    const size_t countArg = c.verb == "step" ? 2 : c.verb == "backspace" ? 1 : c.args.size();
-    if (countArg < c.args.size()) {
-      const long count = std::strtol(c.args[countArg].c_str(), nullptr, 10);
-      if (count < 1 || count > kMaxRepeatCount)
-        return fail(c.verb + ": count " + c.args[countArg] + " is not between 1 and " +
-                    std::to_string(kMaxRepeatCount));
-    }
+    c.spec = findVerb(c.verb);
+    if (!c.spec) return fail("unknown command \"" + c.verb + "\"");
+    const bool inBlock = stack.size() > 1;
+    if (c.spec->place == Place::TopOnly && inBlock)
+      return fail("\"" + c.verb + "\" is not allowed inside \"modal\"");
+    if (c.spec->place == Place::BlockOnly && !inBlock)
+      return fail("\"" + c.verb + "\" is only allowed inside \"modal\"");
+    if (!checkArgs(c, &why)) return fail(c.verb + ": " + why);
     // Each block is a window run inside the one around it: nesting is bounded
     // so copying and running the blocks cannot exhaust the stack.
     if (c.verb == "modal" && stack.size() > static_cast<size_t>(kMaxModalDepth))

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "Args.h"
-#include "AttributeLookups.h"
 #include "BundleSearch.h"
 #include "Describe.h"
 #include "Quoting.h"
@@ -30,6 +31,7 @@
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 #include "platform/views/Views.h"
 
@@ -70,18 +72,24 @@ std::string alertText(const ui::AlertRecord& a) {
   return text;
 }
 
-// --describe sends the panels' button actions: whatever one of them would
-// remember goes to a scratch folder, never to the user's preferences or
-// settings cache. The folder goes when the object does.
+// --describe drives the panels' controls: whatever one of them would
+// remember goes to a scratch folder (preferences, settings caches, the help
+// list) or to memory (passwords), never to the user's own stores, and
+// nothing is read from them. The folder goes when the object does.
 class ScratchStores {
  public:
   ScratchStores() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pdehost-describe-XXXXXX";
-    if (!mkdtemp(pattern.data())) return;
+    if (!mkdtemp(pattern.data())) {
+      error_ = std::strerror(errno);
+      return;
+    }
     dir_ = pattern;
     for (const char* name : {"ZOR_PREFS_ROOT", "ZOR_PREFS_SYSTEM_ROOT", "ZOR_CACHE_ROOT", "ZOR_CACHE_SYSTEM_ROOT"})
       setenv(name, (dir_ + "/" + name).c_str(), 1);
+    setenv("ZOR_HELP_LIST", (dir_ + "/help-list.plist").c_str(), 1);
+    setenv("ZOR_SECRETS_BACKEND", "memory", 1);
   }
   ~ScratchStores() {
     std::error_code ignored;
@@ -90,53 +98,98 @@ class ScratchStores {
   ScratchStores(const ScratchStores&) = delete;
   ScratchStores& operator=(const ScratchStores&) = delete;
 
+  // Why the folder could not be made; empty when it was.
+  const std::string& error() const { return error_; }
+
  private:
   std::string dir_;
+  std::string error_;
 };
 
-int runHost(const Args& args) {
-  std::unique_ptr<ScratchStores> scratch;
-  if (args.describe) scratch = std::make_unique<ScratchStores>();
-  // Script first: a bad line is reported before anything is loaded.
-  std::string scriptText;
+// What a run holds. Torn down in the order it must be: the panels first,
+// then any recorded closures (modal scripts), then the code that made them;
+// the host, and with it the PPD, last.
+struct Dialog {
+  pde::DialogHost host;
+  std::vector<std::unique_ptr<pde::PlugInBundle>> bundles;
+  std::vector<std::unique_ptr<pde::Panel>> owned;
+  std::vector<PanelEntry> panels;
+
+  Dialog() = default;
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+  ~Dialog() {
+    panels.clear();
+    owned.clear();
+    ui::resetModalState();
+    bundles.clear();
+    unregisterAllBundles();
+  }
+};
+
+// The script, read and parsed whole: a bad line is reported before anything
+// is loaded.
+int readScript(const Args& args, std::vector<Command>* script) {
+  std::string text;
   // Without --script and -e a script piped in is read, as from "-".
-  const std::string scriptFile =
+  const std::string file =
       args.scriptFile.empty() && args.lines.empty() && !args.describe && !isatty(STDIN_FILENO)
           ? "-"
           : args.scriptFile;
-  if (!scriptFile.empty() && !readText(scriptFile, &scriptText)) {
-    std::cerr << "pdehost: cannot read script " << scriptFile << "\n";
+  if (!file.empty() && !readText(file, &text)) {
+    std::cerr << "pdehost: cannot read script " << file << "\n";
     return kExitError;
   }
   // -e lines are numbered after the script file's lines.
-  if (!scriptText.empty() && scriptText.back() != '\n') scriptText += '\n';
-  for (const auto& l : args.lines) scriptText += l + "\n";
-  std::vector<Command> script;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  for (const auto& l : args.lines) text += l + "\n";
   std::string why;
-  if (!parseScript(scriptText, &script, &why)) {
+  if (!parseScript(text, script, &why)) {
     std::cerr << "pdehost: bad script: " << why << "\n";
     return kExitUsage;
   }
+  return kExitOK;
+}
 
+// What the panels see of the system: its release, the fixed test answers
+// and the host application's own bundle (for code that asks the main
+// bundle).
+void prepareSystem(const Args& args) {
   if (!args.osRelease.empty()) {
     setenv("ZOR_KERNEL_RELEASE", args.osRelease.c_str(), 1);
     osversion::ResetVersionCacheForTesting();
   }
-
   applyTestFixes();
-
-  // The host application's own bundle, for code that asks the main bundle.
   setMainBundle(Bundle::makeVirtual(PlistValue::dict({
       {"CFBundleIdentifier", PlistValue::string("com.zor.pdehost")},
       {"CFBundleName", PlistValue::string("pdehost")},
       {"CFBundleShortVersionString", PlistValue::string("1.0")},
   })));
+}
 
-  pde::DialogHost host;
+// The PPD marks an earlier run wrote with --with-marks (Option=Choice of the
+// PPD) are marks again, not print settings.
+void takeBackMarks(pde::DialogHost& host) {
+  ppd_file_t* ppd = host.ppdFile();
+  if (!ppd) return;
+  for (const auto& key : host.printSettings()->keys()) {
+    std::string choice;
+    ppd_option_t* o = ppdFindOption(ppd, key.c_str());
+    if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
+      continue;
+    ppdMarkOption(ppd, key.c_str(), choice.c_str());
+    (void)host.printSettings()->remove(key);  // the key was just read
+  }
+}
+
+// The print dialog before any plug-in loads: the PPD, the printer, the
+// settings the run starts from, the page format and the refusal policy.
+bool openDialog(const Args& args, pde::DialogHost& host) {
+  std::string why;
   // --describe without a PPD lists the nibs only.
   if (!args.ppd.empty() && host.openPPD(args.ppd, &why) != noErr) {
     std::cerr << "pdehost: " << why << "\n";
-    return kExitError;
+    return false;
   }
   Printer printer;
   printer.id = args.printer.empty() ? baseName(args.ppd) : args.printer;
@@ -147,213 +200,248 @@ int runHost(const Args& args) {
                                                                           : DestinationType::Printer);
   if (args.hasSettings && PrintSettings::fromCupsOptions(args.settings, host.printSettings()) != noErr) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
-    return kExitError;
+    return false;
   }
-  // The PPD marks an earlier run wrote with --with-marks (Option=Choice of
-  // the PPD) are marks again, not print settings.
-  if (ppd_file_t* ppd = host.ppdFile()) {
-    for (const auto& key : host.printSettings()->keys()) {
-      std::string choice;
-      ppd_option_t* o = ppdFindOption(ppd, key.c_str());
-      if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
-        continue;
-      ppdMarkOption(ppd, key.c_str(), choice.c_str());
-      host.printSettings()->remove(key);
-    }
-  }
+  takeBackMarks(host);
   if (args.paperWidth > 0) {
     // The whole sheet, origin at its top left.
     host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
   }
-  if (args.orientation) host.pageFormat()->setOrientation(args.orientation);
+  if (args.orientation) (void)host.pageFormat()->setOrientation(args.orientation);  // 1 to 4, as read
   if (args.refuseConflicts) host.setRefusalPolicy(pde::RefusalPolicy::Conflicting);
   if (!args.refused.empty()) {
     host.setRefusalPolicy(pde::RefusalPolicy::Listed);
     for (const auto& r : args.refused) host.refuseChoice(r.first, r.second);
   }
+  return true;
+}
 
-  // Bundles, then panels. Panels die before the bundles that made them.
-  std::vector<std::unique_ptr<pde::PlugInBundle>> bundles;
-  std::vector<std::unique_ptr<pde::Panel>> owned;
-  std::vector<PanelEntry> panels;
-  int status = kExitOK;
-  // Panels first, then any recorded closures, then the code that made them.
-  auto unload = [&] {
-    panels.clear();
-    owned.clear();
-    ui::resetModalState();
-    bundles.clear();
-    unregisterAllBundles();
-  };
-  {
-    for (const auto& arg : args.bundles) {
-      std::string path;
-      if (!findBundle(arg, &path, &why)) {
-        std::cerr << "pdehost: " << why << "\n";
-        return kExitError;
-      }
-      std::unique_ptr<pde::PlugInBundle> b;
-      if (pde::PlugInBundle::load(path, &b, &why) != noErr) {
-        std::cerr << "pdehost: cannot load bundle " << path << ": " << why << "\n";
-        return kExitError;
-      }
-      bundles.push_back(std::move(b));
+bool loadBundles(const Args& args, Dialog& dialog) {
+  for (const auto& arg : args.bundles) {
+    std::string path, why;
+    if (!findBundle(arg, &path, &why)) {
+      std::cerr << "pdehost: " << why << "\n";
+      return false;
     }
-    if (args.describe) {
-      for (auto& b : bundles) {
-        std::cout << "[bundle " << quoted(bundleName(*b)) << "]\n" << b->bundle()->path() << "\n";
-        if (!describeNibs(std::cout, b->bundle()->resourcesPath(), &why)) {
-          std::cerr << "pdehost: " << why << "\n";
-          unload();
-          return kExitError;
-        }
-      }
-      if (args.ppd.empty()) {
-        unload();
-        return kExitOK;
-      }
+    std::unique_ptr<pde::PlugInBundle> b;
+    if (pde::PlugInBundle::load(path, &b, &why) != noErr) {
+      std::cerr << "pdehost: cannot load bundle " << path << ": " << why << "\n";
+      return false;
     }
-    // What each bundle looked for in the PPD, told when none offers a panel.
-    std::vector<std::pair<std::string, std::vector<AttributeLookup>>> lookedFor;
-    for (auto& b : bundles) {
-      startRecordingAttributeLookups();
-      auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &host);
-      lookedFor.emplace_back(bundleName(*b), stopRecordingAttributeLookups());
-      if (!list) continue;
-      for (auto& p : *list) {
-        if (!p) continue;
-        PanelEntry e;
-        e.plugin = bundleName(*b);
-        e.panel = p.get();
-        owned.push_back(std::move(p));
-        host.addPanel(e.panel);
-        panels.push_back(e);
-      }
-    }
-    if (panels.empty()) {
-      std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
-      for (const auto& [name, lookups] : lookedFor) {
-        std::cerr << "pdehost: " << name << " looked for";
-        if (lookups.empty()) std::cerr << " no PPD attribute";
-        for (size_t i = 0; i < lookups.size(); ++i) {
-          const AttributeLookup& l = lookups[i];
-          std::cerr << (i ? ", *" : " *") << l.name
-                    << (l.found ? " (found: " + quoted(l.value) + ")" : std::string(" (absent)"));
-        }
-        std::cerr << "\n";
-      }
-    }
+    dialog.bundles.push_back(std::move(b));
+  }
+  return true;
+}
 
-    // The print dialog's order: every panel's claimed keys first (the dialog
-    // offers its own controls only for the rest), then per panel its view,
-    // the restore (the first one builds the panel) and only then the show,
-    // which applies what the restored settings imply.
-    for (auto& e : panels) {
-      host.setRequestingPanel(e.panel);
-      e.claims = e.panel->supportedPPDOptionKeys();
-    }
-    for (auto& e : panels) {
-      host.setRequestingPanel(e.panel);
-      e.view = e.panel->panelView();
-      e.name = e.panel->panelName();
-      if (!e.view) std::cerr << "pdehost: panel " << quoted(e.name) << " has no view\n";
-      pde::Error err;
-      if (!e.panel->restoreValuesAndReturnError(&err)) {
-        std::cerr << "pdehost: panel " << quoted(e.name) << " could not restore its values: "
-                  << err.message << " (" << err.code << ")\n";
-        status = kExitError;
-      }
-      e.panel->willShow();
-    }
-    host.setRequestingPanel(nullptr);
-
-    if (args.describe) {
-      describeOpenings(std::cout, panels, host);
-      unload();
-      return status;
-    }
-
-    Runner runner(panels, host);
-    runner.runTop(script);
-    if (runner.failed()) {
-      std::cerr << "pdehost: " << runner.error() << "\n";
-      status = kExitError;
-    }
-
-    bool printing = true;
-    bool saveRefused = false;
-    if (status == kExitOK) {
-      if (args.print) {
-        for (auto& e : panels) {
-          host.setRequestingPanel(e.panel);
-          if (!e.panel->shouldPrint()) {
-            printing = false;
-            break;
-          }
-        }
-      }
-      if (printing) {
-        const size_t alertsBefore = ui::alerts().size();
-        for (auto& e : panels) {
-          host.setRequestingPanel(e.panel);
-          pde::Error err;
-          if (!e.panel->saveValuesAndReturnError(&err)) {
-            std::cerr << "pdehost: panel " << quoted(e.name) << " refused to save its values: "
-                      << err.message << " (" << err.code << ")\n";
-            saveRefused = true;
-            status = kExitError;
-          }
-        }
-        // Say which alert the user saw when the save was refused.
-        if (saveRefused) {
-          for (size_t i = alertsBefore; i < ui::alerts().size(); ++i)
-            std::cerr << "pdehost: alert shown: " << alertText(ui::alerts()[i]) << "\n";
-        }
-      } else {
-        status = kExitCancelled;
-      }
-      host.setRequestingPanel(nullptr);
-    }
-    // The dialog closes: every panel is hidden.
-    for (auto& e : panels) runner.hide(e);
-
-    runner.finish();
-
-    for (const auto& run : ui::modalRuns()) {
-      if (!run.answered && !run.closed)
-        std::cerr << "pdehost: modal window " << quoted(run.windowTitle)
-                  << " had no answer; it ended as Cancel\n";
-    }
-
-    // A refused save still writes the report (not the options line, which
-    // would pass for settings to print with).
-    if (status == kExitOK || status == kExitCancelled || (saveRefused && !args.options)) {
-      std::ostringstream out;
-      if (args.options) {
-        PrintSettings flat = *host.printSettings();
-        if (args.withMarks) {
-          for (const auto& m : host.markedChoices()) flat.setValue(m.first, m.second);
-        }
-        std::string options;
-        if (flat.toCupsOptions(&options) != noErr) {
-          std::cerr << "pdehost: a print-settings key cannot be written as a CUPS option\n";
-          status = kExitError;
-        } else {
-          out << options << "\n";
-        }
-        // The options line stays alone on standard output.
-        for (const auto& d : runner.scriptDumps()) std::cerr << d;
-      } else {
-        out << (saveRefused               ? "result: save refused\n"
-                : status == kExitCancelled ? "result: print cancelled\n"
-                : args.print               ? "result: printed\n"
-                                           : "result: saved\n");
-        writeReport(out, args, host, panels, runner);
-      }
-      std::cout << out.str();
+// --describe: each bundle's nibs.
+bool describeBundles(const Dialog& dialog) {
+  for (const auto& b : dialog.bundles) {
+    std::cout << "[bundle " << quoted(bundleName(*b)) << "]\n" << b->bundle()->path() << "\n";
+    std::string why;
+    if (!describeNibs(std::cout, b->bundle()->resourcesPath(), &why)) {
+      std::cerr << "pdehost: " << why << "\n";
+      return false;
     }
   }
-  unload();
+  return true;
+}
+
+// Asks each bundle for its panels of the print dialog. When none offers
+// one, says what each bundle looked for in the PPD.
+void offerPanels(Dialog& dialog) {
+  std::vector<std::pair<std::string, std::vector<ppd::AttributeLookup>>> lookedFor;
+  for (auto& b : dialog.bundles) {
+    ppd::AttributeLookupRecorder recorder;
+    auto list = b->plugIn()->PDEPanelsForType(pde::kPrintDialogTypeID, &dialog.host);
+    lookedFor.emplace_back(bundleName(*b), recorder.lookups());
+    if (!list) continue;
+    for (auto& p : *list) {
+      if (!p) continue;
+      PanelEntry e;
+      e.plugin = bundleName(*b);
+      e.panel = p.get();
+      dialog.owned.push_back(std::move(p));
+      dialog.host.addPanel(e.panel);
+      dialog.panels.push_back(e);
+    }
+  }
+  if (!dialog.panels.empty()) return;
+  std::cerr << "pdehost: no plug-in offered a panel for this PPD\n";
+  for (const auto& [name, lookups] : lookedFor) {
+    std::cerr << "pdehost: " << name << " looked for";
+    if (lookups.empty()) std::cerr << " no PPD attribute";
+    for (size_t i = 0; i < lookups.size(); ++i) {
+      const ppd::AttributeLookup& l = lookups[i];
+      std::cerr << (i ? ", *" : " *") << l.name
+                << (l.found ? " (found: " + quoted(l.value) + ")" : std::string(" (absent)"));
+    }
+    std::cerr << "\n";
+  }
+}
+
+// The print dialog's order: every panel's claimed keys first (the dialog
+// offers its own controls only for the rest), then per panel its view, the
+// restore (the first one builds the panel) and only then the show, which
+// applies what the restored settings imply.
+int presentPanels(Dialog& dialog) {
+  int status = kExitOK;
+  pde::DialogHost& host = dialog.host;
+  for (auto& e : dialog.panels) {
+    host.setRequestingPanel(e.panel);
+    e.claims = e.panel->supportedPPDOptionKeys();
+  }
+  for (auto& e : dialog.panels) {
+    host.setRequestingPanel(e.panel);
+    e.view = e.panel->panelView();
+    e.name = e.panel->panelName();
+    if (!e.view) std::cerr << "pdehost: panel " << quoted(e.name) << " has no view\n";
+    pde::Error err;
+    if (!e.panel->restoreValuesAndReturnError(&err)) {
+      std::cerr << "pdehost: panel " << quoted(e.name) << " could not restore its values: " << err.message
+                << " (" << err.code << ")\n";
+      status = kExitError;
+    }
+    e.panel->willShow();
+  }
+  host.setRequestingPanel(nullptr);
+  return status;
+}
+
+// Why a panel refused to save, after "refused to save its values": the
+// message of its error, else the alerts it showed while saving (from
+// firstAlert on), else its bare status.
+std::string refusalReason(const pde::Error& err, size_t firstAlert) {
+  const std::string status = " (" + std::to_string(err.code) + ")";
+  if (!err.message.empty()) return ": " + err.message + status;
+  const auto& alerts = ui::alerts();
+  if (firstAlert < alerts.size()) {
+    std::string text = ": alert " + alertText(alerts[firstAlert]);
+    for (size_t i = firstAlert + 1; i < alerts.size(); ++i) text += "; alert " + alertText(alerts[i]);
+    return err.code ? text + status : text;
+  }
+  if (err.code) return ": status " + std::to_string(err.code);
+  return " and gave no reason (no message, no alert, status 0)";
+}
+
+// With --print every panel is asked shouldPrint first; a no cancels. Then
+// every panel saves. kExitOK, kExitCancelled, or kExitError with
+// *saveRefused when a panel refused to save.
+int printAndSave(const Args& args, Dialog& dialog, bool* saveRefused) {
+  pde::DialogHost& host = dialog.host;
+  if (args.print) {
+    for (auto& e : dialog.panels) {
+      host.setRequestingPanel(e.panel);
+      if (!e.panel->shouldPrint()) {
+        host.setRequestingPanel(nullptr);
+        return kExitCancelled;
+      }
+    }
+  }
+  int status = kExitOK;
+  const size_t alertsBefore = ui::alerts().size();
+  for (auto& e : dialog.panels) {
+    host.setRequestingPanel(e.panel);
+    pde::Error err;
+    const size_t firstAlert = ui::alerts().size();
+    if (!e.panel->saveValuesAndReturnError(&err)) {
+      std::cerr << "pdehost: panel " << quoted(e.name) << " refused to save its values"
+                << refusalReason(err, firstAlert) << "\n";
+      *saveRefused = true;
+      status = kExitError;
+    }
+  }
+  // Every alert the user saw while the panels saved, when one refused.
+  if (*saveRefused) {
+    for (size_t i = alertsBefore; i < ui::alerts().size(); ++i)
+      std::cerr << "pdehost: alert shown: " << alertText(ui::alerts()[i]) << "\n";
+  }
+  host.setRequestingPanel(nullptr);
+  return status;
+}
+
+// The dialog closes: every panel is hidden, the script's leftovers and the
+// windows nobody answered are told.
+void closeDialog(Dialog& dialog, Runner& runner) {
+  for (auto& e : dialog.panels) runner.hide(e);
+  runner.finish();
+  for (const auto& run : ui::modalRuns()) {
+    if (!run.answered && !run.closed)
+      std::cerr << "pdehost: modal window " << quoted(run.windowTitle) << " had no answer; it ended as Cancel\n";
+  }
+}
+
+// Standard output: the options line with --options, else the result line
+// and the report. Answers the run's status (an options line that cannot
+// be written is an error).
+int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int status, bool saveRefused) {
+  std::ostringstream out;
+  if (args.options) {
+    PrintSettings flat = *dialog.host.printSettings();
+    bool marked = true;  // a mark that is no UTF-8 text cannot be an option either
+    if (args.withMarks) {
+      for (const auto& m : dialog.host.markedChoices()) marked = flat.setValue(m.first, m.second) == noErr && marked;
+    }
+    std::string options;
+    if (!marked || flat.toCupsOptions(&options) != noErr) {
+      std::cerr << "pdehost: a print-settings key cannot be written as a CUPS option\n";
+      status = kExitError;
+    } else {
+      out << options << "\n";
+    }
+    // The options line stays alone on standard output.
+    for (const auto& d : runner.scriptDumps()) std::cerr << d;
+  } else {
+    out << (saveRefused                ? "result: save refused\n"
+            : status == kExitCancelled ? "result: print cancelled\n"
+            : args.print               ? "result: printed\n"
+                                       : "result: saved\n");
+    writeReport(out, args, dialog.host, dialog.panels, runner);
+  }
+  std::cout << out.str();
+  return status;
+}
+
+int runHost(const Args& args) {
+  // Created before anything loads: the panels read their stores from the start.
+  std::unique_ptr<ScratchStores> scratch;
+  if (args.describe) {
+    scratch = std::make_unique<ScratchStores>();
+    if (!scratch->error().empty()) {
+      std::cerr << "pdehost: --describe: cannot make a scratch folder for the panels' stores: " << scratch->error()
+                << "\n";
+      return kExitError;
+    }
+  }
+  std::vector<Command> script;
+  if (const int status = readScript(args, &script); status != kExitOK) return status;
+
+  prepareSystem(args);
+  Dialog dialog;
+  if (!openDialog(args, dialog.host) || !loadBundles(args, dialog)) return kExitError;
+  if (args.describe) {
+    if (!describeBundles(dialog)) return kExitError;
+    if (args.ppd.empty()) return kExitOK;
+  }
+  offerPanels(dialog);
+  int status = presentPanels(dialog);
+  if (args.describe) {
+    describeOpenings(std::cout, dialog.panels, dialog.host);
+    return status;
+  }
+
+  Runner runner(dialog.panels, dialog.host);
+  runner.runTop(script);
+  if (runner.failed()) {
+    std::cerr << "pdehost: " << runner.error() << "\n";
+    status = kExitError;
+  }
+  bool saveRefused = false;
+  if (status == kExitOK) status = printAndSave(args, dialog, &saveRefused);
+  closeDialog(dialog, runner);
+  // A refused save still writes the report (not the options line, which
+  // would pass for settings to print with).
+  if (status == kExitOK || status == kExitCancelled || (saveRefused && !args.options))
+    status = writeOutput(args, dialog, runner, status, saveRefused);
   return status;
 }
 

@@ -15,6 +15,8 @@
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
+#include "PluginSource/m15/Edition.h"
+#include "PluginSource/quill/Edition.h"
 #include "platform/text/Text.h"
 
 namespace quill {
@@ -26,8 +28,8 @@ namespace {
 
 char gShowText[kQuillTextSize];
 
-#define QK(name) "com.zor.m.quillmark.printsettings." name
-#define WK(name) "com.zor.qet.printsettings." name
+#define QK(name) ZOR_QUILL_KEY_PREFIX name
+#define WK(name) ZOR_M15_KEY_PREFIX name
 #define J(field) vqjlOptionJBA.field, static_cast<int>(sizeof vqjlOptionJBA.field)
 #define S(field) vqjlOptionSecure.field, static_cast<int>(sizeof vqjlOptionSecure.field)
 #define W(field) psOptionWatermark.field, static_cast<int>(sizeof psOptionWatermark.field)

@@ -10,6 +10,7 @@
 #include "platform/nib/Nib.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/PDEProtocol.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/views/Views.h"
 
 namespace ZOR_PLUGIN_NS {
@@ -87,12 +88,21 @@ class TestPanel : public pde::Panel, public ui::Object {
     declareOutlet<ui::TextField>("name", &name_);
     declareOutlet<ui::PopUpButton>("media", &media_);
     declareOutlet<SetupController>("setup", &setup_);
+    declareOutlet<ui::PopUpButton>("mode", &mode_);
+    declareOutlet<ui::Window>("details", &details_);
     declareAction("qualityChanged:", [](ui::View*) {});
     declareAction("stapleChanged:", [this](ui::View* sender) { stapleChanged(sender); });
     declareAction("mediaChanged:", [this](ui::View*) { mediaChanged(); });
+    // The custom mode opens the setup window as it is chosen; the setup
+    // button then opens the details window instead.
+    declareAction("modeChanged:", [this](ui::View*) {
+      if (mode_->indexOfSelectedItem() == 1) openSetup();
+    });
     declareAction("openSetup:", [this](ui::View*) {
-      std::string result;
-      if (setup_->run(copies_, &result)) copies_ = result;
+      if (mode_->indexOfSelectedItem() == 1)
+        ui::runModalForWindow(*details_);
+      else
+        openSetup();
     });
     registry_.registerClass<SetupController>("SetupController");
   }
@@ -157,24 +167,33 @@ class TestPanel : public pde::Panel, public ui::Object {
       if (error) *error = pde::Error{-1, "test", "no view"};
       return false;
     }
-    // A name the panel will not save: the alert says why, the save is refused.
-    if (name_->stringValue() == "nosave") {
+    // Names the panel will not save, each refused its own way: with an
+    // alert and an error ("nosave"), an alert only ("alert"), a status only
+    // ("status") or nothing at all ("silent").
+    const std::string name = name_->stringValue();
+    if (name == "nosave" || name == "alert") {
       ui::Alert alert;
       alert.setMessageText("");
       alert.setInformativeText(text("Message2"));
       alert.setInformativeKey("Message2");
       alert.addButtonWithTitle("OK");
       alert.runModal();
-      if (error) *error = pde::Error{-2, "test", "name refused"};
+      if (error && name == "nosave") *error = pde::Error{-2, "test", "name refused"};
+      return false;
+    }
+    if (name == "status" || name == "silent") {
+      if (error && name == "status") *error = pde::Error{-3, "test", ""};
       return false;
     }
     PrintSettings* s = host_->printSettings();
-    s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
-    s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
-    s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
-    s->setValue(std::string(kPrefix) + "AskTicket",
-                std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
-    return true;
+    OSStatus st = s->setValue(std::string(kPrefix) + "QualityTicket", std::to_string(quality_->indexOfSelectedItem() + 1));
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "NameTicket", name_->stringValue());
+    if (st == noErr) st = s->setValue(std::string(kPrefix) + "CopiesTicket", copies_);
+    if (st == noErr)
+      st = s->setValue(std::string(kPrefix) + "AskTicket",
+                       std::to_string(static_cast<ui::Button*>(view_->viewWithTag(106))->state()));
+    if (st != noErr && error) *error = pde::Error{st, "test", "the print settings refused a key"};
+    return st == noErr;
   }
 
   pde::SummaryInfo summaryInfo() override {
@@ -198,10 +217,15 @@ class TestPanel : public pde::Panel, public ui::Object {
   }
 
  private:
+  void openSetup() {
+    std::string result;
+    if (setup_->run(copies_, &result)) copies_ = result;
+  }
+
   // The host's calls in order, for the tests: LifeTicket.
   void life(const std::string& call) {
     life_ += (life_.empty() ? "" : " ") + call;
-    host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);
+    (void)host_->printSettings()->setValue(std::string(kPrefix) + "LifeTicket", life_);  // a record only
   }
 
   std::string text(const char* key) { return bundle_->localizedString(key, "no translation"); }
@@ -211,10 +235,13 @@ class TestPanel : public pde::Panel, public ui::Object {
     quality_->removeAllItems();
     for (const char* key : {"Draft", "Normal", "Best"}) quality_->addItemWithTitle(text(key));
     name_->setFormatter(std::make_shared<NameFormatter>());
+    mode_->removeAllItems();
+    mode_->addItemsWithTitles({"Plain", "Custom"});
+    mode_->selectItemAtIndex(0);
     media_->removeAllItems();
     media_->setAutoenablesItems(false);
     if (ppd_file_t* ppd = host_->ppdFile()) {
-      if (ppd_option_t* o = ppdFindOption(ppd, "MediaType")) {
+      if (ppd_option_t* o = zor::ppd::FindOption(ppd, "MediaType")) {
         for (int i = 0; i < o->num_choices; ++i) {
           media_->addItemWithTitle(o->choices[i].text);
           media_->itemAtIndex(i)->representedObject = std::string(o->choices[i].choice);
@@ -225,7 +252,7 @@ class TestPanel : public pde::Panel, public ui::Object {
 
   std::string marked(const char* option) {
     ppd_file_t* ppd = host_->ppdFile();
-    ppd_choice_t* c = ppd ? ppdFindMarkedChoice(ppd, option) : nullptr;
+    ppd_choice_t* c = ppd ? zor::ppd::MarkedChoice(ppd, option) : nullptr;
     return c ? c->choice : "";
   }
 
@@ -260,6 +287,8 @@ class TestPanel : public pde::Panel, public ui::Object {
   ui::TextField* name_ = nullptr;
   ui::PopUpButton* media_ = nullptr;
   SetupController* setup_ = nullptr;
+  ui::PopUpButton* mode_ = nullptr;
+  ui::Window* details_ = nullptr;
   std::string copies_ = "1";
   std::string life_;
 };
@@ -273,7 +302,7 @@ class TestPlugIn : public pde::PlugIn {
   std::optional<pde::PanelList> PDEPanelsForType(const std::string& type,
                                                  pde::HostCallback* host) override {
     if (type != pde::kPrintDialogTypeID || !host || !host->ppdFile()) return std::nullopt;
-    if (!ppdFindAttr(host->ppdFile(), "ZRXTestSettings", nullptr)) return std::nullopt;
+    if (!zor::ppd::FindAttribute(host->ppdFile(), "ZRXTestSettings")) return std::nullopt;
     pde::PanelList list;
     list.push_back(std::make_unique<TestPanel>(bundle_, host));
     return list;
