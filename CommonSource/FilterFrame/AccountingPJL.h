@@ -3,6 +3,8 @@
 
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 
+struct FilterJob;
+
 // Condition constants of the tables.
 extern const int JBAModeListAdmin, JBAModeListUser;
 extern const int OptionUserInputTypeSelected, OptionUserInputTypeSelectedAdmin;
@@ -22,7 +24,7 @@ extern const int PrintTypeFmtTableNum;   // 12
 int PrintTypeInializeDescriptionTableFromFilter();
 int JBAInializeDescriptionTableFromFilter();
 
-// Write the current edition's print-type table; its administrator-settings
-// then its user-settings accounting table (ModuleTables.h).
-void PrintTypeOutputVQJLCommandFromFilter(int argc, char* argv[]);
-void JBAOutputVQJLCommandFromFilter(int argc, char* argv[]);
+// Write the job's print-type table; its administrator-settings then its
+// user-settings accounting table (FilterJob::pjlTables).
+void PrintTypeOutputVQJLCommandFromFilter(FilterJob& job);
+void JBAOutputVQJLCommandFromFilter(FilterJob& job);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "platform/net/Net.h"
 #include "platform/text/Text.h"
@@ -112,10 +112,6 @@ int getHostAddress(const char* hostName, char* out, int outSize) {
 
 namespace {
 
-// The address buffer whose lookup waits for its first reader (null: none).
-char* pendingAddress = nullptr;
-std::string pendingName;
-
 void LookUpAddress(const std::string& name, char* address) {
   char numeric[kNumericAddressSize];
   if (!getHostAddress(name.c_str(), numeric, sizeof numeric)) return;
@@ -124,13 +120,13 @@ void LookUpAddress(const std::string& name, char* address) {
 }
 
 // The host name as the printer takes it; empty when the system has none.
-std::string ClientHostName(char* hostName) {
+std::string ClientHostName(char* hostName, bool utf8Printer) {
   memset(hostName, 0, kHostNameSize + 1);
   std::string name;
   if (zor::net::HostName(&name) != zor::noErr || name.empty()) return std::string();
   // A UTF-8 printer takes the first 32 UTF-16 units (whole characters), for
   // the PJL line and for the lookup alike; any name keeps whole characters.
-  if (IsUTF8Printer() && zor::text::IsValidUTF8(name))
+  if (utf8Printer && zor::text::IsValidUTF8(name))
     name.resize(static_cast<size_t>(UTF8PrefixForUnits(name.c_str(), kHostNameUnits)));
   name.resize(zor::text::UTF8PrefixLength(name, kHostNameSize));
   snprintf(hostName, kHostNameSize + 1, "%s", name.c_str());
@@ -139,24 +135,27 @@ std::string ClientHostName(char* hostName) {
 
 }  // namespace
 
-void GetClientIPAddress(char* hostName, char* address) {
+void GetClientIPAddress(char* hostName, char* address, bool utf8Printer) {
   if (!hostName || !address) return;
   memset(address, 0, kIPAddressSize + 1);
-  const std::string name = ClientHostName(hostName);
+  const std::string name = ClientHostName(hostName, utf8Printer);
   if (!name.empty()) LookUpAddress(name, address);
 }
 
-void GetClientHostDeferringAddress(char* hostName, char* address) {
-  pendingAddress = nullptr;
-  if (!hostName || !address) return;
-  memset(address, 0, kIPAddressSize + 1);
-  pendingName = ClientHostName(hostName);
-  if (!pendingName.empty()) pendingAddress = address;
+const char* ClientAddressText::c_str() const {
+  if (pending_) {
+    pending_ = false;  // one lookup per job, whatever it answers
+    LookUpAddress(pendingName_, text_);
+  }
+  return text_;
 }
 
-void ResolveIfDeferred(const void* value) {
-  if (!pendingAddress || value != pendingAddress) return;
-  char* address = pendingAddress;
-  pendingAddress = nullptr;  // one lookup per job, whatever it answers
-  LookUpAddress(pendingName, address);
+void ClientAddressText::Defer(const std::string& hostName) {
+  memset(text_, 0, sizeof text_);
+  pendingName_ = hostName;
+  pending_ = !hostName.empty();
+}
+
+void GetClientHostDeferringAddress(FilterJob& job) {
+  job.IPAddressStr.Defer(ClientHostName(job.HostNameStr, IsUTF8Printer(job)));
 }

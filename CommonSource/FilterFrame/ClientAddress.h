@@ -7,19 +7,39 @@
 #include <string>
 #include <vector>
 
-// Fills HostNameStr-sized `hostName` (97 bytes) and `address` (41 bytes);
-// both empty on failure.
-void GetClientIPAddress(char* hostName, char* address);
+struct FilterJob;
 
-// The same, with the address looked up only when something reads it: the
-// host name is filled now, the address buffer is left empty and marked, and
-// the lookup (up to the resolver's time limit) runs at the first
-// ResolveIfDeferred(address) — the template engine calls it for every value
-// and condition operand it reads. A job whose lines never use the address
-// never waits for the resolver. Null buffers only drop a marked one.
-void GetClientHostDeferringAddress(char* hostName, char* address);
-// Fills the marked address buffer when value is that buffer (once per job).
-void ResolveIfDeferred(const void* value);
+constexpr int kHostNameUnits = 32;  // a UTF-8 printer's host name
+constexpr int kHostNameSize = 96;
+constexpr int kIPAddressSize = 40;
+
+// A job's client address text (IPAddressStr), looked up at its first
+// reading: the lookup may take seconds (up to the resolver's time limit),
+// and a job whose lines never read the address never waits for it. It
+// reads as the text itself wherever a text is read (a template row's value
+// or condition).
+class ClientAddressText {
+ public:
+  operator const char*() const { return c_str(); }
+  const char* c_str() const;
+  // The address of `hostName` is looked up at the first reading (an empty
+  // name has none).
+  void Defer(const std::string& hostName);
+
+ private:
+  mutable char text_[kIPAddressSize + 1] = {};
+  mutable std::string pendingName_;
+  mutable bool pending_ = false;
+};
+
+// Fills `hostName` (kHostNameSize + 1 bytes) and `address`
+// (kIPAddressSize + 1 bytes); both empty on failure. A UTF-8 printer takes
+// the host name's first 32 UTF-16 units.
+void GetClientIPAddress(char* hostName, char* address, bool utf8Printer = false);
+
+// The job's host name now (HostNameStr) and its address at its first
+// reading (IPAddressStr).
+void GetClientHostDeferringAddress(FilterJob& job);
 
 // Resolves the name and writes the chosen numeric address text (at most
 // outSize - 1 bytes); 1 when the resolution converted an address (a skipped

@@ -4,9 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
@@ -22,60 +20,62 @@ const char kBeginNonPPD[] = "%%BeginNonPPDFeatures\n";
 const char kEndNonPPD[] = "%%EndNonPPDFeatures\n";
 const char kBlockEnd[] = "} stopped cleartomark\n";
 
-void WriteBlock(FILE* out, const std::string& body) {
-  YWfputs(kBlockBegin, out);
+void WriteBlock(FilterJob& job, FILE* out, const std::string& body) {
+  YWfputs(job, kBlockBegin, out);
   // An edition with single-percent comments writes them without the first "%".
-  const int skip = CurrentEdition().singlePercentFeatureComments ? 1 : 0;
-  YWfputs(kBeginNonPPD + skip, out);
-  YWfprintf(out, body.c_str());
-  YWfputs(kEndNonPPD + skip, out);
-  YWfputs(kBlockEnd, out);
+  const int skip = job.edition.singlePercentFeatureComments ? 1 : 0;
+  YWfputs(job, kBeginNonPPD + skip, out);
+  YWfprintf(job, out, body.c_str());
+  YWfputs(job, kEndNonPPD + skip, out);
+  YWfputs(job, kBlockEnd, out);
 }
 
 // N-up product of the layout texts; 0 when either is empty.
-long long LayoutProduct() {
-  if (!StdLayoutRowInfo[0] || !StdLayoutColumnInfo[0]) return 0;
-  long long p = static_cast<long long>(ParseLeadingInt(StdLayoutRowInfo)) *
-                static_cast<long long>(ParseLeadingInt(StdLayoutColumnInfo));
+long long LayoutProduct(const FilterJob& job) {
+  if (!job.StdLayoutRowInfo[0] || !job.StdLayoutColumnInfo[0]) return 0;
+  long long p = static_cast<long long>(ParseLeadingInt(job.StdLayoutRowInfo)) *
+                static_cast<long long>(ParseLeadingInt(job.StdLayoutColumnInfo));
   return p;
 }
 
 }  // namespace
 
-void FeaturesOutputSeparatorPages(FILE* out) {
-  const int sw = vqjlOptionFeatures.SeparatorPageListTicket;
+void FeaturesOutputSeparatorPages(FilterJob& job, FILE* out) {
+  const VqjlOptionFeatures& f = job.vqjlOptionFeatures;
+  const int sw = f.SeparatorPageListTicket;
   // 1 is the list's first item (no separator pages); -1 the absent key.
   if (sw == 1 || sw == -1) return;
   std::string line = "1 dict dup/SeparatorPages[";
-  line += PostScriptNumbers(vqjlOptionFeatures.SeparatorPageTicket);  // page numbers only
+  line += PostScriptNumbers(f.SeparatorPageTicket);  // page numbers only
   line += "]put/Custom/ProcSet findresource/setcoverseparator get exec\n";
-  WriteBlock(out, line);
+  WriteBlock(job, out, line);
 }
 
-void FeaturesOutputAutoFit(FILE* out) {
-  const int booklet = vqjlOptionFeatures.BookletMarginSwitchTicket;
+void FeaturesOutputAutoFit(FilterJob& job, FILE* out) {
+  const VqjlOptionFeatures& f = job.vqjlOptionFeatures;
+  const int booklet = f.BookletMarginSwitchTicket;
   if (booklet == 0 || booklet == -1) return;
-  std::string shift = PostScriptNumbers(vqjlOptionFeatures.BookletMarginMMShiftTicket);
+  std::string shift = PostScriptNumbers(f.BookletMarginMMShiftTicket);
   shift += ".000/Custom/ProcSet findresource/setsignatureimageshift get exec\n";
-  WriteBlock(out, shift);
+  WriteBlock(job, out, shift);
 
-  const int autoFit = vqjlOptionFeatures.AutoFitSwitchTicket;
+  const int autoFit = f.AutoFitSwitchTicket;
   if (autoFit == -1) return;
-  WriteBlock(out, autoFit == 0
+  WriteBlock(job, out, autoFit == 0
                       ? "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known "
                         "{get false exch exec} {pop pop} ifelse\n"
                       : "/Custom/ProcSet findresource/setsignatureautoscale 2 copy known "
                         "{get true exch exec} {pop pop} ifelse\n");
 }
 
-void FeaturesOutputPSCommandFromFilter(int event, int /*page*/, FILE* out) {
-  const long long p = LayoutProduct();
+void FeaturesOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/, FILE* out) {
+  const long long p = LayoutProduct(job);
   if (p < 0) return;
   if (p <= 1) {
-    if (event == kEventEndProlog) FeaturesOutputSeparatorPages(out);
-    if (event == kEventEndSetup) FeaturesOutputAutoFit(out);
+    if (event == kEventEndProlog) FeaturesOutputSeparatorPages(job, out);
+    if (event == kEventEndSetup) FeaturesOutputAutoFit(job, out);
   } else if (event == kEventSetPageDevice) {
-    FeaturesOutputSeparatorPages(out);
-    FeaturesOutputAutoFit(out);
+    FeaturesOutputSeparatorPages(job, out);
+    FeaturesOutputAutoFit(job, out);
   }
 }

@@ -5,14 +5,16 @@
 
 #include <cstdio>
 
+struct FilterJob;
+
 // Answers a hook event of the stream scanner (StreamScanner.h). With p the
 // n-up product of the layout rows and columns (0 when unknown):
 //   p 0 or 1: separator pages before the first "%%EndProlog", auto-fit
 //             before each "%%EndSetup";
 //   p above 1: both, in that order, before the "setpagedevice" line;
 //   p negative, or any other event: nothing.
-void FeaturesOutputPSCommandFromFilter(int event, int page, FILE* out);
+void FeaturesOutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 
 // The blocks themselves. Lines are composed whole, whatever their length.
-void FeaturesOutputSeparatorPages(FILE* out);
-void FeaturesOutputAutoFit(FILE* out);
+void FeaturesOutputSeparatorPages(FilterJob& job, FILE* out);
+void FeaturesOutputAutoFit(FilterJob& job, FILE* out);

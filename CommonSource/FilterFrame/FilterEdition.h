@@ -11,40 +11,41 @@
 #include <cstdio>
 
 struct ValidateDataScale;
+struct FilterJob;
 
 // ---- Feature modules -------------------------------------------------------
 // Entry points of the feature modules, called by the frame at fixed places
-// of the job flow (see JobFlow.h for the order). A null entry is skipped, so
-// an edition without a module simply leaves it empty. All arguments are the
-// arguments of main (argc/argv as the printing system passed them).
+// of the job flow (see JobFlow.h for the order) with the job record
+// (FilterJob.h). A null entry is skipped, so an edition without a module
+// simply leaves it empty.
 struct FilterModules {
-  // Start-up, once, before anything is read or written: fill the module
-  // template tables (print type, accounting, finishing) and set the
-  // special-page counts to 0.
-  int (*InializeDescriptionTableFromFilter)();
-  // Read every ticket table from the options argument into the option
-  // records (print type, accounting, finishing, watermark, perfect binding,
+  // Start-up, once, before anything is read or written: choose the job's
+  // ticket and template tables (FilterJob::tickets, ::pjlTables), set the
+  // fields they fill to their absent state and the special-page counts to 0.
+  int (*InializeDescriptionTableFromFilter)(FilterJob& job);
+  // Read every ticket table from the job's options into the option records
+  // (print type, accounting, finishing, watermark, perfect binding,
   // comments, special pages). Runs after the host lookup, before the header.
-  int (*GetTicketFromPDE)(int argc, char* argv[]);
+  int (*GetTicketFromPDE)(FilterJob& job);
 
   // Header, in stream order (each writes through the YW output routines to
-  // FilterOut()):
-  void (*InjectVQIFCommandSP)(int argc, char* argv[]);      // job-ticket XML, before the universal exit
-  void (*OutputCodeSetLine)(int argc, char* argv[]);        // after the universal exit (the STRINGCODESET line)
-  void (*OutputVQJLCommandFromFilter)(int argc, char* argv[]);  // print type, accounting, finishing tables
-  void (*OutputVQJLCommandforPerfectBind)(int argc, char* argv[]);
-  void (*OutputVQJLCommandforBooklet)(int argc, char* argv[]);
-  void (*OutputVQJLCommandOthers)(int argc, char* argv[]);  // line weight, render mode
-  void (*OutputVQJLCommandforCommentBegin)(int argc, char* argv[]);
-  void (*OutputVQJLCommandforCommentBasic)(int argc, char* argv[]);
+  // the job's printer stream):
+  void (*InjectVQIFCommandSP)(FilterJob& job);      // job-ticket XML, before the universal exit
+  void (*OutputCodeSetLine)(FilterJob& job);        // after the universal exit (the STRINGCODESET line)
+  void (*OutputVQJLCommandFromFilter)(FilterJob& job);  // print type, accounting, finishing tables
+  void (*OutputVQJLCommandforPerfectBind)(FilterJob& job);
+  void (*OutputVQJLCommandforBooklet)(FilterJob& job);
+  void (*OutputVQJLCommandOthers)(FilterJob& job);  // line weight, render mode
+  void (*OutputVQJLCommandforCommentBegin)(FilterJob& job);
+  void (*OutputVQJLCommandforCommentBasic)(FilterJob& job);
 
   // Stream hooks (events of StreamScanner.h). The watermark writer answers
   // first, then the features writer; both write to `out` through the YW
-  // routines only (out is standard output, or the staging file in
+  // routines only (out is the printer stream, or the staging file in
   // decomposition mode): the copy holds the job's bytes back in spans and
   // the YW routines put them out first, so a hook's bytes land at its line.
-  void (*WatermarkOutputPSCommandFromFilter)(int event, int page, FILE* out);
-  void (*FeaturesOutputPSCommandFromFilter)(int event, int page, FILE* out);
+  void (*WatermarkOutputPSCommandFromFilter)(FilterJob& job, int event, int page, FILE* out);
+  void (*FeaturesOutputPSCommandFromFilter)(FilterJob& job, int event, int page, FILE* out);
 };
 
 // ---- Stream scanner profile -----------------------------------------------
@@ -85,15 +86,23 @@ struct ScannerProfile {
 };
 
 // One row of the decomposition mode's feature table: the PPD option keyword
-// (without "*"), the choice keyword and the PJL line it becomes.
+// (without "*"), the choice keyword and the PJL line it becomes. A printer
+// keyword stands here without the printer line's prefix
+// (FilterEdition::featureKeywordPrefix: "ZRSetTrapMode" is "SetTrapMode");
+// a keyword of the PPD standard stands as it is.
 struct FeaturePJLRow {
   const char* keyword;
   const char* choice;
   const char* pjl;
+  bool standardKeyword = false;
 };
-// The feature table of the decomposition mode (FeatureTable.cpp). The row
-// count is a constant so that edition values stay constant data.
+// The feature table of the decomposition mode (FeatureTable.cpp), one for
+// every printer line: its first kFeatureTableCommonCount rows are every
+// line's; the rows after them (the toner saver's modes) only the lines whose
+// printers have them. The counts are constants so that edition values stay
+// constant data.
 constexpr size_t kFeatureTableCount = 123;
+constexpr size_t kFeatureTableCommonCount = 120;
 extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
 
 // The code-set line: the PPD attribute that names the printer's encoding,
@@ -166,10 +175,12 @@ struct FilterEdition {
   const char* const* modelsWithComment;
 
   // Decomposition mode: the PPD attribute that turns it on (value "1"), the
-  // feature table and whether a temporary file is used.
+  // feature table, how many of its rows the edition's printers take, and
+  // the prefix of the printers' own keywords.
   const char* decompAttribute;  // "ZRPSDecompMode"; null: no decomposition mode
   const FeaturePJLRow* featureTable;
   size_t featureTableCount;
+  const char* featureKeywordPrefix;  // "ZR"
 
   ScannerProfile scanner;
   const FilterModules* modules;  // never null; entries may be
@@ -179,7 +190,7 @@ struct FilterEdition {
 
   // The PPD attribute whose value "UTF-8" makes the printer a UTF-8 printer:
   // the user name, its login part, the document names and the host name are
-  // then kept in UTF-8 with the wider limits of FilterGlobals.h, and PJL
+  // then kept in UTF-8 with the wider limits of FilterJob.h, and PJL
   // values are cut on UTF-8 character boundaries. Null: no such branch.
   const char* utf8PrinterAttribute = nullptr;
   // The code-set line after the universal exit (null: none).
@@ -215,9 +226,5 @@ struct FilterEdition {
 
 // Each edition's value, its tables and its program sit in the edition's own
 // folder (CommonSource/FilterFrame/<edition>/), which declares them in its
-// Edition<Name>.h.
-
-// The edition of the running job (set by RunPrefilter; an edition without
-// modules, tables or prefix before).
-const FilterEdition& CurrentEdition();
-void SetCurrentEdition(const FilterEdition& e);
+// Edition<Name>.h. The job record carries the edition it runs
+// (FilterJob::edition).

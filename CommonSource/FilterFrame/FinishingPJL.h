@@ -3,6 +3,8 @@
 
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 
+struct FilterJob;
+
 extern const int OptionTabMarginNone, OptionTabMargin, OptionTrimmerNone, OptionTrimmer,
     OptionNumInSequenceNone, OptionNumInSequence, OptionOffsetStackingEndOfSetPage,
     OptionOffsetStackingEndOfSetCopy, EjectOptionsOff, EjectOptionsDown, EjectOptionsUp,
@@ -15,5 +17,5 @@ extern const int FeaturesFmtTableNum;  // 20
 
 // The table is static; kept for the start-up sequence. Answers 0.
 int FeaturesInializeDescriptionTableFromFilter();
-// Writes FeaturesFmtTable.
-void FeaturesOutputVQJLCommandFromFilter(int argc, char* argv[]);
+// Writes the job's finishing table (FeaturesFmtTable).
+void FeaturesOutputVQJLCommandFromFilter(FilterJob& job);

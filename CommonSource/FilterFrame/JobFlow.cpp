@@ -1,12 +1,14 @@
 // Program entry and job flow of a prefilter.
 #include "CommonSource/FilterFrame/JobFlow.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
@@ -22,7 +24,7 @@ void SignalPipeHandler(int) { CancelJobForPipe = 1; }
 int Gestalt_ALT(unsigned int selector, int* out) {
   int32_t value = 0;
   if (zor::osversion::Gestalt(selector, &value) != zor::noErr) {
-    fprintf(stderr, "Gestalt_ALT : selector '%x' not supported.\n", selector);
+    FilterMessage(FilterMessageLevel::Debug, "Gestalt_ALT : selector '%x' not supported.", selector);
     return -1;
   }
   if (out) *out = value;
@@ -38,30 +40,30 @@ static void Install(int sig, void (*handler)(int)) {
   sigaction(sig, &sa, nullptr);
 }
 
-static const char* AttrValue(const char* name, bool* present) {
-  ppd_attr_t* a = ppdFindAttr_ALT(FilterPPD(), name, nullptr);
+static const char* AttrValue(const FilterJob& job, const char* name, bool* present) {
+  ppd_attr_t* a = ppdFindAttr_ALT(job, name, nullptr);
   *present = a != nullptr;
   return a && a->value ? a->value : "";
 }
 
-bool JobInfoBlockWanted() {
-  const FilterEdition& e = CurrentEdition();
+bool JobInfoBlockWanted(const FilterJob& job) {
+  const FilterEdition& e = job.edition;
   if (!e.jobInfoBlock) return false;
   bool hasEncoding, hasModel, hasComment;
-  const char* encoding = AttrValue("YWPrinterLanguageEncoding", &hasEncoding);
-  const char* comment = AttrValue("CommentOn", &hasComment);
+  const char* encoding = AttrValue(job, "YWPrinterLanguageEncoding", &hasEncoding);
+  const char* comment = AttrValue(job, "CommentOn", &hasComment);
   bool commentOn = hasComment && strcmp(comment, "True") == 0;
   if (hasEncoding) return strcmp(encoding, "UTF-8") != 0 || commentOn;
-  const char* model = AttrValue("PCFileName", &hasModel);
+  const char* model = AttrValue(job, "PCFileName", &hasModel);
   if (!hasModel) return false;
   for (const char* const* m = e.modelsWithComment; m && *m; ++m)
     if (strstr(model, *m)) return true;
   return commentOn;
 }
 
-void OutputCodeSetLine(const CodeSetRule& rule) {
-  if (!FilterPPD()) return;
-  ppd_attr_t* a = ppdFindAttr_ALT(FilterPPD(), rule.attribute, nullptr);
+void OutputCodeSetLine(FilterJob& job, const CodeSetRule& rule) {
+  if (!job.ppd) return;
+  ppd_attr_t* a = ppdFindAttr_ALT(job, rule.attribute, nullptr);
   const char* name = rule.absentName;
   if (a) {
     name = nullptr;
@@ -72,55 +74,57 @@ void OutputCodeSetLine(const CodeSetRule& rule) {
   // The names are the edition's constants, never job text.
   char line[128];
   snprintf(line, sizeof line, rule.format, name);
-  YWfputs(line, FilterOut());
+  YWfputs(job, line, job.out);
 }
 
-static bool DecompositionMode() {
-  const char* attr = CurrentEdition().decompAttribute;
+static bool DecompositionMode(const FilterJob& job) {
+  const char* attr = job.edition.decompAttribute;
   if (!attr) return false;
-  const char* v = FilterPPDAttrValue(attr);
+  const char* v = FilterPPDAttrValue(job, attr);
   return v && strcmp(v, "1") == 0;
 }
 
-void OutputVQJLCommand(int argc, char* argv[]) {
-  const FilterEdition& e = CurrentEdition();
+void OutputVQJLCommand(FilterJob& job) {
+  const FilterEdition& e = job.edition;
   const FilterModules* m = e.modules;
-  FILE* out = FilterOut();
-  if (m->InjectVQIFCommandSP) m->InjectVQIFCommandSP(argc, argv);
-  OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLHead, numFmtTableVQJLHead);
+  if (m->InjectVQIFCommandSP) m->InjectVQIFCommandSP(job);
+  OutputVQJLCommandFromArray(job, prtFmtTableVQJLHead, numFmtTableVQJLHead);
   if (m->OutputCodeSetLine) {
-    m->OutputCodeSetLine(argc, argv);
+    m->OutputCodeSetLine(job);
   } else if (e.codeSet) {
-    OutputCodeSetLine(*e.codeSet);
+    OutputCodeSetLine(job, *e.codeSet);
   }
-  if (e.writeJobModeLine) OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLJobMode, numFmtTableVQJLJobMode);
-  if (m->OutputVQJLCommandFromFilter) m->OutputVQJLCommandFromFilter(argc, argv);
-  if (m->OutputVQJLCommandforPerfectBind) m->OutputVQJLCommandforPerfectBind(argc, argv);
-  if (m->OutputVQJLCommandforBooklet) m->OutputVQJLCommandforBooklet(argc, argv);
-  if (m->OutputVQJLCommandOthers) m->OutputVQJLCommandOthers(argc, argv);
-  if (JobInfoBlockWanted()) {
-    YWfputs("@PJL COMMENT YWJOBINFO VERSION=1.3.0\n", out);
-    if (m->OutputVQJLCommandforCommentBegin) m->OutputVQJLCommandforCommentBegin(argc, argv);
-    if (m->OutputVQJLCommandforCommentBasic) m->OutputVQJLCommandforCommentBasic(argc, argv);
-    YWfputs("@PJL COMMENT YWJOBINFO END\n", out);
+  if (e.writeJobModeLine) OutputVQJLCommandFromArray(job, prtFmtTableVQJLJobMode, numFmtTableVQJLJobMode);
+  if (m->OutputVQJLCommandFromFilter) m->OutputVQJLCommandFromFilter(job);
+  if (m->OutputVQJLCommandforPerfectBind) m->OutputVQJLCommandforPerfectBind(job);
+  if (m->OutputVQJLCommandforBooklet) m->OutputVQJLCommandforBooklet(job);
+  if (m->OutputVQJLCommandOthers) m->OutputVQJLCommandOthers(job);
+  if (JobInfoBlockWanted(job)) {
+    YWfputs(job, "@PJL COMMENT YWJOBINFO VERSION=1.3.0\n", job.out);
+    if (m->OutputVQJLCommandforCommentBegin) m->OutputVQJLCommandforCommentBegin(job);
+    if (m->OutputVQJLCommandforCommentBasic) m->OutputVQJLCommandforCommentBasic(job);
+    YWfputs(job, "@PJL COMMENT YWJOBINFO END\n", job.out);
   }
-  if (!DecompositionMode()) OutputVQJLCommandFromArray(argc, argv, prtFmtTableEnterPS, numFmtTableEnterPS);
+  if (!DecompositionMode(job)) OutputVQJLCommandFromArray(job, prtFmtTableEnterPS, numFmtTableEnterPS);
 }
 
-int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
-  SetCurrentEdition(edition);
-  ResetFilterGlobals();
+int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out) {
   HoldClosedStandardOutput();
-  if (argc < 6 || argc > 7 || !argv) {
-    fprintf(stderr, "Usage: %s job-id user title copies options [file]\n",
-            argv && argv[0] ? argv[0] : "prefilter");
-    return 1;
-  }
+  if (argc < 6 || argc > 7 || !argv) return FilterUsage(argv ? argv[0] : nullptr);
+  FilterJob job(edition, argc, argv, out);
+  return RunJob(job);
+}
+
+int RunJob(FilterJob& job) {
+  const FilterEdition& edition = job.edition;
+  CancelJob = 0;
+  CancelJobForPipe = 0;
+  OpenFilterPPD(job);
 
   // User name: converted, its login part (the first 32 bytes, or 96 on a
   // UTF-8 printer) kept for the accounting login name before the validation
   // may replace it.
-  ConvertStdUserName(argv[2]);
+  ConvertStdUserName(job, job.argv[2]);
 
   Install(SIGTERM, SignalHandler);
   if (edition.handleSigpipe) Install(SIGPIPE, SignalPipeHandler);
@@ -128,45 +132,38 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
   // Nothing goes to the printer before the job's first byte: a job that
   // cannot be opened or read is refused, an empty one ends as pstops ends on
   // an empty file.
-  JobInput job;
-  const JobOpenResult opened = OpenJobInput(argc, argv, &job);
-  if (opened != JobOpenResult::Opened) {
-    CloseFilterPPD();
-    return opened == JobOpenResult::Cancelled ? 0 : 1;
+  const JobOpenResult opened = OpenJobInput(job);
+  if (opened != JobOpenResult::Opened) return opened == JobOpenResult::Cancelled ? 0 : 1;
+
+  InvalidateStdUserName(job);
+  const char* title = job.argv[3];
+  if (!strchr(title, '\r') && !strchr(title, '\n')) {
+    ConvertStdDocumentName(job, title);
+    InvalidateStdDocumentNameForProductType(job);
   }
 
-  InvalidateStdUserName();
-  if (!strchr(argv[3], '\r') && !strchr(argv[3], '\n')) {
-    ConvertStdDocumentName(argv[3]);
-    InvalidateStdDocumentNameForProductType(argc, argv);
-  }
-
-  InializeDescriptionTable();
-  if (edition.jobCopy) OpenJobCopy(nullptr, 0);
+  InializeDescriptionTable(job);
+  if (edition.jobCopy) OpenJobCopy(job, nullptr, 0);
   // The address only when a line reads it: its lookup may take seconds.
-  if (edition.clientHostLookup)
-    GetClientHostDeferringAddress(HostNameStr, IPAddressStr);
-  else
-    GetClientHostDeferringAddress(nullptr, nullptr);  // no lookup left from an earlier job
+  if (edition.clientHostLookup) GetClientHostDeferringAddress(job);
   setvbuf(stderr, nullptr, _IONBF, 0);
 
   const FilterModules* m = edition.modules;
-  if (m->GetTicketFromPDE) m->GetTicketFromPDE(argc, argv);
-  CommentTakeChainCopies(job.chainCopies);
-  OutputVQJLCommand(argc, argv);
+  if (m->GetTicketFromPDE) m->GetTicketFromPDE(job);
+  CommentTakeChainCopies(job, job.input.chainCopies);
+  OutputVQJLCommand(job);
 
-  int copied = DecompositionMode() ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv, job)
-                                   : OutputPSStream(argc, argv, job);
-  CloseJobInput(&job);
+  const int copied =
+      DecompositionMode(job) ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(job) : OutputPSStream(job);
+  CloseJobInput(&job.input);
 
   // The end of job follows also a cancelled or failed copy.
-  if (edition.writeTrailer) OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
+  if (edition.writeTrailer) OutputVQJLCommandFromArray(job, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
   // Output that could not be written (a closed stream, a full disk, EIO) is
   // a failure, never reported as success; a broken pipe has its own status.
-  const bool written = fflush(FilterOut()) == 0 && !ferror(FilterOut());
+  const bool written = fflush(job.out) == 0 && !ferror(job.out);
   if (!written && copied && !CancelJobForPipe)
-    fprintf(stderr, "ERROR: Unable to write print data: %s\n", strerror(errno));
-  CloseJobCopy();
-  CloseFilterPPD();
+    FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", strerror(errno));
+  CloseJobCopy(job);
   return (CancelJobForPipe || !copied || !written) ? 1 : 0;
 }

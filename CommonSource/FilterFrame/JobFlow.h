@@ -1,15 +1,20 @@
 #pragma once
 // Program entry and job flow of a prefilter.
 //
-// RunPrefilter(argc, argv, edition), the whole of a program's main():
-//   1. user name (converted, StdJBAUserName = first 32 bytes, validated);
-//      signals (SIGTERM -> CancelJob; SIGPIPE -> CancelJobForPipe);
-//      the job opened and its header comments read ahead (JobInput.h):
-//      nothing is written for a job that cannot be opened or read, or is
-//      empty (status 1); document names; InializeDescriptionTable(); job
-//      copy; client host name and address; stderr unbuffered;
-//      modules->GetTicketFromPDE; the copies CUPS's chain left to the
-//      printer ("%RBINumCopies:") into the job information.
+// RunPrefilter(argc, argv, edition), the whole of a program's main(): the
+// arguments checked (else the usage line, status 1), the job record made
+// (FilterJob.h: the options parsed once) and run by RunJob, phase by phase,
+// each phase handed the record:
+//   1. the PPD opened (a "DEBUG: " line when it will not open; the job goes
+//      on without it); user name (converted, StdJBAUserName = first 32
+//      bytes, validated); signals (SIGTERM -> CancelJob; SIGPIPE ->
+//      CancelJobForPipe); the job opened and its header comments read ahead
+//      (JobInput.h): nothing is written for a job that cannot be opened or
+//      read, or is empty (status 1); document names;
+//      InializeDescriptionTable; job copy; client host name and address;
+//      stderr unbuffered; modules->GetTicketFromPDE; the copies CUPS's
+//      chain left to the printer ("%RBINumCopies:") into the job
+//      information.
 //   2. Header, OutputVQJLCommand:
 //        modules->InjectVQIFCommandSP          job-ticket XML
 //        universal exit                        ESC "%-12345X"
@@ -31,24 +36,34 @@
 //   4. Trailer ESC "%-12345X@PJL EOJ" LF (also after a cancelled or failed
 //      copy); job copy closed.
 //   Exit status: 1 when SIGPIPE came, the job could not be opened or read or
-//   was empty, or the temporary file could not be opened, else 0 (also for
-//   a SIGTERM before the job's first byte, which writes nothing).
+//   was empty, the temporary file could not be opened or the printer stream
+//   could not be written (an "ERROR: " line says why, but for SIGPIPE and
+//   the empty job), else 0 (also for a SIGTERM before the job's first byte,
+//   which writes nothing).
+#include <cstdio>
+
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
-int RunPrefilter(int argc, char* argv[], const FilterEdition& edition);
+struct FilterJob;
+
+// The program's main: the printer stream is `out`.
+int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out = stdout);
+// Runs a job made from a valid argument list, from its PPD to its end;
+// answers the exit status.
+int RunJob(FilterJob& job);
 
 // Writes everything that comes before the PostScript job.
-void OutputVQJLCommand(int argc, char* argv[]);
+void OutputVQJLCommand(FilterJob& job);
 
 // The edition's code-set line (FilterEdition::codeSet), after the universal exit.
-void OutputCodeSetLine(const CodeSetRule& rule);
+void OutputCodeSetLine(FilterJob& job, const CodeSetRule& rule);
 
 // Whether the job-information block is written (PPD attributes
 // YWPrinterLanguageEncoding, CommentOn, PCFileName and the edition's model list).
-bool JobInfoBlockWanted();
+bool JobInfoBlockWanted(const FilterJob& job);
 
 // System version query ('sysv', 'sys1', 'sys2', 'sys3'); 0, or -1 with a
-// message on standard error for any other selector.
+// "DEBUG: " line for any other selector.
 int Gestalt_ALT(unsigned int selector, int* out);
 
 void SignalHandler(int sig);

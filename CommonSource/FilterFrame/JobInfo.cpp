@@ -7,54 +7,45 @@
 #include <strings.h>
 #include <string>
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
-// The comment record (OptionRecords.h) is this module's own.
-PsOptionComment psoptioncomment;
-
 namespace {
-
-PsOptionComment& C = psoptioncomment;
 
 bool Is(const char* field, const char* text) { return std::strcmp(field, text) == 0; }
 bool Has(const char* field, const char* text) { return std::strstr(field, text) != nullptr; }
 
-void Put(const char* line) { YWfputs(line, FilterOut()); }
-void Put(const std::string& line) { YWfputs(line.c_str(), FilterOut()); }
+void Put(FilterJob& job, const char* line) { YWfputs(job, line, job.out); }
+void Put(FilterJob& job, const std::string& line) { YWfputs(job, line.c_str(), job.out); }
 
 // A finishing choice that means "off": "None", and for a Boolean PPD option
 // also "False" or "Off" in any letter case (a Boolean punch or staple left
 // off is no punch or staple).
-bool ChoiceMeansOff(const char* keyword, const char* choice) {
+bool ChoiceMeansOff(const FilterJob& job, const char* keyword, const char* choice) {
   if (Is(choice, "None")) return true;
-  ppd_file_t* ppd = FilterPPD();
-  ppd_option_t* o = ppd ? ppdFindOption(ppd, keyword) : nullptr;
+  ppd_option_t* o = job.ppd ? ppdFindOption(job.ppd, keyword) : nullptr;
   if (!o || o->ui != PPD_UI_BOOLEAN) return false;
   return strcasecmp(choice, "False") == 0 || strcasecmp(choice, "Off") == 0;
 }
 
 // Whether the PPD offers a colour-mode option (a missing PPD offers none).
-bool PPDHasColorMode() {
-  ppd_file_t* ppd = FilterPPD();
-  return ppd && ppdFindOption(ppd, "ZRColorMode") != nullptr;
-}
+bool PPDHasColorMode(const FilterJob& job) { return job.ppd && ppdFindOption(job.ppd, "ZRColorMode") != nullptr; }
 
 // Colour: "Color" colour, empty or "Black" grayscale, anything else
 // grayscale only when the PPD has no colour-mode option. An edition with
 // colour defaults from the PPD takes an empty value as colour on a colour
 // device whose colour-mode default is "Color". Answers 1 colour, 0
 // grayscale, -1 no line.
-int ColorChoice() {
+int ColorChoice(const FilterJob& job) {
+  const PsOptionComment& C = job.psoptioncomment;
   if (Is(C.ZRColorMode, "Color")) return 1;
-  if (!*C.ZRColorMode && CurrentEdition().colorDefaultsFromPPD)
-    return IsColorDeivce() && getDefaultColorMode() ? 1 : 0;
+  if (!*C.ZRColorMode && job.edition.colorDefaultsFromPPD)
+    return IsColorDeivce(job) && getDefaultColorMode(job) ? 1 : 0;
   if (!*C.ZRColorMode || Is(C.ZRColorMode, "Black")) return 0;
-  return PPDHasColorMode() ? -1 : 0;
+  return PPDHasColorMode(job) ? -1 : 0;
 }
 
 bool MeansFalse(const char* value) {
@@ -69,20 +60,18 @@ bool MeansFalse(const char* value) {
 // "nocollate", then "collate" (off when its value is false, no or off),
 // then "multiple-document-handling". Neither leaves it empty: no copies
 // lines.
-void CompleteCopiesAndCollation(int argc, char* argv[]) {
-  cups_option_t* options = nullptr;
-  int n = 0;
-  if (argc > 5 && argv && argv[5]) n = cupsParseOptions(argv[5], 0, &options);
-  if (!FindOption("com.apple.print.PrintSettings.PMCopies..n.", n, options))
-    C.copies = CopiesArgument(argc > 4 && argv ? argv[4] : nullptr);
+void CompleteCopiesAndCollation(FilterJob& job) {
+  PsOptionComment& C = job.psoptioncomment;
+  if (!job.options.Find("com.apple.print.PrintSettings.PMCopies..n."))
+    C.copies = CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
 
   // Option names in any letter case, as CUPS reads them: cupsd names the
   // option after a PPD that declares it ("Collate", "noCollate").
   const char* collate = nullptr;
-  const char* handling = cupsGetOption("multiple-document-handling", n, options);
-  if (cupsGetOption("nocollate", n, options)) {
+  const char* handling = job.options.Get("multiple-document-handling");
+  if (job.options.Get("nocollate")) {
     collate = "nocollate";
-  } else if (const char* v = cupsGetOption("collate", n, options)) {
+  } else if (const char* v = job.options.Get("collate")) {
     collate = MeansFalse(v) ? "nocollate" : "collate";
   } else if (handling && Is(handling, "separate-documents-collated-copies")) {
     collate = "collate";
@@ -90,7 +79,6 @@ void CompleteCopiesAndCollation(int argc, char* argv[]) {
     collate = "nocollate";
   }
   if (collate) std::snprintf(C.collate, sizeof C.collate, "%s", collate);
-  cupsFreeOptions(n, options);
 }
 
 }  // namespace
@@ -106,28 +94,28 @@ int CopiesArgument(const char* text) {
   return v < 1 ? 1 : static_cast<int>(v);
 }
 
-void CommentTakeChainCopies(int copies) {
-  if (copies > 0) C.copies = copies;
+void CommentTakeChainCopies(FilterJob& job, int copies) {
+  if (copies > 0) job.psoptioncomment.copies = copies;
 }
 
-int IsColorDeivce() {
-  const char* v = FilterPPDAttrValue("ColorDevice");
+int IsColorDeivce(const FilterJob& job) {
+  const char* v = FilterPPDAttrValue(job, "ColorDevice");
   return v && std::strcmp(v, "True") == 0 ? 1 : 0;
 }
 
-int getDefaultColorMode() {
-  ppd_file_t* ppd = FilterPPD();
-  ppd_option_t* o = ppd ? ppdFindOption(ppd, "ZRColorMode") : nullptr;
+int getDefaultColorMode(const FilterJob& job) {
+  ppd_option_t* o = job.ppd ? ppdFindOption(job.ppd, "ZRColorMode") : nullptr;
   return o && std::strcmp(o->defchoice, "Color") == 0 ? 1 : 0;
 }
 
-int CommentGetTicketFromPDE(int argc, char* argv[]) {
-  std::memset(&C, 0, sizeof C);
-  const TicketTableRef& t = CurrentTickets().comment;
-  GetTicketFromArray(argc, argv, t.rows, t.count);
-  DropPJLUnsafeBytesInTable(t.rows, t.count);
+int CommentGetTicketFromPDE(FilterJob& job) {
+  PsOptionComment& C = job.psoptioncomment;
+  C = PsOptionComment();
+  const TicketTableRef& t = job.tickets->comment;
+  GetTicketFromArray(job, t.rows, t.count);
+  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
 
-  CompleteCopiesAndCollation(argc, argv);
+  CompleteCopiesAndCollation(job);
   if (!*C.sides || C.DuplexBindingEdge == 0) {
     std::snprintf(C.sides, sizeof C.sides, "one-sided");
   }
@@ -139,67 +127,69 @@ int CommentGetTicketFromPDE(int argc, char* argv[]) {
   return 1;
 }
 
-void OutputVQJLCommandforCommentBegin(int, char*[]) {
-  Put("@PJL COMMENT YWJOBINFO BEGIN\n");
-  Put("@PJL COMMENT YWJOBINFO PDLTYPE=PDL[POSTSCRIPT]:VERSION[3]\n");
-  Put("@PJL COMMENT YWJOBINFO JOBTYPE=PRINT\n");
+void OutputVQJLCommandforCommentBegin(FilterJob& job) {
+  Put(job, "@PJL COMMENT YWJOBINFO BEGIN\n");
+  Put(job, "@PJL COMMENT YWJOBINFO PDLTYPE=PDL[POSTSCRIPT]:VERSION[3]\n");
+  Put(job, "@PJL COMMENT YWJOBINFO JOBTYPE=PRINT\n");
 }
 
-void OutputVQJLCommandforCommentBasic(int, char*[]) {
+void OutputVQJLCommandforCommentBasic(FilterJob& job) {
+  PsOptionComment& C = job.psoptioncomment;
   if (*C.collate) {
     const std::string copies = std::to_string(C.copies);
     if (Is(C.collate, "collate")) {
-      Put("@PJL COMMENT YWJOBINFO JOBCOPIES=" + copies + "\n");
-      Put("@PJL COMMENT YWJOBINFO PAGECOPIES=1\n");
+      Put(job, "@PJL COMMENT YWJOBINFO JOBCOPIES=" + copies + "\n");
+      Put(job, "@PJL COMMENT YWJOBINFO PAGECOPIES=1\n");
     } else {
-      Put("@PJL COMMENT YWJOBINFO PAGECOPIES=" + copies + "\n");
-      Put("@PJL COMMENT YWJOBINFO JOBCOPIES=1\n");
+      Put(job, "@PJL COMMENT YWJOBINFO PAGECOPIES=" + copies + "\n");
+      Put(job, "@PJL COMMENT YWJOBINFO JOBCOPIES=1\n");
     }
   }
 
   if (*C.sides) {
     if (Is(C.sides, "two-sided-long-edge") || C.DuplexBindingEdge == 2) {
-      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=DUPLEX\n");
+      Put(job, "@PJL COMMENT YWJOBINFO DUPLEXTYPE=DUPLEX\n");
     } else if (Is(C.sides, "two-sided-short-edge") || C.DuplexBindingEdge == 3) {
-      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=TUMBLE\n");
+      Put(job, "@PJL COMMENT YWJOBINFO DUPLEXTYPE=TUMBLE\n");
     } else if (Is(C.sides, "one-sided") || C.DuplexBindingEdge == 1) {
-      Put("@PJL COMMENT YWJOBINFO DUPLEXTYPE=SIMPLEX\n");
+      Put(job, "@PJL COMMENT YWJOBINFO DUPLEXTYPE=SIMPLEX\n");
     }
   }
 
-  switch (ColorChoice()) {
-    case 1: Put("@PJL COMMENT YWJOBINFO COLORMODE=COLOR\n"); break;
-    case 0: Put("@PJL COMMENT YWJOBINFO COLORMODE=GRAYSCALE\n"); break;
+  switch (ColorChoice(job)) {
+    case 1: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=COLOR\n"); break;
+    case 0: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=GRAYSCALE\n"); break;
     default: break;
   }
 
-  if (*C.numberUp) Put(FitPJLLine("@PJL COMMENT YWJOBINFO NUP=", C.numberUp, "\n"));
+  if (*C.numberUp) Put(job, FitPJLLine(job, "@PJL COMMENT YWJOBINFO NUP=", C.numberUp, "\n"));
 
   if (*C.ZRStaple) {
-    Put(ChoiceMeansOff("ZRStaple", C.ZRStaple) || Is(C.ZRStaple, "SaddleStaple")
+    Put(job, ChoiceMeansOff(job, "ZRStaple", C.ZRStaple) || Is(C.ZRStaple, "SaddleStaple")
             ? "@PJL COMMENT YWJOBINFO STAPLE=OFF\n"
             : "@PJL COMMENT YWJOBINFO STAPLE=ON\n");
   }
   if (*C.ZRPunch) {
-    Put(ChoiceMeansOff("ZRPunch", C.ZRPunch) ? "@PJL COMMENT YWJOBINFO PUNCH=OFF\n"
+    Put(job, ChoiceMeansOff(job, "ZRPunch", C.ZRPunch) ? "@PJL COMMENT YWJOBINFO PUNCH=OFF\n"
                                              : "@PJL COMMENT YWJOBINFO PUNCH=ON\n");
   }
 
   if (*C.ZRSignature) {
     if (Is(C.ZRSignature, "None") || !*C.ZRSigVol) {
-      Put("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NOBOOKLET]\n");
+      Put(job, "@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NOBOOKLET]\n");
     } else if (Is(C.ZRSigVol, "None")) {
-      Put("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NONEDIVIDE]\n");
+      Put(job, "@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[NONEDIVIDE]\n");
     } else {
       // "5Sheets" gives the threshold 5; the field keeps the cut value.
       if (char* sheet = std::strstr(C.ZRSigVol, "Sheet")) *sheet = '\0';
-      Put(FitPJLLine("@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[MANUALDIVIDE]:THRESHOLD[", C.ZRSigVol, "]\n"));
+      Put(job, FitPJLLine(job, "@PJL COMMENT YWJOBINFO BOOKLETTYPE=TYPE[MANUALDIVIDE]:THRESHOLD[", C.ZRSigVol, "]\n"));
     }
   }
 }
 
-void OutputVQJLCommandforBooklet(int, char*[]) {
-  const char* encoding = FilterPPDAttrValue("YWPrinterLanguageEncoding");
+void OutputVQJLCommandforBooklet(FilterJob& job) {
+  const PsOptionComment& C = job.psoptioncomment;
+  const char* encoding = FilterPPDAttrValue(job, "YWPrinterLanguageEncoding");
   if (!encoding || std::strcmp(encoding, "UTF-8") != 0) return;
 
   bool landscape = false;
@@ -211,41 +201,41 @@ void OutputVQJLCommandforBooklet(int, char*[]) {
       landscape = C.orientation == 4 || C.orientation == 5;
     }
   }
-  Put(landscape ? "@PJL SET JOBATTR=\"@DIND=LANDSCAPE\"\n" : "@PJL SET JOBATTR=\"@DIND=PORTRAIT\"\n");
+  Put(job, landscape ? "@PJL SET JOBATTR=\"@DIND=LANDSCAPE\"\n" : "@PJL SET JOBATTR=\"@DIND=PORTRAIT\"\n");
 
   if (*C.ZRSignature) {
     if (Is(C.ZRSignature, "None")) {
-      Put("@PJL SET JOBATTR=\"@DIBB=OFF\"\n");
-      Put("@PJL SET JOBATTR=\"@DIBK=OFF\"\n");
+      Put(job, "@PJL SET JOBATTR=\"@DIBB=OFF\"\n");
+      Put(job, "@PJL SET JOBATTR=\"@DIBK=OFF\"\n");
     } else {
       if (Has(C.ZRSignature, "Left")) {
-        Put("@PJL SET JOBATTR=\"@DIBB=LEFT\"\n");
+        Put(job, "@PJL SET JOBATTR=\"@DIBB=LEFT\"\n");
       } else if (Has(C.ZRSignature, "Right")) {
-        Put("@PJL SET JOBATTR=\"@DIBB=RIGHT\"\n");
+        Put(job, "@PJL SET JOBATTR=\"@DIBB=RIGHT\"\n");
       }
-      Put(!*C.ZRSigVol || Is(C.ZRSigVol, "None") ? "@PJL SET JOBATTR=\"@DIBK=NONEDIVIDE\"\n"
+      Put(job, !*C.ZRSigVol || Is(C.ZRSigVol, "None") ? "@PJL SET JOBATTR=\"@DIBK=NONEDIVIDE\"\n"
                                                  : "@PJL SET JOBATTR=\"@DIBK=MANUALDIVIDE\"\n");
     }
   }
 }
 
-void OutputVQJLCommandOthers(int, char*[]) {
-  const char* weight = C.ZRLineWeightAdjustment;
+void OutputVQJLCommandOthers(FilterJob& job) {
+  const char* weight = job.psoptioncomment.ZRLineWeightAdjustment;
   if (*weight) {
     if (Is(weight, "Normal")) {
-      Put("@PJL SET JOBATTR=\"@LWAD=0\"\n");
+      Put(job, "@PJL SET JOBATTR=\"@LWAD=0\"\n");
     } else if (const char* digit = std::strpbrk(weight, "0123456789")) {
       if (Has(weight, "Strongly")) {
-        Put(std::string("@PJL SET JOBATTR=\"@LWAD=-") + *digit + "\"\n");
+        Put(job, std::string("@PJL SET JOBATTR=\"@LWAD=-") + *digit + "\"\n");
       } else if (Has(weight, "Weakly")) {
-        Put(std::string("@PJL SET JOBATTR=\"@LWAD=") + *digit + "\"\n");
+        Put(job, std::string("@PJL SET JOBATTR=\"@LWAD=") + *digit + "\"\n");
       }
     }
   }
 
-  switch (ColorChoice()) {
-    case 1: Put("@PJL SET RENDERMODE=COLOR\n"); break;
-    case 0: Put("@PJL SET RENDERMODE=GRAYSCALE\n"); break;
+  switch (ColorChoice(job)) {
+    case 1: Put(job, "@PJL SET RENDERMODE=COLOR\n"); break;
+    case 0: Put(job, "@PJL SET RENDERMODE=GRAYSCALE\n"); break;
     default: break;
   }
 }

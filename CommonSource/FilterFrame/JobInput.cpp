@@ -12,7 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ int OpenJobDescriptor(int argc, char* argv[]) {
   if (argc == 7 && argv[6]) {
     int fd = open(argv[6], O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-      fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
+      FilterMessage(FilterMessageLevel::Error, "Unable to open print file \"%s\": %s", argv[6], strerror(errno));
       return -1;
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      fprintf(stderr, "ERROR: Print file \"%s\" is not a regular file\n", argv[6]);
+      FilterMessage(FilterMessageLevel::Error, "Print file \"%s\" is not a regular file", argv[6]);
       close(fd);
       return -1;
     }
@@ -40,11 +41,11 @@ int OpenJobDescriptor(int argc, char* argv[]) {
     return fd;
   }
   if (fstat(STDIN_FILENO, &st) != 0) {
-    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
+    FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", strerror(errno));
     return -1;
   }
   if (S_ISDIR(st.st_mode)) {
-    fprintf(stderr, "ERROR: Unable to read print data: standard input is a folder\n");
+    FilterMessage(FilterMessageLevel::Error, "Unable to read print data: standard input is a folder");
     return -1;
   }
   return STDIN_FILENO;
@@ -107,11 +108,12 @@ ssize_t ReadJobBytes(int fd, bool waitable, char* buf, size_t size) {
   }
 }
 
-JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job) {
+JobOpenResult OpenJobInput(FilterJob& filterJob) {
+  JobInput* job = &filterJob.input;
   *job = JobInput();
-  job->fd = OpenJobDescriptor(argc, argv);
+  job->fd = OpenJobDescriptor(filterJob.argc, filterJob.argv);
   if (job->fd < 0) return JobOpenResult::Refused;
-  job->named = argc == 7;
+  job->named = filterJob.argc == 7;
   const bool waitable = JobIsWaitable(job->fd);
   size_t scanned = 0;
   while (job->ahead.size() < kLookAheadLimit) {
@@ -127,7 +129,7 @@ JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job) {
       return JobOpenResult::Cancelled;
     }
     if (n < 0) {
-      fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
+      FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", strerror(errno));
       CloseJobInput(job);
       return JobOpenResult::Refused;
     }
@@ -135,7 +137,7 @@ JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job) {
   }
   if (job->ahead.empty()) {
     // As pstops ends on an empty file: nothing for the printer.
-    fputs("DEBUG: The print file is empty.\n", stderr);
+    FilterMessage(FilterMessageLevel::Debug, "The print file is empty.");
     CloseJobInput(job);
     return JobOpenResult::Empty;
   }

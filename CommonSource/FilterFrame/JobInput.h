@@ -7,6 +7,9 @@
 
 #include <string>
 
+struct FilterJob;
+
+// The job's input, a member of the job record (FilterJob::input).
 struct JobInput {
   int fd = -1;
   bool named = false;   // argument 6, closed by CloseJobInput; else standard input
@@ -28,11 +31,12 @@ enum class JobOpenResult {
 // that is no comment, or this many bytes.
 constexpr size_t kLookAheadLimit = 64 * 1024;
 
-// Opens the job (argument 6 when there are seven arguments, else standard
-// input) and reads its header comments ahead. A named job must be a regular
-// file (a FIFO in its place is refused at once instead of blocking).
-JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job);
-void CloseJobInput(JobInput* job);
+// Opens the job's input (argument 6 when there are seven arguments, else
+// standard input) into job.input and reads its header comments ahead. A
+// named job must be a regular file (a FIFO in its place is refused at once
+// instead of blocking).
+JobOpenResult OpenJobInput(FilterJob& job);
+void CloseJobInput(JobInput* input);
 
 // Reads up to `size` bytes, retrying after a signal. A pipe (`waitable`) is
 // waited on with poll(), which a signal always interrupts, so a SIGTERM ends

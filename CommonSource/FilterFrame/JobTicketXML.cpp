@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/text/Text.h"
@@ -156,7 +156,7 @@ std::string Fill(const char* tmpl, std::initializer_list<const char*> fields) {
   return out;
 }
 
-void Write(const std::string& block) { YWfwrite(block.data(), 1, block.size(), FilterOut()); }
+void Write(FilterJob& job, const std::string& block) { YWfwrite(job, block.data(), 1, block.size(), job.out); }
 
 // Drops a last character whose UTF-8 bytes were cut off.
 void DropTruncatedUTF8Tail(char* text) { text[zor::text::UTF8LengthWithoutCutTail(text)] = '\0'; }
@@ -188,12 +188,12 @@ int Bounded(int count) {
 
 // Reads record <kind><index> with escapes decoded; false when the key is
 // absent. The text stays in UTF-8, the encoding the document declares.
-bool ReadRecord(const char* kind, int index, int n, cups_option_t* o, char (&value)[256]) {
-  std::string key = std::string(TicketKeyPrefix()) + kind + std::to_string(index);
-  return GetTicketStringConvertedToPrtLangForUTF8(key.c_str(), n, o, value, sizeof value) != 0;
+bool ReadRecord(const FilterJob& job, const char* kind, int index, char (&value)[256]) {
+  std::string key = std::string(TicketKeyPrefix(job)) + kind + std::to_string(index);
+  return GetTicketStringConvertedToPrtLangForUTF8(job, key.c_str(), value, sizeof value) != 0;
 }
 
-void WriteCover(const char* value) {
+void WriteCover(FilterJob& job, const char* value) {
   RecordReader r(value);
   const std::string side = r.Next();
   const std::string kind = r.Next();
@@ -221,28 +221,28 @@ void WriteCover(const char* value) {
     block += Fill(kCoverKind1, {coverType.c_str(), media.c_str(), color.c_str(), x.c_str(), y.c_str()});
   }
   block += end;
-  Write(block);
+  Write(job, block);
 }
 
-void WriteInsertion(const char* value) {
+void WriteInsertion(FilterJob& job, const char* value) {
   RecordReader r(value);
   const std::string kind = r.Next();
   const std::string page = r.Next();
   const std::string count = r.Next();
   if (kind == "0") {
     const std::string media = r.Next();
-    Write(Fill(kInsertKind0, {page.c_str(), count.c_str(), media.c_str()}));
+    Write(job, Fill(kInsertKind0, {page.c_str(), count.c_str(), media.c_str()}));
   } else if (kind == "1") {
     const std::string color = r.Next();
     const std::string x = r.Next();
     const std::string y = r.Next();
     const std::string media = r.Next();
-    Write(Fill(kInsertKind1,
+    Write(job, Fill(kInsertKind1,
                {page.c_str(), count.c_str(), color.c_str(), x.c_str(), y.c_str(), media.c_str()}));
   }
 }
 
-void WriteException(const char* value) {
+void WriteException(FilterJob& job, const char* value) {
   RecordReader r(value);
   const std::string kind = r.Next();
   const std::string docFirst = r.Next();
@@ -252,14 +252,14 @@ void WriteException(const char* value) {
   const std::string sides = r.Next();
   if (kind == "0") {
     const std::string media = r.Next();
-    Write(Fill(kOverrideKind0, {docFirst.c_str(), docLast.c_str(), pageFirst.c_str(),
+    Write(job, Fill(kOverrideKind0, {docFirst.c_str(), docLast.c_str(), pageFirst.c_str(),
                                 pageLast.c_str(), sides.c_str(), media.c_str()}));
   } else if (kind == "1") {
     const std::string media = r.Next();
     const std::string color = r.Next();
     const std::string x = r.Next();
     const std::string y = r.Next();
-    Write(Fill(kOverrideKind1,
+    Write(job, Fill(kOverrideKind1,
                {docFirst.c_str(), docLast.c_str(), pageFirst.c_str(), pageLast.c_str(),
                 sides.c_str(), media.c_str(), color.c_str(), x.c_str(), y.c_str()}));
   }
@@ -285,41 +285,36 @@ void AppendXMLEscaped(const char* text, char* out, int outSize) {
   out[keep] = '\0';
 }
 
-void SpecialPageInializeDescriptionTable() {
-  psOptionSpecialPage.VQIFCoverCountTicket = 0;
-  psOptionSpecialPage.VQIFInsertionCountTicket = 0;
-  psOptionSpecialPage.VQIFExceptionCountTicket = 0;
+void SpecialPageInializeDescriptionTable(FilterJob& job) {
+  job.psOptionSpecialPage.VQIFCoverCountTicket = 0;
+  job.psOptionSpecialPage.VQIFInsertionCountTicket = 0;
+  job.psOptionSpecialPage.VQIFExceptionCountTicket = 0;
 }
 
-void InjectVQIFCommandSP(int argc, char* argv[]) {
-  const int covers = Bounded(psOptionSpecialPage.VQIFCoverCountTicket);
-  const int inserts = Bounded(psOptionSpecialPage.VQIFInsertionCountTicket);
-  const int exceptions = Bounded(psOptionSpecialPage.VQIFExceptionCountTicket);
+void InjectVQIFCommandSP(FilterJob& job) {
+  const int covers = Bounded(job.psOptionSpecialPage.VQIFCoverCountTicket);
+  const int inserts = Bounded(job.psOptionSpecialPage.VQIFInsertionCountTicket);
+  const int exceptions = Bounded(job.psOptionSpecialPage.VQIFExceptionCountTicket);
   if (covers + inserts + exceptions < 1) return;
 
-  cups_option_t* options = nullptr;
-  int n = 0;
-  if (argc > 5 && argv && argv[5]) n = cupsParseOptions(argv[5], 0, &options);
-
-  Write(Fill(kHead, {kXMLVersion, kXMLEncoding, kDocType, kVqifVersion, kCpssVersion, kLanguage}));
+  Write(job, Fill(kHead, {kXMLVersion, kXMLEncoding, kDocType, kVqifVersion, kCpssVersion, kLanguage}));
   char value[256];
   for (int i = 0; i < covers; ++i) {
-    if (ReadRecord("VQIFCoverValueTicket_", i, n, options, value)) WriteCover(value);
+    if (ReadRecord(job, "VQIFCoverValueTicket_", i, value)) WriteCover(job, value);
   }
   if (inserts > 0) {
-    Write(kInsertBegin);
+    Write(job, kInsertBegin);
     for (int i = 0; i < inserts; ++i) {
-      if (ReadRecord("VQIFInsertionValueTicket_", i, n, options, value)) WriteInsertion(value);
+      if (ReadRecord(job, "VQIFInsertionValueTicket_", i, value)) WriteInsertion(job, value);
     }
-    Write(kInsertEnd);
+    Write(job, kInsertEnd);
   }
   if (exceptions > 0) {
-    Write(kOverridesBegin);
+    Write(job, kOverridesBegin);
     for (int i = 0; i < exceptions; ++i) {
-      if (ReadRecord("VQIFExceptionValueTicket_", i, n, options, value)) WriteException(value);
+      if (ReadRecord(job, "VQIFExceptionValueTicket_", i, value)) WriteException(job, value);
     }
-    Write(kOverridesEnd);
+    Write(job, kOverridesEnd);
   }
-  Write(kTail);
-  cupsFreeOptions(n, options);
+  Write(job, kTail);
 }

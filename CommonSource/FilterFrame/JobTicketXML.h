@@ -6,19 +6,21 @@
 // ...ExceptionValueTicket_<i>) whose value is a comma-separated list.
 #pragma once
 
+struct FilterJob;
+
 // Most records of each kind a job may carry; larger counts are cut to it.
 constexpr int kMaxSpecialPageRecords = 999;
 // Bytes kept of one field of a record.
 constexpr int kSpecialPageFieldMax = 49;
 
-// Sets the three counts to 0.
-void SpecialPageInializeDescriptionTable();
+// Sets the job's three counts to 0.
+void SpecialPageInializeDescriptionTable(FilterJob& job);
 
 // Writes the document when the counts (negative ones taken as 0) add up to
 // at least 1; nothing otherwise. Field texts are kept in UTF-8 (the
 // document's declared encoding), cut on a character boundary and
 // XML-escaped.
-void InjectVQIFCommandSP(int argc, char* argv[]);
+void InjectVQIFCommandSP(FilterJob& job);
 
 // Copies the text from *pos up to the next comma (at most 49 bytes kept)
 // into field and answers its length plus 1; with no comma left, copies the

@@ -1,24 +1,51 @@
-// Helpers for declaring the feature modules' PJL template tables as static
-// data (TemplateEngine.h gives the row form).
+// The forms of the feature modules' PJL template rows (TemplateEngine.h)
+// and of an edition's set of template tables.
+//
+// A row is one literal: its format, its values and its condition, over the
+// job record (FilterJob.h, or a record of its own such as the QuillMark
+// line's). Values: the characters DQ (the double quote), CR, LF, ESC and
+// PCT ('%'), and TEXT(field) / INT(field) for a field of the record, read
+// when the line is written. Condition items: INT_IS, INT_NOT (an int field
+// equals / differs from a constant), TEXT_IS, TEXT_HAS, TEXT_LACKS (a text
+// field equals / contains / lacks a constant text), NOT_EMPTY and EMPTY.
+// A field of the wrong type for its form does not compile.
+//
+//   {"@PJL SET JOBATTR=%c@ACNA=%s%c%c%c", {DQ, TEXT(StdDocumentName), DQ, CR, LF},
+//    {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin), NOT_EMPTY(StdDocumentName)}},
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 
-// The parameter list of a row from its array of value pointers.
-template <size_t N>
-constexpr CmdParaTable Para(const void* const (&values)[N]) {
-  return CmdParaTable{static_cast<int>(N), values};
+constexpr char DQ = CTRLSym_DOUBLE;
+constexpr char CR = CTRLSym_CR;
+constexpr char LF = CTRLSym_LF;
+constexpr char ESC = CTRLSym_ESC;
+constexpr char PCT = CTRLSym_PERCENTAGE;
+
+// An int field as it stands (no float or char quietly converted).
+template <class T>
+constexpr int ExactInt(const T& value) {
+  static_assert(std::is_same<T, int>::value, "an INT value or condition reads an int field");
+  return value;
 }
 
-// The condition of a row from its array of comparison items.
-template <size_t N>
-constexpr ComparationTable Cond(const ComparationItem (&items)[N]) {
-  return ComparationTable{static_cast<int>(N), items};
-}
+#define TEXT(field) \
+  { FmtTextField(), [](const auto& job) -> const char* { return job.field; } }
+#define INT(field) \
+  { FmtIntField(), [](const auto& job) -> int { return ExactInt(job.field); } }
+
+#define INT_IS(field, value) [](const auto& job) { return IntCampareFunc(ExactInt(job.field), value); }
+#define INT_NOT(field, value) [](const auto& job) { return IntNoEqualCampareFunc(ExactInt(job.field), value); }
+#define TEXT_IS(field, text) [](const auto& job) { return StrEqualCampareFunc(job.field, text); }
+#define TEXT_HAS(field, text) [](const auto& job) { return StrContainCampareFunc(job.field, text); }
+#define TEXT_LACKS(field, text) [](const auto& job) { return StrNotContainCampareFunc(job.field, text); }
+#define NOT_EMPTY(field) [](const auto& job) { return StrNoNULLCampareFunc(job.field, OptionNULLStr); }
+#define EMPTY(field) [](const auto& job) { return StrIsNULLCampareFunc(job.field, OptionNULLStr); }
 
 template <typename T, size_t N>
 constexpr int RowCount(const T (&)[N]) {
@@ -51,7 +78,3 @@ struct EditionPJLTables {
   FmtTableRef jbaCommon;  // JBAFmtTableCommon
   FmtTableRef features;   // FeaturesFmtTable
 };
-
-// The tables the writers use (the running edition's; empty before one is set).
-const EditionPJLTables& CurrentPJLTables();
-void SetCurrentPJLTables(const EditionPJLTables& tables);

@@ -1,8 +1,8 @@
 // Per-job option records of the prefilter's feature modules.
 //
-// Each record is filled once from the job's options by the ticket tables
-// (TicketTables.h) and only read afterwards by the PJL, PostScript and
-// comment writers. Fields are named after the print-settings key that fills
+// Each record is a member of the job (FilterJob.h), filled once from the
+// job's options by the ticket tables (TicketTables.h) and only read
+// afterwards by the PJL, PostScript and comment writers. Fields are named after the print-settings key that fills
 // them, so a table row and the field it fills read alike. Text fields are
 // fixed-size: a field of n bytes keeps at most n - 1 bytes and a zero.
 // An absent key leaves -1 in an int field, -1.0 in a float field and an
@@ -153,12 +153,3 @@ struct PsOptionSpecialPage {
   int VQIFInsertionCountTicket;
   int VQIFExceptionCountTicket;
 };
-
-// The records, one per job.
-extern VqjlOptionPrintType vqjlOptionPrintType;
-extern VqjlOptionJBA vqjlOptionJBA;
-extern VqjlOptionFeatures vqjlOptionFeatures;
-extern PsOptionWatermark psOptionWatermark;
-extern PsOptionComment psoptioncomment;
-extern PsOptionPBind psoptionpbind;
-extern PsOptionSpecialPage psOptionSpecialPage;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
@@ -94,12 +94,7 @@ const PBindParamRow PerfectBindParam[] = {
 static_assert(sizeof(PerfectBindParam) / sizeof(PerfectBindParam[0]) == 78,
               "77 binding values and the end row");
 
-// The binding record (OptionRecords.h) is this module's own.
-PsOptionPBind psoptionpbind;
-
 namespace {
-
-PsOptionPBind& B = psoptionpbind;
 
 bool Is(const char* field, const char* text) { return std::strcmp(field, text) == 0; }
 bool StartsWith(const char* field, const char* text) {
@@ -119,19 +114,18 @@ int ClampToInt(long long v) {
   return static_cast<int>(v);
 }
 
-void WriteLine(const std::string& line) { YWfputs(line.c_str(), FilterOut()); }
+void WriteLine(FilterJob& job, const std::string& line) { YWfputs(job, line.c_str(), job.out); }
 
-void WriteNumber(const char* name, long long value) {
-  WriteLine(std::string("@PJL SET JOBATTR=\"@") + name + "=" +
-            std::to_string(ClampToInt(value)) + "\"\n");
+void WriteNumber(FilterJob& job, const char* name, long long value) {
+  WriteLine(job, std::string("@PJL SET JOBATTR=\"@") + name + "=" + std::to_string(ClampToInt(value)) + "\"\n");
 }
 
 // Length and width of a PPD page size in tenths of a millimetre; 0 and 0
 // when the PPD lists no such size.
-void PageSizeTenthMM(const char* name, long long* length, long long* width) {
+void PageSizeTenthMM(const FilterJob& job, const char* name, long long* length, long long* width) {
   *length = 0;
   *width = 0;
-  ppd_file_t* ppd = FilterPPD();
+  ppd_file_t* ppd = job.ppd;
   if (!ppd || !name || !*name) return;
   ppd_size_t* size = ppdPageSize(ppd, name);
   if (!size) return;
@@ -173,24 +167,25 @@ int convertPBindPPDValue(const char* ppdValue, char* out, size_t size) {
   return 0;
 }
 
-void OutputVQJLCommandforPBindNormal(const char* text, const char* name) {
-  WriteLine(FitPJLLine(std::string("@PJL SET JOBATTR=\"@") + name + "=", text, "\"\n"));
+void OutputVQJLCommandforPBindNormal(FilterJob& job, const char* text, const char* name) {
+  WriteLine(job, FitPJLLine(job, std::string("@PJL SET JOBATTR=\"@") + name + "=", text, "\"\n"));
 }
 
-void OutputVQJLCommandforPBindDigital(const char* text, int factor, const char* name,
+void OutputVQJLCommandforPBindDigital(FilterJob& job, const char* text, int factor, const char* name,
                                       const char* position, int signRule) {
   if (!text || !*text) return;
   long long v = static_cast<long long>(ParseLeadingInt(text)) * factor;
   bool negate = (signRule == 1 && Is(position, "RIGHT")) ||
                 (signRule == 2 && (Is(position, "TOP") || Is(position, "LEFT")));
-  WriteNumber(name, negate ? -v : v);
+  WriteNumber(job, name, negate ? -v : v);
 }
 
-int PBindGetTicketFromPDE(int argc, char* argv[]) {
-  std::memset(&B, 0, sizeof B);
-  const TicketTableRef& t = CurrentTickets().pbind;
-  GetTicketFromArray(argc, argv, t.rows, t.count);
-  DropPJLUnsafeBytesInTable(t.rows, t.count);
+int PBindGetTicketFromPDE(FilterJob& job) {
+  PsOptionPBind& B = job.psoptionpbind;
+  B = PsOptionPBind();
+  const TicketTableRef& t = job.tickets->pbind;
+  GetTicketFromArray(job, t.rows, t.count);
+  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
 
   // Position and the direction that goes with it.
   if (Is(B.ZRPBindPosition, "None")) {
@@ -241,27 +236,28 @@ int PBindGetTicketFromPDE(int argc, char* argv[]) {
   return 1;
 }
 
-void OutputVQJLCommandforPerfectBind(int, char*[]) {
+void OutputVQJLCommandforPerfectBind(FilterJob& job) {
+  PsOptionPBind& B = job.psoptionpbind;
   const char* position = B.ZRPBindPosition;
   if (!*position || Is(position, "OFF")) return;
 
-  OutputVQJLCommandforPBindNormal(position, "PBRE");
-  OutputVQJLCommandforPBindNormal(B.bindingDirection, "MSDA");
-  OutputVQJLCommandforPBindNormal(B.ZRPBindTrimming, "PBTC");
+  OutputVQJLCommandforPBindNormal(job, position, "PBRE");
+  OutputVQJLCommandforPBindNormal(job, B.bindingDirection, "MSDA");
+  OutputVQJLCommandforPBindNormal(job, B.ZRPBindTrimming, "PBTC");
 
   // Book length and width.
   long long BL = 0, BW = 0;
   if (*B.ZRPBindPageSize) {
-    PageSizeTenthMM(B.ZRPBindPageSize, &BL, &BW);
+    PageSizeTenthMM(job, B.ZRPBindPageSize, &BL, &BW);
     Convert(B.ZRPBindPageSize);
-    OutputVQJLCommandforPBindNormal(B.ZRPBindPageSize, "PBBP");
+    OutputVQJLCommandforPBindNormal(job, B.ZRPBindPageSize, "PBBP");
   }
 
   // Cut length and width, and the image shift that centres the cut.
   long long CL = 0, CW = 0, shift = 0;
   const bool trimmingOff = Is(B.ZRPBindTrimming, "OFF");
   if (*B.ZRPBindCutPageSize) {
-    PageSizeTenthMM(B.ZRPBindCutPageSize, &CL, &CW);
+    PageSizeTenthMM(job, B.ZRPBindCutPageSize, &CL, &CW);
     long long d = BW - CW;
     shift = (d + (d & 1)) / 2;
     Convert(B.ZRPBindCutPageSize);
@@ -272,7 +268,7 @@ void OutputVQJLCommandforPerfectBind(int, char*[]) {
     CL = BL;
     CW = BW;
   }
-  OutputVQJLCommandforPBindNormal(B.ZRPBindCutPageSize, "PBTP");
+  OutputVQJLCommandforPBindNormal(job, B.ZRPBindCutPageSize, "PBTP");
 
   if (!trimmingOff) {
     const bool fore = *B.ZRPBindCutPositionFore != '\0';
@@ -280,57 +276,57 @@ void OutputVQJLCommandforPerfectBind(int, char*[]) {
     if (fore) {
       long long n = CutPositionValue(B.ZRPBindCutPositionFore);
       BW -= 10 * n;
-      WriteNumber("PBTW", BW);
+      WriteNumber(job, "PBTW", BW);
       shift = 5 * n;
     }
     if (top) {
       long long m = CutPositionValue(B.ZRPBindCutPositionTop);
       BL -= 20 * m;
-      WriteNumber("PBTH", BL);
+      WriteNumber(job, "PBTH", BL);
     } else if (fore) {
-      WriteNumber("PBTH", BL);
+      WriteNumber(job, "PBTH", BL);
     } else {
-      WriteNumber("PBTW", CW);
-      WriteNumber("PBTH", CL);
+      WriteNumber(job, "PBTW", CW);
+      WriteNumber(job, "PBTH", CL);
     }
     if (B.minimumCut == 0) {
       const bool right = Is(position, "RIGHT");
-      WriteNumber("ISXO", right ? shift : -shift);
-      WriteNumber("ISXT", right ? -shift : shift);
+      WriteNumber(job, "ISXO", right ? shift : -shift);
+      WriteNumber(job, "ISXT", right ? -shift : shift);
     }
   }
 
-  OutputVQJLCommandforPBindDigital(B.ZRPBindCutPageAdjustmentFore, 1, "PBAW", position, 0);
-  OutputVQJLCommandforPBindDigital(B.ZRPBindCutPageAdjustmentTB, 1, "PBAH", position, 0);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindCutPageAdjustmentFore, 1, "PBAW", position, 0);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindCutPageAdjustmentTB, 1, "PBAH", position, 0);
   if (Is(position, "RIGHT")) {
-    OutputVQJLCommandforPBindDigital(B.ZRPBindRotationAdjustTop, 1, "PBAB", position, 0);
-    OutputVQJLCommandforPBindDigital(B.ZRPBindRotationAdjustBot, 1, "PBAT", position, 0);
+    OutputVQJLCommandforPBindDigital(job, B.ZRPBindRotationAdjustTop, 1, "PBAB", position, 0);
+    OutputVQJLCommandforPBindDigital(job, B.ZRPBindRotationAdjustBot, 1, "PBAT", position, 0);
   } else {
-    OutputVQJLCommandforPBindDigital(B.ZRPBindRotationAdjustTop, 1, "PBAT", position, 0);
-    OutputVQJLCommandforPBindDigital(B.ZRPBindRotationAdjustBot, 1, "PBAB", position, 0);
+    OutputVQJLCommandforPBindDigital(job, B.ZRPBindRotationAdjustTop, 1, "PBAT", position, 0);
+    OutputVQJLCommandforPBindDigital(job, B.ZRPBindRotationAdjustBot, 1, "PBAB", position, 0);
   }
-  OutputVQJLCommandforPBindDigital(B.ZRPBindRotationAdjustFore, 1, "PBAF", position, 1);
-  OutputVQJLCommandforPBindDigital(B.ZRPBindCoverAdjustX, 1, "PBAX", position, 1);
-  OutputVQJLCommandforPBindDigital(B.ZRPBindCoverAdjustY, 1, "PBAY", position, 2);
-  OutputVQJLCommandforPBindDigital(B.ZRPBindCutPositionAdjustmentTB, 1, "PBAV", position, 1);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindRotationAdjustFore, 1, "PBAF", position, 1);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindCoverAdjustX, 1, "PBAX", position, 1);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindCoverAdjustY, 1, "PBAY", position, 2);
+  OutputVQJLCommandforPBindDigital(job, B.ZRPBindCutPositionAdjustmentTB, 1, "PBAV", position, 1);
 
   if (*B.ZRPBindCoverPageSize) {
     if (Is(B.ZRPBindCoverPageSize, "DL")) Set(B.ZRPBindCoverPageSize, "Tabloid");
     Convert(B.ZRPBindCoverPageSize);
-    OutputVQJLCommandforPBindNormal(B.ZRPBindCoverPageSize, "PBCP");
+    OutputVQJLCommandforPBindNormal(job, B.ZRPBindCoverPageSize, "PBCP");
   }
   if (*B.ZRPBindCoverMediaType) {
     Convert(B.ZRPBindCoverMediaType);
-    OutputVQJLCommandforPBindNormal(B.ZRPBindCoverMediaType, "PBCQ");
+    OutputVQJLCommandforPBindNormal(job, B.ZRPBindCoverMediaType, "PBCQ");
   }
   if (*B.ZRPBindCoverMediaColor) {
     Convert(B.ZRPBindCoverMediaColor);
-    OutputVQJLCommandforPBindNormal(B.ZRPBindCoverMediaColor, "PBCC");
+    OutputVQJLCommandforPBindNormal(job, B.ZRPBindCoverMediaColor, "PBCC");
     // A colour without a tray names no tray: no tray line.
     if (*B.ZRPBindCoverPaperTray) {
       Convert(B.ZRPBindCoverPaperTray);
-      OutputVQJLCommandforPBindNormal(B.ZRPBindCoverPaperTray, "PBCT");
+      OutputVQJLCommandforPBindNormal(job, B.ZRPBindCoverPaperTray, "PBCT");
     }
   }
-  YWfputs("@PJL SET JOBATTR=\"@PBCI=OFF\"\n", FilterOut());
+  YWfputs(job, "@PJL SET JOBATTR=\"@PBCI=OFF\"\n", job.out);
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+struct FilterJob;
+
 // One row of the binding value table: PPD choice keyword -> printer keyword.
 struct PBindParamRow {
   const char* ppdValue;
@@ -16,17 +18,17 @@ extern const int PerfectBindParamNum;  // 77
 
 // Zero-fills the binding record, reads its ticket table and normalises the
 // position, direction, trimming, cut positions and minimum-cut flag.
-int PBindGetTicketFromPDE(int argc, char* argv[]);
+int PBindGetTicketFromPDE(FilterJob& job);
 
 // Writes the binding lines; nothing when the position is empty or "OFF".
-void OutputVQJLCommandforPerfectBind(int argc, char* argv[]);
+void OutputVQJLCommandforPerfectBind(FilterJob& job);
 
 // "@PJL SET JOBATTR=\"@<name>=<text>\"\n".
-void OutputVQJLCommandforPBindNormal(const char* text, const char* name);
+void OutputVQJLCommandforPBindNormal(FilterJob& job, const char* text, const char* name);
 // When text is non-empty: "@PJL SET JOBATTR=\"@<name>=<n>\"\n" with n the
 // text's leading integer times factor, negated by the sign rule: 0 never,
 // 1 when the position is "RIGHT", 2 when it is "TOP" or "LEFT".
-void OutputVQJLCommandforPBindDigital(const char* text, int factor, const char* name,
+void OutputVQJLCommandforPBindDigital(FilterJob& job, const char* text, int factor, const char* name,
                                       const char* position, int signRule);
 
 // Looks a PPD choice keyword up in the value table and copies the printer

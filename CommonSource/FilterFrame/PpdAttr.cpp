@@ -1,62 +1,76 @@
 // PPD access of the prefilters.
 #include "CommonSource/FilterFrame/PpdAttr.h"
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-static ppd_file_t* gPPD = nullptr;
-static bool gPPDTried = false;
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
+
+namespace {
 
 // The PPD must be a regular file: it is opened without blocking (a FIFO in
-// its place would block the open for ever) and refused, with an "ERROR: "
-// line, when it is anything else; the job then runs as without a PPD.
-static ppd_file_t* OpenRegularPPD(const char* path) {
+// its place would block the open for ever) and refused when it is anything
+// else. Null with a "DEBUG: " line when it will not open.
+ppd_file_t* OpenRegularPPD(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return nullptr;  // a missing PPD: a PPD without attributes
+  if (fd < 0) {
+    FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s: %s", path, ppdErrorString(PPD_FILE_OPEN_ERROR),
+                  strerror(errno));
+    return nullptr;
+  }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    fprintf(stderr, "ERROR: PPD file \"%s\" is not a regular file\n", path);
+    FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s: not a regular file", path,
+                  ppdErrorString(PPD_FILE_OPEN_ERROR));
     close(fd);
     return nullptr;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   cups_file_t* fp = cupsFileOpenFd(fd, "r");
   if (!fp) {
+    FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s", path, ppdErrorString(PPD_FILE_OPEN_ERROR));
     close(fd);
     return nullptr;
   }
-  ppd_file_t* ppd = ppdOpen2(fp);  // null for a broken file
-  cupsFileClose(fp);                // closes fd
+  ppd_file_t* ppd = ppdOpen2(fp);
+  cupsFileClose(fp);  // closes fd
+  if (!ppd) {
+    int line = 0;
+    const ppd_status_t status = ppdLastError(&line);
+    FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s on line %d", path, ppdErrorString(status), line);
+  }
   return ppd;
 }
 
-ppd_file_t* FilterPPD() {
-  if (!gPPDTried) {
-    gPPDTried = true;
-    const char* path = getenv("PPD");
-    if (path && *path) gPPD = OpenRegularPPD(path);
+}  // namespace
+
+void OpenFilterPPD(FilterJob& job) {
+  CloseFilterPPD(job);
+  const char* path = getenv("PPD");
+  if (!path || !*path) {
+    FilterMessage(FilterMessageLevel::Debug, "No PPD file: the variable PPD is not set");
+    return;
   }
-  return gPPD;
+  job.ppd = OpenRegularPPD(path);
 }
 
-void CloseFilterPPD() {
-  if (gPPD) ppdClose(gPPD);
-  gPPD = nullptr;
-  gPPDTried = false;
+void CloseFilterPPD(FilterJob& job) {
+  if (job.ppd) ppdClose(job.ppd);
+  job.ppd = nullptr;
 }
 
-ppd_attr_t* ppdFindAttr_ALT(ppd_file_t* ppd, const char* name, const char* /*spec*/) {
+ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* /*spec*/) {
+  const ppd_file_t* ppd = job.ppd;
   if (!ppd || !name || !ppd->attrs) return nullptr;
   // An edition may ask for exact names; the usual lookup takes the name as
   // a prefix.
-  const bool exact = CurrentEdition().exactAttributeNames;
+  const bool exact = job.edition.exactAttributeNames;
   size_t n = strlen(name);
   for (int i = 0; i < ppd->num_attrs; ++i) {
     ppd_attr_t* a = ppd->attrs[i];
@@ -65,7 +79,7 @@ ppd_attr_t* ppdFindAttr_ALT(ppd_file_t* ppd, const char* name, const char* /*spe
   return nullptr;
 }
 
-const char* FilterPPDAttrValue(const char* name) {
-  ppd_attr_t* a = ppdFindAttr_ALT(FilterPPD(), name, nullptr);
+const char* FilterPPDAttrValue(const FilterJob& job, const char* name) {
+  ppd_attr_t* a = ppdFindAttr_ALT(job, name, nullptr);
   return a ? a->value : nullptr;
 }

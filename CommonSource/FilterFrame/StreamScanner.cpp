@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
@@ -96,10 +96,6 @@ std::string PageLabel(const char* p, size_t n) {
   return std::string(p + b, e - b);
 }
 
-// The page-end names the job defines before its pages (read by the
-// watermark writer through JobPageEndDefinitions()).
-JobPageEndNames gJobNames;
-
 // Whether a delimiter of PostScript (or the line's end) follows at q.
 bool NameEndsAt(const char* q, const char* end) {
   if (q == end) return true;
@@ -113,11 +109,13 @@ bool NameEndsAt(const char* q, const char* end) {
 }
 
 // Reads the job's prolog and setup for the definitions of "ep", "pgsave",
-// "endp" and "pm": their literal names in the job's code. A comment, a
-// string (which may run over several lines) and a hexadecimal or ASCII85
-// string define nothing, whatever they hold.
+// "endp" and "pm" (into the job's FilterJob::pageEndNames, which the
+// watermark writer reads): their literal names in the job's code. A
+// comment, a string (which may run over several lines) and a hexadecimal or
+// ASCII85 string define nothing, whatever they hold.
 class DefinitionReader {
  public:
+  explicit DefinitionReader(JobPageEndNames* names) : names_(names) {}
   void Line(const char* p, size_t n) {
     for (size_t k = 0; k < n; ++k) {
       const char c = p[k];
@@ -161,12 +159,13 @@ class DefinitionReader {
     auto is = [&](const char* w, size_t len) {
       return static_cast<size_t>(end - name) >= len && memcmp(name, w, len) == 0 && NameEndsAt(name + len, end);
     };
-    if (is("ep", 2)) gJobNames.ep = true;
-    else if (is("pgsave", 6)) gJobNames.pgsave = true;
-    else if (is("endp", 4)) gJobNames.endp = true;
-    else if (is("pm", 2)) gJobNames.pm = true;
+    if (is("ep", 2)) names_->ep = true;
+    else if (is("pgsave", 6)) names_->pgsave = true;
+    else if (is("endp", 4)) names_->endp = true;
+    else if (is("pm", 2)) names_->pm = true;
   }
 
+  JobPageEndNames* names_;
   int stringDepth_ = 0;
   bool inHexString_ = false;
   bool inASCII85_ = false;
@@ -178,6 +177,7 @@ class DefinitionReader {
 constexpr size_t kNameSearchLimit = size_t(4) << 20;
 
 struct CopyConfig {
+  FilterJob* job = nullptr;      // whose hooks answer and through whose output routines it writes
   FILE* out = nullptr;
   bool plainWrites = false;      // writes without the output routines (no pending hook output, no job copy)
   bool honourCancel = true;      // stop at a page end on SIGTERM
@@ -200,7 +200,7 @@ struct CopyConfig {
   bool reversed = false;         // CUPS's chain wrote the pages last to first
 };
 
-bool PageLogAllowed();
+bool PageLogAllowed(const ScannerProfile& s);
 
 // Bit masks of the CR and LF bytes among the 64 bytes at p, one per
 // instruction set; the copy picks the widest the processor has.
@@ -263,9 +263,9 @@ Isa BestIsa() {
 class LineCopier {
  public:
   explicit LineCopier(const CopyConfig& c)
-      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {
-    logPages_ = c_.reportPages && PageLogAllowed();
-    gJobNames = JobPageEndNames();
+      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]), definitions_(&c.job->pageEndNames) {
+    logPages_ = c_.reportPages && PageLogAllowed(*c_.profile);
+    c_.job->pageEndNames = JobPageEndNames();
   }
   ~LineCopier() {
     if (hold_) fclose(hold_);
@@ -317,6 +317,8 @@ class LineCopier {
 
  int readErrno() const { return readErrno_; }
   bool writeFailed() const { return writeFailed_ || ferror(c_.out); }
+  // Why the first failed write failed (EIO when it did not say).
+  int writeErrno() const { return writeErrno_ ? writeErrno_ : EIO; }
 
  private:
   // After one read (or the last line) is handled: its page lines go out
@@ -329,7 +331,7 @@ class LineCopier {
     if (!pageLog_.empty() && fflush(out) != 0) pageLog_.clear();
     if (ferror(out) || ferror(c_.out)) {
       pageLog_.clear();
-      writeFailed_ = true;
+      WriteFailed();
       return false;
     }
     FlushPageLog();  // before waiting for more of the job
@@ -355,10 +357,14 @@ class LineCopier {
 
   void Write(const char* p, size_t n) {
     if (n == 0) return;
-    if (c_.plainWrites)
-      fwrite(p, 1, n, c_.out);
-    else
-      YWfwrite(p, 1, n, c_.out);
+    const size_t written = c_.plainWrites ? fwrite(p, 1, n, c_.out) : YWfwrite(*c_.job, p, 1, n, c_.out);
+    if (written < n) WriteFailed();
+  }
+
+  // A write failed: the cause is kept for the error line.
+  void WriteFailed() {
+    if (!writeErrno_) writeErrno_ = errno;
+    writeFailed_ = true;
   }
 
   // Writes the held-back bytes in front of buf_[x]: a finished carry first,
@@ -414,9 +420,9 @@ class LineCopier {
   void Event(int code, size_t limit) {
     if (code == 0 || !c_.hooks) return;
     flushLimit_ = limit;
-    SetPendingOutput(&LineCopier::FlushThunk, this);
-    OutputPSCommandFromFilter(code, page_, c_.out);
-    SetPendingOutput(nullptr, nullptr);
+    SetPendingOutput(*c_.job, &LineCopier::FlushThunk, this);
+    OutputPSCommandFromFilter(*c_.job, code, page_, c_.out);
+    SetPendingOutput(*c_.job, nullptr, nullptr);
   }
 
   // Ends the piece that began in the carry: its bytes now come first among
@@ -673,7 +679,7 @@ class LineCopier {
   // `at`: the position in buf_ before which everything belongs to the hold.
   void CloseNames(size_t at) {
     namesOpen_ = false;
-    cupsForm_ = JobFormOfNames(gJobNames) == JobForm::Cups;
+    cupsForm_ = JobFormOfNames(c_.job->pageEndNames) == JobForm::Cups;
     if (prologHeld_) {
       FlushTo(at);
       prologHeld_ = false;
@@ -767,7 +773,7 @@ class LineCopier {
 
   void ReleaseHold(int event) {
     c_.out = realOut_;
-    if (event && c_.hooks) OutputPSCommandFromFilter(event, page_, c_.out);
+    if (event && c_.hooks) OutputPSCommandFromFilter(*c_.job, event, page_, c_.out);
     if (fflush(hold_) != 0 || fseek(hold_, 0, SEEK_SET) != 0) writeFailed_ = true;
     std::unique_ptr<char[]> chunk(new char[kLineBufferSize]);
     size_t n;
@@ -825,13 +831,14 @@ class LineCopier {
   std::string pageLog_;
   int readErrno_ = 0;
   bool writeFailed_ = false;
+  int writeErrno_ = 0;
 
   // Decomposition state.
   int resolution_ = 0;
   bool resolutionWritten_ = false;
 };
 
-void PutPJL(const char* line) { YWfputs(line, FilterOut()); }
+void PutPJL(FilterJob& job, const char* line) { YWfputs(job, line, job.out); }
 
 bool ContainsAll(const std::string& s, std::initializer_list<const char*> words) {
   for (const char* w : words)
@@ -840,6 +847,7 @@ bool ContainsAll(const std::string& s, std::initializer_list<const char*> words)
 }
 
 void LineCopier::Decompose(const char* p, size_t len) {
+  FilterJob& job = *c_.job;
   std::string line(p, len);
   if (len >= 15 && memcmp(p, "%%BeginFeature:", 15) == 0) {
     std::vector<std::string> tokens;
@@ -850,11 +858,11 @@ void LineCopier::Decompose(const char* p, size_t len) {
       while (k < line.size() && line[k] != ' ' && line[k] != '\t') ++k;
       if (k > start) tokens.push_back(line.substr(start, k - start));
     }
-    const char* firstLine = CurrentEdition().decompFirstFeatureLine;
+    const char* firstLine = job.edition.decompFirstFeatureLine;
     if (firstLine && !resolutionWritten_) {
       // An edition with its own resolution line: written once, at the job's
       // first feature line (whatever it holds).
-      PutPJL(firstLine);
+      PutPJL(job, firstLine);
       resolutionWritten_ = true;
     }
     if (tokens.size() < 3) return;
@@ -862,32 +870,32 @@ void LineCopier::Decompose(const char* p, size_t len) {
     const std::string& choice = tokens[2];
     if (firstLine) {
       // Such an edition has no output-mode or halftone rules.
-      if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(keyword.c_str(), choice.c_str()))
-        PutPJL(pjl);
+      if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(job.edition, keyword.c_str(), choice.c_str()))
+        PutPJL(job, pjl);
       return;
     }
     if (keyword == "*ZROutputMode") {
       if (choice == "600x600") resolution_ = 600;
       if (choice == "1200x1200") resolution_ = 1200;
     }
-    const char* color = FilterPPDAttrValue("ColorDevice");
+    const char* color = FilterPPDAttrValue(job, "ColorDevice");
     if (color && strcmp(color, "False") == 0 && keyword == "*ZRHalftone") {
       const char* v = choice == "Fineness" ? "64" : choice == "Gradation" ? "66" : nullptr;
       if (v) {
         for (const char* a : {"TTRC", "GTRC", "ITRC", "TSCR", "GSCR", "ISCR"}) {
           std::string l = std::string("@PJL SET JOBATTR=\"@") + a + "=" + v + "\"\n";
-          PutPJL(l.c_str());
+          PutPJL(job, l.c_str());
         }
       }
     }
     if (!resolutionWritten_ && (resolution_ == 600 || resolution_ == 1200)) {
-      PutPJL(resolution_ == 600 ? "@PJL SET RESOLUTION=600\n" : "@PJL SET RESOLUTION=1200\n");
-      PutPJL("@PJL SET BITSPERPIXEL=1\n");
-      PutPJL("@PJL SET JOBATTR=\"@DRDM=RASTER\"\n");
+      PutPJL(job, resolution_ == 600 ? "@PJL SET RESOLUTION=600\n" : "@PJL SET RESOLUTION=1200\n");
+      PutPJL(job, "@PJL SET BITSPERPIXEL=1\n");
+      PutPJL(job, "@PJL SET JOBATTR=\"@DRDM=RASTER\"\n");
       resolutionWritten_ = true;
     }
-    if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(keyword.c_str(), choice.c_str()))
-      PutPJL(pjl);
+    if (const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(job.edition, keyword.c_str(), choice.c_str()))
+      PutPJL(job, pjl);
     return;
   }
   if (!ContainsAll(line, {"TSCR", "GSCR", "ISCR", "TTRC", "GTRC", "ITRC"}) &&
@@ -909,18 +917,18 @@ void LineCopier::Decompose(const char* p, size_t len) {
     char name[8];
     PJLSafeText(line.substr(pos - 5, 4).c_str(), name, sizeof name);
     std::string l = std::string("@PJL SET JOBATTR=\"@") + name + "=" + value + "\"\n";
-    PutPJL(l.c_str());
+    PutPJL(job, l.c_str());
   }
 }
 
 // Reports how a copy ended; false when it failed (read or write error).
 bool ReportCopy(const LineCopier& copier, const char* what) {
   if (copier.readErrno()) {
-    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(copier.readErrno()));
+    FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", strerror(copier.readErrno()));
     return false;
   }
   if (copier.writeFailed()) {
-    fprintf(stderr, "ERROR: Unable to write %s\n", what);
+    FilterMessage(FilterMessageLevel::Error, "Unable to write %s: %s", what, strerror(copier.writeErrno()));
     return false;
   }
   return true;
@@ -929,40 +937,32 @@ bool ReportCopy(const LineCopier& copier, const char* what) {
 // Whether CUPS's pstops wrote the pages last to first, decided as pstops
 // decides it: the job's "OutputOrder" option (any letter case), else the
 // PPD's DefaultOutputOrder.
-bool ChainReversesPages(int argc, char* argv[]) {
-  cups_option_t* options = nullptr;
-  const int n = argc > 5 && argv[5] ? cupsParseOptions(argv[5], 0, &options) : 0;
-  const char* order = cupsGetOption("OutputOrder", n, options);
-  bool reversed = order && strcasecmp(order, "Reverse") == 0;
-  cupsFreeOptions(n, options);
-  if (!order) {
-    ppd_file_t* ppd = FilterPPD();
-    ppd_attr_t* a = ppd ? ppdFindAttr(ppd, "DefaultOutputOrder", nullptr) : nullptr;
-    reversed = a && a->value && strcasecmp(a->value, "Reverse") == 0;
-  }
-  return reversed;
+bool ChainReversesPages(const FilterJob& job) {
+  if (const char* order = job.options.Get("OutputOrder")) return strcasecmp(order, "Reverse") == 0;
+  ppd_attr_t* a = job.ppd ? ppdFindAttr(job.ppd, "DefaultOutputOrder", nullptr) : nullptr;
+  return a && a->value && strcasecmp(a->value, "Reverse") == 0;
 }
 
 // What the copy of this job needs besides its bytes: the copies its page
 // lines carry (those CUPS's chain left to the printer, where the job says)
 // and what the watermark asks of the stream.
-CopyConfig JobCopyConfig(int argc, char* argv[], const JobInput& job) {
-  const ScannerProfile& s = CurrentEdition().scanner;
+CopyConfig JobCopyConfig(FilterJob& job) {
+  const ScannerProfile& s = job.edition.scanner;
   CopyConfig c;
+  c.job = &job;
   c.profile = &s;
   c.cancelBeforeLine = s.cancelBeforeLine;
   c.emptyJobNoEot = s.emptyJobNoEot;
-  c.pageCopies = job.chainCopies > 0 ? job.chainCopies : PageLogCopies(argv);
-  if (CurrentEdition().modules->WatermarkOutputPSCommandFromFilter) {
-    c.holdPrologForForm = WatermarkPrologDependsOnForm();
-    c.markFirstPages = WatermarkMarksFirstPages();
-    c.reversed = c.markFirstPages && ChainReversesPages(argc, argv);
+  c.pageCopies = job.input.chainCopies > 0 ? job.input.chainCopies : PageLogCopies(job);
+  if (job.edition.modules->WatermarkOutputPSCommandFromFilter) {
+    c.holdPrologForForm = WatermarkPrologDependsOnForm(job);
+    c.markFirstPages = WatermarkMarksFirstPages(job);
+    c.reversed = c.markFirstPages && ChainReversesPages(job);
   }
   return c;
 }
 
-bool PageLogAllowed() {
-  const ScannerProfile& s = CurrentEdition().scanner;
+bool PageLogAllowed(const ScannerProfile& s) {
   if (!s.pageLogNeedsModernSystem) return true;
   int version = 0;
   return Gestalt_ALT(0x73797376u /* 'sysv' */, &version) == 0 && version > 0x106F;
@@ -972,43 +972,31 @@ bool PageLogAllowed() {
 
 void SetLineScanWidthForTesting(int bits) { gScanWidthLimit = bits; }
 
-const JobPageEndNames& JobPageEndDefinitions() { return gJobNames; }
-
-void SetJobPageEndNamesForTesting(const JobPageEndNames& names) { gJobNames = names; }
-
 JobForm JobFormOfNames(const JobPageEndNames& n) {
   return (n.ep && n.pgsave) || (n.endp && n.pm) ? JobForm::Dialog : JobForm::Cups;
 }
 
-int PageLogCopies(char* argv[]) {
-  const bool haveCopies = argv && argv[0] && argv[1] && argv[2] && argv[3];
-  return CopiesArgument(haveCopies ? argv[4] : nullptr);
-}
+int PageLogCopies(const FilterJob& job) { return CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr); }
 
-void OutputPSCommandFromFilter(int event, int page, FILE* out) {
-  const FilterModules* m = CurrentEdition().modules;
+void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out) {
+  const FilterModules* m = job.edition.modules;
   if (!m) return;
-  if (m->WatermarkOutputPSCommandFromFilter) m->WatermarkOutputPSCommandFromFilter(event, page, out);
-  if (m->FeaturesOutputPSCommandFromFilter) m->FeaturesOutputPSCommandFromFilter(event, page, out);
+  if (m->WatermarkOutputPSCommandFromFilter) m->WatermarkOutputPSCommandFromFilter(job, event, page, out);
+  if (m->FeaturesOutputPSCommandFromFilter) m->FeaturesOutputPSCommandFromFilter(job, event, page, out);
 }
 
-void OutputPageLogCommand(int page, char* argv[]) {
-  if (!PageLogAllowed()) return;
-  char line[64];
-  int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, PageLogCopies(argv));
-  if (n < 0 || static_cast<size_t>(n) >= sizeof line) return;
-  fflush(stderr);
-  ssize_t w;
-  do w = write(STDERR_FILENO, line, static_cast<size_t>(n));
-  while (w < 0 && errno == EINTR);
-}
-
-const char* GetThePJLCommandfromKeywordsandMarkedValue(const char* keyword, const char* choice) {
+const char* GetThePJLCommandfromKeywordsandMarkedValue(const FilterEdition& e, const char* keyword,
+                                                        const char* choice) {
   if (!keyword || !choice || keyword[0] != '*') return nullptr;
-  const FilterEdition& e = CurrentEdition();
+  const char* name = keyword + 1;
+  // The name without the printer line's prefix, for the rows of printer keywords.
+  const char* prefix = e.featureKeywordPrefix ? e.featureKeywordPrefix : "";
+  const size_t prefixLength = strlen(prefix);
+  const char* unprefixed = strncmp(name, prefix, prefixLength) == 0 ? name + prefixLength : nullptr;
   for (size_t i = 0; i < e.featureTableCount; ++i) {
     const FeaturePJLRow& r = e.featureTable[i];
-    if (strcmp(keyword + 1, r.keyword) == 0 && strcmp(choice, r.choice) == 0) return r.pjl;
+    const char* wanted = r.standardKeyword ? name : unprefixed;
+    if (wanted && strcmp(wanted, r.keyword) == 0 && strcmp(choice, r.choice) == 0) return r.pjl;
   }
   return nullptr;
 }
@@ -1025,25 +1013,25 @@ char* GetSubString(const char* text, int first, int last) {
   return s;
 }
 
-int OutputPSStream(int argc, char* argv[], JobInput& job) {
-  CopyConfig c = JobCopyConfig(argc, argv, job);
-  const ScannerProfile& s = CurrentEdition().scanner;
-  c.out = FilterOut();
+int OutputPSStream(FilterJob& job) {
+  CopyConfig c = JobCopyConfig(job);
+  const ScannerProfile& s = job.edition.scanner;
+  c.out = job.out;
   c.eotUnlessPresent = s.eotUnlessPresent;
   c.eotAfterCancel = s.eotAfterCancel;
   LineCopier copier(c);
-  copier.Run(job.fd, job.ahead);
+  copier.Run(job.input.fd, job.input.ahead);
   // A broken pipe is reported by its own status, without an error line.
   if (copier.writeFailed() && CancelJobForPipe) return 1;
   return ReportCopy(copier, "print data") ? 1 : 0;
 }
 
-int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInput& job) {
+int OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job) {
   char tempPath[255];
   int tfd = cupsTempFd(tempPath, sizeof tempPath);
   FILE* temp = tfd >= 0 ? fdopen(tfd, "w+b") : nullptr;
   if (!temp) {
-    fprintf(stderr, "ERROR: Unable to create temporary file: %s\n", strerror(errno));
+    FilterMessage(FilterMessageLevel::Error, "Unable to create temporary file: %s", strerror(errno));
     if (tfd >= 0) {
       close(tfd);
       unlink(tempPath);
@@ -1055,7 +1043,7 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInp
   // First pass: the job into the staging file, the features' PJL lines to
   // the printer. Only what goes to the printer goes to the job copy, and no
   // page is reported yet: pages are reported as the second pass sends them.
-  const CopyConfig plan = JobCopyConfig(argc, argv, job);
+  const CopyConfig plan = JobCopyConfig(job);
   CopyConfig first = plan;
   first.out = temp;
   first.plainWrites = true;
@@ -1066,11 +1054,11 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInp
   bool staged;
   {
     LineCopier copier(first);
-    finished = copier.Run(job.fd, job.ahead);
+    finished = copier.Run(job.input.fd, job.input.ahead);
     staged = ReportCopy(copier, "temporary file");
   }
   if (staged && fflush(temp) != 0) {
-    fprintf(stderr, "ERROR: Unable to write temporary file: %s\n", strerror(errno));
+    FilterMessage(FilterMessageLevel::Error, "Unable to write temporary file: %s", strerror(errno));
     staged = false;
   }
 
@@ -1079,15 +1067,15 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInp
     // Second pass: what was staged (all of it, or up to the page end where a
     // SIGTERM stopped the staging) to the printer, through the output
     // routines, each page reported as it is sent.
-    OutputVQJLCommandFromArray(argc, argv, prtFmtTableEnterPS, numFmtTableEnterPS);
+    OutputVQJLCommandFromArray(job, prtFmtTableEnterPS, numFmtTableEnterPS);
     if (lseek(tfd, 0, SEEK_SET) == 0) {
       CopyConfig second = plan;
-      second.out = FilterOut();
+      second.out = job.out;
       second.hooks = false;
       second.holdPrologForForm = second.markFirstPages = false;
       second.honourCancel = finished;  // a SIGTERM during staging already cut the staged job
       second.writeEot = false;
-      second.reportPages = !CurrentEdition().decompNoPageLines;
+      second.reportPages = !job.edition.decompNoPageLines;
       LineCopier copier(second);
       copier.Run(tfd, std::string());
       sent = (copier.writeFailed() && CancelJobForPipe) || ReportCopy(copier, "print data");

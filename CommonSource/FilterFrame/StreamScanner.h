@@ -10,6 +10,9 @@
 
 #include "CommonSource/FilterFrame/JobInput.h"
 
+struct FilterEdition;
+struct FilterJob;
+
 constexpr int kLineBufferSize = 8192;
 constexpr int kLineLimit = 8065;
 
@@ -46,57 +49,57 @@ enum HookEvent {
 // - Where the watermark's prolog block depends on the form, the prolog is
 //   held back from "%%BeginProlog" until the form is known.
 
-// Direct mode: the job, its bytes read ahead first, to FilterOut(). Answers
-// 1 when the job was copied (also when cancelled), 0 when it could not be
-// read or written ("ERROR: " line on stderr).
-int OutputPSStream(int argc, char* argv[], JobInput& job);
+// Direct mode: the job's input, its bytes read ahead first, to its printer
+// stream. Answers 1 when the job was copied (also when cancelled), 0 when
+// it could not be read or written ("ERROR: " line on stderr, with the cause).
+int OutputPSStream(FilterJob& job);
 
 // Decomposition mode: stages the job in a temporary file (cupsTempFd) while
-// the job's "%%BeginFeature:" lines become PJL lines on FilterOut(), then
-// writes "@PJL ENTER LANGUAGE=POSTSCRIPT" and copies the staged job. Answers
-// 1 on success, 0 when the temporary file could not be made or the job
-// could not be read ("ERROR: " line on stderr).
-int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInput& job);
+// the job's "%%BeginFeature:" lines become PJL lines on the printer stream,
+// then writes "@PJL ENTER LANGUAGE=POSTSCRIPT" and copies the staged job.
+// Answers 1 on success, 0 when the temporary file could not be made or the
+// job could not be read or written ("ERROR: " line on stderr).
+int OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job);
 
 // The page-end procedures and save variables of the dialog system's
 // PostScript that the job defines: their literal names ("/ep", "/pgsave",
 // "/endp", "/pm") in the code of its prolog and setup, up to the first
 // "%%EndProlog", "%%EndSetup", "%%Page:" or page end (within the job's
 // first 4 MB), as far as the copy has read. A name in a comment or inside a
-// string defines nothing. Reset when a copy begins.
+// string defines nothing. Kept in the job (FilterJob::pageEndNames), reset
+// when a copy begins.
 struct JobPageEndNames {
   bool ep = false, pgsave = false, endp = false, pm = false;
 };
-const JobPageEndNames& JobPageEndDefinitions();
 
 // Which PostScript a job is: the dialog system's, whose prolog defines the
 // page end and its save variable ("ep" with "pgsave", or "endp" with "pm"),
 // or CUPS's (pdftops and pstops output, pages ending in showpage).
 enum class JobForm { Undecided, Dialog, Cups };
 JobForm JobFormOfNames(const JobPageEndNames& names);
-// Tests: the names as if a job had defined them.
-void SetJobPageEndNamesForTesting(const JobPageEndNames& names);
 
-// Lets the watermark writer and then the features writer answer an event.
-void OutputPSCommandFromFilter(int event, int page, FILE* out);
+// Lets the job's watermark writer and then its features writer answer an event.
+void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 
-// "PAGE:%d %d\n" with the page number and the copies (PageLogCopies) on
-// standard error, when the edition's profile says so for this system.
-// (The copy itself collects the page lines of one read of the job and
+// The copy reports each page as "PAGE:%d %d\n" with the page number and the
+// copies (PageLogCopies) on standard error, when the edition's profile says
+// so for this system: it collects the page lines of one read of the job and
 // writes them together, whole lines in one write, as soon as that read is
-// handled and before it waits for more input.)
-void OutputPageLogCommand(int page, char* argv[]);
-
+// handled and before it waits for more input.
+//
 // The copies argument (argument 4) read as a whole number of at least 1
 // (saturating), anything else 1: the copies of the page lines of a job that
 // does not say how many copies the printer must make ("%RBINumCopies:"). The
 // number is written, never the argument's text: a line end in it would add
 // a line that the printing system reads as a command of its own.
-int PageLogCopies(char* argv[]);
+int PageLogCopies(const FilterJob& job);
 
-// The PJL line of the first feature-table row whose "*"-prefixed keyword
-// equals `keyword` and whose choice equals `choice`, or null.
-const char* GetThePJLCommandfromKeywordsandMarkedValue(const char* keyword, const char* choice);
+// The PJL line of the edition's feature-table row (of its first
+// featureTableCount rows) for the "*"-prefixed keyword and the choice, or
+// null. A printer keyword is found under the edition's prefix
+// (featureKeywordPrefix): "*ZRBrightness" in an edition whose prefix is "ZR".
+const char* GetThePJLCommandfromKeywordsandMarkedValue(const FilterEdition& edition, const char* keyword,
+                                                        const char* choice);
 
 // Tests: limit the vector width of the line-end scan (0 = widest the
 // processor has; 512, 256, 128; 1 = byte by byte).

@@ -5,60 +5,25 @@
 #include <cstring>
 #include <vector>
 
-#include "CommonSource/FilterFrame/ClientAddress.h"
-#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 const CtrlSym ctrlSymTalbe[CtrlSymNum] = {{"%d", 0}, {"%c", 1}, {"%s", 2}};
 
-const char CTRLSym_ESC = 27;
-const char CTRLSym_PERCENTAGE = '%';
-const char CTRLSym_CR = 13;
-const char CTRLSym_LF = 10;
-const char CTRLSym_DOUBLE = '"';
-const char* const OptionNULLStr = nullptr;
+static const char* Text(const char* p) { return p ? p : ""; }
 
-static const char* Text(const void* p) { return p ? static_cast<const char*>(p) : ""; }
-
-int IntCampareFunc(const void* l, const void* r) {
-  return l && r && *static_cast<const int*>(l) == *static_cast<const int*>(r);
-}
-int IntNoEqualCampareFunc(const void* l, const void* r) {
-  return l && r && *static_cast<const int*>(l) != *static_cast<const int*>(r);
-}
-int StrEqualCampareFunc(const void* l, const void* r) { return strcmp(Text(l), Text(r)) == 0; }
-int StrContainCampareFunc(const void* l, const void* r) {
+int IntCampareFunc(int l, int r) { return l == r; }
+int IntNoEqualCampareFunc(int l, int r) { return l != r; }
+int StrEqualCampareFunc(const char* l, const char* r) { return strcmp(Text(l), Text(r)) == 0; }
+int StrContainCampareFunc(const char* l, const char* r) {
   return *Text(l) != '\0' && strstr(Text(l), Text(r)) != nullptr;
 }
-int StrNotContainCampareFunc(const void* l, const void* r) {
+int StrNotContainCampareFunc(const char* l, const char* r) {
   return *Text(l) == '\0' || strstr(Text(l), Text(r)) == nullptr;
 }
-int StrNoNULLCampareFunc(const void* l, const void*) { return *Text(l) != '\0'; }
-int StrIsNULLCampareFunc(const void* l, const void*) { return *Text(l) == '\0'; }
-
-void InitializeCmdParaTable(CmdParaTable* table, int count, const void* const* values) {
-  if (!table) return;
-  table->count = count;
-  table->values = values;
-}
-
-void InitializeComparationTable(ComparationTable* table, int count, const ComparationItem* items) {
-  if (!table) return;
-  table->count = count;
-  table->items = items;
-}
-
-int ConditionCompare(const ComparationTable* table) {
-  if (!table || !table->items) return 1;
-  for (int i = 0; i < table->count; ++i) {
-    const ComparationItem& it = table->items[i];
-    ResolveIfDeferred(it.left);
-    ResolveIfDeferred(it.right);
-    if (!it.func || !it.func(it.left, it.right)) return 0;
-  }
-  return 1;
-}
+int StrNoNULLCampareFunc(const char* l, const char*) { return *Text(l) != '\0'; }
+int StrIsNULLCampareFunc(const char* l, const char*) { return *Text(l) == '\0'; }
 
 static int DirectiveType(const char* p) {
   if (p[0] != '%') return -1;
@@ -74,25 +39,36 @@ const char* GetNextCtrlSym(const char* text) {
   return nullptr;
 }
 
-int getCtrlSym(const char* name, const void* value, char* out, int outSize) {
+int FormatDirectives(const char* format, FmtType* types, int max) {
+  static const FmtType kByType[] = {FmtType::Int, FmtType::Char, FmtType::Text};
+  int n = 0;
+  for (const char* p = GetNextCtrlSym(format); p; p = GetNextCtrlSym(p + 2)) {
+    if (n < max) types[n] = kByType[DirectiveType(p)];
+    ++n;
+  }
+  return n;
+}
+
+int getCtrlSym(const char* name, const FmtArg& value, char* out, int outSize) {
   if (!name || !out || outSize <= 0) return 0;
   out[0] = '\0';
-  if (!value) return 0;
   int type = DirectiveType(name);
   if (name[0] == '\0' || name[1] == '\0' || name[2] != '\0') type = -1;
   int n = 0;
   switch (type) {
     case 0:
-      n = snprintf(out, outSize, "%d", *static_cast<const int*>(value));
+      if (value.type != FmtType::Int) return 0;
+      n = snprintf(out, outSize, "%d", value.number);
       break;
     case 1:
-      if (outSize < 2 || *static_cast<const char*>(value) == '\0') return 0;
-      out[0] = *static_cast<const char*>(value);
+      if (value.type != FmtType::Char || outSize < 2 || value.character == '\0') return 0;
+      out[0] = value.character;
       out[1] = '\0';
       n = 1;
       break;
     case 2:
-      PJLSafeText(static_cast<const char*>(value), out, static_cast<size_t>(outSize));
+      if (value.type != FmtType::Text || !value.text) return 0;
+      PJLSafeText(value.text, out, static_cast<size_t>(outSize));
       n = static_cast<int>(strlen(out));
       break;
     default:
@@ -112,24 +88,25 @@ struct Piece {
 };
 
 // The edition's line buffer size (kFmtBufferSize unless it asks for more).
-int LineBufferSize() {
-  int n = CurrentEdition().templateLineSize;
+int LineBufferSize(const FilterJob& job) {
+  int n = job.edition.templateLineSize;
   if (n <= 0) return kFmtBufferSize;
   return n < kFmtWideBufferSize ? n : kFmtWideBufferSize;
 }
 }  // namespace
 
-int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, int outSize) {
+int BuildPrintComand(const FilterJob& job, const char* format, const FmtArg* values, int count, char* out,
+                     int outSize) {
   if (!out || outSize <= 0) return 0;
   out[0] = '\0';
   if (!format) return 0;
-  const int lineBuffer = LineBufferSize();
+  const int lineBuffer = LineBufferSize(job);
   char work[kFmtWideBufferSize];
   snprintf(work, static_cast<size_t>(lineBuffer), "%s", format);
 
   // Split into pieces: plain text + expanded directive, then the tail.
   std::vector<Piece> pieces(1);
-  int count = 0;
+  int built = 0;
   int index = 0;
   bool complete = true;
   const char* pos = work;
@@ -140,20 +117,19 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
       tail = pos;
       break;
     }
-    if (static_cast<size_t>(count) == pieces.size()) pieces.emplace_back();
-    Piece& p = pieces[count];
+    if (static_cast<size_t>(built) == pieces.size()) pieces.emplace_back();
+    Piece& p = pieces[built];
     p.plain = pos;
     p.plainLen = static_cast<int>(d - pos);
     char name[3] = {d[0], d[1], '\0'};
-    const void* value = (para && para->values && index < para->count) ? para->values[index] : nullptr;
-    ResolveIfDeferred(value);
+    const FmtArg value = values && index < count ? values[index] : FmtArg();
     p.valueLen = getCtrlSym(name, value, p.value, lineBuffer);
     p.isText = d[1] == 's';
     if (p.valueLen == 0) {
       complete = false;  // the line ends before this segment
       break;
     }
-    ++count;
+    ++built;
     ++index;
     pos = d + 2;
     if (*pos == '\0') {
@@ -165,13 +141,13 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
 
   int limit = outSize - 1 < lineBuffer - 1 ? outSize - 1 : lineBuffer - 1;
   int total = tailLen;
-  for (int i = 0; i < count; ++i) total += pieces[i].plainLen + pieces[i].valueLen;
+  for (int i = 0; i < built; ++i) total += pieces[i].plainLen + pieces[i].valueLen;
 
   // Too long: shorten the text values (longest first) on a character
   // boundary, so the frame of the line (closing quote, line end) stays whole.
   while (total > limit) {
     int longest = -1;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < built; ++i)
       if (pieces[i].isText && pieces[i].valueLen > 0 &&
           (longest < 0 || pieces[i].valueLen > pieces[longest].valueLen))
         longest = i;
@@ -179,7 +155,7 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
     Piece& p = pieces[longest];
     int want = p.valueLen - (total - limit);
     if (want < 0) want = 0;
-    int keep = PrinterTextPrefixLength(p.value, p.valueLen, want);
+    int keep = PrinterTextPrefixLength(job, p.value, p.valueLen, want);
     total -= p.valueLen - keep;
     p.valueLen = keep;
     p.value[keep] = '\0';
@@ -192,7 +168,7 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
     memcpy(out + o, s, static_cast<size_t>(n));
     o += n;
   };
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < built; ++i) {
     append(pieces[i].plain, pieces[i].plainLen);
     append(pieces[i].value, pieces[i].valueLen);
   }
@@ -201,50 +177,41 @@ int BuildPrintComand(const char* format, const CmdParaTable* para, char* out, in
   return complete ? 1 : 0;
 }
 
-std::string FitPJLLine(const std::string& head, const char* value, const std::string& tail) {
+std::string FitPJLLine(const FilterJob& job, const std::string& head, const char* value, const std::string& tail) {
   if (!value) value = "";
   int room = kFmtLineMax - static_cast<int>(head.size() + tail.size());
   if (room < 0) room = 0;
-  int keep = PrinterTextPrefixLength(value, static_cast<int>(strlen(value)), room);
+  int keep = PrinterTextPrefixLength(job, value, static_cast<int>(strlen(value)), room);
   return head + std::string(value, static_cast<size_t>(keep)) + tail;
 }
 
-int OutputVQJLCommandFromArray(int, char*[], const FmtTableItem* table, int count) {
+int OutputVQJLCommandFromArray(FilterJob& job, const FmtTableItem* table, int count) {
   if (!table) return 1;
   char line[kFmtWideBufferSize];
+  FmtArg values[kFmtValuesMax];
   for (int i = 0; i < count; ++i) {
-    if (!ConditionCompare(table[i].cond)) continue;
+    if (!ConditionCompare(job, table[i])) continue;
+    const int n = ReadRowValues(job, table[i], values);
     // A row that stopped at an empty value is left out whole: a begun line
     // without its closing quote and line end would run into the next one.
-    if (!BuildPrintComand(table[i].format, table[i].para, line, sizeof line)) continue;
-    YWfputs(line, FilterOut());
+    if (!BuildPrintComand(job, table[i].format, values, n, line, sizeof line)) continue;
+    YWfputs(job, line, job.out);
   }
   return 1;
 }
 
 // ---- Fixed tables -------------------------------------------------------------
 
-static const void* const cmdParaListVQJLHead[] = {&CTRLSym_ESC, &CTRLSym_PERCENTAGE};
-static const void* const cmdParaListVQJLJobMode[] = {&CTRLSym_CR, &CTRLSym_LF};
-static const void* const cmdParaListVQJLTrailer[] = {&CTRLSym_ESC, &CTRLSym_PERCENTAGE, &CTRLSym_CR,
-                                                     &CTRLSym_LF};
-static CmdParaTable cmdParaTableVQJLHead;
-static CmdParaTable cmdParaTableVQJLJobMode;
-static CmdParaTable cmdParaTableVQJLTrailer;
-
-FmtTableItem prtFmtTableVQJLHead[1] = {{"%c%c-12345X", &cmdParaTableVQJLHead, nullptr}};
+const FmtTableItem prtFmtTableVQJLHead[1] = {{"%c%c-12345X", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
 const int numFmtTableVQJLHead = 1;
-FmtTableItem prtFmtTableVQJLJobMode[1] = {{"@PJL JOB MODE=PRINTER%c%c", &cmdParaTableVQJLJobMode, nullptr}};
+const FmtTableItem prtFmtTableVQJLJobMode[1] = {{"@PJL JOB MODE=PRINTER%c%c", {CTRLSym_CR, CTRLSym_LF}}};
 const int numFmtTableVQJLJobMode = 1;
-FmtTableItem prtFmtTableVQJLTrailer[1] = {{"%c%c-12345X@PJL EOJ\n", &cmdParaTableVQJLTrailer, nullptr}};
+const FmtTableItem prtFmtTableVQJLTrailer[1] = {{"%c%c-12345X@PJL EOJ\n", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
 const int numFmtTableVQJLTrailer = 1;
-FmtTableItem prtFmtTableEnterPS[1] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n", nullptr, nullptr}};
+const FmtTableItem prtFmtTableEnterPS[1] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
 const int numFmtTableEnterPS = 1;
 
-void InializeDescriptionTable() {
-  InitializeCmdParaTable(&cmdParaTableVQJLHead, 2, cmdParaListVQJLHead);
-  InitializeCmdParaTable(&cmdParaTableVQJLJobMode, 2, cmdParaListVQJLJobMode);
-  InitializeCmdParaTable(&cmdParaTableVQJLTrailer, 4, cmdParaListVQJLTrailer);
-  const FilterModules* m = CurrentEdition().modules;
-  if (m && m->InializeDescriptionTableFromFilter) m->InializeDescriptionTableFromFilter();
+void InializeDescriptionTable(FilterJob& job) {
+  const FilterModules* m = job.edition.modules;
+  if (m && m->InializeDescriptionTableFromFilter) m->InializeDescriptionTableFromFilter(job);
 }

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
@@ -41,26 +40,26 @@ const char* const defaultUserName = "UnknownUser";
 
 static bool IsShiftJISLead(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 
-bool IsUTF8Printer() {
-  const char* attr = CurrentEdition().utf8PrinterAttribute;
+bool IsUTF8Printer(const FilterJob& job) {
+  const char* attr = job.edition.utf8PrinterAttribute;
   if (!attr) return false;
-  const char* v = FilterPPDAttrValue(attr);
+  const char* v = FilterPPDAttrValue(job, attr);
   return v && strcmp(v, "UTF-8") == 0;
 }
 
-static bool WholeTextMode() {
-  const FilterEdition& e = CurrentEdition();
+static bool WholeTextMode(const FilterJob& job) {
+  const FilterEdition& e = job.edition;
   return e.textMode == PrinterTextMode::WholeText && e.wholeText;
 }
 
 // The printer's encoding of a WholeText edition, and the user-name ranges
 // that go with it. The attribute is read anew for each text; the PPD is
 // opened once per job, so every text of a job gets the same answer.
-static Encoding WholeTextEncoding(const ValidateDataScale** userNameScale = nullptr) {
-  const TextEncodingRule& rule = *CurrentEdition().wholeText;
+static Encoding WholeTextEncoding(const FilterJob& job, const ValidateDataScale** userNameScale = nullptr) {
+  const TextEncodingRule& rule = *job.edition.wholeText;
   int encoding = rule.otherEncoding;
   const ValidateDataScale* scale = rule.otherUserNameScale;
-  if (const char* v = FilterPPDAttrValue(rule.attribute)) {
+  if (const char* v = FilterPPDAttrValue(job, rule.attribute)) {
     for (const TextEncodingName* n = rule.names; n && n->value; ++n)
       if (strcmp(v, n->value) == 0) {
         encoding = n->encoding;
@@ -71,13 +70,13 @@ static Encoding WholeTextEncoding(const ValidateDataScale** userNameScale = null
   return static_cast<Encoding>(encoding);
 }
 
-bool PrinterTextIsUTF8() {
-  if (WholeTextMode()) return WholeTextEncoding() == Encoding::UTF8;
-  return CurrentEdition().textMode == PrinterTextMode::UTF8 || IsUTF8Printer();
+bool PrinterTextIsUTF8(const FilterJob& job) {
+  if (WholeTextMode(job)) return WholeTextEncoding(job) == Encoding::UTF8;
+  return job.edition.textMode == PrinterTextMode::UTF8 || IsUTF8Printer(job);
 }
 
-static bool PrinterTextIsSingleByte() {
-  return WholeTextMode() && WholeTextEncoding() == Encoding::ISOLatin1;
+static bool PrinterTextIsSingleByte(const FilterJob& job) {
+  return WholeTextMode(job) && WholeTextEncoding(job) == Encoding::ISOLatin1;
 }
 
 char* CopyStringUpToByteCount(const char* text, int byteCount, Encoding encoding) {
@@ -110,11 +109,11 @@ char* CopyStringUpToByteCount(const char* text, int byteCount, Encoding encoding
   return strdup(best.c_str());
 }
 
-int PrinterTextPrefixLength(const char* text, int length, int maxBytes) {
+int PrinterTextPrefixLength(const FilterJob& job, const char* text, int length, int maxBytes) {
   if (!text || length <= 0 || maxBytes <= 0) return 0;
   if (maxBytes >= length) return length;
-  if (PrinterTextIsSingleByte()) return maxBytes;
-  if (PrinterTextIsUTF8())
+  if (PrinterTextIsSingleByte(job)) return maxBytes;
+  if (PrinterTextIsUTF8(job))
     return static_cast<int>(zor::text::UTF8PrefixLength(std::string_view(text, length), maxBytes));
   int i = 0;
   while (i < length) {
@@ -168,23 +167,23 @@ int UTF8PrefixForUnits(const char* utf8, int units) {
   return bytes;
 }
 
-void CopyPrinterTextPrefix(char* dest, int destSize, const char* src, int maxBytes) {
+void CopyPrinterTextPrefix(const FilterJob& job, char* dest, int destSize, const char* src, int maxBytes) {
   if (!dest || destSize <= 0) return;
   memset(dest, 0, static_cast<size_t>(destSize));
   if (!src) return;
   if (maxBytes > destSize - 1) maxBytes = destSize - 1;
-  int keep = PrinterTextPrefixLength(src, static_cast<int>(strlen(src)), maxBytes);
+  int keep = PrinterTextPrefixLength(job, src, static_cast<int>(strlen(src)), maxBytes);
   memcpy(dest, src, static_cast<size_t>(keep));
 }
 
 // Whole text at once: the destination keeps the text only when all of it
 // converts and fits with its terminating zero.
-static int ConvertWhole(const char* utf8, char* dest, int limit) {
+static int ConvertWhole(const FilterJob& job, const char* utf8, char* dest, int limit) {
   if (!dest || limit <= 0) return 0;
   memset(dest, 0, static_cast<size_t>(limit));
   if (!utf8) return 0;
   std::string out;
-  const Encoding enc = WholeTextEncoding();
+  const Encoding enc = WholeTextEncoding(job);
   if (enc == Encoding::UTF8) {
     if (!zor::text::IsValidUTF8(utf8)) return 0;
     out = utf8;
@@ -196,9 +195,9 @@ static int ConvertWhole(const char* utf8, char* dest, int limit) {
   return static_cast<int>(out.size());
 }
 
-int ConvertUTF8ToEncoding(const char* utf8, char* dest, int limit) {
-  if (WholeTextMode()) return ConvertWhole(utf8, dest, limit);
-  return ConvertWalk(utf8, dest, limit, CurrentEdition().textMode == PrinterTextMode::UTF8);
+int ConvertUTF8ToEncoding(const FilterJob& job, const char* utf8, char* dest, int limit) {
+  if (WholeTextMode(job)) return ConvertWhole(job, utf8, dest, limit);
+  return ConvertWalk(utf8, dest, limit, job.edition.textMode == PrinterTextMode::UTF8);
 }
 
 int ConvertUTF8ToEncodingForUTF8(const char* utf8, char* dest, int limit) {
@@ -229,10 +228,10 @@ int ValidateDada(const char* text, const ValidateDataScale* scale) {
   return 1;
 }
 
-int IsAllSpace(const char* text) {
+int IsAllSpace(const FilterJob& job, const char* text) {
   if (!text) return 1;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  const bool utf8 = PrinterTextIsUTF8();
+  const bool utf8 = PrinterTextIsUTF8(job);
   while (*p) {
     if (*p == ' ') {
       ++p;
@@ -251,8 +250,10 @@ int IsAllSpace(const char* text) {
 // "UnknownUser"; a name of 256 or more UTF-16 units keeps its first 255; the
 // login part is the first 32 units of a longer name. Every cut keeps whole
 // characters (a surrogate pair counts two units and is never split).
-static void InvalidateStdUserNameForUTF8() {
-  if (StdUserName[0] == '\0' || IsAllSpace(StdUserName) ||
+static void InvalidateStdUserNameForUTF8(FilterJob& job) {
+  char (&StdUserName)[kStdUserNameUTF8Size + 1] = job.StdUserName;
+  char (&StdJBAUserName)[kStdJBAUserNameUTF8Size + 1] = job.StdJBAUserName;
+  if (StdUserName[0] == '\0' || IsAllSpace(job, StdUserName) ||
       !ValidateDada(StdUserName, &userNameValidateDataScaleForUTF8)) {
     snprintf(StdUserName, sizeof StdUserName, "%s", defaultUserName);
     snprintf(StdJBAUserName, sizeof StdJBAUserName, "%s", defaultUserName);
@@ -270,25 +271,27 @@ static void InvalidateStdUserNameForUTF8() {
   }
 }
 
-void ConvertStdUserName(const char* user) {
-  if (IsUTF8Printer()) {
-    ConvertUTF8ToEncodingForUTF8(user, StdUserName, kStdUserNameUTF8Size);
-    CopyPrinterTextPrefix(StdJBAUserName, sizeof StdJBAUserName, StdUserName, kStdJBAUserNameUTF8Size);
+void ConvertStdUserName(FilterJob& job, const char* user) {
+  if (IsUTF8Printer(job)) {
+    ConvertUTF8ToEncodingForUTF8(user, job.StdUserName, kStdUserNameUTF8Size);
+    CopyPrinterTextPrefix(job, job.StdJBAUserName, sizeof job.StdJBAUserName, job.StdUserName,
+                          kStdJBAUserNameUTF8Size);
   } else {
-    ConvertUTF8ToEncoding(user, StdUserName, kStdNameSize);
-    CopyPrinterTextPrefix(StdJBAUserName, sizeof StdJBAUserName, StdUserName, kStdJBAUserNameSize);
+    ConvertUTF8ToEncoding(job, user, job.StdUserName, kStdNameSize);
+    CopyPrinterTextPrefix(job, job.StdJBAUserName, sizeof job.StdJBAUserName, job.StdUserName,
+                          kStdJBAUserNameSize);
   }
 }
 
-void InvalidateStdUserName() {
-  const FilterEdition& e = CurrentEdition();
-  if (IsUTF8Printer()) {
-    InvalidateStdUserNameForUTF8();
+void InvalidateStdUserName(FilterJob& job) {
+  if (IsUTF8Printer(job)) {
+    InvalidateStdUserNameForUTF8(job);
     return;
   }
-  const ValidateDataScale* scale = e.userNameScale;
-  if (WholeTextMode()) WholeTextEncoding(&scale);
-  if (StdUserName[0] == '\0' || !ValidateDada(StdUserName, scale) || IsAllSpace(StdUserName)) {
+  const ValidateDataScale* scale = job.edition.userNameScale;
+  if (WholeTextMode(job)) WholeTextEncoding(job, &scale);
+  char (&StdUserName)[kStdUserNameUTF8Size + 1] = job.StdUserName;
+  if (StdUserName[0] == '\0' || !ValidateDada(StdUserName, scale) || IsAllSpace(job, StdUserName)) {
     memset(StdUserName, 0, sizeof StdUserName);
     snprintf(StdUserName, sizeof StdUserName, "%s", defaultUserName);
   }
@@ -314,14 +317,10 @@ static int NameUnitWidth(char16_t u) { return ((u >> 8) & 0x11) ? 2 : 1; }
 
 // The product type's value (option <prefix>PrintTypeProductTypeTicketKey):
 // false when the option is absent.
-static bool ProductType(int argc, char* argv[], int* type) {
-  if (argc < 6 || !argv || !argv[5]) return false;
-  cups_option_t* options = nullptr;
-  int count = cupsParseOptions(argv[5], 0, &options);
-  std::string key = std::string(CurrentEdition().keyPrefix) + "PrintTypeProductTypeTicketKey";
-  const char* value = FindOption(key.c_str(), count, options);
+static bool ProductType(const FilterJob& job, int* type) {
+  const std::string key = std::string(job.edition.keyPrefix) + "PrintTypeProductTypeTicketKey";
+  const char* value = job.options.Find(key.c_str());
   if (value) *type = LeadingInt(value);
-  cupsFreeOptions(count, options);
   return value != nullptr;
 }
 
@@ -335,11 +334,13 @@ static void CutAt(char (&text)[kStdNameSize + 1], int keep) {
 // both are cut to its limit in UTF-16 units (whole characters), and the
 // print-type name is validated (the UTF-8 ranges for type 3, the general
 // ranges otherwise; an invalid name is emptied).
-static void InvalidateStdDocumentNameForUTF8Printer(int argc, char* argv[]) {
-  const FilterEdition& e = CurrentEdition();
+static void InvalidateStdDocumentNameForUTF8Printer(FilterJob& job) {
+  const FilterEdition& e = job.edition;
+  char (&StdDocumentName)[kStdNameSize + 1] = job.StdDocumentName;
+  char (&PTStdDocumentName)[kStdNameSize + 1] = job.PTStdDocumentName;
   int type = 0;
   const ValidateDataScale* scale = e.docuNameScale;
-  if (ProductType(argc, argv, &type)) {
+  if (ProductType(job, &type)) {
     int n = type == 2 ? e.docNameLimitProduct02 : type == 3 ? e.docNameLimitProduct03 : e.docNameLimitOther;
     CutAt(StdDocumentName, UTF8PrefixForUnits(StdDocumentName, n));
     if (type == 3) scale = &docuNameValidateDataScaleForProduct03UTF8;
@@ -351,34 +352,36 @@ static void InvalidateStdDocumentNameForUTF8Printer(int argc, char* argv[]) {
 // The edition's byte cut of the document name (FilterEdition::docNameByteLimit):
 // the longest beginning of whole characters; a name that does not read back
 // in the printer's encoding becomes empty.
-void InvalidateStdDocumentName() {
-  const int limit = CurrentEdition().docNameByteLimit;
-  if (limit <= 0 || strlen(StdDocumentName) <= static_cast<size_t>(limit)) return;
-  const Encoding enc = WholeTextMode()       ? WholeTextEncoding()
-                       : PrinterTextIsUTF8() ? Encoding::UTF8
-                                             : Encoding::ShiftJISX0213;
-  char* prefix = CopyStringUpToByteCount(StdDocumentName, limit, enc);
+void InvalidateStdDocumentName(FilterJob& job) {
+  const int limit = job.edition.docNameByteLimit;
+  if (limit <= 0 || strlen(job.StdDocumentName) <= static_cast<size_t>(limit)) return;
+  const Encoding enc = WholeTextMode(job)       ? WholeTextEncoding(job)
+                       : PrinterTextIsUTF8(job) ? Encoding::UTF8
+                                                : Encoding::ShiftJISX0213;
+  char* prefix = CopyStringUpToByteCount(job.StdDocumentName, limit, enc);
   const size_t keep = prefix ? strlen(prefix) : 0;
   free(prefix);
-  CutAt(StdDocumentName, static_cast<int>(keep));
+  CutAt(job.StdDocumentName, static_cast<int>(keep));
 }
 
-void ConvertStdDocumentName(const char* title) {
-  if (IsUTF8Printer()) {
-    ConvertUTF8ToEncodingForUTF8(title, StdDocumentName, kStdNameSize);
+void ConvertStdDocumentName(FilterJob& job, const char* title) {
+  if (IsUTF8Printer(job)) {
+    ConvertUTF8ToEncodingForUTF8(title, job.StdDocumentName, kStdNameSize);
   } else {
-    ConvertUTF8ToEncoding(title, StdDocumentName, kStdNameSize);
+    ConvertUTF8ToEncoding(job, title, job.StdDocumentName, kStdNameSize);
   }
-  InvalidateStdDocumentName();
+  InvalidateStdDocumentName(job);
 }
 
 // An edition with a byte cut: product types 2 and 3 take the name only when
 // it fits their limit whole and is valid; others, or no product type, take
 // the name as it is.
-static void InvalidateStdDocumentNameByBytes(int argc, char* argv[]) {
-  const FilterEdition& e = CurrentEdition();
+static void InvalidateStdDocumentNameByBytes(FilterJob& job) {
+  const FilterEdition& e = job.edition;
+  char (&StdDocumentName)[kStdNameSize + 1] = job.StdDocumentName;
+  char (&PTStdDocumentName)[kStdNameSize + 1] = job.PTStdDocumentName;
   int type = 0;
-  if (ProductType(argc, argv, &type) && (type == 2 || type == 3)) {
+  if (ProductType(job, &type) && (type == 2 || type == 3)) {
     const int n = type == 2 ? e.docNameLimitProduct02 : e.docNameLimitProduct03;
     const ValidateDataScale* scale = type == 2 ? e.docuNameScaleProduct02 : e.docuNameScaleProduct03;
     if (strlen(StdDocumentName) <= static_cast<size_t>(n) && ValidateDada(StdDocumentName, scale))
@@ -388,19 +391,21 @@ static void InvalidateStdDocumentNameByBytes(int argc, char* argv[]) {
   memcpy(PTStdDocumentName, StdDocumentName, sizeof PTStdDocumentName);
 }
 
-void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
-  const FilterEdition& e = CurrentEdition();
+void InvalidateStdDocumentNameForProductType(FilterJob& job) {
+  const FilterEdition& e = job.edition;
+  char (&StdDocumentName)[kStdNameSize + 1] = job.StdDocumentName;
+  char (&PTStdDocumentName)[kStdNameSize + 1] = job.PTStdDocumentName;
   memset(PTStdDocumentName, 0, sizeof PTStdDocumentName);
-  if (IsUTF8Printer()) {
-    InvalidateStdDocumentNameForUTF8Printer(argc, argv);
+  if (IsUTF8Printer(job)) {
+    InvalidateStdDocumentNameForUTF8Printer(job);
     return;
   }
   if (e.docNameByteLimit > 0) {
-    InvalidateStdDocumentNameByBytes(argc, argv);
+    InvalidateStdDocumentNameByBytes(job);
     return;
   }
   int type = 0;
-  if (!ProductType(argc, argv, &type)) return;  // no product type: no print-type document name
+  if (!ProductType(job, &type)) return;  // no product type: no print-type document name
 
   int n = type == 2 ? e.docNameLimitProduct02 : type == 3 ? e.docNameLimitProduct03 : e.docNameLimitOther;
   if (n > kStdNameSize) n = kStdNameSize;
@@ -424,21 +429,21 @@ void InvalidateStdDocumentNameForProductType(int argc, char* argv[]) {
       for (char16_t u : units) {
         total += NameUnitWidth(u);
         if (total == n) {
-          CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n));
+          CutAt(StdDocumentName, PrinterTextPrefixLength(job, StdDocumentName, len, n));
           break;
         }
         if (total == n + 1) {
-          CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n - 1));
+          CutAt(StdDocumentName, PrinterTextPrefixLength(job, StdDocumentName, len, n - 1));
           break;
         }
       }
     } else {
       // A name that does not read back: cut it on a character boundary.
-      CutAt(StdDocumentName, PrinterTextPrefixLength(StdDocumentName, len, n));
+      CutAt(StdDocumentName, PrinterTextPrefixLength(job, StdDocumentName, len, n));
     }
   }
   len = static_cast<int>(strlen(StdDocumentName));
-  const int keep = PrinterTextPrefixLength(StdDocumentName, len, n);
+  const int keep = PrinterTextPrefixLength(job, StdDocumentName, len, n);
   memcpy(PTStdDocumentName, StdDocumentName, static_cast<size_t>(keep));
   PTStdDocumentName[keep] = '\0';
 

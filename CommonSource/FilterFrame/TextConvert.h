@@ -24,17 +24,18 @@ extern const char* const defaultUserName;  // "UnknownUser"
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 
+struct FilterJob;
+
 // The value of the job option named exactly key (case-sensitive, unlike
 // cupsGetOption, which would take "Number-Up" for "number-up"); null when
-// absent. The ticket readers (TicketTables.h) and the product-type read
-// below look options up through it.
+// absent. The job's options are looked up through it (JobOptions::Find).
 const char* FindOption(const char* key, int n, cups_option_t* o);
 
-// Converts UTF-8 into the edition's printer encoding (Shift-JIS: per character into
+// Converts UTF-8 into the job's printer encoding (Shift-JIS: per character into
 // Shift-JIS X0213; a character without representation is dropped, the last
 // character may be cut). The destination is zero-filled (limit bytes) and
 // holds at most limit - 1 bytes. Answers the length, 0 for invalid UTF-8.
-int ConvertUTF8ToEncoding(const char* utf8, char* dest, int limit);
+int ConvertUTF8ToEncoding(const FilterJob& job, const char* utf8, char* dest, int limit);
 // (A WholeText edition converts the whole text at once into the printer's
 // encoding: the text, or nothing when it does not fit or a character has no
 // representation.)
@@ -46,20 +47,21 @@ int ValidateDada(const char* text, const ValidateDataScale* scale);
 // 1 when the text is only ASCII blanks and full-width blanks (0x81 0x40,
 // or U+3000 when the printer's texts are UTF-8);
 // 1 for the empty text.
-int IsAllSpace(const char* text);
+int IsAllSpace(const FilterJob& job, const char* text);
 
-// The user argument into StdUserName (the printer's encoding, or UTF-8 up to
-// 765 bytes for a UTF-8 printer) and its login part into StdJBAUserName
-// (first 32 bytes, or 96 for a UTF-8 printer), cut on character boundaries.
-void ConvertStdUserName(const char* user);
+// The user argument into the job's StdUserName (the printer's encoding, or
+// UTF-8 up to 765 bytes for a UTF-8 printer) and its login part into
+// StdJBAUserName (first 32 bytes, or 96 for a UTF-8 printer), cut on
+// character boundaries.
+void ConvertStdUserName(FilterJob& job, const char* user);
 // StdUserName: empty, invalid or all-blank -> "UnknownUser". A UTF-8
 // printer: see InvalidateStdUserNameForUTF8 in TextConvert.cpp.
-void InvalidateStdUserName();
+void InvalidateStdUserName(FilterJob& job);
 // The title into StdDocumentName (UTF-8 for a UTF-8 printer).
-void ConvertStdDocumentName(const char* title);
+void ConvertStdDocumentName(FilterJob& job, const char* title);
 // The edition's byte cut of StdDocumentName (FilterEdition::docNameByteLimit),
 // done by ConvertStdDocumentName.
-void InvalidateStdDocumentName();
+void InvalidateStdDocumentName(FilterJob& job);
 // A newly allocated (malloc) copy of the longest beginning of whole
 // characters of text, read in `encoding`, that takes at most byteCount
 // bytes in it; the whole text when it is not longer; "" when the text does
@@ -67,19 +69,19 @@ void InvalidateStdDocumentName();
 char* CopyStringUpToByteCount(const char* text, int byteCount, zor::text::Encoding encoding);
 // Fits StdDocumentName to the product type (option
 // <prefix>PrintTypeProductTypeTicketKey) and fills PTStdDocumentName.
-void InvalidateStdDocumentNameForProductType(int argc, char* argv[]);
+void InvalidateStdDocumentNameForProductType(FilterJob& job);
 
 // Length of the longest beginning of text (at most maxBytes) that ends on a
-// character boundary of the edition's printer encoding.
-int PrinterTextPrefixLength(const char* text, int length, int maxBytes);
+// character boundary of the job's printer encoding.
+int PrinterTextPrefixLength(const FilterJob& job, const char* text, int length, int maxBytes);
 // Copies the longest such beginning of src (at most maxBytes) into dest.
-void CopyPrinterTextPrefix(char* dest, int destSize, const char* src, int maxBytes);
+void CopyPrinterTextPrefix(const FilterJob& job, char* dest, int destSize, const char* src, int maxBytes);
 // Bytes of the longest beginning of a UTF-8 text that holds at most `units`
 // UTF-16 units of whole characters (0 for invalid UTF-8).
 int UTF8PrefixForUnits(const char* utf8, int units);
 
 // Whether the PPD makes the printer a UTF-8 printer
 // (FilterEdition::utf8PrinterAttribute is "UTF-8"); false without a PPD.
-bool IsUTF8Printer();
+bool IsUTF8Printer(const FilterJob& job);
 // Whether the printer's texts are UTF-8 (a UTF-8 edition or printer).
-bool PrinterTextIsUTF8();
+bool PrinterTextIsUTF8(const FilterJob& job);

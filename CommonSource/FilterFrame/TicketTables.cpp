@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
-#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/text/Text.h"
@@ -23,7 +23,7 @@ std::string BoundedValue(const char* value) {
 }
 
 // Decodes escapes and converts into the destination (zero-filled first).
-void DecodeAndConvert(const char* value, char* dest, int size, bool keepUTF8) {
+void DecodeAndConvert(const FilterJob& job, const char* value, char* dest, int size, bool keepUTF8) {
   std::memset(dest, 0, static_cast<size_t>(size));
   std::string work = BoundedValue(value);
   std::vector<char> buf(work.begin(), work.end());
@@ -32,7 +32,7 @@ void DecodeAndConvert(const char* value, char* dest, int size, bool keepUTF8) {
   if (keepUTF8) {
     ConvertUTF8ToEncodingForUTF8(buf.data(), dest, size);
   } else {
-    ConvertUTF8ToEncoding(buf.data(), dest, size);
+    ConvertUTF8ToEncoding(job, buf.data(), dest, size);
   }
 }
 
@@ -45,16 +45,16 @@ long long SaturatingProduct(int a, int b) {
   return p;
 }
 
-int NumberUpText(int n, cups_option_t* o, void* dest, int size, bool forComment) {
+int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
   std::string text;
-  const char* nup = FindOption("number-up", n, o);
+  const char* nup = job.options.Find("number-up");
   if (nup) {
     text = (forComment ? "" : "N") + BoundedValue(nup);
   } else {
-    const char* rows = FindOption("com.apple.print.PrintSettings.PMLayoutRows..n.", n, o);
-    const char* cols = FindOption("com.apple.print.PrintSettings.PMLayoutColumns..n.", n, o);
+    const char* rows = job.options.Find("com.apple.print.PrintSettings.PMLayoutRows..n.");
+    const char* cols = job.options.Find("com.apple.print.PrintSettings.PMLayoutColumns..n.");
     // A missing factor counts as one row or column.
     int r = rows ? ParseLeadingInt(rows) : 1;
     int c = cols ? ParseLeadingInt(cols) : 1;
@@ -68,7 +68,7 @@ int NumberUpText(int n, cups_option_t* o, void* dest, int size, bool forComment)
   std::vector<char> buf(text.begin(), text.end());
   buf.push_back('\0');
   numstrtochar(buf.data(), buf.size());
-  ConvertUTF8ToEncoding(buf.data(), out, size);
+  ConvertUTF8ToEncoding(job, buf.data(), out, size);
   return nup != nullptr;
 }
 
@@ -79,8 +79,6 @@ bool IsTextReader(TicketReader r) {
 }
 
 }  // namespace
-
-
 
 int ParseLeadingInt(const char* text) {
   if (!text) return 0;
@@ -103,17 +101,17 @@ int ParseLeadingInt(const char* text) {
   return static_cast<int>(v);
 }
 
-int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int size) {
+int GetTicketInteger(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(int))) return 0;
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   int value = v ? ParseLeadingInt(v) : -1;
   std::memcpy(dest, &value, sizeof value);
   return v != nullptr;
 }
 
-int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int size) {
+int GetTicketFloat(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(float))) return 0;
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   float value = -1.0f;
   if (v) {
     // Parsed by hand so the locale's decimal mark never matters.
@@ -150,77 +148,70 @@ int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int siz
   return v != nullptr;
 }
 
-int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int size) {
+int GetTicketString(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size <= 0) return 0;
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   if (!v) return 0;
   std::string s = BoundedValue(v);
-  ConvertUTF8ToEncoding(s.c_str(), out, size);
+  ConvertUTF8ToEncoding(job, s.c_str(), out, size);
   return 1;
 }
 
-int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, void* dest,
-                                      int size) {
+int GetTicketStringConvertedToPrtLang(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   if (!v) {
     std::memset(dest, 0, static_cast<size_t>(size));
     return 0;
   }
-  DecodeAndConvert(v, static_cast<char*>(dest), size, false);
+  DecodeAndConvert(job, v, static_cast<char*>(dest), size, false);
   return 1;
 }
 
-int GetTicketStringConvertedToPrtLangForUTF8(const char* key, int n, cups_option_t* o,
-                                             void* dest, int size) {
+int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   if (!v) {
     std::memset(dest, 0, static_cast<size_t>(size));
     return 0;
   }
-  DecodeAndConvert(v, static_cast<char*>(dest), size, true);
+  DecodeAndConvert(job, v, static_cast<char*>(dest), size, true);
   return 1;
 }
 
-int CheckTicketKey(const char* key, int n, cups_option_t* o, void* dest, int size) {
+int CheckTicketKey(const FilterJob& job, const char* key, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(int))) return 0;
-  const char* v = FindOption(key, n, o);
+  const char* v = job.options.Find(key);
   int absent = v ? 0 : 1;
   std::memcpy(dest, &absent, sizeof absent);
   return v != nullptr;
 }
 
-int GetNumberUpTicketString(const char*, int n, cups_option_t* o, void* dest, int size) {
+int GetNumberUpTicketString(const FilterJob& job, const char*, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(n, o, dest, size, false);
+  return NumberUpText(job, dest, size, false);
 }
 
-int GetNumberUpTicketStringForComment(const char*, int n, cups_option_t* o, void* dest,
-                                      int size) {
+int GetNumberUpTicketStringForComment(const FilterJob& job, const char*, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(n, o, dest, size, true);
+  return NumberUpText(job, dest, size, true);
 }
 
-const char* TicketKeyPrefix() {
-  const char* p = CurrentEdition().keyPrefix;
+const char* TicketKeyPrefix(const FilterJob& job) {
+  const char* p = job.edition.keyPrefix;
   return p ? p : "";
 }
 
-int GetTicketFromArray(int argc, char* argv[], const TicketDataItem* table, int rows) {
-  cups_option_t* options = nullptr;
-  int n = 0;
-  if (argc > 5 && argv && argv[5]) n = cupsParseOptions(argv[5], 0, &options);
+int GetTicketFromArray(FilterJob& job, const TicketDataItem* table, int rows) {
   std::string key;
   for (int i = 0; i < rows; ++i) {
     const TicketDataItem& row = table[i];
     if (!row.reader || !row.dest || !row.key) continue;
-    key = row.scope == kPanelKey ? std::string(TicketKeyPrefix()) + row.key : row.key;
-    row.reader(key.c_str(), n, options, row.dest, row.size);
+    key = row.scope == kPanelKey ? std::string(TicketKeyPrefix(job)) + row.key : row.key;
+    row.reader(job, key.c_str(), row.dest(job), row.size);
   }
-  cupsFreeOptions(n, options);
   return 1;
 }
 
@@ -232,20 +223,10 @@ void DropPJLUnsafeBytes(char* text, size_t size) {
   text[size - 1] = '\0';
 }
 
-void DropPJLUnsafeBytesInTable(const TicketDataItem* table, int rows) {
+void DropPJLUnsafeBytesInTable(FilterJob& job, const TicketDataItem* table, int rows) {
   for (int i = 0; i < rows; ++i) {
     if (table[i].dest && table[i].size > 0 && IsTextReader(table[i].reader)) {
-      DropPJLUnsafeBytes(static_cast<char*>(table[i].dest), static_cast<size_t>(table[i].size));
+      DropPJLUnsafeBytes(static_cast<char*>(table[i].dest(job)), static_cast<size_t>(table[i].size));
     }
   }
 }
-
-// The running edition's tables: the one state that the module readers here,
-// in OptionTables.cpp and in the comment and binding modules share.
-namespace {
-const EditionTickets kNoTickets = {};
-const EditionTickets* gTickets = &kNoTickets;
-}  // namespace
-
-const EditionTickets& CurrentTickets() { return *gTickets; }
-void SetCurrentTickets(const EditionTickets& tickets) { gTickets = &tickets; }

@@ -1,8 +1,9 @@
 // Job-option readers and ticket tables.
 //
 // A ticket table declares, one row per key, which job option fills which
-// field of a module's option record, how big that field is and which reader
-// converts the option text. Reading the tables once per job fills every
+// field of the job record (a module's option record or a per-job text), how
+// big that field is and which reader converts the option text. Reading the
+// tables once per job, from the options the job parsed once, fills every
 // record; the writers then only look at the records.
 //
 // Keys of the dialog plug-ins carry the edition's print-settings prefix
@@ -18,45 +19,48 @@
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "platform/cups/Cups.h"
 
+struct FilterJob;
+
 enum TicketKeyScope { kJobKey = 0, kPanelKey = 1 };
 
-// A reader: full key, the parsed options, destination and its size. Answers
-// 1 when the key was present, 0 when not (the table walk ignores it).
-typedef int (*TicketReader)(const char *key, int numOptions, cups_option_t *options,
-                            void *dest, int size);
+// A reader: the job (its options, its printer's text rules), full key,
+// destination and its size. Answers 1 when the key was present, 0 when not
+// (the table walk ignores it).
+typedef int (*TicketReader)(const FilterJob &job, const char *key, void *dest, int size);
+
+// Where a row's value goes: a field of the job record.
+typedef void *(*TicketField)(FilterJob &job);
+#define JOB_FIELD(field) [](FilterJob &job) -> void * { return &job.field; }
 
 struct TicketDataItem {
   TicketKeyScope scope;
   const char *key;
-  void *dest;
+  TicketField dest;
   int size;
   TicketReader reader;
 };
 
 // ---- Readers ----------------------------------------------------------------
 
-// (FindOption, the exact lookup of one job option, is TextConvert.h's.)
+// (The options are looked up exactly: JobOptions::Find.)
 
 // Integer: the value's leading decimal number (blanks and a sign allowed),
 // saturating at INT_MIN/INT_MAX; 0 when there is no number; -1 when absent.
-int GetTicketInteger(const char *key, int n, cups_option_t *o, void *dest, int size);
+int GetTicketInteger(const FilterJob &job, const char *key, void *dest, int size);
 // Float: the value as a decimal fraction, limited to +-kTicketFloatLimit;
 // 0.0 when it is no finite number; -1.0 when absent.
-int GetTicketFloat(const char *key, int n, cups_option_t *o, void *dest, int size);
+int GetTicketFloat(const FilterJob &job, const char *key, void *dest, int size);
 // Text converted to the printer's encoding, without escape decoding.
-int GetTicketString(const char *key, int n, cups_option_t *o, void *dest, int size);
+int GetTicketString(const FilterJob &job, const char *key, void *dest, int size);
 // Text: escapes decoded (numstrtochar), then converted.
-int GetTicketStringConvertedToPrtLang(const char *key, int n, cups_option_t *o, void *dest,
-                                      int size);
+int GetTicketStringConvertedToPrtLang(const FilterJob &job, const char *key, void *dest, int size);
 // Text: escapes decoded, kept in UTF-8 (cut on a character boundary).
-int GetTicketStringConvertedToPrtLangForUTF8(const char *key, int n, cups_option_t *o,
-                                             void *dest, int size);
+int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *key, void *dest, int size);
 // Absence flag: 1 when the key is absent, 0 when present.
-int CheckTicketKey(const char *key, int n, cups_option_t *o, void *dest, int size);
+int CheckTicketKey(const FilterJob &job, const char *key, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
-int GetNumberUpTicketString(const char *key, int n, cups_option_t *o, void *dest, int size);
-int GetNumberUpTicketStringForComment(const char *key, int n, cups_option_t *o, void *dest,
-                                      int size);
+int GetNumberUpTicketString(const FilterJob &job, const char *key, void *dest, int size);
+int GetNumberUpTicketStringForComment(const FilterJob &job, const char *key, void *dest, int size);
 
 constexpr float kTicketFloatLimit = 1000000.0f;
 // Longest option value a text reader takes (longer values are cut here).
@@ -64,19 +68,19 @@ constexpr size_t kTicketValueLimit = 1023;
 
 // ---- Table walks --------------------------------------------------------------
 
-// Parses the options text (argv[5]) and runs every row's reader in row order.
-// Always answers 1; a missing options argument reads every key as absent.
-int GetTicketFromArray(int argc, char *argv[], const TicketDataItem *table, int rows);
+// Runs every row's reader in row order on the job's options. Always answers
+// 1; a missing options argument reads every key as absent.
+int GetTicketFromArray(FilterJob &job, const TicketDataItem *table, int rows);
 
-// The print-settings prefix of kPanelKey rows: the current edition's.
-const char *TicketKeyPrefix();
+// The print-settings prefix of kPanelKey rows: the job's edition's.
+const char *TicketKeyPrefix(const FilterJob &job);
 
 // Job-derived text bound for a PJL line, cleaned in place with PJLSafeText
 // (YWOutput.h): control bytes and double quotes dropped. Done right after
 // reading, so a row's non-empty test sees the text the row will write.
 void DropPJLUnsafeBytes(char *text, size_t size);
 // The same for every text field a table fills.
-void DropPJLUnsafeBytesInTable(const TicketDataItem *table, int rows);
+void DropPJLUnsafeBytesInTable(FilterJob &job, const TicketDataItem *table, int rows);
 
 // Integer of a text as the integer reader reads it (saturating, 0 when none).
 int ParseLeadingInt(const char *text);
@@ -88,7 +92,8 @@ struct TicketTableRef {
   int count;
 };
 
-// One edition's ticket tables, read by GetTicketFromPDE in this order.
+// One edition's ticket tables, read by GetTicketFromPDE in this order (the
+// job's set: FilterJob::tickets).
 struct EditionTickets {
   TicketTableRef printType;    // PrintTypeticketData
   TicketTableRef jbaCommon;    // JBAticketDataCommon (user settings)
@@ -116,23 +121,19 @@ TicketTableRef TableRef(const std::vector<TicketDataItem> &rows);
 // The print-type table's UTF-8 twin.
 TicketTableRef PrintTypeTicketsForUTF8();
 
-// The tables the module readers use (the running edition's; empty before one is set).
-const EditionTickets &CurrentTickets();
-void SetCurrentTickets(const EditionTickets &tickets);
-
-// Module readers (arguments of main). Each reads its table(s); the perfect-
+// Module readers. Each reads its table(s) of the job's set; the perfect-
 // binding and comment readers zero their record first and complete it after.
-int PrintTypeGetTicketFromPDE(int argc, char *argv[]);
-int JBAGetTicketFromPDE(int argc, char *argv[]);
-int FeaturesGetTicketFromPDE(int argc, char *argv[]);
-int WatermarkGetTicketFromPDE(int argc, char *argv[]);
-int PBindGetTicketFromPDE(int argc, char *argv[]);     // PerfectBinding.cpp
-int CommentGetTicketFromPDE(int argc, char *argv[]);   // JobInfo.cpp
-int SpecialPageGetTicketFromPDE(int argc, char *argv[]);
+int PrintTypeGetTicketFromPDE(FilterJob &job);
+int JBAGetTicketFromPDE(FilterJob &job);
+int FeaturesGetTicketFromPDE(FilterJob &job);
+int WatermarkGetTicketFromPDE(FilterJob &job);
+int PBindGetTicketFromPDE(FilterJob &job);     // PerfectBinding.cpp
+int CommentGetTicketFromPDE(FilterJob &job);   // JobInfo.cpp
+int SpecialPageGetTicketFromPDE(FilterJob &job);
 
 // Reads every module's tables in the order above; answers 1.
-int GetTicketFromPDE(int argc, char *argv[]);
+int GetTicketFromPDE(FilterJob &job);
 
-// Sets every record to its absent state (ints -1, floats -1.0, texts empty)
-// and the special-page counts to 0; for tests that run several jobs.
-void ResetOptionRecords();
+// Sets every field the job's tables fill to its absent state (ints -1,
+// floats -1.0, texts empty), before the tables are read.
+void ResetOptionRecords(FilterJob &job);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -17,52 +17,33 @@
 
 namespace {
 
-const PsOptionWatermark& W = psOptionWatermark;
+using Turn = WatermarkJob::Turn;
 
 // The smallest font size the watermark panel offers.
 constexpr int kSmallestFontSize = 7;
 
-// How the sheet is turned for the reader (the frame the drawing takes in
-// CUPS's form): a landscape page is turned a quarter anticlockwise onto the
-// sheet, as pstops and pdftopdf turn it, a reverse landscape page clockwise.
-enum class Turn { None, Landscape, ReverseLandscape };
+bool Active(const FilterJob& job) {
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  return W.WMARKNameTicket[0] && W.WMARKTypeTicket == 0;
+}
+bool FirstPageOnly(const FilterJob& job) { return job.psOptionWatermark.WMARKOnlyFirstTicket != 0; }
 
-// The watermark's state for one job.
-struct WatermarkJob {
-  // The show line's string when an edition wrapped the text itself.
-  const char* showText = nullptr;
-  // One flag per page event kind: a block is written while its flag is 1.
-  int printFlagEndPageSetup = 1;
-  int printFlagEp = 1;
-  int printFlagEndp = 1;
-  bool prologBlockWritten = false;  // the prolog block goes into the job's prolog once
-  // Which PostScript the job is, decided at the first event after the
-  // prolog from what the job defined by then.
-  JobForm form = JobForm::Undecided;
-  bool dialogEp = false, dialogEndp = false;
-  bool endPageInstalled = false;
-  Turn cupsTurn = Turn::None;  // what CUPS's options ask for
-};
-WatermarkJob gJob;
-
-bool Active() { return W.WMARKNameTicket[0] && W.WMARKTypeTicket == 0; }
-bool FirstPageOnly() { return W.WMARKOnlyFirstTicket != 0; }
-
-JobForm Form() {
-  if (gJob.form == JobForm::Undecided) {
-    const JobPageEndNames& d = JobPageEndDefinitions();
-    gJob.dialogEp = d.ep && d.pgsave;
-    gJob.dialogEndp = d.endp && d.pm;
-    gJob.form = JobFormOfNames(d);
+JobForm Form(FilterJob& job) {
+  WatermarkJob& state = job.watermark;
+  if (state.form == JobForm::Undecided) {
+    const JobPageEndNames& d = job.pageEndNames;
+    state.dialogEp = d.ep && d.pgsave;
+    state.dialogEndp = d.endp && d.pm;
+    state.form = JobFormOfNames(d);
   }
-  return gJob.form;
+  return state.form;
 }
 
 // Composes one line whole (no fixed buffer, so a long text or font name is
 // never cut) and writes it through YWfprintf, whose "%%" pairs come out as
 // single "%" — the panel doubles every "%" of the text for that reason.
-void Line(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Line(FILE* out, const char* format, ...) {
+void Line(FilterJob& job, FILE* out, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Line(FilterJob& job, FILE* out, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
   va_list ap2;
@@ -77,14 +58,14 @@ void Line(FILE* out, const char* format, ...) {
   std::vsnprintf(&line[0], line.size(), format, ap2);
   va_end(ap2);
   line.resize(static_cast<size_t>(n));
-  YWfprintf(out, line.c_str());
+  YWfprintf(job, out, line.c_str());
 }
 
 double Component(float c, int density) { return 1.0 - (1.0 - c) * density / 100.0; }
 
 // Start point of the text box for a page of the given orientation (mode 0).
-void StartPoint(int orientation, double width, double height, double hOffset, double vOffset, double* x,
-                double* y) {
+void StartPoint(const PsOptionWatermark& W, int orientation, double width, double height, double hOffset,
+                double vOffset, double* x, double* y) {
   const int angle = W.WMARKAngleTicket;
   if (angle < 0 || angle > 360) {
     *x = hOffset;
@@ -124,25 +105,28 @@ void StartPoint(int orientation, double width, double height, double hOffset, do
 }
 
 // The drawing, for a page of the given orientation in the given font size.
-void DrawingLines(FILE* out, int orientation, int fontSize) {
-  Line(out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
+void DrawingLines(FilterJob& job, FILE* out, int orientation, int fontSize) {
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  Line(job, out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
        ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
        Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
   // The font and the text come from the job: a well-formed name and string.
-  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', fontSize);
+  Line(job, out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', fontSize);
   double x = 0, y = 0;
-  StartPoint(orientation, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket, W.WMARKvOffsetTicket,
+  StartPoint(W, orientation, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket, W.WMARKvOffsetTicket,
              &x, &y);
-  Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
-  Line(out, "%d rotate\n", W.WMARKAngleTicket);
-  Line(out, "%s show\n", PostScriptString(gJob.showText ? gJob.showText : W.WMARKTextTicket).c_str());
-  Line(out, "grestore\n");
+  Line(job, out, "%.2f%c%.2f moveto\n", x, ' ', y);
+  Line(job, out, "%d rotate\n", W.WMARKAngleTicket);
+  const char* showText = job.watermark.showText;
+  Line(job, out, "%s show\n", PostScriptString(showText ? showText : W.WMARKTextTicket).c_str());
+  Line(job, out, "grestore\n");
 }
 
 // The turn of the page as its reader sees it: what CUPS's options asked of
 // the chain, else the stored orientation.
-Turn PageTurn() {
-  if (gJob.cupsTurn != Turn::None) return gJob.cupsTurn;
+Turn PageTurn(const FilterJob& job) {
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  if (job.watermark.cupsTurn != Turn::None) return job.watermark.cupsTurn;
   if (W.WMARKOrientationTicket == 2) return Turn::Landscape;
   if (W.WMARKOrientationTicket == 4) return Turn::ReverseLandscape;
   return Turn::None;
@@ -158,113 +142,114 @@ Turn PageTurn() {
 // job; the flag lives in global VM, which a page's save and restore leave
 // alone, and is set before each page (kEventFirstPageBegins) where the job
 // has "%%Page:" comments, else only the first page draws.
-void InstallEndPage(FILE* out) {
-  const bool firstOnly = FirstPageOnly();
-  Line(out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
+void InstallEndPage(FilterJob& job, FILE* out) {
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  const bool firstOnly = FirstPageOnly(job);
+  Line(job, out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
   if (firstOnly) {
-    Line(out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
-    Line(out, "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n");
+    Line(job, out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
+    Line(job, out, "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n");
   } else {
-    Line(out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
+    Line(job, out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
   }
   int orientation = W.WMARKOrientationTicket;
-  switch (PageTurn()) {
+  switch (PageTurn(job)) {
     case Turn::Landscape:
-      Line(out, "%d 0 translate 90 rotate\n", W.WMARKPaperWidthTicket);
+      Line(job, out, "%d 0 translate 90 rotate\n", W.WMARKPaperWidthTicket);
       orientation = 2;
       break;
     case Turn::ReverseLandscape:
-      Line(out, "0 %d translate -90 rotate\n", W.WMARKPaperHeightTicket);
+      Line(job, out, "0 %d translate -90 rotate\n", W.WMARKPaperHeightTicket);
       orientation = 4;
       break;
     case Turn::None:
       break;
   }
   // A size the drawing cannot take (0 or below) would stop the job.
-  DrawingLines(out, orientation, W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize);
-  Line(out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
+  DrawingLines(job, out, orientation, W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize);
+  Line(job, out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
                       : "}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n");
-  Line(out, "userdict/ywxWMOld undef\n");
+  Line(job, out, "userdict/ywxWMOld undef\n");
 }
 
 // After a block: every occurrence keeps its block only when the watermark
 // is for every page.
-int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
+int NextFlag(const FilterJob& job) { return job.psOptionWatermark.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
 
 }  // namespace
 
-void SetWatermarkShowText(const char* text) { gJob.showText = text; }
+void SetWatermarkShowText(FilterJob& job, const char* text) { job.watermark.showText = text; }
 
-void ResetWatermarkState() { gJob = WatermarkJob(); }
+void ResetWatermarkState(FilterJob& job) { job.watermark = WatermarkJob(); }
 
-void WatermarkReadPageTurn(int argc, char* argv[]) {
-  gJob.cupsTurn = Turn::None;
-  if (argc < 6 || !argv || !argv[5]) return;
-  cups_option_t* options = nullptr;
-  const int n = cupsParseOptions(argv[5], 0, &options);
+void WatermarkReadPageTurn(FilterJob& job) {
+  Turn& turn = job.watermark.cupsTurn;
+  turn = Turn::None;
   // As pstops reads them: "landscape" (unless false) first, then
   // orientation-requested.
-  const char* landscape = cupsGetOption("landscape", n, options);
-  const char* requested = cupsGetOption("orientation-requested", n, options);
+  const char* landscape = job.options.Get("landscape");
+  const char* requested = job.options.Get("orientation-requested");
   if (landscape && strcasecmp(landscape, "false") != 0 && strcasecmp(landscape, "no") != 0 &&
       strcasecmp(landscape, "off") != 0) {
-    gJob.cupsTurn = Turn::Landscape;
+    turn = Turn::Landscape;
   } else if (requested && strcmp(requested, "4") == 0) {
-    gJob.cupsTurn = Turn::Landscape;
+    turn = Turn::Landscape;
   } else if (requested && strcmp(requested, "5") == 0) {
-    gJob.cupsTurn = Turn::ReverseLandscape;
+    turn = Turn::ReverseLandscape;
   }
-  cupsFreeOptions(n, options);
 }
 
-bool WatermarkPrologDependsOnForm() { return Active(); }
+bool WatermarkPrologDependsOnForm(const FilterJob& job) { return Active(job); }
 
-bool WatermarkMarksFirstPages() { return Active() && FirstPageOnly(); }
+bool WatermarkMarksFirstPages(const FilterJob& job) { return Active(job) && FirstPageOnly(job); }
 
-void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, double height,
+void GetWatermarkPostion(const FilterJob& job, double* x, double* y, int /*mode*/, double width, double height,
                          double hOffset, double vOffset) {
-  StartPoint(W.WMARKOrientationTicket, width, height, hOffset, vOffset, x, y);
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  StartPoint(W, W.WMARKOrientationTicket, width, height, hOffset, vOffset, x, y);
 }
 
-void WatermarkOutputPSCommandFromFilter(int event, int /*page*/, FILE* out) {
-  if (!Active()) return;
+void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/, FILE* out) {
+  if (!Active(job)) return;
+  const PsOptionWatermark& W = job.psOptionWatermark;
+  WatermarkJob& state = job.watermark;
   switch (event) {
     case kEventBeginProlog:
       // The job's own prolog takes the block once; CUPS's form needs none
       // (its drawing keeps to itself).
-      if (gJob.prologBlockWritten || Form() != JobForm::Dialog) return;
-      Line(out, "userdict/ywxInfo 2 dict dup begin\n");
-      Line(out, "/ywxpgsave 0 def\n");
-      Line(out, "/ywxbp{/ywxpgsave save store} bind def\n");
-      gJob.prologBlockWritten = true;
+      if (state.prologBlockWritten || Form(job) != JobForm::Dialog) return;
+      Line(job, out, "userdict/ywxInfo 2 dict dup begin\n");
+      Line(job, out, "/ywxpgsave 0 def\n");
+      Line(job, out, "/ywxbp{/ywxpgsave save store} bind def\n");
+      state.prologBlockWritten = true;
       break;
     case kEventEndSetup:
-      if (Form() != JobForm::Cups || gJob.endPageInstalled) return;
-      InstallEndPage(out);
-      gJob.endPageInstalled = true;
+      if (Form(job) != JobForm::Cups || state.endPageInstalled) return;
+      InstallEndPage(job, out);
+      state.endPageInstalled = true;
       break;
     case kEventFirstPageBegins:
     case kEventPageBegins:
-      if (Form() != JobForm::Cups || !gJob.endPageInstalled || !FirstPageOnly()) return;
-      Line(out, event == kEventFirstPageBegins ? "userdict/ywxWMFirst get 0 true put\n"
+      if (Form(job) != JobForm::Cups || !state.endPageInstalled || !FirstPageOnly(job)) return;
+      Line(job, out, event == kEventFirstPageBegins ? "userdict/ywxWMFirst get 0 true put\n"
                                                : "userdict/ywxWMFirst get 0 false put\n");
       break;
     case kEventEndPageSetup:
-      if (Form() != JobForm::Dialog || !gJob.printFlagEndPageSetup) return;
-      Line(out, "ywxbp\n");
-      gJob.printFlagEndPageSetup = NextFlag();
+      if (Form(job) != JobForm::Dialog || !state.printFlagEndPageSetup) return;
+      Line(job, out, "ywxbp\n");
+      state.printFlagEndPageSetup = NextFlag(job);
       break;
     case kEventEp:
-      if (Form() != JobForm::Dialog || !gJob.dialogEp || !gJob.printFlagEp) return;
-      Line(out, "pgsave restore /pgsave save store gsave\n");
-      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
-      gJob.printFlagEp = NextFlag();
+      if (Form(job) != JobForm::Dialog || !state.dialogEp || !state.printFlagEp) return;
+      Line(job, out, "pgsave restore /pgsave save store gsave\n");
+      DrawingLines(job, out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      state.printFlagEp = NextFlag(job);
       break;
     case kEventEndp:
-      if (Form() != JobForm::Dialog || !gJob.dialogEndp || !gJob.printFlagEndp) return;
-      Line(out, "pm restore /pm save store gsave\n");
-      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
-      gJob.printFlagEndp = NextFlag();
+      if (Form(job) != JobForm::Dialog || !state.dialogEndp || !state.printFlagEndp) return;
+      Line(job, out, "pm restore /pm save store gsave\n");
+      DrawingLines(job, out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      state.printFlagEndp = NextFlag(job);
       break;
     default:
       break;

@@ -16,31 +16,59 @@
 
 #include <cstdio>
 
+#include "CommonSource/FilterFrame/StreamScanner.h"
+
+struct FilterJob;
+
+// The watermark's state for one job (FilterJob::watermark); its settings are
+// the job's psOptionWatermark record.
+struct WatermarkJob {
+  // How the sheet is turned for the reader (the frame the drawing takes in
+  // CUPS's form): a landscape page is turned a quarter anticlockwise onto
+  // the sheet, as pstops and pdftopdf turn it, a reverse landscape page
+  // clockwise.
+  enum class Turn { None, Landscape, ReverseLandscape };
+
+  // The show line's string when an edition wrapped the text itself.
+  const char* showText = nullptr;
+  // One flag per page event kind: a block is written while its flag is 1.
+  int printFlagEndPageSetup = 1;
+  int printFlagEp = 1;
+  int printFlagEndp = 1;
+  bool prologBlockWritten = false;  // the prolog block goes into the job's prolog once
+  // Which PostScript the job is, decided at the first event after the
+  // prolog from what the job defined by then.
+  JobForm form = JobForm::Undecided;
+  bool dialogEp = false, dialogEndp = false;
+  bool endPageInstalled = false;
+  Turn cupsTurn = Turn::None;  // what CUPS's options ask for
+};
+
 // Answers a hook event of the stream scanner (StreamScanner.h).
-void WatermarkOutputPSCommandFromFilter(int event, int page, FILE* out);
+void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 
 // Start point of the text: the lower-left corner of the text box, centred
 // on the page and turned about its centre by the angle. Mode 0 only.
-void GetWatermarkPostion(double* x, double* y, int mode, double width, double height,
+void GetWatermarkPostion(const FilterJob& job, double* x, double* y, int mode, double width, double height,
                          double hOffset, double vOffset);
 
 // Sets the per-event print flags back to 1 and forgets the job's form, its
 // page turn and a show text set by SetWatermarkShowText (start of a job).
-void ResetWatermarkState();
+void ResetWatermarkState(FilterJob& job);
 
 // Reads what CUPS's options ask of the page's turn ("landscape" unless
 // false, orientation-requested 4 or 5): the watermark of CUPS's form takes
 // it before the stored orientation. Called where the watermark's options
 // are read.
-void WatermarkReadPageTurn(int argc, char* argv[]);
+void WatermarkReadPageTurn(FilterJob& job);
 
 // What the watermark asks of the copy (StreamScanner.h): whether its prolog
 // block depends on the job's form (a text watermark is drawn), and whether
 // it needs the document's first page marked (first page only).
-bool WatermarkPrologDependsOnForm();
-bool WatermarkMarksFirstPages();
+bool WatermarkPrologDependsOnForm(const FilterJob& job);
+bool WatermarkMarksFirstPages(const FilterJob& job);
 
 // The finished PostScript string of the show line, for an edition that wraps
 // the text itself (the text can be longer than the record's field); null:
 // the record's text field, which then holds the string. Kept by pointer.
-void SetWatermarkShowText(const char* text);
+void SetWatermarkShowText(FilterJob& job, const char* text);

@@ -10,13 +10,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-
-static FILE* gFilterOut = nullptr;
-
-FILE* FilterOut() { return gFilterOut ? gFilterOut : stdout; }
-void SetFilterOut(FILE* out) { gFilterOut = out; }
+#include "CommonSource/FilterFrame/FilterJob.h"
 
 void HoldClosedStandardOutput() {
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
@@ -27,46 +21,34 @@ void HoldClosedStandardOutput() {
   }
 }
 
-static void (*gPendingFlush)(void*) = nullptr;
-static void* gPendingCtx = nullptr;
+void SetPendingOutput(FilterJob& job, void (*flush)(void*), void* ctx) { job.pending = {flush, ctx}; }
 
-void SetPendingOutput(void (*flush)(void*), void* ctx) {
-  gPendingFlush = flush;
-  gPendingCtx = ctx;
-}
-
-static inline void FlushPending() {
-  if (gPendingFlush) {
-    void (*f)(void*) = gPendingFlush;
-    gPendingFlush = nullptr;  // once: the flush itself writes through here
-    f(gPendingCtx);
+static inline void FlushPending(FilterJob& job) {
+  if (job.pending.flush) {
+    const PendingOutput p = job.pending;
+    job.pending = PendingOutput();  // once: the flush itself writes through here
+    p.flush(p.ctx);
   }
 }
 
-size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream) {
-  FlushPending();
-  if (gJobFilefp && stream == FilterOut()) fwrite(data, size, count, gJobFilefp);
+size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FILE* stream) {
+  FlushPending(job);
+  if (job.gJobFilefp && stream == job.out) fwrite(data, size, count, job.gJobFilefp);
   return fwrite(data, size, count, stream);
 }
 
-int YWfputs(const char* text, FILE* stream) {
-  FlushPending();
-  if (gJobFilefp && stream == FilterOut()) fputs(text, gJobFilefp);
+int YWfputs(FilterJob& job, const char* text, FILE* stream) {
+  FlushPending(job);
+  if (job.gJobFilefp && stream == job.out) fputs(text, job.gJobFilefp);
   return fputs(text, stream);
 }
 
-int YWfputc(int c, FILE* stream) {
-  FlushPending();
-  if (gJobFilefp && stream == FilterOut()) fputc(c, gJobFilefp);
-  return fputc(c, stream);
-}
-
-int YWfprintf(FILE* stream, const char* text) {
+int YWfprintf(FilterJob& job, FILE* stream, const char* text) {
   if (!text) return 0;
-  FlushPending();
-  if (!CurrentEdition().ywfprintfCollapsesPercent) {
+  FlushPending(job);
+  if (!job.edition.ywfprintfCollapsesPercent) {
     size_t n = strlen(text);
-    YWfwrite(text, 1, n, stream);
+    YWfwrite(job, text, 1, n, stream);
     return static_cast<int>(n);
   }
   // Spans between "%%" pairs are written as they stand; each pair as one "%".
@@ -75,22 +57,12 @@ int YWfprintf(FILE* stream, const char* text) {
   while (*p) {
     const char* q = strstr(p, "%%");
     size_t n = q ? static_cast<size_t>(q - p) + 1 : strlen(p);  // keep one "%" of the pair
-    YWfwrite(p, 1, n, stream);
+    YWfwrite(job, p, 1, n, stream);
     written += static_cast<int>(n);
     if (!q) break;
     p = q + 2;
   }
   return written;
-}
-
-void CollapsePercent(const char* text, char* out, size_t outSize) {
-  if (!out || outSize == 0) return;
-  size_t o = 0;
-  for (const char* p = text ? text : ""; *p && o + 1 < outSize; ++p) {
-    out[o++] = *p;
-    if (p[0] == '%' && p[1] == '%') ++p;
-  }
-  out[o] = '\0';
 }
 
 void PJLSafeText(const char* in, char* out, size_t outSize) {
@@ -120,7 +92,7 @@ static const char* JobCopyDir() {
   return (e && *e) ? e : "/tmp";
 }
 
-bool OpenJobCopy(char* path, size_t pathSize) {
+bool OpenJobCopy(FilterJob& job, char* path, size_t pathSize) {
   if (path && pathSize) path[0] = '\0';
   struct stat st;
   if (stat(JobCopySwitchPath(), &st) != 0) return false;
@@ -149,17 +121,17 @@ bool OpenJobCopy(char* path, size_t pathSize) {
       return false;
     }
     setvbuf(fp, nullptr, _IOFBF, 1 << 16);
-    gJobFilefp = fp;
+    job.gJobFilefp = fp;
     if (path && pathSize) snprintf(path, pathSize, "%s", name);
     return true;
   }
   return false;
 }
 
-void CloseJobCopy() {
-  if (!gJobFilefp) return;
+void CloseJobCopy(FilterJob& job) {
+  if (!job.gJobFilefp) return;
   // The copy keeps the mode it was created with (0600): it holds the job's
   // stream, account values included, and must not be open to other users.
-  fclose(gJobFilefp);
-  gJobFilefp = nullptr;
+  fclose(job.gJobFilefp);
+  job.gJobFilefp = nullptr;
 }

@@ -1,16 +1,25 @@
 #pragma once
 // The output routines. Every byte of the printer stream (header, feature
-// PostScript, copied job) passes through one of these four; while the job
-// copy is open (gJobFilefp) the bytes written to the printer stream
-// (FilterOut()) go to the copy first, so the copy holds exactly that stream
-// in its order (what goes to another stream, such as the decomposition
-// mode's staging file, does not).
+// PostScript, copied job) passes through one of these three; while the
+// job's copy is open (FilterJob::gJobFilefp) the bytes written to the
+// printer stream (FilterJob::out) go to the copy first, so the copy holds
+// exactly that stream in its order (what goes to another stream, such as
+// the decomposition mode's staging file, does not).
 #include <cstddef>
 #include <cstdio>
 
-// The printer stream: standard output, or what a test put in its place.
-FILE* FilterOut();
-void SetFilterOut(FILE* out);  // null restores stdout
+struct FilterJob;
+
+// Bytes held back by the stream copy. The copy passes unchanged job bytes
+// on in large spans and cuts a span only where a hook really writes: every
+// output routine first hands what is held back to the stream (once), so the
+// hook's bytes land exactly at their line. Set only by the copy, while a
+// hook runs (SetPendingOutput).
+struct PendingOutput {
+  void (*flush)(void* ctx) = nullptr;
+  void* ctx = nullptr;
+};
+void SetPendingOutput(FilterJob& job, void (*flush)(void* ctx), void* ctx);
 
 // A filter started with standard output closed: the next file it opens
 // (the PPD, the job, a temporary file) would take descriptor 1 and the
@@ -19,17 +28,13 @@ void SetFilterOut(FILE* out);  // null restores stdout
 // and the failure is reported. Call first thing in main.
 void HoldClosedStandardOutput();
 
-size_t YWfwrite(const void* data, size_t size, size_t count, FILE* stream);
-int YWfputs(const char* text, FILE* stream);
-int YWfputc(int c, FILE* stream);
+size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FILE* stream);
+int YWfputs(FilterJob& job, const char* text, FILE* stream);
 // Writes the text as a format without arguments: every "%%" comes out as one
 // "%", every other byte as it stands. The text is never handed to printf.
 // (An edition whose YWfprintf writes literally sets
 // FilterEdition::ywfprintfCollapsesPercent to false.)
-int YWfprintf(FILE* stream, const char* text);
-
-// The "%%" collapse on its own (what YWfprintf writes for a text).
-void CollapsePercent(const char* text, char* out, size_t outSize);
+int YWfprintf(FilterJob& job, FILE* stream, const char* text);
 
 // Keeps only what may stand inside a PJL value taken from the job: drops the
 // control bytes 0x00-0x1F, 0x7F and the double quote. Shift-JIS and UTF-8
@@ -38,20 +43,13 @@ void CollapsePercent(const char* text, char* out, size_t outSize);
 // through it; the template engine applies it to every "%s" value.
 void PJLSafeText(const char* in, char* out, size_t outSize);
 
-// Bytes held back by the stream copy. The copy passes unchanged job bytes
-// on in large spans and cuts a span only where a hook really writes: every
-// output routine first hands what is held back to the stream (once), so the
-// hook's bytes land exactly at their line. Set only by the copy, while a hook
-// runs.
-void SetPendingOutput(void (*flush)(void* ctx), void* ctx);
-
-// Job copy: opened in main when the switch file exists.
+// Job copy: opened at the job's start when the switch file exists.
 //   switch file: $ZOR_JOBCOPY_SWITCH, default "/Library/Printers/ZOR/zrjobcopy"
 //   folder:      $ZOR_JOBCOPY_DIR, default "/private/tmp" when it exists,
 //                else $TMPDIR, else "/tmp"
 //   name:        "zr" + local time "%Y%m%d%H%M%S" + ".job"; "-1", "-2", ...
 //                before ".job" when the name is taken
 // Created O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600. Answers true when a copy is
-// open; the path is copied into `path` (may be null).
-bool OpenJobCopy(char* path, size_t pathSize);
-void CloseJobCopy();
+// open (job.gJobFilefp); the path is copied into `path` (may be null).
+bool OpenJobCopy(FilterJob& job, char* path, size_t pathSize);
+void CloseJobCopy(FilterJob& job);

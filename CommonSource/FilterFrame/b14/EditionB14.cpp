@@ -92,6 +92,7 @@ const FilterEdition kEditionB14 = {
     /*decompAttribute*/ nullptr,
     /*featureTable*/ nullptr,
     /*featureTableCount*/ 0,
+    /*featureKeywordPrefix*/ nullptr,
     /*scanner*/ kScannerB14,
     /*modules*/ &kModulesB14,
     /*utf8PrinterAttribute*/ nullptr,

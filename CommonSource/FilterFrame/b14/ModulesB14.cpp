@@ -4,31 +4,32 @@
 // pages and no job-ticket XML.
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
 
 namespace {
 
-int InializeDescriptionTableFromFilterB14() {
-  SetCurrentTickets(kTicketsB14);
-  SetCurrentPJLTables(kPJLTablesB14);
-  ResetOptionRecords();
+int InializeDescriptionTableFromFilterB14(FilterJob& job) {
+  job.tickets = &kTicketsB14;
+  job.pjlTables = &kPJLTablesB14;
+  ResetOptionRecords(job);
   PrintTypeInializeDescriptionTableFromFilter();
   JBAInializeDescriptionTableFromFilter();
   return 0;
 }
 
-int GetTicketFromPDEB14(int argc, char* argv[]) {
-  PrintTypeGetTicketFromPDE(argc, argv);
-  JBAGetTicketFromPDE(argc, argv);
-  FeaturesGetTicketFromPDE(argc, argv);
+int GetTicketFromPDEB14(FilterJob& job) {
+  PrintTypeGetTicketFromPDE(job);
+  JBAGetTicketFromPDE(job);
+  FeaturesGetTicketFromPDE(job);
   return 1;
 }
 
 // Print type, then accounting (administrator, then user settings).
-void OutputVQJLCommandFromFilterB14(int argc, char* argv[]) {
-  PrintTypeOutputVQJLCommandFromFilter(argc, argv);
-  JBAOutputVQJLCommandFromFilter(argc, argv);
+void OutputVQJLCommandFromFilterB14(FilterJob& job) {
+  PrintTypeOutputVQJLCommandFromFilter(job);
+  JBAOutputVQJLCommandFromFilter(job);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ const FilterEdition kEditionK15 = {
     /*decompAttribute*/ "ZRPSDecompMode",
     /*featureTable*/ kFeatureTable,
     /*featureTableCount*/ kFeatureTableCount,
+    /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerK15,
     /*modules*/ &kModulesK15,
 };

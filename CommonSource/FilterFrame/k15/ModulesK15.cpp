@@ -1,11 +1,11 @@
 // Feature-module entry points of the k15 prefilter.
 //
-// The frame calls each entry at its place in the job flow (JobFlow.h):
-// start-up, ticket reading, the header in stream order, and the hook events
-// of the PostScript copy.
+// The frame calls each entry at its place in the job flow (JobFlow.h) with
+// the job record: start-up, ticket reading, the header in stream order, and
+// the hook events of the PostScript copy.
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
-#include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobTicketXML.h"
@@ -17,25 +17,26 @@
 
 namespace {
 
-// Start-up: records back to their absent state, the module tables (static
-// data, nothing to fill), special-page counts 0, watermark flags 1.
-int InializeDescriptionTableFromFilterK15() {
-  SetCurrentTickets(kTicketsK15);
-  SetCurrentPJLTables(kPJLTablesK15);
-  ResetOptionRecords();
-  ResetWatermarkState();
+// Start-up: the edition's tables, the fields they fill back to their absent
+// state, the module tables (static data, nothing to fill), special-page
+// counts 0, watermark flags 1.
+int InializeDescriptionTableFromFilterK15(FilterJob& job) {
+  job.tickets = &kTicketsK15;
+  job.pjlTables = &kPJLTablesK15;
+  ResetOptionRecords(job);
+  ResetWatermarkState(job);
   PrintTypeInializeDescriptionTableFromFilter();
   JBAInializeDescriptionTableFromFilter();
   FeaturesInializeDescriptionTableFromFilter();
-  SpecialPageInializeDescriptionTable();
+  SpecialPageInializeDescriptionTable(job);
   return 0;
 }
 
 // Print type, accounting (administrator, then user settings), finishing.
-void OutputVQJLCommandFromFilterK15(int argc, char* argv[]) {
-  PrintTypeOutputVQJLCommandFromFilter(argc, argv);
-  JBAOutputVQJLCommandFromFilter(argc, argv);
-  FeaturesOutputVQJLCommandFromFilter(argc, argv);
+void OutputVQJLCommandFromFilterK15(FilterJob& job) {
+  PrintTypeOutputVQJLCommandFromFilter(job);
+  JBAOutputVQJLCommandFromFilter(job);
+  FeaturesOutputVQJLCommandFromFilter(job);
 }
 
 }  // namespace

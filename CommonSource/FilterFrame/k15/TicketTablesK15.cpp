@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/AccountingRows.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 

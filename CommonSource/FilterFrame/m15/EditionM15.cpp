@@ -71,6 +71,7 @@ const FilterEdition kEditionM15 = {
     /*decompAttribute*/ "ZRPSDecompMode",
     /*featureTable*/ kFeatureTable,
     /*featureTableCount*/ kFeatureTableCount,
+    /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerM15,
     /*modules*/ &kModulesM15,
     /*utf8PrinterAttribute*/ "YWPrinterLanguageEncoding",

@@ -4,6 +4,7 @@
 // edition's CodeSetRule.
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobTicketXML.h"
@@ -14,38 +15,34 @@
 
 namespace {
 
-const EditionTickets& TicketsForPrinter() { return IsUTF8Printer() ? kTicketsM15ForUTF8 : kTicketsM15; }
+const EditionTickets& TicketsForPrinter(const FilterJob& job) {
+  return IsUTF8Printer(job) ? kTicketsM15ForUTF8 : kTicketsM15;
+}
 
-int InializeDescriptionTableFromFilterM15() {
-  SetCurrentTickets(TicketsForPrinter());
-  SetCurrentPJLTables(kPJLTablesM15);
-  ResetOptionRecords();
-  ResetWatermarkState();
+int InializeDescriptionTableFromFilterM15(FilterJob& job) {
+  job.tickets = &TicketsForPrinter(job);
+  job.pjlTables = &kPJLTablesM15;
+  ResetOptionRecords(job);
+  ResetWatermarkState(job);
   PrintTypeInializeDescriptionTableFromFilter();
   JBAInializeDescriptionTableFromFilter();
   FeaturesInializeDescriptionTableFromFilter();
-  SpecialPageInializeDescriptionTable();
+  SpecialPageInializeDescriptionTable(job);
   return 0;
 }
 
-// The printer is asked again when the tickets are read.
-int GetTicketFromPDEM15(int argc, char* argv[]) {
-  SetCurrentTickets(TicketsForPrinter());
-  return GetTicketFromPDE(argc, argv);
-}
-
 // Print type, accounting (administrator, then user settings), finishing.
-void OutputVQJLCommandFromFilterM15(int argc, char* argv[]) {
-  PrintTypeOutputVQJLCommandFromFilter(argc, argv);
-  JBAOutputVQJLCommandFromFilter(argc, argv);
-  FeaturesOutputVQJLCommandFromFilter(argc, argv);
+void OutputVQJLCommandFromFilterM15(FilterJob& job) {
+  PrintTypeOutputVQJLCommandFromFilter(job);
+  JBAOutputVQJLCommandFromFilter(job);
+  FeaturesOutputVQJLCommandFromFilter(job);
 }
 
 }  // namespace
 
 const FilterModules kModulesM15 = {
     InializeDescriptionTableFromFilterM15,
-    GetTicketFromPDEM15,
+    GetTicketFromPDE,
     InjectVQIFCommandSP,
     nullptr,  // OutputCodeSetLine: the edition's CodeSetRule
     OutputVQJLCommandFromFilterM15,

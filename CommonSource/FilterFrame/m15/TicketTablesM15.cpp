@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/AccountingRows.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
 

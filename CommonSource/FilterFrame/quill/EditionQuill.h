@@ -5,6 +5,4 @@
 
 extern const FilterEdition kEditionQuill;
 extern const ScannerProfile kScannerQuill;
-extern const FeaturePJLRow kFeatureTableQuill[];
-extern const size_t kFeatureTableQuillCount;
 extern const FilterModules kModulesQuill;

@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
-#include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 #include "CommonSource/FilterFrame/quill/EditionQuill.h"
+#include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
+#include "CommonSource/FilterFrame/quill/QuillJob.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "CommonSource/FilterFrame/quill/QuillPJL.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
@@ -21,6 +22,8 @@
 namespace quill {
 
 void SignalHandler(int) { CancelJob = 1; }
+
+QuillJob::QuillJob(int argc, char* argv[], FILE* out) : frame(kEditionQuill, argc, argv, out) {}
 
 namespace {
 
@@ -35,62 +38,59 @@ void InstallSignalHandler() {
 
 }  // namespace
 
-int RunQuillPrefilter(int argc, char* argv[]) {
-  SetCurrentEdition(kEditionQuill);
-  ResetFilterGlobals();
-  ResetQuillTickets();
-  ResetQuillTexts();
-  ResetWatermarkState();
-  SetWatermarkShowText(WatermarkShowText());
+int RunQuillPrefilter(int argc, char* argv[], FILE* out) {
   HoldClosedStandardOutput();
-  if (argc != 6 && argc != 7) {
-    fputs("ERROR: (filter) job-id user title copies options [file]\n", stderr);
-    return 1;
-  }
+  if (argc != 6 && argc != 7) return FilterUsage(argv ? argv[0] : nullptr);
+  QuillJob job(argc, argv, out);
+  return RunQuillJob(job);
+}
 
-  OpenQuillLogs(argc, argv);
+int RunQuillJob(QuillJob& job) {
+  FilterJob& frame = job.frame;
+  CancelJob = 0;
+  SetWatermarkShowText(frame, job.showText);
+
+  OpenQuillLogs(frame.argc, frame.argv, frame.options);
+  OpenFilterPPD(frame);
   InstallSignalHandler();
   // Nothing goes to the printer before the job's first byte (JobInput.h).
-  JobInput job;
-  const JobOpenResult opened = OpenJobInput(argc, argv, &job);
+  const JobOpenResult opened = OpenJobInput(frame);
   if (opened != JobOpenResult::Opened) {
     CloseQuillLogs();
     return opened == JobOpenResult::Cancelled ? 0 : 1;
   }
-  GetNUp(argv[5]);
-  ppd_file_t* ppd = FilterPPD();
-  InializeDescriptionTable(argv[2], argv[3], ppd);
+  GetNUp(job);
+  ppd_file_t* ppd = frame.ppd;
+  InializeDescriptionTable(job);
 
   setvbuf(stderr, nullptr, _IONBF, 0);
   const bool decomposition = ppd && ppdFindAttr(ppd, "WQPSDecompMode", nullptr);
-  const int accounting = GetJBATicketFromPDE(argc, argv, ppd);
-  const int secure = GetSecureTicketFromPDE(argc, argv, ppd);
-  GetWaterMarkTicketFromPDE(argc, argv, ppd);
+  const int accounting = GetJBATicketFromPDE(job);
+  const int secure = GetSecureTicketFromPDE(job);
+  GetWaterMarkTicketFromPDE(job);
 
   if (accounting || secure || decomposition) {
-    OutputVQJLStartCommand();
-    SetPrinterEncodingStr(ppd, PrtLanguageEncoding, kQuillTextSize);
-    OutputPrtEncodingCommand();
+    OutputVQJLStartCommand(job);
+    SetPrinterEncodingStr(ppd, job.PrtLanguageEncoding, kQuillTextSize);
+    OutputPrtEncodingCommand(job);
   }
-  if (accounting) OutputJBAVQJLCommand();
-  if (secure) OutputSecureVQJLCommand();
-  if (!decomposition && (accounting || secure)) OutputEnterPSVQJLCommand();
+  if (accounting) OutputJBAVQJLCommand(job);
+  if (secure) OutputSecureVQJLCommand(job);
+  if (!decomposition && (accounting || secure)) OutputEnterPSVQJLCommand(job);
 
   // The debug log takes the copied job the way a job copy would.
-  gJobFilefp = DebugLog();
-  const int copied = decomposition ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv, job)
-                                   : OutputPSStream(argc, argv, job);
-  CloseJobInput(&job);
-  if (gJobFilefp) fflush(gJobFilefp);
-  gJobFilefp = nullptr;
+  frame.gJobFilefp = DebugLog();
+  const int copied = decomposition ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(frame) : OutputPSStream(frame);
+  CloseJobInput(&frame.input);
+  if (frame.gJobFilefp) fflush(frame.gJobFilefp);
+  frame.gJobFilefp = nullptr;
 
-  CloseFilterPPD();
   // The end of job follows also a stopped or failed copy.
-  OutputVQJLEOJCommand();
+  OutputVQJLEOJCommand(job);
   // Output that could not be written (a full disk, a closed stream) is a
   // failure, never reported as success.
-  const bool written = fflush(FilterOut()) == 0 && !ferror(FilterOut());
-  if (!written && copied) fprintf(stderr, "ERROR: Unable to write print data: %s\n", strerror(errno));
+  const bool written = fflush(frame.out) == 0 && !ferror(frame.out);
+  if (!written && copied) FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", strerror(errno));
   CloseQuillLogs();
   return copied && written ? 0 : 1;
 }

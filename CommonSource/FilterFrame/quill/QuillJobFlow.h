@@ -1,9 +1,11 @@
 #pragma once
 // Job flow of the QuillMark-line prefilter (the whole of its main()):
-//   1. argument count 6 or 7, else the usage line and exit status 1;
-//   2. logs (QuillLog.h); SIGTERM stops the copy at the next page end; the
-//      job opened and read ahead (JobInput.h): nothing is written for a job
-//      that cannot be opened or read, or is empty (status 1);
+//   1. argument count 6 or 7, else the usage line and exit status 1; the
+//      job record made (QuillJob.h: the options parsed once);
+//   2. logs (QuillLog.h); the PPD opened (a "DEBUG: " line when it will not
+//      open); SIGTERM stops the copy at the next page end; the job opened
+//      and read ahead (JobInput.h): nothing is written for a job that cannot
+//      be opened or read, or is empty (status 1);
 //   3. N-up, user and title, auto-retrieved texts;
 //   4. tables: accounting (A), secure print (S), watermark;
 //   5. header only when A, S or the PPD's WQPSDecompMode: start line,
@@ -15,9 +17,16 @@
 // opened or read or was empty, the temporary file could not be opened, or
 // the printer stream could not be written (an "ERROR: " line says which,
 // a "DEBUG: " line for the empty job); else 0.
+#include <cstdio>
+
 namespace quill {
 
-int RunQuillPrefilter(int argc, char* argv[]);
+struct QuillJob;
+
+// The program's main: the printer stream is `out`.
+int RunQuillPrefilter(int argc, char* argv[], FILE* out = stdout);
+// Runs a job made from a valid argument list; answers the exit status.
+int RunQuillJob(QuillJob& job);
 
 // SIGTERM: asks the copy to stop at the next page end.
 void SignalHandler(int sig);

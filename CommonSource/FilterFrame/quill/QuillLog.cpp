@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cups/Cups.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 
 namespace quill {
 
@@ -32,25 +32,22 @@ void Write(FILE* log, const char* format, va_list ap) {
   vfprintf(log, format, ap);
 }
 
-// The options argument for the log: values of secret keys masked.
-std::string MaskedOptions(const char* text) {
-  cups_option_t* options = nullptr;
-  int n = cupsParseOptions(text, 0, &options);
+// The options argument for the log (its text, as the job parsed it): values
+// of secret keys masked.
+std::string MaskedOptions(const char* text, const JobOptions& parsed) {
+  const int n = parsed.count();
+  const cups_option_t* options = parsed.options();
   bool secret = false;
   for (int i = 0; i < n; ++i)
     if (IsSecretOptionKey(options[i].name)) secret = true;
+  if (!secret) return text;
   std::string out;
-  if (!secret) {
-    out = text;
-  } else {
-    for (int i = 0; i < n; ++i) {
-      if (i) out += ' ';
-      out += options[i].name;
-      out += '=';
-      out += IsSecretOptionKey(options[i].name) ? kMaskedValue : options[i].value;
-    }
+  for (int i = 0; i < n; ++i) {
+    if (i) out += ' ';
+    out += options[i].name;
+    out += '=';
+    out += IsSecretOptionKey(options[i].name) ? kMaskedValue : options[i].value;
   }
-  cupsFreeOptions(n, options);
   return out;
 }
 
@@ -73,7 +70,7 @@ FILE* OpenSwitchLog(const char* path) {
   return f;
 }
 
-void OpenQuillLogs(int argc, char* argv[]) {
+void OpenQuillLogs(int argc, char* argv[], const JobOptions& options) {
   CloseQuillLogs();
   gDebugLog = OpenSwitchLog(PathFrom("ZOR_QUILL_LOG", "/tmp/QFLOG"));
   QLog("LOG: user = %s\n", argc > 2 && argv[2] ? argv[2] : "");
@@ -82,7 +79,7 @@ void OpenQuillLogs(int argc, char* argv[]) {
   for (int i = 0; i < argc && gDebugLog; ++i) {
     const char* a = argv[i] ? argv[i] : "";
     if (i == 5)
-      QLog("LOG: argv[%d] = %s\n", i, MaskedOptions(a).c_str());
+      QLog("LOG: argv[%d] = %s\n", i, MaskedOptions(a, options).c_str());
     else
       QLog("LOG: argv[%d] = %s\n", i, a);
   }
@@ -96,7 +93,6 @@ void CloseQuillLogs() {
 }
 
 FILE* DebugLog() { return gDebugLog; }
-FILE* ErrorLog() { return gErrorLog; }
 
 void QLog(const char* format, ...) {
   if (!gDebugLog) return;

@@ -14,16 +14,19 @@
 #include <cstddef>
 #include <cstdio>
 
+class JobOptions;
+
 namespace quill {
 
 extern const char kMaskedValue[];  // "********"
 
-// Opens the debug log, writes the argument lines, then opens the error log.
-void OpenQuillLogs(int argc, char* argv[]);
+// Opens the debug log, writes the argument lines (the options argument
+// masked by its parsed form), then opens the error log. The logs are the
+// program's, like its standard error, not a job's.
+void OpenQuillLogs(int argc, char* argv[], const JobOptions& options);
 void CloseQuillLogs();
 
 FILE* DebugLog();  // null when there is none
-FILE* ErrorLog();
 
 // printf-style lines; skipped when the log is absent. The formats are
 // literals of this program, never job text.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
+#include "CommonSource/FilterFrame/quill/QuillJob.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "PluginSource/m15/Edition.h"
 #include "PluginSource/quill/Edition.h"
@@ -21,21 +21,19 @@
 
 namespace quill {
 
-VqjlOptionJBA vqjlOptionJBA;
-VqjlOptionSecure vqjlOptionSecure;
-
 namespace {
-
-char gShowText[kQuillTextSize];
 
 #define QK(name) ZOR_QUILL_KEY_PREFIX name
 #define WK(name) ZOR_M15_KEY_PREFIX name
-#define J(field) vqjlOptionJBA.field, static_cast<int>(sizeof vqjlOptionJBA.field)
-#define S(field) vqjlOptionSecure.field, static_cast<int>(sizeof vqjlOptionSecure.field)
-#define W(field) psOptionWatermark.field, static_cast<int>(sizeof psOptionWatermark.field)
-#define JI(field) &vqjlOptionJBA.field, 4
-#define SI(field) &vqjlOptionSecure.field, 4
-#define WN(field) &psOptionWatermark.field, 4
+// A row's field of the job record, and its size.
+#define QUILL_FIELD(field, type, member) \
+  [](QuillJob& job) -> void* { return &job.field; }, static_cast<int>(sizeof(type::member))
+#define J(field) QUILL_FIELD(vqjlOptionJBA.field, VqjlOptionJBA, field)
+#define S(field) QUILL_FIELD(vqjlOptionSecure.field, VqjlOptionSecure, field)
+#define W(field) QUILL_FIELD(frame.psOptionWatermark.field, PsOptionWatermark, field)
+#define JI(field) J(field)
+#define SI(field) S(field)
+#define WN(field) W(field)
 
 const char kJBAVersionKey[] = QK("JBAVersion");
 const char kSecureVersionKey[] = QK("SecureVersion");
@@ -48,31 +46,22 @@ std::string OptionText(const char* value) {
   return v.substr(0, zor::text::UTF8PrefixLength(v, kQuillTextSize - 1));
 }
 
-// Parsed options of argv[5], freed at scope end.
-struct ParsedOptions {
-  int n = 0;
-  cups_option_t* o = nullptr;
-  explicit ParsedOptions(int argc, char* argv[]) {
-    if (argc > 5 && argv[5]) n = cupsParseOptions(argv[5], 0, &o);
-  }
-  ~ParsedOptions() { cupsFreeOptions(n, o); }
-};
-
-void LogOptions(const ParsedOptions& p) {
-  QLog("LOG: num_options = %d\n", p.n);
-  for (int i = 0; i < p.n; ++i) {
-    QLog("LOG: options%d.name = %s\n", i, p.o[i].name);
-    QLog("LOG: options%d.value = %s\n", i, IsSecretOptionKey(p.o[i].name) ? kMaskedValue : p.o[i].value);
+void LogOptions(const JobOptions& options) {
+  const cups_option_t* o = options.options();
+  QLog("LOG: num_options = %d\n", options.count());
+  for (int i = 0; i < options.count(); ++i) {
+    QLog("LOG: options%d.name = %s\n", i, o[i].name);
+    QLog("LOG: options%d.value = %s\n", i, IsSecretOptionKey(o[i].name) ? kMaskedValue : o[i].value);
   }
 }
 
 // Runs the rows in order; with stopAtFailure the walk ends at the first
 // reader that answers 0 and answers 0.
-int ReadTable(const ParsedOptions& p, const LimitTicketDataItem* rows, int count, ppd_file_t* ppd,
-              const char* versionKey, bool stopAtFailure) {
+int ReadTable(QuillJob& job, const LimitTicketDataItem* rows, int count, const char* versionKey,
+              bool stopAtFailure) {
   for (int i = 0; i < count; ++i) {
     const LimitTicketDataItem& r = rows[i];
-    int ok = r.reader(r.key, p.n, p.o, r.dest, r.size, r.limit, r.force, ppd, versionKey, r.password);
+    int ok = r.reader(job, r.key, r.dest(job), r.size, r.limit, r.force, versionKey, r.password);
     if (!ok && stopAtFailure) return 0;
   }
   return 1;
@@ -156,9 +145,8 @@ static_assert(sizeof waterMarkTicketData / sizeof waterMarkTicketData[0] == 25, 
 
 // ---- Readers ----------------------------------------------------------------
 
-int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int, int, int, ppd_file_t*,
-                     const char*, int) {
-  const char* v = FindOption(key, n, o);
+int GetTicketInteger(const QuillJob& job, const char* key, void* dest, int, int, int, const char*, int) {
+  const char* v = job.frame.options.Find(key);
   if (!v) {
     if (dest) *static_cast<int*>(dest) = 0;
     QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketInteger\n", key);
@@ -170,9 +158,8 @@ int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int, 
   return 1;
 }
 
-int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int, int, int, ppd_file_t*,
-                   const char*, int) {
-  const char* v = FindOption(key, n, o);
+int GetTicketFloat(const QuillJob& job, const char* key, void* dest, int, int, int, const char*, int) {
+  const char* v = job.frame.options.Find(key);
   float* f = static_cast<float*>(dest);
   if (!v) {
     if (f) *f = -1.0f;
@@ -188,9 +175,9 @@ int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int, in
   return 1;
 }
 
-int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int size, int limit, int,
-                    ppd_file_t*, const char*, int) {
-  const char* v = FindOption(key, n, o);
+int GetTicketString(const QuillJob& job, const char* key, void* dest, int size, int limit, int, const char*,
+                    int) {
+  const char* v = job.frame.options.Find(key);
   if (!v) {
     QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketString\n", key);
     QErr("ERR: %s ticketDataPtr = NULL in GetTicketString\n", key);
@@ -208,10 +195,10 @@ int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int si
   return 1;
 }
 
-int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, void* dest, int size,
-                                      int limit, int force, ppd_file_t* ppd, const char* versionKey,
-                                      int password) {
-  const char* v = FindOption(key, n, o);
+int GetTicketStringConvertedToPrtLang(const QuillJob& job, const char* key, void* dest, int size, int limit,
+                                      int force, const char* versionKey, int password) {
+  ppd_file_t* ppd = job.frame.ppd;
+  const char* v = job.frame.options.Find(key);
   if (!v) {
     QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
     QErr("ERR: %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
@@ -222,7 +209,7 @@ int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, 
   char work[kQuillTextSize];
   std::string text = OptionText(v);
   memcpy(work, text.c_str(), text.size() + 1);
-  if (GetPDEVersion(n, o, versionKey) > 199) {
+  if (GetPDEVersion(job.frame.options, versionKey) > 199) {
     numstrtochar(work, kQuillTextSize, key, password != 0);
     ReadInPrinterEncoding(work, ppd);
   }
@@ -235,8 +222,8 @@ int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, 
   return 1;
 }
 
-int GetPDEVersion(int n, cups_option_t* o, const char* versionKey) {
-  const char* v = versionKey ? FindOption(versionKey, n, o) : nullptr;
+int GetPDEVersion(const JobOptions& options, const char* versionKey) {
+  const char* v = versionKey ? options.Find(versionKey) : nullptr;
   int version = v ? ParseLeadingInt(v) : 0;
   QLog("LOG: GetPDEVersion Get %s version = %d\n", versionKey ? versionKey : "", version);
   return version;
@@ -273,42 +260,41 @@ void numstrtochar(char* text, int size, const char* key, bool secret) {
 
 // ---- Table reads ------------------------------------------------------------
 
-int GetJBATicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
-  ParsedOptions p(argc, argv);
+int GetJBATicketFromPDE(QuillJob& job) {
   QLog("LOG: *** Get tichet from JobAccount plugin. ***\n");
-  LogOptions(p);
-  return ReadTable(p, JBAticketData, JBATicketDataNum, ppd, kJBAVersionKey, true);
+  LogOptions(job.frame.options);
+  return ReadTable(job, JBAticketData, JBATicketDataNum, kJBAVersionKey, true);
 }
 
-int GetSecureTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
-  ParsedOptions p(argc, argv);
+int GetSecureTicketFromPDE(QuillJob& job) {
   QLog("LOG: *** Get tichet from SecurePrint plugin. ***\n");
-  LogOptions(p);
-  return ReadTable(p, secureTicketData, secureTicketDataNum, ppd, kSecureVersionKey, true);
+  LogOptions(job.frame.options);
+  return ReadTable(job, secureTicketData, secureTicketDataNum, kSecureVersionKey, true);
 }
 
-int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
-  WatermarkReadPageTurn(argc, argv);
-  ParsedOptions p(argc, argv);
-  LogOptions(p);
-  ReadTable(p, waterMarkTicketData, waterMarkTicketDataNum, ppd, kWaterMarkVersionKey, false);
+int GetWaterMarkTicketFromPDE(QuillJob& job) {
+  WatermarkReadPageTurn(job.frame);
+  const JobOptions& options = job.frame.options;
+  LogOptions(options);
+  ReadTable(job, waterMarkTicketData, waterMarkTicketDataNum, kWaterMarkVersionKey, false);
   // A stored text that already is a PostScript string is shown as it
   // stands; any other text is wrapped here, into room for the longest. An
   // escaped text (from version 200 on) is tested as its decoded bytes.
   const char* key = WK("WMARKTextTicket");
-  const char* option = FindOption(key, p.n, p.o);
+  const char* option = options.Find(key);
   std::string stored = option ? option : "";
-  if (option && option[0] == '/' && GetPDEVersion(p.n, p.o, kWaterMarkVersionKey) > 199) {
+  if (option && option[0] == '/' && GetPDEVersion(options, kWaterMarkVersionKey) > 199) {
     std::vector<char> decoded(stored.begin(), stored.end());
     decoded.push_back('\0');
     numstrtochar(decoded.data(), static_cast<int>(decoded.size()), key, false);
     stored = decoded.data();
   }
-  if (option && stored.size() < sizeof gShowText && IsPostScriptString(stored.c_str()))
-    snprintf(gShowText, sizeof gShowText, "%s", stored.c_str());
+  char (&showText)[kQuillTextSize] = job.showText;
+  const PsOptionWatermark& w = job.frame.psOptionWatermark;
+  if (option && stored.size() < sizeof showText && IsPostScriptString(stored.c_str()))
+    snprintf(showText, sizeof showText, "%s", stored.c_str());
   else
-    getWMOuputText(gShowText, psOptionWatermark.WMARKTextTicket, sizeof gShowText,
-                   psOptionWatermark.WMARKFontTypeTicket);
+    getWMOuputText(showText, w.WMARKTextTicket, sizeof showText, w.WMARKFontTypeTicket);
   return 1;
 }
 
@@ -367,15 +353,6 @@ bool IsPostScriptString(const char* text) {
     if (c == ')' && --depth == 0) return i == n - 1;
   }
   return false;
-}
-
-const char* WatermarkShowText() { return gShowText; }
-
-void ResetQuillTickets() {
-  memset(&vqjlOptionJBA, 0, sizeof vqjlOptionJBA);
-  memset(&vqjlOptionSecure, 0, sizeof vqjlOptionSecure);
-  memset(&psOptionWatermark, 0, sizeof psOptionWatermark);
-  memset(gShowText, 0, sizeof gShowText);
 }
 
 }  // namespace quill

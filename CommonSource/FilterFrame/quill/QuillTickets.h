@@ -1,11 +1,12 @@
 #pragma once
 // Ticket tables and readers of the QuillMark-line prefilter.
 //
-// Three tables read the job's options: colour accounting and job type
-// (secure print), written by the two QuillMark-line panels under the line's
-// key prefix, and the watermark, written under edition m15's prefix (both
-// in PluginSource/<edition>/Edition.h) into the frame's watermark record
-// (OptionRecords.h), which the frame's watermark writer draws from.
+// Three tables read the job's options (parsed once, FilterJob::options):
+// colour accounting and job type (secure print), written by the two
+// QuillMark-line panels under the line's key prefix, and the watermark,
+// written under edition m15's prefix (both in PluginSource/<edition>/Edition.h)
+// into the frame's watermark record (OptionRecords.h), which the frame's
+// watermark writer draws from.
 //
 // Every row carries a default length limit and a force flag: a text over
 // its limit is cut (force 1) or dropped (0). A module is on only when all
@@ -13,17 +14,26 @@
 // the first reader that fails, and only the integer reader fails.
 #include "platform/cups/Cups.h"
 
+class JobOptions;
+
 namespace quill {
+
+struct QuillJob;
 
 constexpr int kQuillTextSize = 1024;  // every text field and work buffer
 
-typedef int (*LimitTicketReader)(const char* key, int numOptions, cups_option_t* options, void* dest,
-                                 int size, int limit, int force, ppd_file_t* ppd,
+// A reader: the job (its options and PPD), the full key, destination and
+// its size, the row's limit and force flag, the key of the panel version
+// (escaped texts from version 200 on) and whether the value is a password.
+typedef int (*LimitTicketReader)(const QuillJob& job, const char* key, void* dest, int size, int limit, int force,
                                  const char* versionKey, int password);
+
+// Where a row's value goes: a field of the job record.
+typedef void* (*LimitTicketField)(QuillJob& job);
 
 struct LimitTicketDataItem {
   const char* key;   // full job-option key
-  void* dest;        // field of an option record
+  LimitTicketField dest;  // field of an option record
   int size;          // bytes of the field (4 for numbers)
   int limit;         // default length limit (the PPD may set another)
   char force;        // 1: a value over the limit is cut; 0: dropped
@@ -58,9 +68,6 @@ struct VqjlOptionSecure {
   char DocumentName[kQuillTextSize];
 };
 
-extern VqjlOptionJBA vqjlOptionJBA;
-extern VqjlOptionSecure vqjlOptionSecure;
-
 // Values the template conditions compare with.
 enum {
   JBAModeListAdmin = 1,
@@ -84,30 +91,29 @@ extern const LimitTicketDataItem waterMarkTicketData[];
 extern const int waterMarkTicketDataNum;
 
 // Readers (row-reader signature; 1 success, 0 failure).
-int GetTicketInteger(const char* key, int n, cups_option_t* o, void* dest, int size, int limit, int force,
-                     ppd_file_t* ppd, const char* versionKey, int password);
-int GetTicketFloat(const char* key, int n, cups_option_t* o, void* dest, int size, int limit, int force,
-                   ppd_file_t* ppd, const char* versionKey, int password);
-int GetTicketString(const char* key, int n, cups_option_t* o, void* dest, int size, int limit, int force,
-                    ppd_file_t* ppd, const char* versionKey, int password);
-int GetTicketStringConvertedToPrtLang(const char* key, int n, cups_option_t* o, void* dest, int size,
-                                      int limit, int force, ppd_file_t* ppd, const char* versionKey,
-                                      int password);
+int GetTicketInteger(const QuillJob& job, const char* key, void* dest, int size, int limit, int force,
+                     const char* versionKey, int password);
+int GetTicketFloat(const QuillJob& job, const char* key, void* dest, int size, int limit, int force,
+                   const char* versionKey, int password);
+int GetTicketString(const QuillJob& job, const char* key, void* dest, int size, int limit, int force,
+                    const char* versionKey, int password);
+int GetTicketStringConvertedToPrtLang(const QuillJob& job, const char* key, void* dest, int size, int limit,
+                                      int force, const char* versionKey, int password);
 
 // The integer value of the version key among the options, 0 when absent.
-int GetPDEVersion(int n, cups_option_t* o, const char* versionKey);
+int GetPDEVersion(const JobOptions& options, const char* versionKey);
 
 // Decodes an escaped text ("/97/44/98" -> "a,b") in place, with log lines:
 // the source, each number and the decoded text, or for a secret (a password
 // or passcode) only that the option `key` was decoded.
 void numstrtochar(char* text, int size, const char* key, bool secret);
 
-// Table reads from the options argument (argv[5]). Accounting and job type
-// answer 1 when every row was read, 0 at the first failing reader; the
-// watermark reads every row and also prepares the text of the show line.
-int GetJBATicketFromPDE(int argc, char* argv[], ppd_file_t* ppd);
-int GetSecureTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd);
-int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd);
+// Table reads from the job's options. Accounting and job type answer 1 when
+// every row was read, 0 at the first failing reader; the watermark reads
+// every row and also prepares the text of the show line (QuillJob::showText).
+int GetJBATicketFromPDE(QuillJob& job);
+int GetSecureTicketFromPDE(QuillJob& job);
+int GetWaterMarkTicketFromPDE(QuillJob& job);
 
 // The watermark text as a PostScript string: font type 0 a literal with
 // backslash and parentheses escaped, 1 a hexadecimal string, else "()".
@@ -117,10 +123,5 @@ void getWMOuputText(char* out, const char* text, int outSize, int fontType);
 // True when the text already is one PostScript string: a balanced literal
 // "(...)" or a hexadecimal string "<...>" (as the m15 panel stores it).
 bool IsPostScriptString(const char* text);
-// The show line's string of this job (wrapped, or the stored string).
-const char* WatermarkShowText();
-
-// All records and texts back to zero (start of a job; tests run several).
-void ResetQuillTickets();
 
 }  // namespace quill

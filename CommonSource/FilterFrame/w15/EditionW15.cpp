@@ -78,6 +78,7 @@ const FilterEdition kEditionW15 = {
     /*decompAttribute*/ "ZRPSDecompMode",
     /*featureTable*/ kFeatureTable,
     /*featureTableCount*/ kFeatureTableCount,
+    /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerW15,
     /*modules*/ &kModulesW15,
     /*utf8PrinterAttribute*/ nullptr,

@@ -5,6 +5,7 @@
 // line comes from the edition's CodeSetRule.
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobTicketXML.h"
@@ -14,22 +15,22 @@
 
 namespace {
 
-int InializeDescriptionTableFromFilterW15() {
-  SetCurrentTickets(kTicketsW15);
-  SetCurrentPJLTables(kPJLTablesW15);
-  ResetOptionRecords();
-  ResetWatermarkState();
+int InializeDescriptionTableFromFilterW15(FilterJob& job) {
+  job.tickets = &kTicketsW15;
+  job.pjlTables = &kPJLTablesW15;
+  ResetOptionRecords(job);
+  ResetWatermarkState(job);
   PrintTypeInializeDescriptionTableFromFilter();
   JBAInializeDescriptionTableFromFilter();
   FeaturesInializeDescriptionTableFromFilter();
-  SpecialPageInializeDescriptionTable();
+  SpecialPageInializeDescriptionTable(job);
   return 0;
 }
 
 // Print type, then accounting (administrator, then user settings).
-void OutputVQJLCommandFromFilterW15(int argc, char* argv[]) {
-  PrintTypeOutputVQJLCommandFromFilter(argc, argv);
-  JBAOutputVQJLCommandFromFilter(argc, argv);
+void OutputVQJLCommandFromFilterW15(FilterJob& job) {
+  PrintTypeOutputVQJLCommandFromFilter(job);
+  JBAOutputVQJLCommandFromFilter(job);
 }
 
 }  // namespace

@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/AccountingRows.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/w15/EditionW15.h"
 
 // JBAticketDataCommon (36 rows)
 static const TicketDataItem kCommonOwn35[] = {
     /* 35 */ {kPanelKey, "JBATssnPrintDateTicketKey",
-            vqjlOptionJBA.JBATssnPrintDateTicketKey, 17, GetTicketStringConvertedToPrtLang},
+            JOB_FIELD(vqjlOptionJBA.JBATssnPrintDateTicketKey), 17, GetTicketStringConvertedToPrtLang},
     /* 36 */ {kPanelKey, "JBATssnPrintTimeTicketKey",
-            vqjlOptionJBA.JBATssnPrintTimeTicketKey, 17, GetTicketStringConvertedToPrtLang},
+            JOB_FIELD(vqjlOptionJBA.JBATssnPrintTimeTicketKey), 17, GetTicketStringConvertedToPrtLang},
 };
 static const std::vector<TicketDataItem> JBAticketDataCommon = JoinTicketRows({
     TicketRows(kTicketClientRows),  //  1-2
