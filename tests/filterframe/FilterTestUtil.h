@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -65,23 +67,27 @@ struct RunResult {
 };
 
 // Runs the job flow in this process with the given edition; the job comes
-// from `jobPath` (argument 6), the stream is captured.
+// from `jobPath` (argument 6), the stream is captured. `inspect`, when
+// given, looks at the job's record after the run.
 inline RunResult RunInProcess(const FilterEdition& edition, const std::string& jobPath,
                               const std::string& ppdPath, const std::string& options = "",
-                              const std::string& user = "alice", const std::string& title = "job") {
+                              const std::string& user = "alice", const std::string& title = "job",
+                              const std::function<void(const FilterJob&)>& inspect = nullptr) {
   if (ppdPath.empty())
     unsetenv("PPD");
   else
     setenv("PPD", ppdPath.c_str(), 1);
   FILE* out = tmpfile();
-  SetFilterOut(out);
   std::vector<std::string> args = {"prefilter-k15", "1", user, title, "1", options, jobPath};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
   RunResult r;
-  r.status = RunPrefilter(7, argv.data(), edition);
-  SetFilterOut(nullptr);
+  {
+    FilterJob job(edition, 7, argv.data(), out);
+    r.status = RunJob(job);
+    if (inspect) inspect(job);
+  }
   fflush(out);
   long size = ftell(out);
   r.out.resize(static_cast<size_t>(size));

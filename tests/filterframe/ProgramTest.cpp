@@ -201,7 +201,8 @@ TEST_F(ProgramTest, PageLinesCarryTheCopiesAsANumber) {
 }
 
 // A FIFO named as the job or as the PPD would block open() for ever: the job
-// is refused at once, the PPD is refused and the job runs without it.
+// is refused at once (an error: the job fails); the PPD is refused and the
+// job runs without it (a "DEBUG: " line, no error).
 TEST_F(ProgramTest, FifosAreRefusedWithoutBlocking) {
   std::string fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -215,7 +216,8 @@ TEST_F(ProgramTest, FifosAreRefusedWithoutBlocking) {
   vars[0] = "PPD=" + fifo;
   Result asPPD = RunWithFile(job, vars);
   EXPECT_EQ(asPPD.status, 0);
-  EXPECT_NE(asPPD.err.find("ERROR: "), std::string::npos) << asPPD.err;
+  EXPECT_EQ(asPPD.err.find("ERROR: "), std::string::npos) << asPPD.err;
+  EXPECT_NE(asPPD.err.find("DEBUG: PPD file \"" + fifo + "\""), std::string::npos) << asPPD.err;
   EXPECT_NE(asPPD.out.find("%!PS\nbp\nep\n\x04"), std::string::npos);
 }
 

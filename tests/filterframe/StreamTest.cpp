@@ -4,16 +4,17 @@
 // output shows exactly where feature code goes in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "FilterTestUtil.h"
 #include "platform/osversion/OSVersion.h"
 
@@ -24,9 +25,9 @@ using fftest::kHead;
 using fftest::kTrailer;
 using fftest::TempDir;
 
-void Mark(int event, int page, FILE* out) {
+void Mark(FilterJob& job, int event, int page, FILE* out) {
   std::string m = "<E" + std::to_string(event) + ":" + std::to_string(page) + ">";
-  YWfputs(m.c_str(), out);
+  YWfputs(job, m.c_str(), out);
 }
 
 const FilterModules kNoModules = {};
@@ -46,6 +47,23 @@ FilterEdition Edition(const FilterModules* modules) {
 const FilterEdition kPlain = Edition(&kNoModules);
 const FilterEdition kMarked = Edition(&kMarking);
 
+// The marking edition with a text watermark on the first page only: the
+// copy then waits for later lines where the watermark needs them.
+int DraftOnFirstPage(FilterJob& job) {
+  PsOptionWatermark& w = job.psOptionWatermark;
+  std::snprintf(w.WMARKNameTicket, sizeof w.WMARKNameTicket, "Draft");
+  w.WMARKTypeTicket = 0;
+  w.WMARKOnlyFirstTicket = 1;
+  return 0;
+}
+FilterModules FirstPageMarkingModules() {
+  FilterModules m = MarkingModules();
+  m.InializeDescriptionTableFromFilter = DraftOnFirstPage;
+  return m;
+}
+const FilterModules kFirstPageMarking = FirstPageMarkingModules();
+const FilterEdition kMarkedFirstPage = Edition(&kFirstPageMarking);
+
 class StreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,12 +74,12 @@ class StreamTest : public ::testing::Test {
   void TearDown() override {
     zor::osversion::SetKernelReleaseForTesting(nullptr);
     zor::osversion::ResetVersionCacheForTesting();
-    CloseFilterPPD();
   }
-  std::string Copy(const std::string& job, const FilterEdition& e = kMarked) {
+  std::string Copy(const std::string& job, const FilterEdition& e = kMarked,
+                   const std::function<void(const FilterJob&)>& inspect = nullptr) {
     std::string path = dir_ / "job.ps";
     fftest::WriteFile(path, job);
-    fftest::RunResult r = fftest::RunInProcess(e, path, ppd_);
+    fftest::RunResult r = fftest::RunInProcess(e, path, ppd_, "", "alice", "job", inspect);
     EXPECT_EQ(r.status, 0);
     const std::string head = kHead + kEnterPS;
     EXPECT_EQ(r.out.substr(0, head.size()), head);
@@ -92,14 +110,16 @@ TEST_F(StreamTest, UserAndTitle) {
   std::string path = dir_ / "job.ps";
   fftest::WriteFile(path, "X\n");
   std::string forty(40, 'u');
-  fftest::RunInProcess(kPlain, path, ppd_, "", forty, "first\nsecond");
-  EXPECT_EQ(std::string(StdUserName), forty);
-  EXPECT_EQ(std::string(StdJBAUserName), forty.substr(0, 32));
-  EXPECT_EQ(std::string(StdDocumentName), "");  // a title with a line end gives no name
-  fftest::RunInProcess(kPlain, path, ppd_, "", "a\tb", "report");
-  EXPECT_EQ(std::string(StdUserName), "UnknownUser");
-  EXPECT_EQ(std::string(StdJBAUserName), "a\tb");  // taken before the validation
-  EXPECT_EQ(std::string(StdDocumentName), "report");
+  fftest::RunInProcess(kPlain, path, ppd_, "", forty, "first\nsecond", [&](const FilterJob& job) {
+    EXPECT_EQ(std::string(job.StdUserName), forty);
+    EXPECT_EQ(std::string(job.StdJBAUserName), forty.substr(0, 32));
+    EXPECT_EQ(std::string(job.StdDocumentName), "");  // a title with a line end gives no name
+  });
+  fftest::RunInProcess(kPlain, path, ppd_, "", "a\tb", "report", [](const FilterJob& job) {
+    EXPECT_EQ(std::string(job.StdUserName), "UnknownUser");
+    EXPECT_EQ(std::string(job.StdJBAUserName), "a\tb");  // taken before the validation
+    EXPECT_EQ(std::string(job.StdDocumentName), "report");
+  });
 }
 
 TEST_F(StreamTest, HookEventsAtTheirLines) {
@@ -171,12 +191,13 @@ TEST_F(StreamTest, PageEndNamesOfTheProlog) {
       {"immediately evaluated names", "%!PS\n//ep //pgsave\n", false, false, false, false},
   };
   for (const auto& c : cases) {
-    Copy(c.job);
-    const JobPageEndNames& n = JobPageEndDefinitions();
-    EXPECT_EQ(n.ep, c.ep) << c.name;
-    EXPECT_EQ(n.pgsave, c.pgsave) << c.name;
-    EXPECT_EQ(n.endp, c.endp) << c.name;
-    EXPECT_EQ(n.pm, c.pm) << c.name;
+    Copy(c.job, kMarked, [&](const FilterJob& job) {
+      const JobPageEndNames& n = job.pageEndNames;
+      EXPECT_EQ(n.ep, c.ep) << c.name;
+      EXPECT_EQ(n.pgsave, c.pgsave) << c.name;
+      EXPECT_EQ(n.endp, c.endp) << c.name;
+      EXPECT_EQ(n.pm, c.pm) << c.name;
+    });
   }
 }
 
@@ -346,10 +367,6 @@ TEST_F(StreamTest, EmbeddedDocumentsRaiseNoEvents) {
 // the chain reversed the order, the page that ends each copy, held back
 // until the next page shows it.
 TEST_F(StreamTest, EventsThatWaitForLaterLines) {
-  PsOptionWatermark saved = psOptionWatermark;
-  std::snprintf(psOptionWatermark.WMARKNameTicket, sizeof psOptionWatermark.WMARKNameTicket, "Draft");
-  psOptionWatermark.WMARKTypeTicket = 0;
-  psOptionWatermark.WMARKOnlyFirstTicket = 1;
   const std::string copies = "%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Page: 1 3\nC\n%%Page: 2 4\nD\n%%Trailer\n";
   const std::string reversed = "%%Page: 2 1\nB\n%%Page: 1 2\nA\n%%Page: 2 3\nD\n%%Page: 1 4\nC\n";
   const std::string reversing = "*DefaultOutputOrder: Reverse\n";
@@ -373,13 +390,11 @@ TEST_F(StreamTest, EventsThatWaitForLaterLines) {
     std::string path = dir_ / "job.ps";
     fftest::WriteFile(path, c.job);
     const std::string ppd = c.ppdExtra.empty() ? ppd_ : fftest::MakePPD(dir_, c.ppdExtra, "order.ppd");
-    fftest::RunResult r = fftest::RunInProcess(kMarked, path, ppd, c.options);
-    CloseFilterPPD();
+    fftest::RunResult r = fftest::RunInProcess(kMarkedFirstPage, path, ppd, c.options);
     const std::string head = kHead + kEnterPS;
     ASSERT_GE(r.out.size(), head.size() + kTrailer.size()) << c.name;
     EXPECT_EQ(r.out.substr(head.size(), r.out.size() - head.size() - kTrailer.size()), c.out) << c.name;
   }
-  psOptionWatermark = saved;
 }
 
 TEST_F(StreamTest, DecompositionMode) {
@@ -423,14 +438,35 @@ TEST_F(StreamTest, DecompositionMode) {
   EXPECT_EQ(r.out, kHead + kEnterPS + "X\n\x04" + kTrailer);
 }
 
+// One feature table for every printer line: a printer keyword is found
+// under the edition's own prefix, a keyword of the PPD standard as it is,
+// and the toner saver's modes only where the line's printers have them.
 TEST(FeatureTable, Lookup) {
-  SetCurrentEdition(kEditionK15);
-  EXPECT_STREQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZRBrightness", "Dark2"),
-               "@PJL SET JOBATTR=\"@PSBR=-2\"\n");
-  EXPECT_STREQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZRColorDensityBlackHigh", "+3"),
-               "@PJL SET JOBATTR=\"@AJKH=6\"\n");
-  EXPECT_EQ(GetThePJLCommandfromKeywordsandMarkedValue("ZRBrightness", "Dark2"), nullptr);
-  EXPECT_EQ(GetThePJLCommandfromKeywordsandMarkedValue("*ZROutputMode", "1200x1200"), nullptr);
+  struct {
+    const FilterEdition& edition;
+    const char* keyword;
+    const char* choice;
+    const char* pjl;  // null: none
+  } cases[] = {
+      {kEditionK15, "*ZRBrightness", "Dark2", "@PJL SET JOBATTR=\"@PSBR=-2\"\n"},
+      {kEditionK15, "*ZRColorDensityBlackHigh", "+3", "@PJL SET JOBATTR=\"@AJKH=6\"\n"},
+      {kEditionK15, "ZRBrightness", "Dark2", nullptr},
+      {kEditionK15, "*ZROutputMode", "1200x1200", nullptr},
+      {kEditionK15, "*ZRTonerSaver", "Mode2", "@PJL SET ECONOMODE=MODE2\n"},
+      {kEditionK15, "*Smoothing", "True", "@PJL SET RET=ON\n"},
+      {kEditionK15, "*WQBrightness", "Dark2", nullptr},
+      {kEditionK15, "*Brightness", "Dark2", nullptr},
+      {kEditionQuill, "*WQBrightness", "Dark2", "@PJL SET JOBATTR=\"@PSBR=-2\"\n"},
+      {kEditionQuill, "*WQTonerSaver", "True", "@PJL SET ECONOMODE=ON\n"},
+      {kEditionQuill, "*WQTonerSaver", "Mode2", nullptr},
+      {kEditionQuill, "*Smoothing", "False", "@PJL SET RET=OFF\n"},
+      {kEditionQuill, "*ZRBrightness", "Dark2", nullptr},
+      {kEditionQuill, "*WQSmoothing", "True", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(c.edition, c.keyword, c.choice);
+    EXPECT_STREQ(pjl, c.pjl) << c.edition.name << " " << c.keyword << " " << c.choice;
+  }
   char* s = GetSubString("%%BeginFeature:", 2, 6);
   EXPECT_STREQ(s, "Begin");
   free(s);

@@ -2,8 +2,10 @@
 // lookup, the system version query and the output routines.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -13,30 +15,32 @@
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "FilterTestUtil.h"
+#include "TestJob.h"
 #include "platform/net/Net.h"
 #include "platform/osversion/OSVersion.h"
 
 namespace {
 
 using fftest::TempDir;
+using fftest::TestJob;
 
 // ---- Conversion and names ---------------------------------------------------
 
 std::string Convert(const char* utf8, int limit) {
+  TestJob k15(kEditionK15);
   std::vector<char> dest(static_cast<size_t>(limit) + 8, 'Z');
-  int n = ConvertUTF8ToEncoding(utf8, dest.data(), limit);
+  int n = ConvertUTF8ToEncoding(*k15, utf8, dest.data(), limit);
   EXPECT_EQ(static_cast<size_t>(n), strlen(dest.data()));
   return std::string(dest.data());
 }
 
 TEST(TextConvert, ShiftJISPerCharacter) {
-  SetCurrentEdition(kEditionK15);
   EXPECT_EQ(Convert("Ab\\~c", 255), "Ab\\~c");
   EXPECT_EQ(Convert("\xe3\x81\x82", 255), "\x82\xa0");  // hiragana a
   // Six two-byte characters into 10 bytes (9 usable): four whole characters;
@@ -54,19 +58,19 @@ TEST(TextConvert, Validation) {
   EXPECT_EQ(ValidateDada("abc \x82\xa0\xb1", &userNameValidateDataScale), 1);
   EXPECT_EQ(ValidateDada("a\tb", &userNameValidateDataScale), 0);
   EXPECT_EQ(ValidateDada("\x8a\xbf", &docuNameValidateDataScaleForProduct02), 0);  // kanji
-  EXPECT_EQ(IsAllSpace(" \x81\x40 "), 1);
-  EXPECT_EQ(IsAllSpace(" a"), 0);
+  TestJob k15(kEditionK15);
+  EXPECT_EQ(IsAllSpace(*k15, " \x81\x40 "), 1);
+  EXPECT_EQ(IsAllSpace(*k15, " a"), 0);
 }
 
 std::string UserName(const char* utf8) {
-  ResetFilterGlobals();
-  ConvertUTF8ToEncoding(utf8, StdUserName, kStdNameSize);
-  InvalidateStdUserName();
-  return StdUserName;
+  TestJob k15(kEditionK15);
+  ConvertUTF8ToEncoding(*k15, utf8, k15->StdUserName, kStdNameSize);
+  InvalidateStdUserName(*k15);
+  return k15->StdUserName;
 }
 
 TEST(TextConvert, UserNameRule) {
-  SetCurrentEdition(kEditionK15);
   EXPECT_EQ(UserName("alice"), "alice");
   EXPECT_EQ(UserName("\xe3\x80\x80\xe3\x80\x80\xe3\x80\x80"), "UnknownUser");  // three full-width blanks
   EXPECT_EQ(UserName("a\tb"), "UnknownUser");
@@ -79,17 +83,13 @@ struct DocName {
 };
 
 DocName DocumentName(const char* title, const char* options) {
-  ResetFilterGlobals();
-  ConvertUTF8ToEncoding(title, StdDocumentName, kStdNameSize);
-  std::string opts = options;
-  char* argv[] = {const_cast<char*>("f"), const_cast<char*>("1"), const_cast<char*>("u"),
-                  const_cast<char*>(title), const_cast<char*>("1"), &opts[0], nullptr};
-  InvalidateStdDocumentNameForProductType(6, argv);
-  return {StdDocumentName, PTStdDocumentName};
+  TestJob k15(kEditionK15, options, stdout, title);
+  ConvertUTF8ToEncoding(*k15, title, k15->StdDocumentName, kStdNameSize);
+  InvalidateStdDocumentNameForProductType(*k15);
+  return {k15->StdDocumentName, k15->PTStdDocumentName};
 }
 
 TEST(TextConvert, DocumentNameByProductType) {
-  SetCurrentEdition(kEditionK15);
   const std::string type2 = "com.zor.qam.printsettings.PrintTypeProductTypeTicketKey=2";
   const std::string type3 = "com.zor.qam.printsettings.PrintTypeProductTypeTicketKey=3";
   const std::string other = "com.zor.qam.printsettings.PrintTypeProductTypeTicketKey=7";
@@ -210,38 +210,58 @@ TEST_F(LookupTest, NoHostName) {
 
 class PpdTest : public ::testing::Test {
  protected:
+  // The job's PPD: our base fixture and the given lines.
   void Use(const std::string& extra) {
-    CloseFilterPPD();
     setenv("PPD", fftest::MakePPD(dir_, extra).c_str(), 1);
+    OpenFilterPPD(*job_);
   }
-  void TearDown() override {
-    CloseFilterPPD();
-    unsetenv("PPD");
-  }
+  void TearDown() override { unsetenv("PPD"); }
   TempDir dir_;
+  TestJob job_{kEditionK15};
 };
 
 TEST_F(PpdTest, AttributeByPrefixInFileOrder) {
   Use("*ZRTestB: \"first\"\n*ZRTest: \"second\"\n*CommentOnX: \"True\"\n");
-  ASSERT_NE(FilterPPD(), nullptr);
-  EXPECT_STREQ(FilterPPDAttrValue("ZRTest"), "first");
-  EXPECT_STREQ(FilterPPDAttrValue("CommentOn"), "True");
-  EXPECT_EQ(FilterPPDAttrValue("ZRMissing"), nullptr);
-  EXPECT_EQ(ppdFindAttr_ALT(nullptr, "ZRTest", nullptr), nullptr);
+  ASSERT_NE(job_->ppd, nullptr);
+  EXPECT_STREQ(FilterPPDAttrValue(*job_, "ZRTest"), "first");
+  EXPECT_STREQ(FilterPPDAttrValue(*job_, "CommentOn"), "True");
+  EXPECT_EQ(FilterPPDAttrValue(*job_, "ZRMissing"), nullptr);
+  TestJob withoutPPD(kEditionK15);
+  EXPECT_EQ(ppdFindAttr_ALT(*withoutPPD, "ZRTest", nullptr), nullptr);
 }
 
+// A PPD that will not open (broken, none named, missing, no regular file)
+// is a PPD without attributes: a "DEBUG: " line says why and the job goes on.
 TEST_F(PpdTest, MissingOrBrokenPPDHasNoAttributes) {
-  CloseFilterPPD();
-  setenv("PPD", (fftest::Fixtures() + "/broken.ppd").c_str(), 1);
-  EXPECT_EQ(FilterPPD(), nullptr);
-  EXPECT_EQ(FilterPPDAttrValue("CommentOn"), nullptr);
-  CloseFilterPPD();
-  unsetenv("PPD");
-  EXPECT_EQ(FilterPPD(), nullptr);
+  const std::string fifo = dir_ / "fifo.ppd";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct {
+    const char* name;
+    std::string path;  // empty: PPD not set
+    std::string message;
+  } cases[] = {
+      {"broken", fftest::Fixtures() + "/broken.ppd", "DEBUG: PPD file \"" + fftest::Fixtures() + "/broken.ppd\": "},
+      {"none named", "", "DEBUG: No PPD file: the variable PPD is not set\n"},
+      {"missing", dir_ / "absent.ppd",
+       "DEBUG: PPD file \"" + (dir_ / "absent.ppd") + "\": Unable to open PPD file: No such file or directory\n"},
+      {"a FIFO", fifo, "DEBUG: PPD file \"" + fifo + "\": Unable to open PPD file: not a regular file\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.path.empty())
+      unsetenv("PPD");
+    else
+      setenv("PPD", c.path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    OpenFilterPPD(*job_);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(job_->ppd, nullptr) << c.name;
+    EXPECT_EQ(FilterPPDAttrValue(*job_, "CommentOn"), nullptr) << c.name;
+    EXPECT_EQ(err.compare(0, c.message.size(), c.message), 0) << c.name << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+  }
 }
 
 TEST_F(PpdTest, JobInformationBlockRule) {
-  SetCurrentEdition(kEditionK15);
   struct {
     const char* extra;
     bool wanted;
@@ -257,7 +277,7 @@ TEST_F(PpdTest, JobInformationBlockRule) {
   };
   for (const auto& c : cases) {
     Use(c.extra);
-    EXPECT_EQ(JobInfoBlockWanted(), c.wanted) << c.extra;
+    EXPECT_EQ(JobInfoBlockWanted(*job_), c.wanted) << c.extra;
   }
 }
 
@@ -278,7 +298,7 @@ TEST(Gestalt, SelectorsFromKernelRelease) {
   v = 77;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Gestalt_ALT(0x61626364u, &v), -1);  // 'abcd'
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Gestalt_ALT : selector '61626364' not supported.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "DEBUG: Gestalt_ALT : selector '61626364' not supported.\n");
   EXPECT_EQ(v, 77);
   zor::osversion::SetKernelReleaseForTesting(nullptr);
   zor::osversion::ResetVersionCacheForTesting();
@@ -297,35 +317,37 @@ std::string Contents(FILE* f) {
 // The job copy holds what goes to the printer stream, and only that: bytes
 // written to another stream (the decomposition mode's staging file) stay out.
 TEST(Output, EveryRoutineFeedsTheJobCopy) {
-  SetCurrentEdition(kEditionK15);
   FILE* out = tmpfile();
   FILE* staging = tmpfile();
-  SetFilterOut(out);
-  gJobFilefp = tmpfile();
-  YWfwrite("ab\0c", 1, 4, out);
-  YWfputs("staged\n", staging);
-  YWfputs("line\n", out);
-  YWfputc('\x04', out);
-  YWfwrite("staged", 1, 6, staging);
-  YWfprintf(out, "%%%%BeginNonPPDFeatures\nPAID 100%% %s %d %n\n");
-  std::string expected = std::string("ab\0c", 4) + "line\n\x04%%BeginNonPPDFeatures\nPAID 100% %s %d %n\n";
-  EXPECT_EQ(Contents(out), expected);
-  EXPECT_EQ(Contents(gJobFilefp), expected);
-  fclose(gJobFilefp);
-  gJobFilefp = nullptr;
-  SetFilterOut(nullptr);
+  {
+    TestJob k15(kEditionK15, "", out);
+    FilterJob& job = *k15;
+    job.gJobFilefp = tmpfile();
+    YWfwrite(job, "ab\0c", 1, 4, out);
+    YWfputs(job, "staged\n", staging);
+    YWfputs(job, "line\n", out);
+    YWfwrite(job, "\x04", 1, 1, out);
+    YWfwrite(job, "staged", 1, 6, staging);
+    YWfprintf(job, out, "%%%%BeginNonPPDFeatures\nPAID 100%% %s %d %n\n");
+    std::string expected = std::string("ab\0c", 4) + "line\n\x04%%BeginNonPPDFeatures\nPAID 100% %s %d %n\n";
+    EXPECT_EQ(Contents(out), expected);
+    EXPECT_EQ(Contents(job.gJobFilefp), expected);
+    fclose(job.gJobFilefp);
+    job.gJobFilefp = nullptr;
+  }
   fclose(staging);
   fclose(out);
 
   // An edition whose YWfprintf writes its text as it stands.
-  static FilterEdition literal = kEditionK15;
+  FilterEdition literal = kEditionK15;
   literal.ywfprintfCollapsesPercent = false;
-  SetCurrentEdition(literal);
   out = tmpfile();
-  YWfprintf(out, "50%% %s");
+  {
+    TestJob job(literal, "", out);
+    YWfprintf(*job, out, "50%% %s");
+  }
   EXPECT_EQ(Contents(out), "50%% %s");
   fclose(out);
-  SetCurrentEdition(kEditionK15);
 }
 
 TEST(Output, PJLSafeText) {
@@ -356,14 +378,13 @@ TEST(Output, JobCopyFile) {
     ASSERT_EQ(symlink(target.c_str(), (dir / (std::string("zr") + stamp + ".job")).c_str()), 0);
   }
   char path[256];
-  ASSERT_TRUE(OpenJobCopy(path, sizeof path));
-  EXPECT_NE(std::string(path).find("-1.job"), std::string::npos) << path;
   FILE* sink = tmpfile();
-  SetFilterOut(sink);
-  YWfputs("copy", sink);
-  SetFilterOut(nullptr);
+  TestJob job(kEditionK15, "", sink);
+  ASSERT_TRUE(OpenJobCopy(*job, path, sizeof path));
+  EXPECT_NE(std::string(path).find("-1.job"), std::string::npos) << path;
+  YWfputs(*job, "copy", sink);
   fclose(sink);
-  CloseJobCopy();
+  CloseJobCopy(*job);
   struct stat st;
   ASSERT_EQ(lstat(path, &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
@@ -373,7 +394,7 @@ TEST(Output, JobCopyFile) {
 
   // No switch file: no copy.
   setenv("ZOR_JOBCOPY_SWITCH", (dir / "absent").c_str(), 1);
-  EXPECT_FALSE(OpenJobCopy(path, sizeof path));
+  EXPECT_FALSE(OpenJobCopy(*job, path, sizeof path));
   setenv("ZOR_JOBCOPY_SWITCH", "/nonexistent/zor-jobcopy-switch", 1);
   unsetenv("ZOR_JOBCOPY_DIR");
 }

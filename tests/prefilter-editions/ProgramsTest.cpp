@@ -5,6 +5,11 @@
 // information; in CUPS's form a page is what "%%Page:" opens.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,14 +30,15 @@ std::string SamplePPD(const std::string& edition) {
 }
 
 Result RunEdition(const std::string& edition, const std::string& copies, const std::string& options,
-           const std::vector<std::string>& file, const std::string& input = "") {
+           const std::vector<std::string>& file, const std::string& input = "", const std::string& ppd = "",
+           const std::function<void()>& inChild = {}) {
   std::vector<std::string> args = {Program(edition), "7", "alice", "report", copies, options};
   args.insert(args.end(), file.begin(), file.end());
   return testsupport::Run(args,
-                          {"PPD=" + SamplePPD(edition), "ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch",
-                           "ZOR_KERNEL_RELEASE=19.6.0", "ZOR_QUILL_LOG=/nonexistent/QFLOG",
-                           "ZOR_QUILL_ERRLOG=/nonexistent/QFERR"},
-                          input);
+                          {"PPD=" + (ppd.empty() ? SamplePPD(edition) : ppd),
+                           "ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch", "ZOR_KERNEL_RELEASE=19.6.0",
+                           "ZOR_QUILL_LOG=/nonexistent/QFLOG", "ZOR_QUILL_ERRLOG=/nonexistent/QFERR"},
+                          input, inChild);
 }
 
 // A job that cannot be opened is refused and an empty one ends as pstops
@@ -92,6 +98,65 @@ TEST(Programs, CopiesAndPagesOfCupsForm) {
                 std::string::npos);
     }
     EXPECT_EQ(r.out.find("COPIES=3"), std::string::npos);
+  }
+}
+
+// Messages to the printing system, the same way in every program: "ERROR: "
+// only when the job fails (status 1), what the job goes on without as a
+// "DEBUG: " line (a PPD that will not open, with the reason), and a write
+// failure with its cause.
+TEST(Programs, MessagesAndStatuses) {
+  TempDir dir("zor-programs");
+  const std::string job = dir / "job.ps";
+  WriteFile(job, "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nshowpage\n%%EOF\n");
+  const std::string fifo = dir / "fifo.ppd";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string broken = Env("ZOR_FIXTURES", "tests/fixtures") + "/filterframe/broken.ppd";
+  const std::function<void()> fullDisk = [] {
+    int fd = open("/dev/full", O_WRONLY);
+    dup2(fd, 1);
+  };
+  struct {
+    const char* name;
+    std::vector<std::string> file;  // the job argument; {"-"}: too few arguments
+    std::string ppd;                // empty: the sample PPD; "-": none named
+    const std::function<void()>* inChild;
+    int status;
+    std::string line;  // the message line, up to its reason
+  } cases[] = {
+      {"wrong argument count", {"-"}, "", nullptr, 1, "Usage: "},
+      {"a PPD that is missing", {job}, dir / "absent.ppd", nullptr, 0,
+       "DEBUG: PPD file \"" + (dir / "absent.ppd") + "\": Unable to open PPD file: No such file or directory\n"},
+      {"a broken PPD", {job}, broken, nullptr, 0, "DEBUG: PPD file \"" + broken + "\": "},
+      {"a FIFO as the PPD", {job}, fifo, nullptr, 0,
+       "DEBUG: PPD file \"" + fifo + "\": Unable to open PPD file: not a regular file\n"},
+      {"no PPD named", {job}, "-", nullptr, 0, "DEBUG: No PPD file: the variable PPD is not set\n"},
+      {"a job that will not open", {dir / "missing.ps"}, "", nullptr, 1,
+       "ERROR: Unable to open print file \"" + (dir / "missing.ps") + "\": No such file or directory\n"},
+      {"a full disk", {job}, "", &fullDisk, 1, "ERROR: Unable to write print data: No space left on device\n"},
+  };
+  for (const char* edition : kEditions) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(edition) + ": " + c.name);
+      Result r;
+      if (c.file == std::vector<std::string>{"-"}) {
+        r = testsupport::Run({Program(edition), "7", "alice", "report", "1"}, {});
+      } else if (c.ppd == "-") {
+        r = testsupport::Run({Program(edition), "7", "alice", "report", "1", "", job},
+                             {"PPD=", "ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch",
+                              "ZOR_QUILL_LOG=/nonexistent/QFLOG", "ZOR_QUILL_ERRLOG=/nonexistent/QFERR"});
+      } else {
+        r = RunEdition(edition, "1", "", c.file, "", c.ppd, c.inChild ? *c.inChild : nullptr);
+      }
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+      // An error line means a failed job, and a failed job says why.
+      EXPECT_EQ(r.err.find("ERROR: ") != std::string::npos, c.status == 1 && c.line.rfind("ERROR: ", 0) == 0)
+          << r.err;
+      if (c.status == 0) {
+        EXPECT_NE(r.out.find("showpage\n"), std::string::npos);
+      }
+    }
   }
 }
 

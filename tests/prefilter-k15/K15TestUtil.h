@@ -77,15 +77,13 @@ inline std::string RunJob(const FilterEdition& edition, const Job& job, int* sta
   else
     setenv("PPD", job.ppdPath.c_str(), 1);
   FILE* out = tmpfile();
-  SetFilterOut(out);
   std::vector<std::string> args = {"prefilter-k15", "7", job.user, job.title, "1", job.options,
                                    job.jobPath};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
-  int rc = RunPrefilter(7, argv.data(), edition);
+  int rc = RunPrefilter(7, argv.data(), edition, out);
   if (status) *status = rc;
-  SetFilterOut(nullptr);
   fflush(out);
   long size = ftell(out);
   std::string result(static_cast<size_t>(size > 0 ? size : 0), '\0');

@@ -8,17 +8,17 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FeaturePS.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobTicketXML.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PerfectBinding.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
@@ -26,6 +26,7 @@
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "K15TestUtil.h"
+#include "tests/filterframe/TestJob.h"
 
 namespace {
 
@@ -33,27 +34,31 @@ using namespace k15test;
 
 const std::string P = "com.zor.qam.printsettings.";
 
-// Reads every ticket table from an options text, as the program does.
-void ReadTickets(const std::string& options, const std::string& copies = "1") {
-  SetCurrentEdition(kEditionK15);
-  SetCurrentTickets(kTicketsK15);
-  SetCurrentPJLTables(kPJLTablesK15);
-  ResetFilterGlobals();
-  ResetOptionRecords();
-  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", copies, options};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  GetTicketFromPDE(6, argv.data());
+// The job under test: a k15 job made from an options text, its PPD (named
+// by $PPD, see UsePPD) opened and its tables set up as the program's are.
+std::unique_ptr<fftest::TestJob> gJob;
+FilterJob& J() { return **gJob; }
+
+void NewJob(const std::string& options = "", const std::string& copies = "1") {
+  gJob.reset(new fftest::TestJob(kEditionK15, options, stdout, "t", copies));
+  OpenFilterPPD(J());
+  InializeDescriptionTable(J());
 }
 
-// Captures what a writer sends to the printer stream.
+// Reads every ticket table from an options text, as the program does.
+void ReadTickets(const std::string& options, const std::string& copies = "1") {
+  NewJob(options, copies);
+  GetTicketFromPDE(J());
+}
+
+// Captures what a writer sends to the job's printer stream.
 template <typename F>
 std::string Capture(F write) {
   FILE* out = tmpfile();
-  SetFilterOut(out);
+  FILE* stream = J().out;
+  J().out = out;
   write(out);
-  SetFilterOut(nullptr);
+  J().out = stream;
   fflush(out);
   long size = ftell(out);
   std::string s(static_cast<size_t>(size > 0 ? size : 0), '\0');
@@ -86,8 +91,8 @@ std::string TempPPD(const std::string& name, const std::string& extra) {
   return path;
 }
 
+// The PPD of the jobs made from here on.
 void UsePPD(const std::string& path) {
-  CloseFilterPPD();
   if (path.empty())
     unsetenv("PPD");
   else
@@ -98,39 +103,39 @@ void UsePPD(const std::string& path) {
 
 TEST(Readers, AbsentKeysReadAsTheirDefaults) {
   ReadTickets("");
-  EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, -1);
-  EXPECT_STREQ(vqjlOptionPrintType.PrintTypeUserNameTicketKey, "");
-  EXPECT_EQ(vqjlOptionJBA.JBAManageTypeListTicketKey, -1);
-  EXPECT_EQ(vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 1);
-  EXPECT_EQ(vqjlOptionFeatures.SeparatorPageListTicket, -1);
-  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKColorRTicket, -1.0f);
-  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKvOffsetTicket, -1.0f);
-  EXPECT_EQ(psoptionpbind.noZRPBindImagePosition, -1);
-  EXPECT_EQ(psOptionSpecialPage.VQIFExceptionCountTicket, -1);
-  EXPECT_STREQ(StdNUpInfo, "1");
-  EXPECT_STREQ(psoptioncomment.numberUp, "1");
+  EXPECT_EQ(J().vqjlOptionPrintType.PrintTypeTicketKey, -1);
+  EXPECT_STREQ(J().vqjlOptionPrintType.PrintTypeUserNameTicketKey, "");
+  EXPECT_EQ(J().vqjlOptionJBA.JBAManageTypeListTicketKey, -1);
+  EXPECT_EQ(J().vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 1);
+  EXPECT_EQ(J().vqjlOptionFeatures.SeparatorPageListTicket, -1);
+  EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKColorRTicket, -1.0f);
+  EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKvOffsetTicket, -1.0f);
+  EXPECT_EQ(J().psoptionpbind.noZRPBindImagePosition, -1);
+  EXPECT_EQ(J().psOptionSpecialPage.VQIFExceptionCountTicket, -1);
+  EXPECT_STREQ(J().StdNUpInfo, "1");
+  EXPECT_STREQ(J().psoptioncomment.numberUp, "1");
   // The comment record is completed after reading.
-  EXPECT_STREQ(psoptioncomment.sides, "one-sided");
-  EXPECT_EQ(psoptioncomment.orientation, 1);
-  EXPECT_EQ(psoptioncomment.layoutDirection, 1);
-  EXPECT_EQ(psoptioncomment.copies, 1);  // CUPS's copies argument
+  EXPECT_STREQ(J().psoptioncomment.sides, "one-sided");
+  EXPECT_EQ(J().psoptioncomment.orientation, 1);
+  EXPECT_EQ(J().psoptioncomment.layoutDirection, 1);
+  EXPECT_EQ(J().psoptioncomment.copies, 1);  // CUPS's copies argument
 }
 
 TEST(Readers, PresentUserIDClearsTheAbsenceFlag) {
   ReadTickets(P + "JBAUserIDTextEditTicket=bob");
-  EXPECT_EQ(vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 0);
-  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "bob");
+  EXPECT_EQ(J().vqjlOptionJBA.JBAUserIDTextEditTicketAbsent, 0);
+  EXPECT_STREQ(J().vqjlOptionJBA.JBAUserIDTextEditTicket, "bob");
 }
 
 TEST(Readers, KeysMatchOnlyInTheirOwnCase) {
   ReadTickets("Number-Up=4 SIDES=two-sided-long-edge zrstaple=1Staple " + P +
               "printTypeTicketKey=2 " + P + "WMARKHOffsetTicket=5");
-  EXPECT_STREQ(StdNUpInfo, "1");
-  EXPECT_STREQ(psoptioncomment.numberUp, "1");
-  EXPECT_STREQ(psoptioncomment.sides, "one-sided");  // completed: the key was absent
-  EXPECT_STREQ(psoptioncomment.ZRStaple, "");
-  EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, -1);
-  EXPECT_FLOAT_EQ(psOptionWatermark.WMARKhOffsetTicket, -1.0f);
+  EXPECT_STREQ(J().StdNUpInfo, "1");
+  EXPECT_STREQ(J().psoptioncomment.numberUp, "1");
+  EXPECT_STREQ(J().psoptioncomment.sides, "one-sided");  // completed: the key was absent
+  EXPECT_STREQ(J().psoptioncomment.ZRStaple, "");
+  EXPECT_EQ(J().vqjlOptionPrintType.PrintTypeTicketKey, -1);
+  EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKhOffsetTicket, -1.0f);
 }
 
 TEST(Readers, IntegersTakeTheLeadingNumberAndSaturate) {
@@ -142,7 +147,7 @@ TEST(Readers, IntegersTakeTheLeadingNumberAndSaturate) {
                {"-99999999999999", INT_MIN}, {"", 0}};
   for (const auto& c : cases) {
     ReadTickets(P + "PrintTypeTicketKey='" + c.value + "'");
-    EXPECT_EQ(vqjlOptionPrintType.PrintTypeTicketKey, c.expected) << c.value;
+    EXPECT_EQ(J().vqjlOptionPrintType.PrintTypeTicketKey, c.expected) << c.value;
   }
 }
 
@@ -155,7 +160,7 @@ TEST(Readers, FloatsAreBoundedAndNeverNaN) {
                {"-99999999999", -kTicketFloatLimit}};
   for (const auto& c : cases) {
     ReadTickets(P + "WMARKWidthTicket=" + c.value);
-    EXPECT_FLOAT_EQ(psOptionWatermark.WMARKWidthTicket, c.expected) << c.value;
+    EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKWidthTicket, c.expected) << c.value;
   }
 }
 
@@ -171,28 +176,28 @@ TEST(Readers, EscapedTextsAreDecoded) {
   };
   for (const auto& c : cases) {
     ReadTickets(P + "DocumentNameTicketKey=" + c.value);
-    EXPECT_STREQ(vqjlOptionPrintType.DocumentNameTicketKey, c.expected) << c.value;
+    EXPECT_STREQ(J().vqjlOptionPrintType.DocumentNameTicketKey, c.expected) << c.value;
   }
 }
 
 TEST(Readers, LongTextsAreCutAtTheirField) {
   std::string name(300, 'x');
   ReadTickets(P + "PrintTypeUserNameTicketKey=" + name);
-  EXPECT_EQ(std::strlen(vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
+  EXPECT_EQ(std::strlen(J().vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
   // A two-byte character that does not fit whole may leave its first byte;
   // 36 kana take 72 bytes, the 37th is dropped whole.
   std::string kana;
   for (int i = 0; i < 40; ++i) kana += "\xe3\x81\x82";
   ReadTickets(P + "PrintTypeUserNameTicketKey=" + kana);
-  EXPECT_EQ(std::strlen(vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
+  EXPECT_EQ(std::strlen(J().vqjlOptionPrintType.PrintTypeUserNameTicketKey), 72u);
 }
 
 TEST(Readers, PJLTextsLoseControlBytesAndQuotes) {
   // "ab<CR><LF>@PJL x" as an escaped value, and a plain double quote.
   ReadTickets(P + "JBAUserIDTextEditTicket=/97/98/13/10/64/80/74/76/32/120 " + P +
               "JBADomainNameTextEditTicket=/99/34/100");
-  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "ab@PJL x");
-  EXPECT_STREQ(vqjlOptionJBA.JBADomainNameTextEditTicket, "cd");
+  EXPECT_STREQ(J().vqjlOptionJBA.JBAUserIDTextEditTicket, "ab@PJL x");
+  EXPECT_STREQ(J().vqjlOptionJBA.JBADomainNameTextEditTicket, "cd");
 }
 
 TEST(Readers, NumberUpTexts) {
@@ -216,8 +221,8 @@ TEST(Readers, NumberUpTexts) {
   };
   for (const auto& c : cases) {
     ReadTickets(c.options);
-    EXPECT_STREQ(StdNUpInfo, c.nup) << c.options;
-    EXPECT_STREQ(psoptioncomment.numberUp, c.comment) << c.options;
+    EXPECT_STREQ(J().StdNUpInfo, c.nup) << c.options;
+    EXPECT_STREQ(J().psoptioncomment.numberUp, c.comment) << c.options;
   }
 }
 
@@ -254,14 +259,14 @@ TEST(Finishing, EjectRows) {
     while (words >> word)
       options += (word.rfind("ZRNumPunchHoles", 0) == 0 ? "" : P) + word + " ";
     ReadTickets(options);
-    std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(0, nullptr); });
+    std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(J()); });
     EXPECT_EQ(out, c.line ? c.line : "") << c.options;
   }
 }
 
 TEST(Finishing, EmptyShiftWithItsSwitchOnWritesNoBrokenLine) {
   ReadTickets(P + "TabMarginSwitchTicket=1");
-  std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(0, nullptr); });
+  std::string out = Capture([](FILE*) { FeaturesOutputVQJLCommandFromFilter(J()); });
   EXPECT_EQ(out, "");
 }
 
@@ -273,7 +278,7 @@ TEST(FeaturePS, SeparatorSwitchValues) {
     std::string options = P + "SeparatorPageTicket=7";
     if (std::string(sw) != "-1") options += " " + P + "SeparatorPageListTicket=" + sw;
     ReadTickets(options);
-    std::string out = Capture([](FILE* f) { FeaturesOutputPSCommandFromFilter(kEventEndProlog, 0, f); });
+    std::string out = Capture([](FILE* f) { FeaturesOutputPSCommandFromFilter(J(), kEventEndProlog, 0, f); });
     bool written = out.find("SeparatorPages[7]") != std::string::npos;
     EXPECT_EQ(written, std::string(sw) == "0" || std::string(sw) == "2") << sw;
   }
@@ -285,7 +290,7 @@ TEST(FeaturePS, LongestSeparatorListStaysWhole) {
   for (int i = 0; i < 20; ++i) pages += (i ? " " : "") + std::to_string(9980 + i);
   pages.resize(99);
   ReadTickets(P + "SeparatorPageListTicket=2 " + P + "SeparatorPageTicket='" + pages + "'");
-  std::string out = Capture([](FILE* f) { FeaturesOutputSeparatorPages(f); });
+  std::string out = Capture([](FILE* f) { FeaturesOutputSeparatorPages(J(), f); });
   EXPECT_NE(out.find("1 dict dup/SeparatorPages[" + pages +
                      "]put/Custom/ProcSet findresource/setcoverseparator get exec\n"),
             std::string::npos);
@@ -313,7 +318,7 @@ TEST(FeaturePS, EventsByLayout) {
   for (const auto& c : cases) {
     ReadTickets(on + " " + c.layout);
     int event = c.event;
-    std::string out = Capture([event](FILE* f) { FeaturesOutputPSCommandFromFilter(event, 0, f); });
+    std::string out = Capture([event](FILE* f) { FeaturesOutputPSCommandFromFilter(J(), event, 0, f); });
     EXPECT_EQ(out.find("SeparatorPages[3]") != std::string::npos, c.separator) << c.layout << event;
     EXPECT_EQ(out.find("4.000/Custom") != std::string::npos, c.autoFit) << c.layout << event;
   }
@@ -321,9 +326,9 @@ TEST(FeaturePS, EventsByLayout) {
 
 TEST(FeaturePS, AutoFitNeedsTheBookletMarginSwitch) {
   ReadTickets(P + "BookletMarginSwitchTicket=0 " + P + "AutoFitSwitchTicket=1");
-  EXPECT_EQ(Capture([](FILE* f) { FeaturesOutputAutoFit(f); }), "");
+  EXPECT_EQ(Capture([](FILE* f) { FeaturesOutputAutoFit(J(), f); }), "");
   ReadTickets(P + "BookletMarginSwitchTicket=1 " + P + "BookletMarginMMShiftTicket=2");
-  std::string out = Capture([](FILE* f) { FeaturesOutputAutoFit(f); });
+  std::string out = Capture([](FILE* f) { FeaturesOutputAutoFit(J(), f); });
   EXPECT_NE(out.find("2.000/Custom"), std::string::npos);
   EXPECT_EQ(out.find("setsignatureautoscale"), std::string::npos);  // auto-fit key absent
 }
@@ -353,7 +358,7 @@ TEST(PerfectBinding, ValueTable) {
 
 std::string BindLines(const std::string& options) {
   ReadTickets(options);
-  return Capture([](FILE*) { OutputVQJLCommandforPerfectBind(0, nullptr); });
+  return Capture([](FILE*) { OutputVQJLCommandforPerfectBind(J()); });
 }
 
 TEST(PerfectBinding, SpecifiedCutSizeCentresTheImage) {
@@ -412,15 +417,14 @@ TEST(PerfectBinding, HugeAdjustmentsSaturate) {
 
 // ---- Watermark ------------------------------------------------------------------
 
-void SetWatermark(int angle, int orientation) {
-  ResetOptionRecords();
-  ResetWatermarkState();
+void SetWatermark(int angle, int orientation, const std::string& options = "") {
+  NewJob(options);
   // The dialog system's PostScript: its prolog defines both page ends.
-  SetJobPageEndNamesForTesting({true, true, true, true});
-  psOptionWatermark.WMARKAngleTicket = angle;
-  psOptionWatermark.WMARKOrientationTicket = orientation;
-  psOptionWatermark.WMARKPaperWidthTicket = 595;
-  psOptionWatermark.WMARKPaperHeightTicket = 842;
+  J().pageEndNames = {true, true, true, true};
+  J().psOptionWatermark.WMARKAngleTicket = angle;
+  J().psOptionWatermark.WMARKOrientationTicket = orientation;
+  J().psOptionWatermark.WMARKPaperWidthTicket = 595;
+  J().psOptionWatermark.WMARKPaperHeightTicket = 842;
 }
 
 TEST(Watermark, StartPointPerQuadrant) {
@@ -436,7 +440,7 @@ TEST(Watermark, StartPointPerQuadrant) {
   for (const auto& c : cases) {
     SetWatermark(c.angle, c.orientation);
     double x = 0, y = 0;
-    GetWatermarkPostion(&x, &y, 0, 200, 50, c.angle < 0 || c.angle > 360 ? 3 : 0,
+    GetWatermarkPostion(J(), &x, &y, 0, 200, 50, c.angle < 0 || c.angle > 360 ? 3 : 0,
                         c.angle < 0 || c.angle > 360 ? 4 : 0);
     EXPECT_NEAR(x, c.x, 0.005) << c.angle << "/" << c.orientation;
     EXPECT_NEAR(y, c.y, 0.005) << c.angle << "/" << c.orientation;
@@ -445,21 +449,21 @@ TEST(Watermark, StartPointPerQuadrant) {
 
 TEST(Watermark, OnlyTextWatermarksWithANameDraw) {
   SetWatermark(0, 1);
-  psOptionWatermark.WMARKTypeTicket = 1;  // a picture
-  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "Logo");
-  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); }), "");
-  psOptionWatermark.WMARKTypeTicket = 0;
-  psOptionWatermark.WMARKNameTicket[0] = '\0';
-  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); }), "");
+  J().psOptionWatermark.WMARKTypeTicket = 1;  // a picture
+  std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "Logo");
+  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEp, 1, f); }), "");
+  J().psOptionWatermark.WMARKTypeTicket = 0;
+  J().psOptionWatermark.WMARKNameTicket[0] = '\0';
+  EXPECT_EQ(Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEp, 1, f); }), "");
 }
 
 TEST(Watermark, FirstPageOnlyCountsEachEventKind) {
   SetWatermark(0, 1);
-  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-  psOptionWatermark.WMARKTypeTicket = 0;
-  psOptionWatermark.WMARKOnlyFirstTicket = -1;  // absent: first page only
+  std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+  J().psOptionWatermark.WMARKTypeTicket = 0;
+  J().psOptionWatermark.WMARKOnlyFirstTicket = -1;  // absent: first page only
   auto blocks = [](int event) {
-    return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 0, f); });
+    return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 0, f); });
   };
   EXPECT_NE(blocks(kEventEp), "");
   EXPECT_EQ(blocks(kEventEp), "");
@@ -495,16 +499,16 @@ TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
   };
   for (const auto& c : cases) {
     SetWatermark(0, 1);
-    SetJobPageEndNamesForTesting(c.names);
-    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
-    std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "(W)");
-    psOptionWatermark.WMARKTypeTicket = 0;
-    psOptionWatermark.WMARKFontSizeTicket = 40;
-    psOptionWatermark.WMARKDensityTicket = 0;
-    psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
+    J().pageEndNames = c.names;
+    std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+    std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
+    std::snprintf(J().psOptionWatermark.WMARKTextTicket, 256, "(W)");
+    J().psOptionWatermark.WMARKTypeTicket = 0;
+    J().psOptionWatermark.WMARKFontSizeTicket = 40;
+    J().psOptionWatermark.WMARKDensityTicket = 0;
+    J().psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
     auto at = [](int event) {
-      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 1, f); });
+      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 1, f); });
     };
     const std::string setup = at(kEventEndSetup);
     EXPECT_EQ(at(kEventEndSetup), "") << c.name << ": installed once";
@@ -547,12 +551,12 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
   };
   for (const auto& c : cases) {
     SetWatermark(0, 1);
-    SetJobPageEndNamesForTesting(c.names);
-    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-    psOptionWatermark.WMARKTypeTicket = 0;
-    psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
+    J().pageEndNames = c.names;
+    std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+    J().psOptionWatermark.WMARKTypeTicket = 0;
+    J().psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
     auto at = [](int event) {
-      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 0, f); });
+      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 0, f); });
     };
     EXPECT_EQ(at(kEventBeginProlog), c.prolog) << c.name;
     EXPECT_EQ(at(kEventBeginProlog), "") << c.name << ": once";
@@ -590,23 +594,20 @@ TEST(Watermark, CupsFormTurnsWithTheReader) {
       {"font size below 0", 1, "", -12, "", portraitStart, "7"},
   };
   for (const auto& c : cases) {
-    SetWatermark(0, c.orientation);
-    SetJobPageEndNamesForTesting({});
-    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
-    psOptionWatermark.WMARKTypeTicket = 0;
-    psOptionWatermark.WMARKOnlyFirstTicket = 0;
-    psOptionWatermark.WMARKFontSizeTicket = c.fontSize;
-    psOptionWatermark.WMARKWidthTicket = 200;
-    psOptionWatermark.WMARKHeightTicket = 50;
-    psOptionWatermark.WMARKhOffsetTicket = psOptionWatermark.WMARKvOffsetTicket = 0;
-    psOptionWatermark.WMARKColorRTicket = psOptionWatermark.WMARKColorGTicket = psOptionWatermark.WMARKColorBTicket = 0;
-    psOptionWatermark.WMARKDensityTicket = 100;
-    std::vector<std::string> args = {"prefilter-k15", "1", "alice", "job", "1", c.options};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    WatermarkReadPageTurn(6, argv.data());
-    const std::string setup = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEndSetup, 0, f); });
+    SetWatermark(0, c.orientation, c.options);
+    J().pageEndNames = {};
+    std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+    std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
+    J().psOptionWatermark.WMARKTypeTicket = 0;
+    J().psOptionWatermark.WMARKOnlyFirstTicket = 0;
+    J().psOptionWatermark.WMARKFontSizeTicket = c.fontSize;
+    J().psOptionWatermark.WMARKWidthTicket = 200;
+    J().psOptionWatermark.WMARKHeightTicket = 50;
+    J().psOptionWatermark.WMARKhOffsetTicket = J().psOptionWatermark.WMARKvOffsetTicket = 0;
+    J().psOptionWatermark.WMARKColorRTicket = J().psOptionWatermark.WMARKColorGTicket = J().psOptionWatermark.WMARKColorBTicket = 0;
+    J().psOptionWatermark.WMARKDensityTicket = 100;
+    WatermarkReadPageTurn(J());
+    const std::string setup = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEndSetup, 0, f); });
     EXPECT_NE(setup.find("gsave initgraphics\n" + c.frame + "0.00 0.00 0.00 setrgbcolor\n"), std::string::npos)
         << c.name << "\n" << setup;
     EXPECT_NE(setup.find("/Helvetica " + c.font + " selectfont\n" + c.start), std::string::npos) << c.name;
@@ -615,19 +616,19 @@ TEST(Watermark, CupsFormTurnsWithTheReader) {
 
 TEST(Watermark, ColourDensityAndLongTexts) {
   SetWatermark(0, 1);
-  std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-  psOptionWatermark.WMARKTypeTicket = 0;
-  psOptionWatermark.WMARKColorRTicket = 0.2f;
-  psOptionWatermark.WMARKColorGTicket = 0.4f;
-  psOptionWatermark.WMARKColorBTicket = 1.0f;
-  psOptionWatermark.WMARKDensityTicket = 0;  // density 0: white
+  std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+  J().psOptionWatermark.WMARKTypeTicket = 0;
+  J().psOptionWatermark.WMARKColorRTicket = 0.2f;
+  J().psOptionWatermark.WMARKColorGTicket = 0.4f;
+  J().psOptionWatermark.WMARKColorBTicket = 1.0f;
+  J().psOptionWatermark.WMARKDensityTicket = 0;  // density 0: white
   // The longest text the field holds, and a long font name: the lines stay whole.
   std::string text = "(" + std::string(253, 'W') + ")";
-  std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "%s", text.c_str());
+  std::snprintf(J().psOptionWatermark.WMARKTextTicket, 256, "%s", text.c_str());
   std::string font(255, 'F');
-  std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "%s", font.c_str());
-  psOptionWatermark.WMARKFontSizeTicket = 60;
-  std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); });
+  std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "%s", font.c_str());
+  J().psOptionWatermark.WMARKFontSizeTicket = 60;
+  std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEp, 1, f); });
   EXPECT_NE(out.find("1.00 1.00 1.00 setrgbcolor\n"), std::string::npos);
   EXPECT_NE(out.find("/" + font + " 60 selectfont\n"), std::string::npos);
   EXPECT_NE(out.find(text + " show\ngrestore\n"), std::string::npos);
@@ -680,8 +681,8 @@ std::string CommentLines(const std::string& options) {
   UsePPD("");
   ReadTickets(options);
   return Capture([](FILE*) {
-    OutputVQJLCommandforCommentBasic(0, nullptr);
-    OutputVQJLCommandOthers(0, nullptr);
+    OutputVQJLCommandforCommentBasic(J());
+    OutputVQJLCommandOthers(J());
   });
 }
 
@@ -758,7 +759,7 @@ TEST(JobInfo, CopiesAndCollationFromCUPS) {
   for (const auto& c : cases) {
     UsePPD("");
     ReadTickets(c.options, c.copies);
-    std::string out = Capture([](FILE*) { OutputVQJLCommandforCommentBasic(0, nullptr); });
+    std::string out = Capture([](FILE*) { OutputVQJLCommandforCommentBasic(J()); });
     if (c.lines.empty()) {
       EXPECT_EQ(out.find("COPIES"), std::string::npos) << c.options << " / " << c.copies;
     } else {
@@ -782,15 +783,14 @@ TEST(JobInfo, BookletDirection) {
       {"orientation-requested=4", "LANDSCAPE"},              // n-up text "1"
   };
   for (const auto& c : cases) {
-    CloseFilterPPD();
     ReadTickets(c.options);
-    std::string out = Capture([](FILE*) { OutputVQJLCommandforBooklet(0, nullptr); });
+    std::string out = Capture([](FILE*) { OutputVQJLCommandforBooklet(J()); });
     EXPECT_EQ(out, std::string("@PJL SET JOBATTR=\"@DIND=") + c.direction + "\"\n") << c.options;
   }
   // A Shift-JIS printer gets no booklet lines.
   UsePPD(TempPPD("booklet-sjis", "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n"));
   ReadTickets("number-up=2 ZRSignature=LeftSig");
-  EXPECT_EQ(Capture([](FILE*) { OutputVQJLCommandforBooklet(0, nullptr); }), "");
+  EXPECT_EQ(Capture([](FILE*) { OutputVQJLCommandforBooklet(J()); }), "");
   UsePPD("");
 }
 
@@ -813,10 +813,7 @@ TEST(SpecialPages, FieldsRunToTheNextCommaAndRepeatTheRest) {
 
 std::string Ticket(const std::string& options) {
   ReadTickets(options);
-  std::vector<std::string> args = {"prefilter-k15", "1", "alice", "t", "1", options};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  return Capture([&argv](FILE*) { InjectVQIFCommandSP(6, argv.data()); });
+  return Capture([](FILE*) { InjectVQIFCommandSP(J()); });
 }
 
 TEST(SpecialPages, CountsDecideTheDocument) {
@@ -869,18 +866,12 @@ TEST(Readers, UTF8TwinsKeepTheIDsInUTF8) {
   // U+00E9 has other bytes in Shift-JIS X0213 than in UTF-8: the twin keeps
   // the UTF-8 bytes of the user ID, the domain name is still converted.
   const std::string id = "/195/169/97";  // "\xc3\xa9" "a", escaped
-  SetCurrentEdition(kEditionK15);
-  SetCurrentTickets(kTicketsK15ForUTF8);
-  ResetOptionRecords();
-  std::vector<std::string> args = {"p", "1", "u", "t", "1",
-                                   P + "JBAUserIDTextEditTicket=" + id + " " + P +
-                                       "JBADomainNameTextEditTicket=" + id};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  JBAGetTicketFromPDE(6, argv.data());
-  EXPECT_STREQ(vqjlOptionJBA.JBAUserIDTextEditTicket, "\xc3\xa9" "a");
-  EXPECT_STRNE(vqjlOptionJBA.JBADomainNameTextEditTicket, "\xc3\xa9" "a");  // converted
-  SetCurrentTickets(kTicketsK15);
+  NewJob(P + "JBAUserIDTextEditTicket=" + id + " " + P + "JBADomainNameTextEditTicket=" + id);
+  J().tickets = &kTicketsK15ForUTF8;
+  ResetOptionRecords(J());
+  JBAGetTicketFromPDE(J());
+  EXPECT_STREQ(J().vqjlOptionJBA.JBAUserIDTextEditTicket, "\xc3\xa9" "a");
+  EXPECT_STRNE(J().vqjlOptionJBA.JBADomainNameTextEditTicket, "\xc3\xa9" "a");  // converted
   EXPECT_EQ(kTicketsK15ForUTF8.jbaCommon.count, 34);
   EXPECT_EQ(kTicketsK15ForUTF8.printType.count, 8);
 }
@@ -912,7 +903,7 @@ TEST(PrintType, RowsWithoutTheirOptionalValues) {
     std::istringstream words(c.options);
     while (words >> word) options += P + word + " ";
     ReadTickets(options);
-    std::string out = Capture([](FILE*) { PrintTypeOutputVQJLCommandFromFilter(0, nullptr); });
+    std::string out = Capture([](FILE*) { PrintTypeOutputVQJLCommandFromFilter(J()); });
     EXPECT_EQ(Visible(out), Visible(c.lines)) << c.options;
   }
 }
@@ -927,7 +918,7 @@ TEST(Accounting, LongValuesKeepTheirClosingQuoteAndLineEnd) {
   ReadTickets(P + "JBAManageTypeListTicketKey=2 " + P + "JBAUserSettingRadioBtnTicket=1 " + P +
               "JBAUserIDListCtrlTicket=2 " + P + "JBAUserIDTextEditTicket=bob " + P +
               "JBAUserPasswordTextEditTicket=" + std::string(254, 'p'));
-  std::string out = Capture([](FILE*) { JBAOutputVQJLCommandFromFilter(0, nullptr); });
+  std::string out = Capture([](FILE*) { JBAOutputVQJLCommandFromFilter(J()); });
   const std::string head = "@PJL SET JOBATTR=\"@JOEP=";
   size_t at = out.find(head);
   ASSERT_NE(at, std::string::npos);
@@ -963,13 +954,13 @@ TEST(Watermark, JobTextsStayInsideThePostScript) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetWatermark(0, 1);
-    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
-    psOptionWatermark.WMARKTypeTicket = 0;
-    psOptionWatermark.WMARKDensityTicket = 100;
-    psOptionWatermark.WMARKFontSizeTicket = 48;
-    std::snprintf(psOptionWatermark.WMARKTextTicket, 256, "%s", c.text.c_str());
-    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "%s", c.font.c_str());
-    std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEp, 1, f); });
+    std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
+    J().psOptionWatermark.WMARKTypeTicket = 0;
+    J().psOptionWatermark.WMARKDensityTicket = 100;
+    J().psOptionWatermark.WMARKFontSizeTicket = 48;
+    std::snprintf(J().psOptionWatermark.WMARKTextTicket, 256, "%s", c.text.c_str());
+    std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "%s", c.font.c_str());
+    std::string out = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEp, 1, f); });
     EXPECT_EQ(out.find('\x1b'), std::string::npos) << Visible(out);
     EXPECT_EQ(out.find("\n@PJL"), std::string::npos) << Visible(out);
     EXPECT_NE(out.find("\n" + c.show + "\n"), std::string::npos) << Visible(out);
@@ -982,8 +973,8 @@ TEST(FeaturePS, NumbersOnlyInTheBlocks) {
   ReadTickets(P + "SeparatorPageListTicket=2 " + P + "SeparatorPageTicket='2 5]put (x) show [9' " + P +
               "BookletMarginSwitchTicket=1 " + P + "BookletMarginMMShiftTicket='5)x'");
   std::string out = Capture([](FILE* f) {
-    FeaturesOutputSeparatorPages(f);
-    FeaturesOutputAutoFit(f);
+    FeaturesOutputSeparatorPages(J(), f);
+    FeaturesOutputAutoFit(J(), f);
   });
   EXPECT_NE(out.find("/SeparatorPages[2 5   9]put"), std::string::npos) << out;
   EXPECT_NE(out.find("\n5.000/Custom/ProcSet"), std::string::npos) << out;

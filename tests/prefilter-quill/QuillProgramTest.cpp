@@ -50,7 +50,7 @@ TEST_F(QuillProgramTest, WrongArgumentCount) {
     Child c = Spawn(args, ppd_);
     EXPECT_EQ(Finish(c), 1);
     EXPECT_EQ(c.out, "");
-    EXPECT_EQ(c.err, "ERROR: (filter) job-id user title copies options [file]\n");
+    EXPECT_EQ(c.err, std::string("Usage: ") + ZOR_PREFILTER_QUILL + " job-id user title copies options [file]\n");
   }
 }
 

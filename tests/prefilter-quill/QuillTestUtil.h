@@ -74,14 +74,12 @@ inline RunResult RunQuill(const std::string& ppd, const std::string& options, co
   fflush(stderr);
   int savedErr = dup(2);
   dup2(fileno(err), 2);
-  SetFilterOut(out);
   std::vector<std::string> args = {"prefilter-quill", "1", user, title, "1", options, jobPath};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
   RunResult r;
-  r.status = quill::RunQuillPrefilter(7, argv.data());
-  SetFilterOut(nullptr);
+  r.status = quill::RunQuillPrefilter(7, argv.data(), out);
   fflush(stderr);
   dup2(savedErr, 2);
   close(savedErr);
