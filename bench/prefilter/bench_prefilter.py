@@ -9,15 +9,19 @@ timed on an empty job: its start-up (loading libcups and its dependencies
 dominates for both filters), which the "copy" figures leave out, so they
 show the speed at which each program moves the job itself. Then measures the
 prefilter's peak resident memory (by /usr/bin/time) on a 1 MB and a 1 GB
-job, against pstops's on the same job. Every generated
-file is deleted at the end.
+job, against pstops's on the same job. Last, the options argument: a
+one-page job whose options hold one 120 KB value of 60,000 escaped quotes
+(libcups's option parser takes time quadratic in such escapes), against
+pstops, which parses its options once. Every generated file is deleted at
+the end.
 
 Usage: bench_prefilter.py [build-dir] [--program NAME|PATH] [--ppd FILE]
   build-dir  default: build
   --program  a program in <build-dir>/bin (prefilter-m15) or a path;
              default prefilter-k15
   --ppd      the printer's PPD; default samples/sample-k15.ppd
-Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat.
+Targets: prefilter >= 1/2 of cat's throughput, >= 3x pstops's, memory flat,
+options read once (no slower than pstops on them).
 """
 import argparse
 import os
@@ -30,6 +34,8 @@ MB = 1024 * 1024
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PSTOPS = "/usr/lib/cups/filter/pstops"
 RUNS = 10
+# One option value of 60,000 escaped quotes (\"), 120 KB.
+ESCAPED_OPTIONS = "com.zor.qam.printsettings.DocumentNameTicketKey=" + '\\"' * 60000
 
 
 def generate(path, size, pages):
@@ -160,6 +166,14 @@ def main():
                 print("{} job end to end: cat {:.0f} MB/s, prefilter {:.0f} MB/s, prefilter / cat {:.2f}".format(
                     label, size / MB / tc, size / MB / tp, tc / tp))
             os.remove(path)
+
+        # The options argument, read once however many modules read it.
+        options_args = ["1", "bench", "bench", "1", ESCAPED_OPTIONS]
+        line = "options of 120 KB (60,000 escaped quotes), CPU time: prefilter {:.2f} s".format(
+            best([prefilter] + options_args + [empty], env, 2)[1])
+        if os.access(PSTOPS, os.X_OK):
+            line += ", pstops {:.2f} s".format(best([PSTOPS] + options_args + [empty], env, 2)[1])
+        print(line)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

@@ -152,10 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FILE* out = tmpfile();
   if (!out) return 0;
-  SetFilterOut(out);
   fuzz::PrefilterArgs args(options, user, title, jobPath);
-  int status = RunPrefilter(args.argc(), args.argv(), edition);
-  SetFilterOut(nullptr);
+  int status = RunPrefilter(args.argc(), args.argv(), edition, out);
   fflush(out);
   std::string stream;
   rewind(out);

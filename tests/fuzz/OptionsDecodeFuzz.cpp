@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
@@ -29,32 +29,34 @@ bool IsTextReader(TicketReader r) {
          r == GetNumberUpTicketStringForComment;
 }
 
-void CheckTable(const TicketTableRef& t) {
+void CheckTable(FilterJob& job, const TicketTableRef& t) {
   for (int i = 0; i < t.count; ++i) {
     const TicketDataItem& row = t.rows[i];
     if (IsTextReader(row.reader) && row.dest && row.size > 0)
-      FUZZ_CHECK(std::memchr(row.dest, 0, static_cast<size_t>(row.size)) != nullptr, row.key);
+      FUZZ_CHECK(std::memchr(row.dest(job), 0, static_cast<size_t>(row.size)) != nullptr, row.key);
   }
 }
 
 // Every edition's whole ticket read.
 void ReadAsEdition(const FilterEdition& e, const std::string& options) {
   if (!e.modules || !e.modules->GetTicketFromPDE) return;
-  SetCurrentEdition(e);
-  ResetFilterGlobals();
-  InializeDescriptionTable();
   fuzz::PrefilterArgs args(options);
-  e.modules->GetTicketFromPDE(args.argc(), args.argv());
-  const EditionTickets& t = CurrentTickets();
+  FilterJob job(e, args.argc(), args.argv());
+  InializeDescriptionTable(job);
+  e.modules->GetTicketFromPDE(job);
+  const EditionTickets& t = *job.tickets;
   for (const TicketTableRef& ref : {t.printType, t.jbaCommon, t.jbaAdmin, t.features, t.watermark, t.pbind,
                                     t.comment, t.specialPage})
-    CheckTable(ref);
+    CheckTable(job, ref);
 }
 
-// Each reader on each option, into a field of `size` bytes.
-void ReadEachOption(const std::string& options, int size) {
-  cups_option_t* parsed = nullptr;
-  int n = cupsParseOptions(options.c_str(), 0, &parsed);
+// Each reader on each option, into a field of `size` bytes, by the text
+// rules of the edition's printer.
+void ReadEachOption(const FilterEdition& e, const std::string& options, int size) {
+  fuzz::PrefilterArgs args(options);
+  const FilterJob job(e, args.argc(), args.argv());
+  const int n = job.options.count();
+  const cups_option_t* parsed = job.options.options();
   const TicketReader texts[] = {GetTicketString, GetTicketStringConvertedToPrtLang,
                                 GetTicketStringConvertedToPrtLangForUTF8, GetNumberUpTicketString,
                                 GetNumberUpTicketStringForComment};
@@ -63,7 +65,7 @@ void ReadEachOption(const std::string& options, int size) {
     for (TicketReader reader : texts) {
       std::unique_ptr<char[]> field(new char[size]);
       std::memset(field.get(), 'x', static_cast<size_t>(size));
-      if (reader(key, n, parsed, field.get(), size))
+      if (reader(job, key, field.get(), size))
         FUZZ_CHECK(std::memchr(field.get(), 0, static_cast<size_t>(size)) != nullptr, "text field unterminated");
       DropPJLUnsafeBytes(field.get(), static_cast<size_t>(size));
       for (const char* p = field.get(); p < field.get() + size && *p; ++p) {
@@ -72,15 +74,14 @@ void ReadEachOption(const std::string& options, int size) {
       }
     }
     int number = 0;
-    GetTicketInteger(key, n, parsed, &number, sizeof number);
+    GetTicketInteger(job, key, &number, sizeof number);
     float real = 0;
-    if (GetTicketFloat(key, n, parsed, &real, sizeof real))
+    if (GetTicketFloat(job, key, &real, sizeof real))
       FUZZ_CHECK(std::isfinite(real) && std::fabs(real) <= kTicketFloatLimit, "float outside its limit");
     int absent = 0;
-    CheckTicketKey(key, n, parsed, &absent, sizeof absent);
+    CheckTicketKey(job, key, &absent, sizeof absent);
     FUZZ_CHECK(absent == 0, "a present key read as absent");
   }
-  cupsFreeOptions(n, parsed);
 }
 
 }  // namespace
@@ -91,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options = options.substr(0, options.find('\0'));
   const int fieldSize = 1 + data[0] % 64;
   for (const FilterEdition* e : kEditions) ReadAsEdition(*e, options);
-  // Readers convert by the running edition's text rules: a Shift-JIS one and a UTF-8 one.
-  SetCurrentEdition(data[0] & 0x80 ? kEditionQuill : kEditionK15);
-  ReadEachOption(options, fieldSize);
+  // Readers convert by the job's text rules: a Shift-JIS one and a UTF-8 one.
+  ReadEachOption(data[0] & 0x80 ? kEditionQuill : kEditionK15, options, fieldSize);
   return 0;
 }

@@ -8,6 +8,7 @@
 // PPD.
 #include <cstring>
 
+#include "CommonSource/FilterFrame/quill/QuillJob.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
 #include "platform/printing/Printing.h"
@@ -18,9 +19,10 @@ std::string gDir;
 std::string gBasePPD;
 
 // Every text field of a limited-reader table ends inside its field.
-void CheckTable(const quill::LimitTicketDataItem* rows, int count) {
+void CheckTable(quill::QuillJob& job, const quill::LimitTicketDataItem* rows, int count) {
   for (int i = 0; i < count; ++i)
-    if (rows[i].size > 4) FUZZ_CHECK(std::memchr(rows[i].dest, 0, static_cast<size_t>(rows[i].size)), rows[i].key);
+    if (rows[i].size > 4)
+      FUZZ_CHECK(std::memchr(rows[i].dest(job), 0, static_cast<size_t>(rows[i].size)), rows[i].key);
 }
 
 }  // namespace
@@ -55,13 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string ppdPath = gDir + "/job.ppd";
   if (!fuzz::WriteFile(ppdPath, gBasePPD + rest)) return 0;
-  ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
   fuzz::PrefilterArgs args(options);
-  quill::ResetQuillTickets();
-  quill::GetJBATicketFromPDE(args.argc(), args.argv(), ppd);
-  quill::GetSecureTicketFromPDE(args.argc(), args.argv(), ppd);
-  CheckTable(quill::JBAticketData, quill::JBATicketDataNum);
-  CheckTable(quill::secureTicketData, quill::secureTicketDataNum);
-  if (ppd) ppdClose(ppd);
+  quill::QuillJob job(args.argc(), args.argv());
+  job.frame.ppd = ppdOpenFile(ppdPath.c_str());  // the job closes it
+  quill::GetJBATicketFromPDE(job);
+  quill::GetSecureTicketFromPDE(job);
+  CheckTable(job, quill::JBAticketData, quill::JBATicketDataNum);
+  CheckTable(job, quill::secureTicketData, quill::secureTicketDataNum);
   return 0;
 }

@@ -6,18 +6,20 @@
 #include <cstdio>
 #include <string>
 
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
 
 namespace fuzz {
 
-// The blocks of every event, once through; empty without a writer.
-inline std::string WatermarkBlocks(void (*writer)(int event, int page, FILE* out)) {
+// The blocks of the job's writer at every event, once through; empty
+// without a writer.
+inline std::string WatermarkBlocks(FilterJob& job, void (*writer)(FilterJob& job, int event, int page, FILE* out)) {
   if (!writer) return std::string();
   FILE* out = tmpfile();
   FUZZ_CHECK(out, "no temporary file");
-  for (int event : {kEventBeginProlog, kEventEndPageSetup, kEventEp, kEventEndp}) writer(event, 1, out);
+  for (int event : {kEventBeginProlog, kEventEndPageSetup, kEventEp, kEventEndp}) writer(job, event, 1, out);
   fflush(out);
   rewind(out);
   std::string text;

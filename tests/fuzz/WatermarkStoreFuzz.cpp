@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
@@ -69,11 +69,10 @@ void CheckPrefilter(const zor::PrintSettings& settings) {
   std::string options;
   if (settings.toCupsOptions(&options) != zor::noErr) return;
   fuzz::PrefilterArgs args(options);
-  SetCurrentEdition(kEditionM15);
-  ResetFilterGlobals();
-  InializeDescriptionTable();
-  kEditionM15.modules->GetTicketFromPDE(args.argc(), args.argv());
-  fuzz::CheckWatermarkBlocks(fuzz::WatermarkBlocks(kEditionM15.modules->WatermarkOutputPSCommandFromFilter));
+  FilterJob job(kEditionM15, args.argc(), args.argv());
+  InializeDescriptionTable(job);
+  kEditionM15.modules->GetTicketFromPDE(job);
+  fuzz::CheckWatermarkBlocks(fuzz::WatermarkBlocks(job, kEditionM15.modules->WatermarkOutputPSCommandFromFilter));
 }
 
 }  // namespace
@@ -154,7 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   panels.reset();
-  CloseFilterPPD();
   zor::ui::resetModalState();
   return 0;
 }

@@ -8,16 +8,17 @@
 // else: m15), options; the rest is lines added to a small base PPD.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/FilterGlobals.h"
-#include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
 #include "CommonSource/FilterFrame/quill/EditionQuill.h"
+#include "CommonSource/FilterFrame/quill/QuillJob.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "CommonSource/FilterFrame/w15/EditionW15.h"
 #include "FuzzSupport.h"
@@ -54,29 +55,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setenv("PPD", ppdPath.c_str(), 1);
 
   fuzz::PrefilterArgs args(options);
-  SetCurrentEdition(e);
-  ResetFilterGlobals();
-  CloseFilterPPD();
-  if (&e == &kEditionQuill) {
-    quill::ResetQuillTickets();
-    ResetWatermarkState();
-    SetWatermarkShowText(quill::WatermarkShowText());
-    quill::GetWaterMarkTicketFromPDE(args.argc(), args.argv(), FilterPPD());
-    FUZZ_CHECK(quill::IsPostScriptString(quill::WatermarkShowText()), "the show text is no single string");
+  // QuillMark's record holds the frame's, whose watermark record and writer it uses.
+  std::unique_ptr<quill::QuillJob> quillJob;
+  std::unique_ptr<FilterJob> frameJob;
+  if (&e == &kEditionQuill)
+    quillJob.reset(new quill::QuillJob(args.argc(), args.argv()));
+  else
+    frameJob.reset(new FilterJob(e, args.argc(), args.argv()));
+  FilterJob& job = quillJob ? quillJob->frame : *frameJob;
+  OpenFilterPPD(job);
+  if (quillJob) {
+    SetWatermarkShowText(job, quillJob->showText);
+    quill::GetWaterMarkTicketFromPDE(*quillJob);
+    FUZZ_CHECK(quill::IsPostScriptString(quillJob->showText), "the show text is no single string");
   } else {
-    InializeDescriptionTable();
-    e.modules->GetTicketFromPDE(args.argc(), args.argv());
+    InializeDescriptionTable(job);
+    e.modules->GetTicketFromPDE(job);
   }
-  const PsOptionWatermark& w = psOptionWatermark;
+  const PsOptionWatermark& w = job.psOptionWatermark;
   for (const char* field : {w.WMARKNameTicket, w.WMARKTextTicket, w.WMARKFilePathTicket, w.WMARKFontTicket})
     FUZZ_CHECK(std::memchr(field, 0, 256) != nullptr, "a watermark text field unterminated");
 
-  const std::string first = fuzz::WatermarkBlocks(e.modules->WatermarkOutputPSCommandFromFilter);
+  const std::string first = fuzz::WatermarkBlocks(job, e.modules->WatermarkOutputPSCommandFromFilter);
   fuzz::CheckWatermarkBlocks(first);
-  const std::string second = fuzz::WatermarkBlocks(e.modules->WatermarkOutputPSCommandFromFilter);
+  const std::string second = fuzz::WatermarkBlocks(job, e.modules->WatermarkOutputPSCommandFromFilter);
   fuzz::CheckWatermarkBlocks(second);
   if (w.WMARKOnlyFirstTicket != 0) FUZZ_CHECK(second.empty(), "a first-page watermark drawn again");
   else FUZZ_CHECK(second == first, "a watermark for every page drawn differently");
-  CloseFilterPPD();
   return 0;
 }
