@@ -115,9 +115,11 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
   bool SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settings, bool lock);
 
  private:
-  bool loadNib();
-  bool SimulationOpenPDE();
+  zor::ui::View* PanelView() const override { return waterMarkView; }
+  void LoadPanelNib() override;
+  const char* PanelLogName() const override { return "WaterMarkPDE"; }
   void CreatePanel(zor::ui::Window* window) override;
+  int InitializeUserPane(zor::Bundle* bundle, ppd_file_t* ppd) override;
   void CreatePanelForCommentCtrl();
   void CreatePanelForWatermarkCtrl();
   template <class T>
@@ -137,7 +139,6 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
 
   zor::pde::HostCallback* host_;
   std::optional<std::string> name_;
-  bool bFirstInitialzePDE = true;
   WMPaperRect curPaperSize;
   unsigned orientation = 1;
   std::string currentProductMode;
