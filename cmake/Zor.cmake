@@ -134,7 +134,7 @@ endfunction()
 # namespace with the edition's data folder DATA on the include path, linked
 # by the plug-in (whose own source is the folder's PlugIn.cpp, its principal
 # object) and by the in-process tests. A panel family that several editions
-# share is built with zor_add_edition_plugin instead.
+# share is built with zor_edition_plugins instead.
 function(zor_add_panel_plugin)
   cmake_parse_arguments(P "" "NAME;CORE;NAMESPACE;DATA;RESOURCES_DIR;INFO_PLIST" "SOURCES;LIBS" ${ARGN})
   add_library(${P_CORE} STATIC ${P_SOURCES})
@@ -164,6 +164,70 @@ function(zor_add_edition_plugin)
     INFO_PLIST ${P_DATA}/Info.plist
     LIBS ${P_CORE} ${P_LIBS})
   target_include_directories(${P_NAME} PRIVATE ${P_DATA} ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# ---------------------------------------------------------------------------
+# Editions. Each edition's folder PluginSource/<edition>/ holds Edition.h
+# (the facts its plug-ins and prefilter share) and Edition.cmake, the list of
+# the plug-ins it builds, read before any source folder is added. A panel
+# family builds the plug-ins those lists name and names no edition itself.
+
+# zor_edition(NAME code [NAMESPACE_STEM stem] PLUGINS panel[=namespace] ...)
+# The call in PluginSource/<code>/Edition.cmake: the edition builds a
+# plug-in of each panel named, from its folder PluginSource/<code>/<panel>,
+# with its classes in the namespace <stem><panel> (ZOR_PLUGIN_NS) unless the
+# entry names its own.
+function(zor_edition)
+  cmake_parse_arguments(E "" "NAME;NAMESPACE_STEM" "PLUGINS" ${ARGN})
+  foreach(entry ${E_PLUGINS})
+    if(entry MATCHES "^([A-Za-z]+)=(.+)$")
+      set(panel ${CMAKE_MATCH_1})
+      set(namespace ${CMAKE_MATCH_2})
+    else()
+      set(panel ${entry})
+      set(namespace ${E_NAMESPACE_STEM}${entry})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZOR_EDITIONS_WITH_${panel} ${E_NAME})
+    set_property(GLOBAL PROPERTY ZOR_EDITION_NAMESPACE_${E_NAME}_${panel} ${namespace})
+  endforeach()
+endfunction()
+
+# zor_read_editions(): reads every edition's list; called by the top
+# CMakeLists.txt before the source folders.
+function(zor_read_editions)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PluginSource/*/Edition.cmake)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    include(${list_file})
+  endforeach()
+endfunction()
+
+# zor_edition_namespace(edition panel out): the namespace of the edition's
+# plug-in of that panel, as its list gives it.
+function(zor_edition_namespace edition panel out)
+  get_property(namespace GLOBAL PROPERTY ZOR_EDITION_NAMESPACE_${edition}_${panel})
+  if(NOT namespace)
+    message(FATAL_ERROR "PluginSource/${edition}/Edition.cmake lists no ${panel} plug-in")
+  endif()
+  set(${out} ${namespace} PARENT_SCOPE)
+endfunction()
+
+# zor_edition_plugins(PANEL panel NAME prefix CORE core [LIBS ...] [EDITIONS out])
+# A panel family's plug-ins: for each edition whose list names PANEL, the
+# bundle <prefix>-<edition> from PluginSource/<edition>/<panel>
+# (zor_add_edition_plugin). EDITIONS receives those editions, for steps of
+# the family's own.
+function(zor_edition_plugins)
+  cmake_parse_arguments(P "" "PANEL;NAME;CORE;EDITIONS" "LIBS" ${ARGN})
+  get_property(editions GLOBAL PROPERTY ZOR_EDITIONS_WITH_${P_PANEL})
+  foreach(edition ${editions})
+    zor_edition_namespace(${edition} ${P_PANEL} namespace)
+    zor_add_edition_plugin(NAME ${P_NAME}-${edition} CORE ${P_CORE} NAMESPACE ${namespace}
+      DATA ${CMAKE_SOURCE_DIR}/PluginSource/${edition}/${P_PANEL} LIBS ${P_LIBS})
+  endforeach()
+  if(P_EDITIONS)
+    set(${P_EDITIONS} ${editions} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # ---------------------------------------------------------------------------

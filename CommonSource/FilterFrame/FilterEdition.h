@@ -61,7 +61,9 @@ struct ScannerProfile {
   int evEp;                 // before "ep" (page counter raised first)
   int evEndp;               // before "endp" (page counter raised first)
   bool countShowpage;       // "showpage" raises the page counter too
-  // Which page ends are reported as "PAGE:%d %s\n" on standard error.
+  // Which page ends are reported as "PAGE:%d %s\n" on standard error, in
+  // the dialog system's PostScript (in CUPS's a page is what "%%Page:"
+  // opens, in every edition).
   bool reportEp, reportEndp, reportShowpage;
   // Page lines only on systems newer than 10.6 (version code above 0x106F).
   bool pageLogNeedsModernSystem;

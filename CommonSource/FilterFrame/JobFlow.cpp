@@ -7,6 +7,8 @@
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/JobInfo.h"
+#include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
@@ -123,6 +125,16 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
   Install(SIGTERM, SignalHandler);
   if (edition.handleSigpipe) Install(SIGPIPE, SignalPipeHandler);
 
+  // Nothing goes to the printer before the job's first byte: a job that
+  // cannot be opened or read is refused, an empty one ends as pstops ends on
+  // an empty file.
+  JobInput job;
+  const JobOpenResult opened = OpenJobInput(argc, argv, &job);
+  if (opened != JobOpenResult::Opened) {
+    CloseFilterPPD();
+    return opened == JobOpenResult::Cancelled ? 0 : 1;
+  }
+
   InvalidateStdUserName();
   if (!strchr(argv[3], '\r') && !strchr(argv[3], '\n')) {
     ConvertStdDocumentName(argv[3]);
@@ -140,10 +152,12 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition) {
 
   const FilterModules* m = edition.modules;
   if (m->GetTicketFromPDE) m->GetTicketFromPDE(argc, argv);
+  CommentTakeChainCopies(job.chainCopies);
   OutputVQJLCommand(argc, argv);
 
-  int copied = DecompositionMode() ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv)
-                                   : OutputPSStream(argc, argv);
+  int copied = DecompositionMode() ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv, job)
+                                   : OutputPSStream(argc, argv, job);
+  CloseJobInput(&job);
 
   // The end of job follows also a cancelled or failed copy.
   if (edition.writeTrailer) OutputVQJLCommandFromArray(argc, argv, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);

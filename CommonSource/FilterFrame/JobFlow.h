@@ -4,8 +4,12 @@
 // RunPrefilter(argc, argv, edition), the whole of a program's main():
 //   1. user name (converted, StdJBAUserName = first 32 bytes, validated);
 //      signals (SIGTERM -> CancelJob; SIGPIPE -> CancelJobForPipe);
-//      document names; InializeDescriptionTable(); job copy; client host
-//      name and address; stderr unbuffered; modules->GetTicketFromPDE.
+//      the job opened and its header comments read ahead (JobInput.h):
+//      nothing is written for a job that cannot be opened or read, or is
+//      empty (status 1); document names; InializeDescriptionTable(); job
+//      copy; client host name and address; stderr unbuffered;
+//      modules->GetTicketFromPDE; the copies CUPS's chain left to the
+//      printer ("%RBINumCopies:") into the job information.
 //   2. Header, OutputVQJLCommand:
 //        modules->InjectVQIFCommandSP          job-ticket XML
 //        universal exit                        ESC "%-12345X"
@@ -26,8 +30,9 @@
 //      modules->FeaturesOutputPSCommandFromFilter.
 //   4. Trailer ESC "%-12345X@PJL EOJ" LF (also after a cancelled or failed
 //      copy); job copy closed.
-//   Exit status: 1 when SIGPIPE came or the job or temporary file could not
-//   be opened, else 0.
+//   Exit status: 1 when SIGPIPE came, the job could not be opened or read or
+//   was empty, or the temporary file could not be opened, else 0 (also for
+//   a SIGTERM before the job's first byte, which writes nothing).
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
 int RunPrefilter(int argc, char* argv[], const FilterEdition& edition);

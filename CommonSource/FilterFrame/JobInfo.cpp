@@ -62,8 +62,10 @@ bool MeansFalse(const char* value) {
 }
 
 // Copies: the dialog's key when the job carries it, else CUPS's copies
-// argument. Collation from whole option names only (an option such as
-// "ZRUncollateSeparator" or a value holding "collate" says nothing):
+// argument (the copies CUPS's chain left to the printer replace either
+// later, CommentTakeChainCopies). Collation from whole option names only
+// (an option such as "ZRUncollateSeparator" or a value holding "collate"
+// says nothing):
 // "nocollate", then "collate" (off when its value is false, no or off),
 // then "multiple-document-handling". Neither leaves it empty: no copies
 // lines.
@@ -74,11 +76,13 @@ void CompleteCopiesAndCollation(int argc, char* argv[]) {
   if (!FindOption("com.apple.print.PrintSettings.PMCopies..n.", n, options))
     C.copies = CopiesArgument(argc > 4 && argv ? argv[4] : nullptr);
 
+  // Option names in any letter case, as CUPS reads them: cupsd names the
+  // option after a PPD that declares it ("Collate", "noCollate").
   const char* collate = nullptr;
-  const char* handling = FindOption("multiple-document-handling", n, options);
-  if (FindOption("nocollate", n, options)) {
+  const char* handling = cupsGetOption("multiple-document-handling", n, options);
+  if (cupsGetOption("nocollate", n, options)) {
     collate = "nocollate";
-  } else if (const char* v = FindOption("collate", n, options)) {
+  } else if (const char* v = cupsGetOption("collate", n, options)) {
     collate = MeansFalse(v) ? "nocollate" : "collate";
   } else if (handling && Is(handling, "separate-documents-collated-copies")) {
     collate = "collate";
@@ -100,6 +104,10 @@ int CopiesArgument(const char* text) {
     if (v > INT_MAX) v = INT_MAX;
   }
   return v < 1 ? 1 : static_cast<int>(v);
+}
+
+void CommentTakeChainCopies(int copies) {
+  if (copies > 0) C.copies = copies;
 }
 
 int IsColorDeivce() {

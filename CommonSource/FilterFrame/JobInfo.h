@@ -8,6 +8,12 @@
 // from whole option names, sides, orientation and layout direction.
 int CommentGetTicketFromPDE(int argc, char* argv[]);
 
+// The copies CUPS's chain left to the printer, as the job says
+// ("%RBINumCopies: N"; 0: it does not say): they become the copies field in
+// place of the dialog's key and the copies argument, so the job information
+// describes the stream as it reaches the printer.
+void CommentTakeChainCopies(int copies);
+
 // CUPS's copies argument: a whole number of at least 1 (saturating);
 // anything else, an empty or missing argument included, reads as 1.
 int CopiesArgument(const char* text);

@@ -16,6 +16,7 @@
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
 
 VqjlOptionPrintType vqjlOptionPrintType;
 VqjlOptionJBA vqjlOptionJBA;
@@ -444,6 +445,7 @@ int FeaturesGetTicketFromPDE(int argc, char* argv[]) {
 }
 
 int WatermarkGetTicketFromPDE(int argc, char* argv[]) {
+  WatermarkReadPageTurn(argc, argv);
   // The text is a finished PostScript string from the panel; it is placed
   // into the show line as it stands.
   return ReadTable(argc, argv, CurrentTickets().watermark);

@@ -8,9 +8,7 @@
 // the rest counts as a new line; markers are whole lines (or last pieces).
 #include "CommonSource/FilterFrame/StreamScanner.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
+#include <strings.h>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -31,6 +29,7 @@
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/cups/Cups.h"
 
@@ -38,11 +37,20 @@ namespace {
 
 constexpr size_t kReadSize = 1 << 18;  // stays in the processor cache between read and scan
 
-enum class Marker { None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog, Page };
+enum class Marker {
+  None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog, Page,
+  Trailer, BeginDocument, EndDocument,
+};
+
+// Every marker begins with one of the bytes of Classify's switch and is at
+// most this long: longer lines are never markers (the copy looks at no
+// other line).
+constexpr size_t kMarkerLengthMax = 35;
+
+bool StartsWith(const char* p, size_t n, const char* m, size_t len) { return n >= len && memcmp(p, m, len) == 0; }
 
 Marker Classify(const char* p, size_t n) {
-  // Every marker begins with one of these bytes and is at most 35 long.
-  if (n < 2 || n > 35) return Marker::None;
+  if (n < 2 || n > kMarkerLengthMax) return Marker::None;
   auto is = [&](const char* m, size_t len) { return n == len && memcmp(p, m, len) == 0; };
   switch (p[0]) {
     case 'e':
@@ -63,10 +71,29 @@ Marker Classify(const char* p, size_t n) {
       if (is("%%EndPageSetup", 14)) return Marker::EndPageSetup;
       if (is("%%BeginProlog", 13)) return Marker::BeginProlog;
       if (is("%%EndProlog", 11)) return Marker::EndProlog;
-      if (n >= 7 && memcmp(p, "%%Page:", 7) == 0) return Marker::Page;
+      if (StartsWith(p, n, "%%Page:", 7)) return Marker::Page;
+      if (is("%%Trailer", 9)) return Marker::Trailer;
+      if (StartsWith(p, n, "%%BeginDocument", 15)) return Marker::BeginDocument;
+      if (StartsWith(p, n, "%%EndDocument", 13)) return Marker::EndDocument;
       break;
   }
   return Marker::None;
+}
+
+// The label of a "%%Page: label ordinal" line: what stands between the
+// comment and its last word.
+std::string PageLabel(const char* p, size_t n) {
+  size_t b = 7, e = n;
+  auto blank = [&](size_t k) { return p[k] == ' ' || p[k] == '\t'; };
+  while (b < e && blank(b)) ++b;
+  while (e > b && blank(e - 1)) --e;
+  size_t last = e;
+  while (last > b && !blank(last - 1)) --last;
+  if (last > b) {
+    e = last;
+    while (e > b && blank(e - 1)) --e;
+  }
+  return std::string(p + b, e - b);
 }
 
 // The page-end names the job defines before its pages (read by the
@@ -85,13 +112,52 @@ bool NameEndsAt(const char* q, const char* end) {
   }
 }
 
-// Notes the literal names "/ep", "/pgsave", "/endp" and "/pm" of a line of
-// the job's prolog or setup (where their definitions stand).
-void NotePageEndNames(const char* p, size_t n) {
-  const char* end = p + n;
-  for (const char* q = static_cast<const char*>(memchr(p, '/', n)); q;
-       q = static_cast<const char*>(memchr(q + 1, '/', static_cast<size_t>(end - q - 1)))) {
-    const char* name = q + 1;
+// Reads the job's prolog and setup for the definitions of "ep", "pgsave",
+// "endp" and "pm": their literal names in the job's code. A comment, a
+// string (which may run over several lines) and a hexadecimal or ASCII85
+// string define nothing, whatever they hold.
+class DefinitionReader {
+ public:
+  void Line(const char* p, size_t n) {
+    for (size_t k = 0; k < n; ++k) {
+      const char c = p[k];
+      if (stringDepth_ > 0) {
+        if (c == '\\') ++k;  // the escaped byte
+        else if (c == '(') ++stringDepth_;
+        else if (c == ')') --stringDepth_;
+        continue;
+      }
+      if (inHexString_) {
+        inHexString_ = c != '>';
+        continue;
+      }
+      if (inASCII85_) {
+        inASCII85_ = !(c == '~' && k + 1 < n && p[k + 1] == '>');
+        continue;
+      }
+      switch (c) {
+        case '%':
+          return;  // a comment to the line's end
+        case '(':
+          stringDepth_ = 1;
+          break;
+        case '<':
+          if (k + 1 < n && p[k + 1] == '<') ++k;  // a dictionary
+          else if (k + 1 < n && p[k + 1] == '~') inASCII85_ = true;
+          else inHexString_ = true;
+          break;
+        case '/':
+          if (k + 1 < n && p[k + 1] == '/') ++k;  // an immediately evaluated name is no definition
+          else Note(p + k + 1, p + n);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  void Note(const char* name, const char* end) {
     auto is = [&](const char* w, size_t len) {
       return static_cast<size_t>(end - name) >= len && memcmp(name, w, len) == 0 && NameEndsAt(name + len, end);
     };
@@ -100,38 +166,16 @@ void NotePageEndNames(const char* p, size_t n) {
     else if (is("endp", 4)) gJobNames.endp = true;
     else if (is("pm", 2)) gJobNames.pm = true;
   }
-}
+
+  int stringDepth_ = 0;
+  bool inHexString_ = false;
+  bool inASCII85_ = false;
+};
 
 // The page-end names are looked for in this much of the job at most (a
 // prolog is far smaller; a job without DSC comments would otherwise send
 // every line down the slow path).
 constexpr size_t kNameSearchLimit = size_t(4) << 20;
-
-constexpr ssize_t kReadCancelled = -2;
-// After a SIGTERM the copy still runs to the next page end while the job
-// keeps coming; a pipe that stays silent this long ends it.
-constexpr int kCancelGraceMs = 1000;
-
-// Reads a whole buffer's worth, retrying after a signal. A pipe is waited on
-// with poll(), which a signal always interrupts (SA_RESTART or not), so a
-// SIGTERM ends a read that waits for a writer that never writes: the answer
-// is then kReadCancelled. -1: a read error (errno set).
-ssize_t ReadSome(int fd, bool waitable, char* buf, size_t size) {
-  for (;;) {
-    if (waitable) {
-      pollfd p = {fd, POLLIN, 0};
-      int r = poll(&p, 1, CancelJob ? kCancelGraceMs : -1);
-      if (r == 0) return kReadCancelled;
-      if (r < 0) {
-        if (errno != EINTR) return -1;
-        continue;  // a signal: wait again, within the grace time once cancelled
-      }
-    }
-    ssize_t n = read(fd, buf, size);
-    if (n < 0 && errno == EINTR) continue;
-    return n;
-  }
-}
 
 struct CopyConfig {
   FILE* out = nullptr;
@@ -146,7 +190,14 @@ struct CopyConfig {
   bool emptyJobNoEot = false;
   bool decomposition = false;    // examine lines for printer features
   const ScannerProfile* profile = nullptr;
-  char** argv = nullptr;
+  int pageCopies = 1;            // the copies of every page line
+  // The watermark's prolog block depends on the job's form: from
+  // "%%BeginProlog" on the prolog is held back until the form is known.
+  bool holdPrologForForm = false;
+  // CUPS's form: raise a page-begin event before every page, telling the
+  // document's first page from the others.
+  bool markFirstPages = false;
+  bool reversed = false;         // CUPS's chain wrote the pages last to first
 };
 
 bool PageLogAllowed();
@@ -214,42 +265,51 @@ class LineCopier {
   explicit LineCopier(const CopyConfig& c)
       : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]) {
     logPages_ = c_.reportPages && PageLogAllowed();
-    if (c_.hooks) {
-      gJobNames = JobPageEndNames();
-      namesOpen_ = true;
-    }
+    gJobNames = JobPageEndNames();
+  }
+  ~LineCopier() {
+    if (hold_) fclose(hold_);
   }
 
-  // Copies the input; answers false when stopped for a cancellation, a
-  // read error (readErrno()) or a write error (writeFailed()).
-  bool Run(int fd) {
+  // Copies the input, the bytes read ahead first; answers false when
+  // stopped for a cancellation, a read error (readErrno()) or a write error
+  // (writeFailed()).
+  bool Run(int fd, const std::string& ahead) {
     bool any = false;
     unsigned char last = 0;
-    struct stat st;
-    const bool waitable = fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
-    for (;;) {
-      ssize_t n = ReadSome(fd, waitable, buf_.get(), kReadSize);
-      if (n == kReadCancelled) return false;  // the page under way is left out, as at a page end
+    const bool waitable = JobIsWaitable(fd);
+    for (bool first = true;; first = false) {
+      ssize_t n;
+      if (first && !ahead.empty()) {
+        n = static_cast<ssize_t>(ahead.size());  // at most kLookAheadLimit, less than a read
+        memcpy(buf_.get(), ahead.data(), ahead.size());
+      } else {
+        n = ReadJobBytes(fd, waitable, buf_.get(), kReadSize);
+      }
+      if (n == kReadCancelled) return Stopped();  // the page under way is left out, as at a page end
       if (n < 0) {
         readErrno_ = errno;
-        return false;
+        return Stopped();
       }
       if (n == 0) break;
       any = true;
       read_ += static_cast<size_t>(n);
-      if (read_ > kNameSearchLimit) namesOpen_ = false;
+      if (namesOpen_ && read_ > kNameSearchLimit) CloseNames(0);
       last = static_cast<unsigned char>(buf_[static_cast<size_t>(n) - 1]);
       if (!Handled(Process(static_cast<size_t>(n)))) return false;
     }
     // What is left is the last line without line end: handled as a line
     // where the edition says so, else written as it stands.
+    bool go = true;
     if (carryLen_ > 0 && c_.profile && c_.profile->lastLineIsALine) {
-      if (!Handled(LastLine())) return false;
+      go = LastLine();
     } else if (carryLen_ > 0) {
       Write(carry_.get(), carryLen_);
     }
     carryLen_ = pieceCarry_ = 0;
     carryPending_ = false;
+    if (go) EndOfJob();
+    if (!Handled(go)) return false;
     if (c_.writeEot && !(c_.emptyJobNoEot && !any) && !(c_.eotUnlessPresent && any && last == 0x04))
       Write("\x04", 1);
     return true;
@@ -264,8 +324,10 @@ class LineCopier {
   // could not be written (a full disk, a closed stream) is never reported.
   // False when the copy ends here.
   bool Handled(bool go) {
-    if (!pageLog_.empty() && fflush(c_.out) != 0) pageLog_.clear();
-    if (ferror(c_.out)) {
+    if (!go) EndHolds();
+    FILE* out = Holding() ? realOut_ : c_.out;
+    if (!pageLog_.empty() && fflush(out) != 0) pageLog_.clear();
+    if (ferror(out) || ferror(c_.out)) {
       pageLog_.clear();
       writeFailed_ = true;
       return false;
@@ -323,9 +385,10 @@ class LineCopier {
   void LogPage(int page) {
     if (!logPages_) return;
     char line[64];
-    int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, PageLogCopies(c_.argv));
+    int n = snprintf(line, sizeof line, "PAGE:%d %d\n", page, c_.pageCopies);
     if (n < 0 || static_cast<size_t>(n) >= sizeof line) return;
-    pageLog_.append(line, static_cast<size_t>(n));
+    // A page held back is reported when it has been written.
+    (Holding() ? heldPageLog_ : pageLog_).append(line, static_cast<size_t>(n));
   }
 
   void FlushPageLog() {
@@ -377,7 +440,7 @@ class LineCopier {
     CutPieces(j);
     size_t len = pieceCarry_ + (j - pieceBegin_);
     bool ok = true;
-    if (c_.decomposition || namesOpen_ || (len >= 2 && len <= 35))
+    if (c_.decomposition || namesOpen_ || (len >= 2 && len <= kMarkerLengthMax))
       ok = Line(j, len);
     else
       ClosePiece();
@@ -509,13 +572,18 @@ class LineCopier {
     if (namesOpen_) {
       // The definitions stand in the prolog: the search ends with it (or
       // the setup, the first page or page end).
-      if (len >= 7 && memcmp(p, "%%Page:", 7) == 0)
-        namesOpen_ = false;
+      if (StartsWith(p, len, "%%Page:", 7))
+        CloseNames(pieceBegin_);
       else
-        NotePageEndNames(p, len);
+        definitions_.Line(p, len);
     }
     Marker m = Classify(p, len);
-    if (m == Marker::None) {
+    const bool pageEnd = m == Marker::Ep || m == Marker::Endp || m == Marker::Showpage;
+    if (m == Marker::None || (docDepth_ > 0 && !pageEnd)) {
+      // A document the job embeds keeps its structure to itself: of its
+      // lines only the page ends count.
+      if (m == Marker::BeginDocument && docDepth_ < INT_MAX) ++docDepth_;
+      if (m == Marker::EndDocument) --docDepth_;
       ClosePiece();
       return true;
     }
@@ -525,13 +593,16 @@ class LineCopier {
       case Marker::Ep:
       case Marker::Endp:
       case Marker::Showpage: {
-        namesOpen_ = false;
+        if (namesOpen_) CloseNames(pieceBegin_);
         pageSetupSeen_ = false;
         int code = m == Marker::Ep ? s.evEp : m == Marker::Endp ? s.evEndp : 0;
         bool counts = m != Marker::Showpage || s.countShowpage;
         if (counts && page_ < INT_MAX) ++page_;
         Event(code, pieceBegin_);
-        bool report = m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage;
+        // In CUPS's form a page is what a "%%Page:" comment opens (a
+        // showpage may well stand in a prolog definition).
+        bool report = !cupsForm_ &&
+                      (m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage);
         if (report && s.reportBeforeCancel) LogPage(page_);
         if (c_.honourCancel && c_.cancelBeforeLine && CancelJob) {
           FlushTo(pieceBegin_);
@@ -550,7 +621,7 @@ class LineCopier {
         Event(s.evBp, j + 1);
         break;
       case Marker::EndSetup:
-        namesOpen_ = false;
+        if (namesOpen_) CloseNames(pieceBegin_);
         Event(s.evEndSetup, pieceBegin_);
         break;
       case Marker::SetPageDevice:
@@ -565,21 +636,157 @@ class LineCopier {
         break;
       case Marker::Page:
         pageSetupSeen_ = false;
+        if (cupsForm_ && !PageBegins(p, len)) return false;
+        break;
+      case Marker::Trailer:
+        if (cupsForm_) PagesEnd(pieceBegin_);
         break;
       case Marker::BeginProlog:
         ClosePiece();
-        Event(s.evBeginProlog, j + 1);
+        if (!c_.holdPrologForForm || !namesOpen_) {
+          Event(s.evBeginProlog, j + 1);
+        } else if (!prologHeld_) {
+          // What goes in after "%%BeginProlog" depends on the job's form,
+          // which its prolog tells: the prolog is held back until then.
+          prologHeld_ = BeginHold(j + 1);
+          if (!prologHeld_) Event(s.evBeginProlog, j + 1);
+        }
         break;
       case Marker::EndProlog:
-        namesOpen_ = false;
+        if (namesOpen_) CloseNames(pieceBegin_);
         if (!(s.endPrologFirstOnly && seenEndProlog_)) Event(s.evEndProlog, pieceBegin_);
         seenEndProlog_ = true;
         break;
+      case Marker::BeginDocument:
+        ++docDepth_;
+        break;
+      case Marker::EndDocument:
       case Marker::None:
         break;
     }
     ClosePiece();
     return !stop;
+  }
+
+  // The prolog and setup are over (or the search limit is reached): the
+  // job's form is known, and a prolog held back goes out with its block.
+  // `at`: the position in buf_ before which everything belongs to the hold.
+  void CloseNames(size_t at) {
+    namesOpen_ = false;
+    cupsForm_ = JobFormOfNames(gJobNames) == JobForm::Cups;
+    if (prologHeld_) {
+      FlushTo(at);
+      prologHeld_ = false;
+      ReleaseHold(c_.profile->evBeginProlog);
+    }
+  }
+
+  // A "%%Page:" line of CUPS's form (the job's own, at buf_[pieceBegin_]):
+  // the page before it is complete and reported; a SIGTERM ends the job
+  // here. The page's first-page event goes in before the line; in reversed
+  // order the page is held back until it is known whether it ends its copy
+  // (the document's first page comes last there).
+  bool PageBegins(const char* p, size_t len) {
+    const std::string label = PageLabel(p, len);
+    if (section_ == 0) firstLabel_ = label;
+    const bool copyBegins = label == firstLabel_;
+    if (pageOpen_) {
+      if (pageHeld_) {
+        FlushTo(pieceBegin_);
+        pageHeld_ = false;
+        ReleaseHold(copyBegins ? kEventFirstPageBegins : kEventPageBegins);
+      }
+      LogPage(section_);
+      if (c_.honourCancel && CancelJob) {
+        FlushTo(pieceBegin_);
+        return false;
+      }
+    }
+    pageOpen_ = true;
+    if (section_ < INT_MAX) ++section_;
+    if (c_.markFirstPages && c_.reversed) pageHeld_ = BeginHold(pieceBegin_);
+    if (c_.markFirstPages && !pageHeld_)
+      Event(copyBegins && !c_.reversed ? kEventFirstPageBegins : kEventPageBegins, pieceBegin_);
+    return true;
+  }
+
+  // The job's pages are over (its "%%Trailer" at buf_[at], or its end): the
+  // last page is complete.
+  void PagesEnd(size_t at) {
+    if (!pageOpen_) return;
+    pageOpen_ = false;
+    if (pageHeld_) {
+      FlushTo(at);
+      pageHeld_ = false;
+      ReleaseHold(kEventFirstPageBegins);
+    }
+    LogPage(section_);
+  }
+
+  // The job's end: every byte of it has been written (or held back).
+  void EndOfJob() {
+    if (namesOpen_) CloseNames(spanStart_);
+    if (cupsForm_) PagesEnd(spanStart_);
+    EndHolds();
+  }
+
+  // A stop before the job's end: what was held back goes out all the same
+  // (as it would have without the hold), and so do its page lines.
+  bool Stopped() {
+    EndHolds();
+    if (!pageLog_.empty() && fflush(c_.out) == 0) FlushPageLog();
+    return false;
+  }
+
+  // ---- Output held back ----
+  // Where what goes in at a line depends on lines still to come, the copy
+  // writes into a temporary file from there on; the release writes the
+  // event's answer and then the held bytes. Everything the copy wrote
+  // before the release point must be flushed into the hold first.
+
+  bool Holding() const { return hold_ && c_.out == hold_; }
+
+  // Holds back from buf_[at] on; false when no temporary file can be made.
+  bool BeginHold(size_t at) {
+    if (!hold_) {
+      char path[1024];
+      int fd = cupsTempFd(path, sizeof path);
+      if (fd < 0) return false;
+      unlink(path);
+      hold_ = fdopen(fd, "w+b");
+      if (!hold_) {
+        close(fd);
+        return false;
+      }
+    }
+    FlushTo(at);
+    realOut_ = c_.out;
+    c_.out = hold_;
+    return true;
+  }
+
+  void ReleaseHold(int event) {
+    c_.out = realOut_;
+    if (event && c_.hooks) OutputPSCommandFromFilter(event, page_, c_.out);
+    if (fflush(hold_) != 0 || fseek(hold_, 0, SEEK_SET) != 0) writeFailed_ = true;
+    std::unique_ptr<char[]> chunk(new char[kLineBufferSize]);
+    size_t n;
+    while ((n = fread(chunk.get(), 1, kLineBufferSize, hold_)) > 0) Write(chunk.get(), n);
+    if (ferror(hold_)) writeFailed_ = true;
+    rewind(hold_);
+    if (ftruncate(fileno(hold_), 0) != 0) writeFailed_ = true;
+    pageLog_ += heldPageLog_;
+    heldPageLog_.clear();
+  }
+
+  void EndHolds() {
+    if (!Holding()) return;
+    if (prologHeld_) {
+      CloseNames(spanStart_);
+    } else if (pageHeld_) {
+      pageHeld_ = false;
+      ReleaseHold(kEventFirstPageBegins);
+    }
   }
 
   void Decompose(const char* p, size_t len);
@@ -597,7 +804,20 @@ class LineCopier {
   bool carryPending_ = false;  // carry_ holds finished bytes still to write
   int page_ = 0;
   bool seenEndProlog_ = false;
-  bool namesOpen_ = false;  // still in the prolog: lines are searched for page-end names
+  bool namesOpen_ = true;   // still in the prolog: lines are searched for page-end names
+  DefinitionReader definitions_;
+  bool cupsForm_ = false;   // the job is in CUPS's form (known once the names are closed)
+  int docDepth_ = 0;        // documents the job embeds, open at this line
+  // CUPS's form: the job's "%%Page:" sections.
+  int section_ = 0;
+  bool pageOpen_ = false;
+  std::string firstLabel_;  // the label of the stream's first page
+  // Output held back (a temporary file), and where it goes when released.
+  FILE* hold_ = nullptr;
+  FILE* realOut_ = nullptr;
+  bool prologHeld_ = false;
+  bool pageHeld_ = false;
+  std::string heldPageLog_;
   size_t read_ = 0;         // bytes of the job read so far
   bool pageSetupSeen_ = false;  // this page's "%%EndPageSetup" has raised its event
   bool logPages_ = false;
@@ -693,38 +913,6 @@ void LineCopier::Decompose(const char* p, size_t len) {
   }
 }
 
-// Opens the job: argument 6 when there are seven arguments, else stdin.
-// A named job must be a regular file: it is opened without blocking (a FIFO
-// in its place would block the open until a writer comes) and refused when
-// it is anything else. Standard input may be a file or a pipe; a closed one
-// or a folder is refused. -1 with an "ERROR: " line when refused.
-int OpenJob(int argc, char* argv[]) {
-  struct stat st;
-  if (argc == 7 && argv[6]) {
-    int fd = open(argv[6], O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-      fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
-      return -1;
-    }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      fprintf(stderr, "ERROR: Print file \"%s\" is not a regular file\n", argv[6]);
-      close(fd);
-      return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-  }
-  if (fstat(STDIN_FILENO, &st) != 0) {
-    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
-    return -1;
-  }
-  if (S_ISDIR(st.st_mode)) {
-    fprintf(stderr, "ERROR: Unable to read print data: standard input is a folder\n");
-    return -1;
-  }
-  return STDIN_FILENO;
-}
-
 // Reports how a copy ended; false when it failed (read or write error).
 bool ReportCopy(const LineCopier& copier, const char* what) {
   if (copier.readErrno()) {
@@ -738,8 +926,39 @@ bool ReportCopy(const LineCopier& copier, const char* what) {
   return true;
 }
 
-void CloseJob(int argc, int fd) {
-  if (argc == 7 && fd >= 0) close(fd);
+// Whether CUPS's pstops wrote the pages last to first, decided as pstops
+// decides it: the job's "OutputOrder" option (any letter case), else the
+// PPD's DefaultOutputOrder.
+bool ChainReversesPages(int argc, char* argv[]) {
+  cups_option_t* options = nullptr;
+  const int n = argc > 5 && argv[5] ? cupsParseOptions(argv[5], 0, &options) : 0;
+  const char* order = cupsGetOption("OutputOrder", n, options);
+  bool reversed = order && strcasecmp(order, "Reverse") == 0;
+  cupsFreeOptions(n, options);
+  if (!order) {
+    ppd_file_t* ppd = FilterPPD();
+    ppd_attr_t* a = ppd ? ppdFindAttr(ppd, "DefaultOutputOrder", nullptr) : nullptr;
+    reversed = a && a->value && strcasecmp(a->value, "Reverse") == 0;
+  }
+  return reversed;
+}
+
+// What the copy of this job needs besides its bytes: the copies its page
+// lines carry (those CUPS's chain left to the printer, where the job says)
+// and what the watermark asks of the stream.
+CopyConfig JobCopyConfig(int argc, char* argv[], const JobInput& job) {
+  const ScannerProfile& s = CurrentEdition().scanner;
+  CopyConfig c;
+  c.profile = &s;
+  c.cancelBeforeLine = s.cancelBeforeLine;
+  c.emptyJobNoEot = s.emptyJobNoEot;
+  c.pageCopies = job.chainCopies > 0 ? job.chainCopies : PageLogCopies(argv);
+  if (CurrentEdition().modules->WatermarkOutputPSCommandFromFilter) {
+    c.holdPrologForForm = WatermarkPrologDependsOnForm();
+    c.markFirstPages = WatermarkMarksFirstPages();
+    c.reversed = c.markFirstPages && ChainReversesPages(argc, argv);
+  }
+  return c;
 }
 
 bool PageLogAllowed() {
@@ -756,6 +975,10 @@ void SetLineScanWidthForTesting(int bits) { gScanWidthLimit = bits; }
 const JobPageEndNames& JobPageEndDefinitions() { return gJobNames; }
 
 void SetJobPageEndNamesForTesting(const JobPageEndNames& names) { gJobNames = names; }
+
+JobForm JobFormOfNames(const JobPageEndNames& n) {
+  return (n.ep && n.pgsave) || (n.endp && n.pm) ? JobForm::Dialog : JobForm::Cups;
+}
 
 int PageLogCopies(char* argv[]) {
   const bool haveCopies = argv && argv[0] && argv[1] && argv[2] && argv[3];
@@ -802,29 +1025,20 @@ char* GetSubString(const char* text, int first, int last) {
   return s;
 }
 
-int OutputPSStream(int argc, char* argv[]) {
-  int fd = OpenJob(argc, argv);
-  if (fd < 0) return 0;
+int OutputPSStream(int argc, char* argv[], JobInput& job) {
+  CopyConfig c = JobCopyConfig(argc, argv, job);
   const ScannerProfile& s = CurrentEdition().scanner;
-  CopyConfig c;
   c.out = FilterOut();
-  c.profile = &s;
-  c.cancelBeforeLine = s.cancelBeforeLine;
   c.eotUnlessPresent = s.eotUnlessPresent;
   c.eotAfterCancel = s.eotAfterCancel;
-  c.emptyJobNoEot = s.emptyJobNoEot;
-  c.argv = argv;
   LineCopier copier(c);
-  copier.Run(fd);
-  CloseJob(argc, fd);
+  copier.Run(job.fd, job.ahead);
   // A broken pipe is reported by its own status, without an error line.
   if (copier.writeFailed() && CancelJobForPipe) return 1;
   return ReportCopy(copier, "print data") ? 1 : 0;
 }
 
-int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
-  int fd = OpenJob(argc, argv);
-  if (fd < 0) return 0;
+int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInput& job) {
   char tempPath[255];
   int tfd = cupsTempFd(tempPath, sizeof tempPath);
   FILE* temp = tfd >= 0 ? fdopen(tfd, "w+b") : nullptr;
@@ -834,7 +1048,6 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
       close(tfd);
       unlink(tempPath);
     }
-    CloseJob(argc, fd);
     return 0;
   }
   setvbuf(temp, nullptr, _IOFBF, 1 << 18);
@@ -842,25 +1055,20 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
   // First pass: the job into the staging file, the features' PJL lines to
   // the printer. Only what goes to the printer goes to the job copy, and no
   // page is reported yet: pages are reported as the second pass sends them.
-  const ScannerProfile& s = CurrentEdition().scanner;
-  CopyConfig first;
+  const CopyConfig plan = JobCopyConfig(argc, argv, job);
+  CopyConfig first = plan;
   first.out = temp;
   first.plainWrites = true;
   first.reportPages = false;
-  first.profile = &s;
-  first.cancelBeforeLine = s.cancelBeforeLine;
   first.eotUnlessPresent = true;
-  first.emptyJobNoEot = s.emptyJobNoEot;
   first.decomposition = true;
-  first.argv = argv;
   bool finished;
   bool staged;
   {
     LineCopier copier(first);
-    finished = copier.Run(fd);
+    finished = copier.Run(job.fd, job.ahead);
     staged = ReportCopy(copier, "temporary file");
   }
-  CloseJob(argc, fd);
   if (staged && fflush(temp) != 0) {
     fprintf(stderr, "ERROR: Unable to write temporary file: %s\n", strerror(errno));
     staged = false;
@@ -873,17 +1081,15 @@ int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]) {
     // routines, each page reported as it is sent.
     OutputVQJLCommandFromArray(argc, argv, prtFmtTableEnterPS, numFmtTableEnterPS);
     if (lseek(tfd, 0, SEEK_SET) == 0) {
-      CopyConfig second;
+      CopyConfig second = plan;
       second.out = FilterOut();
       second.hooks = false;
+      second.holdPrologForForm = second.markFirstPages = false;
       second.honourCancel = finished;  // a SIGTERM during staging already cut the staged job
-      second.cancelBeforeLine = s.cancelBeforeLine;
       second.writeEot = false;
       second.reportPages = !CurrentEdition().decompNoPageLines;
-      second.profile = &s;
-      second.argv = argv;
       LineCopier copier(second);
-      copier.Run(tfd);
+      copier.Run(tfd, std::string());
       sent = (copier.writeFailed() && CancelJobForPipe) || ReportCopy(copier, "print data");
     }
   }

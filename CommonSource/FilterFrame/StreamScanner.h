@@ -8,6 +8,8 @@
 // line without line end go through as they are.
 #include <cstdio>
 
+#include "CommonSource/FilterFrame/JobInput.h"
+
 constexpr int kLineBufferSize = 8192;
 constexpr int kLineLimit = 8065;
 
@@ -22,29 +24,56 @@ enum HookEvent {
   kEventEndPageSetup = 24,    // after a page's first "%%EndPageSetup" (after a "%%Page:" line or a page end)
   kEventEp = 27,              // before "ep" (page counter raised first)
   kEventEndp = 28,            // before "endp" (page counter raised first)
+  // CUPS's form, when the copy is asked to mark first pages: before each
+  // "%%Page:" line of the job (not of a document it embeds), telling the
+  // document's first page, wherever CUPS's chain put it, from the others.
+  kEventFirstPageBegins = 25,
+  kEventPageBegins = 26,
 };
 
-// Direct mode: the job (argument 6 when argc is 7, else standard input) to
-// FilterOut(). Answers 1 when the job was copied (also when cancelled), 0
-// when the job file could not be opened ("ERROR: " line on stderr).
-int OutputPSStream(int argc, char* argv[]);
+// The job's structure, as far as the copy tells it apart:
+// - Documents the job embeds ("%%BeginDocument" ... "%%EndDocument") keep
+//   their structure to themselves: their prolog, setup and page comments
+//   raise no event.
+// - The job's form (JobFormOfNames) is known once its prolog and setup are
+//   read. In CUPS's form a page is what a "%%Page:" comment opens: each gets
+//   its page line when the next one (or "%%Trailer", or the job's end)
+//   shows it complete, and a SIGTERM ends the job at that point. The
+//   "first page" is the page whose label is the stream's first label (so
+//   once for each copy pstops made itself) or, where CUPS's chain reversed
+//   the order, the page that ends each copy: such a page is held back (in a
+//   temporary file) until the next one shows whether it ends its copy.
+// - Where the watermark's prolog block depends on the form, the prolog is
+//   held back from "%%BeginProlog" until the form is known.
+
+// Direct mode: the job, its bytes read ahead first, to FilterOut(). Answers
+// 1 when the job was copied (also when cancelled), 0 when it could not be
+// read or written ("ERROR: " line on stderr).
+int OutputPSStream(int argc, char* argv[], JobInput& job);
 
 // Decomposition mode: stages the job in a temporary file (cupsTempFd) while
 // the job's "%%BeginFeature:" lines become PJL lines on FilterOut(), then
 // writes "@PJL ENTER LANGUAGE=POSTSCRIPT" and copies the staged job. Answers
-// 1 on success, 0 when the job or the temporary file could not be opened
-// ("ERROR: " line on stderr).
-int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[]);
+// 1 on success, 0 when the temporary file could not be made or the job
+// could not be read ("ERROR: " line on stderr).
+int OutputPSStreamtoFileandInsertPJLforFeaturePDE(int argc, char* argv[], JobInput& job);
 
 // The page-end procedures and save variables of the dialog system's
-// PostScript that the job names as literals ("/ep", "/pgsave", "/endp",
-// "/pm") in its prolog: up to the first "%%EndProlog", "%%EndSetup",
-// "%%Page:" or page end (within the job's first 4 MB), as far as the copy
-// has read. Reset when a copy with hook events begins.
+// PostScript that the job defines: their literal names ("/ep", "/pgsave",
+// "/endp", "/pm") in the code of its prolog and setup, up to the first
+// "%%EndProlog", "%%EndSetup", "%%Page:" or page end (within the job's
+// first 4 MB), as far as the copy has read. A name in a comment or inside a
+// string defines nothing. Reset when a copy begins.
 struct JobPageEndNames {
   bool ep = false, pgsave = false, endp = false, pm = false;
 };
 const JobPageEndNames& JobPageEndDefinitions();
+
+// Which PostScript a job is: the dialog system's, whose prolog defines the
+// page end and its save variable ("ep" with "pgsave", or "endp" with "pm"),
+// or CUPS's (pdftops and pstops output, pages ending in showpage).
+enum class JobForm { Undecided, Dialog, Cups };
+JobForm JobFormOfNames(const JobPageEndNames& names);
 // Tests: the names as if a job had defined them.
 void SetJobPageEndNamesForTesting(const JobPageEndNames& names);
 
@@ -58,10 +87,11 @@ void OutputPSCommandFromFilter(int event, int page, FILE* out);
 // handled and before it waits for more input.)
 void OutputPageLogCommand(int page, char* argv[]);
 
-// The copies of the page lines: the copies argument (argument 4) read as a
-// whole number of at least 1 (saturating), anything else 1. The number is
-// written, never the argument's text: a line end in it would add a line
-// that the printing system reads as a command of its own.
+// The copies argument (argument 4) read as a whole number of at least 1
+// (saturating), anything else 1: the copies of the page lines of a job that
+// does not say how many copies the printer must make ("%RBINumCopies:"). The
+// number is written, never the argument's text: a line end in it would add
+// a line that the printing system reads as a command of its own.
 int PageLogCopies(char* argv[]);
 
 // The PJL line of the first feature-table row whose "*"-prefixed keyword

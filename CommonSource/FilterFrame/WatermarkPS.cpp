@@ -1,47 +1,61 @@
 // Watermark PostScript.
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "platform/cups/Cups.h"
 
 namespace {
 
 const PsOptionWatermark& W = psOptionWatermark;
 
-// The show line's string when an edition wrapped the text itself.
-const char* gShowText = nullptr;
+// The smallest font size the watermark panel offers.
+constexpr int kSmallestFontSize = 7;
 
-// One flag per event kind: a block is written while its flag is 1.
-int gPrintFlagBeginProlog = 1;
-int gPrintFlagEndPageSetup = 1;
-int gPrintFlagEp = 1;
-int gPrintFlagEndp = 1;
+// How the sheet is turned for the reader (the frame the drawing takes in
+// CUPS's form): a landscape page is turned a quarter anticlockwise onto the
+// sheet, as pstops and pdftopdf turn it, a reverse landscape page clockwise.
+enum class Turn { None, Landscape, ReverseLandscape };
 
-// Which PostScript the job is: the dialog system's, whose prolog defines
-// the page end and its save variable ("ep" with "pgsave", "endp" with
-// "pm"), or CUPS's (pdftops and pstops output, pages ending in showpage).
-// Decided at the first event after the prolog, from what the job defined
-// by then.
-enum class JobForm { Undecided, Dialog, Cups };
-JobForm gForm = JobForm::Undecided;
-bool gDialogEp = false, gDialogEndp = false;
-bool gEndPageInstalled = false;
+// The watermark's state for one job.
+struct WatermarkJob {
+  // The show line's string when an edition wrapped the text itself.
+  const char* showText = nullptr;
+  // One flag per page event kind: a block is written while its flag is 1.
+  int printFlagEndPageSetup = 1;
+  int printFlagEp = 1;
+  int printFlagEndp = 1;
+  bool prologBlockWritten = false;  // the prolog block goes into the job's prolog once
+  // Which PostScript the job is, decided at the first event after the
+  // prolog from what the job defined by then.
+  JobForm form = JobForm::Undecided;
+  bool dialogEp = false, dialogEndp = false;
+  bool endPageInstalled = false;
+  Turn cupsTurn = Turn::None;  // what CUPS's options ask for
+};
+WatermarkJob gJob;
+
+bool Active() { return W.WMARKNameTicket[0] && W.WMARKTypeTicket == 0; }
+bool FirstPageOnly() { return W.WMARKOnlyFirstTicket != 0; }
 
 JobForm Form() {
-  if (gForm == JobForm::Undecided) {
+  if (gJob.form == JobForm::Undecided) {
     const JobPageEndNames& d = JobPageEndDefinitions();
-    gDialogEp = d.ep && d.pgsave;
-    gDialogEndp = d.endp && d.pm;
-    gForm = gDialogEp || gDialogEndp ? JobForm::Dialog : JobForm::Cups;
+    gJob.dialogEp = d.ep && d.pgsave;
+    gJob.dialogEndp = d.endp && d.pm;
+    gJob.form = JobFormOfNames(d);
   }
-  return gForm;
+  return gJob.form;
 }
 
 // Composes one line whole (no fixed buffer, so a long text or font name is
@@ -68,59 +82,9 @@ void Line(FILE* out, const char* format, ...) {
 
 double Component(float c, int density) { return 1.0 - (1.0 - c) * density / 100.0; }
 
-void DrawingLines(FILE* out) {
-  Line(out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
-       ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
-       Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
-  // The font and the text come from the job: a well-formed name and string.
-  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', W.WMARKFontSizeTicket);
-  double x = 0, y = 0;
-  GetWatermarkPostion(&x, &y, 0, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket,
-                      W.WMARKvOffsetTicket);
-  Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
-  Line(out, "%d rotate\n", W.WMARKAngleTicket);
-  Line(out, "%s show\n", PostScriptString(gShowText ? gShowText : W.WMARKTextTicket).c_str());
-  Line(out, "grestore\n");
-}
-
-// CUPS's form: the drawing goes into the page device's EndPage procedure,
-// installed once at the end of the job's setup. It draws at a showpage
-// (reason 0) in the default user space and then hands on to the EndPage
-// that was there, which decides as before. The old procedure and the
-// first-page flag are taken into the procedure itself (immediate names), so
-// it calls no name of the job; the flag lives in global VM, which a page's
-// save and restore leave alone.
-void InstallEndPage(FILE* out) {
-  const bool firstOnly = W.WMARKOnlyFirstTicket != 0;
-  Line(out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
-  if (firstOnly) {
-    Line(out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
-    Line(out, "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n");
-  } else {
-    Line(out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
-  }
-  DrawingLines(out);
-  Line(out, firstOnly ? "}if}if//ywxWMOld exec}bind>>setpagedevice\n" : "}if//ywxWMOld exec}bind>>setpagedevice\n");
-  Line(out, firstOnly ? "userdict/ywxWMOld undef userdict/ywxWMFirst undef\n" : "userdict/ywxWMOld undef\n");
-}
-
-// After a block: every occurrence keeps its block only when the watermark
-// is for every page.
-int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
-
-}  // namespace
-
-void SetWatermarkShowText(const char* text) { gShowText = text; }
-
-void ResetWatermarkState() {
-  gShowText = nullptr;
-  gPrintFlagBeginProlog = gPrintFlagEndPageSetup = gPrintFlagEp = gPrintFlagEndp = 1;
-  gForm = JobForm::Undecided;
-  gDialogEp = gDialogEndp = gEndPageInstalled = false;
-}
-
-void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, double height,
-                         double hOffset, double vOffset) {
+// Start point of the text box for a page of the given orientation (mode 0).
+void StartPoint(int orientation, double width, double height, double hOffset, double vOffset, double* x,
+                double* y) {
   const int angle = W.WMARKAngleTicket;
   if (angle < 0 || angle > 360) {
     *x = hOffset;
@@ -128,7 +92,6 @@ void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, doubl
     return;
   }
   double cx = 0, cy = 0;
-  const int orientation = W.WMARKOrientationTicket;
   if (orientation == 1 || orientation == 3) {
     cx = W.WMARKPaperWidthTicket / 2.0;
     cy = W.WMARKPaperHeightTicket / 2.0;
@@ -160,37 +123,148 @@ void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, doubl
   *y += vOffset;
 }
 
+// The drawing, for a page of the given orientation in the given font size.
+void DrawingLines(FILE* out, int orientation, int fontSize) {
+  Line(out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
+       ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
+       Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
+  // The font and the text come from the job: a well-formed name and string.
+  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', fontSize);
+  double x = 0, y = 0;
+  StartPoint(orientation, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket, W.WMARKvOffsetTicket,
+             &x, &y);
+  Line(out, "%.2f%c%.2f moveto\n", x, ' ', y);
+  Line(out, "%d rotate\n", W.WMARKAngleTicket);
+  Line(out, "%s show\n", PostScriptString(gJob.showText ? gJob.showText : W.WMARKTextTicket).c_str());
+  Line(out, "grestore\n");
+}
+
+// The turn of the page as its reader sees it: what CUPS's options asked of
+// the chain, else the stored orientation.
+Turn PageTurn() {
+  if (gJob.cupsTurn != Turn::None) return gJob.cupsTurn;
+  if (W.WMARKOrientationTicket == 2) return Turn::Landscape;
+  if (W.WMARKOrientationTicket == 4) return Turn::ReverseLandscape;
+  return Turn::None;
+}
+
+// CUPS's form: the drawing goes into the page device's EndPage procedure,
+// installed once at the end of the job's setup with the interpreter's own
+// setpagedevice (pstops makes the job's a no-op for number-up). It draws at
+// a showpage (reason 0) in the sheet's default user space, turned with a
+// landscape page, and then hands on to the EndPage that was there, which
+// decides as before. The old procedure and the first-page flag are taken
+// into the procedure itself (immediate names), so it calls no name of the
+// job; the flag lives in global VM, which a page's save and restore leave
+// alone, and is set before each page (kEventFirstPageBegins) where the job
+// has "%%Page:" comments, else only the first page draws.
+void InstallEndPage(FILE* out) {
+  const bool firstOnly = FirstPageOnly();
+  Line(out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
+  if (firstOnly) {
+    Line(out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
+    Line(out, "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n");
+  } else {
+    Line(out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
+  }
+  int orientation = W.WMARKOrientationTicket;
+  switch (PageTurn()) {
+    case Turn::Landscape:
+      Line(out, "%d 0 translate 90 rotate\n", W.WMARKPaperWidthTicket);
+      orientation = 2;
+      break;
+    case Turn::ReverseLandscape:
+      Line(out, "0 %d translate -90 rotate\n", W.WMARKPaperHeightTicket);
+      orientation = 4;
+      break;
+    case Turn::None:
+      break;
+  }
+  // A size the drawing cannot take (0 or below) would stop the job.
+  DrawingLines(out, orientation, W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize);
+  Line(out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
+                      : "}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n");
+  Line(out, "userdict/ywxWMOld undef\n");
+}
+
+// After a block: every occurrence keeps its block only when the watermark
+// is for every page.
+int NextFlag() { return W.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
+
+}  // namespace
+
+void SetWatermarkShowText(const char* text) { gJob.showText = text; }
+
+void ResetWatermarkState() { gJob = WatermarkJob(); }
+
+void WatermarkReadPageTurn(int argc, char* argv[]) {
+  gJob.cupsTurn = Turn::None;
+  if (argc < 6 || !argv || !argv[5]) return;
+  cups_option_t* options = nullptr;
+  const int n = cupsParseOptions(argv[5], 0, &options);
+  // As pstops reads them: "landscape" (unless false) first, then
+  // orientation-requested.
+  const char* landscape = cupsGetOption("landscape", n, options);
+  const char* requested = cupsGetOption("orientation-requested", n, options);
+  if (landscape && strcasecmp(landscape, "false") != 0 && strcasecmp(landscape, "no") != 0 &&
+      strcasecmp(landscape, "off") != 0) {
+    gJob.cupsTurn = Turn::Landscape;
+  } else if (requested && strcmp(requested, "4") == 0) {
+    gJob.cupsTurn = Turn::Landscape;
+  } else if (requested && strcmp(requested, "5") == 0) {
+    gJob.cupsTurn = Turn::ReverseLandscape;
+  }
+  cupsFreeOptions(n, options);
+}
+
+bool WatermarkPrologDependsOnForm() { return Active(); }
+
+bool WatermarkMarksFirstPages() { return Active() && FirstPageOnly(); }
+
+void GetWatermarkPostion(double* x, double* y, int /*mode*/, double width, double height,
+                         double hOffset, double vOffset) {
+  StartPoint(W.WMARKOrientationTicket, width, height, hOffset, vOffset, x, y);
+}
+
 void WatermarkOutputPSCommandFromFilter(int event, int /*page*/, FILE* out) {
-  if (!W.WMARKNameTicket[0] || W.WMARKTypeTicket != 0) return;
+  if (!Active()) return;
   switch (event) {
     case kEventBeginProlog:
-      if (!gPrintFlagBeginProlog) return;
+      // The job's own prolog takes the block once; CUPS's form needs none
+      // (its drawing keeps to itself).
+      if (gJob.prologBlockWritten || Form() != JobForm::Dialog) return;
       Line(out, "userdict/ywxInfo 2 dict dup begin\n");
       Line(out, "/ywxpgsave 0 def\n");
       Line(out, "/ywxbp{/ywxpgsave save store} bind def\n");
-      gPrintFlagBeginProlog = NextFlag();
+      gJob.prologBlockWritten = true;
       break;
     case kEventEndSetup:
-      if (Form() != JobForm::Cups || gEndPageInstalled) return;
+      if (Form() != JobForm::Cups || gJob.endPageInstalled) return;
       InstallEndPage(out);
-      gEndPageInstalled = true;
+      gJob.endPageInstalled = true;
+      break;
+    case kEventFirstPageBegins:
+    case kEventPageBegins:
+      if (Form() != JobForm::Cups || !gJob.endPageInstalled || !FirstPageOnly()) return;
+      Line(out, event == kEventFirstPageBegins ? "userdict/ywxWMFirst get 0 true put\n"
+                                               : "userdict/ywxWMFirst get 0 false put\n");
       break;
     case kEventEndPageSetup:
-      if (Form() != JobForm::Dialog || !gPrintFlagEndPageSetup) return;
+      if (Form() != JobForm::Dialog || !gJob.printFlagEndPageSetup) return;
       Line(out, "ywxbp\n");
-      gPrintFlagEndPageSetup = NextFlag();
+      gJob.printFlagEndPageSetup = NextFlag();
       break;
     case kEventEp:
-      if (Form() != JobForm::Dialog || !gDialogEp || !gPrintFlagEp) return;
+      if (Form() != JobForm::Dialog || !gJob.dialogEp || !gJob.printFlagEp) return;
       Line(out, "pgsave restore /pgsave save store gsave\n");
-      DrawingLines(out);
-      gPrintFlagEp = NextFlag();
+      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      gJob.printFlagEp = NextFlag();
       break;
     case kEventEndp:
-      if (Form() != JobForm::Dialog || !gDialogEndp || !gPrintFlagEndp) return;
+      if (Form() != JobForm::Dialog || !gJob.dialogEndp || !gJob.printFlagEndp) return;
       Line(out, "pm restore /pm save store gsave\n");
-      DrawingLines(out);
-      gPrintFlagEndp = NextFlag();
+      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      gJob.printFlagEndp = NextFlag();
       break;
     default:
       break;

@@ -4,10 +4,14 @@
 // the text. Only text watermarks (type 0) are drawn.
 //
 // That page-end block is for the dialog system's PostScript, whose prolog
-// defines "ep" with "pgsave" (or "endp" with "pm"). A job that defines
-// neither pair (CUPS's pdftops and pstops output) gets the same drawing once,
-// before its first "%%EndSetup", as the page device's EndPage procedure, and
-// nothing at "%%EndPageSetup", "ep" or "endp".
+// defines "ep" with "pgsave" (or "endp" with "pm"); its lines stand as they
+// always have, the prolog block once, in the job's own prolog. A job that
+// defines neither pair (CUPS's pdftops and pstops output) gets no prolog
+// block and nothing at "%%EndPageSetup", "ep" or "endp": the same drawing
+// goes in once, before its first "%%EndSetup", as the page device's EndPage
+// procedure, turned with a landscape page and never with a font size the
+// drawing cannot take; with first page only, a line before each page says
+// whether it is the document's first page.
 #pragma once
 
 #include <cstdio>
@@ -20,9 +24,21 @@ void WatermarkOutputPSCommandFromFilter(int event, int page, FILE* out);
 void GetWatermarkPostion(double* x, double* y, int mode, double width, double height,
                          double hOffset, double vOffset);
 
-// Sets the four per-event print flags back to 1 and drops a show text set
-// by SetWatermarkShowText (start of a job).
+// Sets the per-event print flags back to 1 and forgets the job's form, its
+// page turn and a show text set by SetWatermarkShowText (start of a job).
 void ResetWatermarkState();
+
+// Reads what CUPS's options ask of the page's turn ("landscape" unless
+// false, orientation-requested 4 or 5): the watermark of CUPS's form takes
+// it before the stored orientation. Called where the watermark's options
+// are read.
+void WatermarkReadPageTurn(int argc, char* argv[]);
+
+// What the watermark asks of the copy (StreamScanner.h): whether its prolog
+// block depends on the job's form (a text watermark is drawn), and whether
+// it needs the document's first page marked (first page only).
+bool WatermarkPrologDependsOnForm();
+bool WatermarkMarksFirstPages();
 
 // The finished PostScript string of the show line, for an edition that wraps
 // the text itself (the text can be longer than the record's field); null:

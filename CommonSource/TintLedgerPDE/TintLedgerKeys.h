@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "QuillEdition.h"
+#include "PluginSource/quill/Edition.h"
 
 namespace ZOR_PLUGIN_NS {
 namespace tintledger_keys {

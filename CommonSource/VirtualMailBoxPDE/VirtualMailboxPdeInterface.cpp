@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "QuillEdition.h"
+#include "PluginSource/quill/Edition.h"
 #include "platform/modal/Modal.h"
 #include "platform/text/Text.h"
 

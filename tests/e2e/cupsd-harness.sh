@@ -19,6 +19,8 @@
 #   e2e_print <queue> <file> <options> [lp-args...]
 #                                         prints, waits, echoes the job id
 #   e2e_stop                              stops the server, removes E2E_DIR
+#   e2e_page_total <job-id>               the page log's total for the job (the
+#                                         README's PageLogFormat)
 
 e2e_free_port() {
     local p
@@ -104,6 +106,7 @@ CONF
     cat > "$root/cupsd.conf" <<CONF
 LogLevel debug
 MaxLogSize 0
+PageLogFormat %p %u %j %T %P %C %{job-billing} %{job-originating-host-name} %{job-name} %{media} %{sides}
 Listen 127.0.0.1:$E2E_PORT
 Browsing No
 DefaultAuthType None
@@ -174,6 +177,13 @@ e2e_stop() {
     if [ -n "${E2E_DIR:-}" ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_DIR"
     fi
+}
+
+# The page log's total for a job ("dest-42" or 42): its "total N" line, as
+# the README's PageLogFormat writes it (the time stands in brackets with a
+# blank inside).
+e2e_page_total() {
+    awk -v job="${1##*-}" '$3 == job && $6 == "total" { print $7 }' "$E2E_DIR/log/page_log" 2>/dev/null
 }
 
 # Argument n of the filter as cupsd ran it for a job ("dest-42" or 42): the

@@ -70,6 +70,16 @@ panel_options() {
         --resolve 192.168.1.10 2>"$scratch/pdehost-$edition.err"
 }
 
+# sample_without_collate <edition> <source-dir>: the edition's sample
+# printer without its *Collate option (CUPS's chain then repeats collated
+# pages itself), on standard output.
+sample_without_collate() {
+    sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$2/samples/sample-$1.ppd"
+}
+
+# watermark_pages <stream> <options> <source-dir> <scratch-dir>: per rendered
+# page "inside" (the red watermark within the box the options give, centred
+# on an A4 sheet), "none" or "outside", on one line.
 watermark_pages() {
     local stream=$1 options=$2 src=$3 scratch=$4 w h
     w=$(tr ' ' '\n' <<< "$options" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKWidthTicket="*\([0-9.]*\)"*$/\1/p')
@@ -79,4 +89,15 @@ watermark_pages() {
     "$src/scripts/gs-print.sh" "$stream" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null || { echo "gs-error"; return; }
     python3 "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" "$scratch"/pages/*.ppm |
         cut -d' ' -f2 | paste -sd ' '
+}
+
+# watermark_ink <stream> <source-dir> <scratch-dir>: per rendered page, a
+# line with the box of the red ink in points (centre x and y, width, height)
+# or "none".
+watermark_ink() {
+    local stream=$1 src=$2 scratch=$3
+    rm -rf "$scratch/pages"
+    mkdir -p "$scratch/pages"
+    "$src/scripts/gs-print.sh" "$stream" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null || { echo "gs-error"; return; }
+    python3 "$src/tests/postscript/watermark-pixels.py" --ink 18 "$scratch"/pages/*.ppm | cut -d' ' -f2-
 }

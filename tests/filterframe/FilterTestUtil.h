@@ -55,6 +55,9 @@ const std::string kUEL = "\x1b%-12345X";
 const std::string kHead = kUEL + "@PJL JOB MODE=PRINTER\r\n";
 const std::string kEnterPS = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 const std::string kTrailer = kUEL + "@PJL EOJ\n";
+// The definitions that make a job the dialog system's PostScript, whose
+// pages end in "ep" (a job without them is in CUPS's form).
+const std::string kDialogProlog = "/pgsave 0 def /ep{pgsave restore showpage}def\n";
 
 struct RunResult {
   std::string out;

@@ -22,6 +22,7 @@
 
 namespace {
 
+using fftest::kDialogProlog;
 using fftest::kEnterPS;
 using fftest::kHead;
 using fftest::kTrailer;
@@ -56,7 +57,7 @@ class ProgramTest : public ::testing::Test {
 // "ep" and without 0x04, and the end of job is still written.
 TEST_F(ProgramTest, SigtermStopsAtNextPageEnd) {
   Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars_, "", /*keepStdinOpen=*/true);
-  std::string page1 = "%!PS\n%%EndProlog\nbp\npage one\nep\n";
+  std::string page1 = "%!PS\n" + kDialogProlog + "%%EndProlog\nbp\npage one\nep\n";
   ASSERT_EQ(write(c.in, page1.data(), page1.size()), static_cast<ssize_t>(page1.size()));
   ASSERT_TRUE(Drain(c, [&] { return c.err.find("PAGE:1 1\n") != std::string::npos; }));
   kill(c.pid, SIGTERM);
@@ -89,15 +90,13 @@ TEST_F(ProgramTest, ClosedPipeExitsWithOne) {
   EXPECT_EQ(Wait(c), 1);
 }
 
-// A job file that cannot be opened: "ERROR: " on standard error and status 1;
-// the stream still closes with the end of job.
+// A job file that cannot be opened: "ERROR: " on standard error and status
+// 1, and nothing for the printer.
 TEST_F(ProgramTest, UnopenableJobFileIsAnError) {
   Result r = RunWithFile(dir_ / "missing.ps", vars_);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.compare(0, 7, "ERROR: "), 0) << r.err;
-  EXPECT_EQ(r.out.compare(0, kHead.size(), kHead), 0);
-  ASSERT_GE(r.out.size(), kEnterPS.size() + kTrailer.size());
-  EXPECT_EQ(r.out.substr(r.out.size() - kEnterPS.size() - kTrailer.size()), kEnterPS + kTrailer);
+  EXPECT_EQ(r.out, "");
 
   Result usage = testsupport::Run({ZOR_PREFILTER_K15, "7", "alice"}, vars_);
   EXPECT_EQ(usage.status, 1);
@@ -186,16 +185,19 @@ TEST_F(ProgramTest, UnwritableOutputAndUnreadableJobAreErrors) {
   }
 }
 
-// The page lines carry the copies argument as a number, never its text.
+// The page lines carry the copies argument as a number, never its text, or
+// the copies CUPS's chain left to the printer where the job says.
 TEST_F(ProgramTest, PageLinesCarryTheCopiesAsANumber) {
   std::string job = dir_ / "job.ps";
-  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  fftest::WriteFile(job, "%!PS\n" + kDialogProlog + "bp\nep\n");
   for (const char* copies : {"2\nATTR: job-sheets=none", "x"}) {
     Result r = testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", copies, "", job}, vars_);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "PAGE:1 1\n");
   }
   EXPECT_EQ(testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", "4", "", job}, vars_).err, "PAGE:1 4\n");
+  fftest::WriteFile(job, "%!PS\n%RBINumCopies: 1\n" + kDialogProlog + "bp\nep\n");
+  EXPECT_EQ(testsupport::Run({ZOR_PREFILTER_K15, "7", "alice", "report", "4", "", job}, vars_).err, "PAGE:1 1\n");
 }
 
 // A FIFO named as the job or as the PPD would block open() for ever: the job
@@ -238,7 +240,7 @@ TEST_F(ProgramTest, DecompositionReportsPagesAsTheyAreSent) {
   std::vector<std::string> vars = vars_;
   vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
   Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars, "", /*keepStdinOpen=*/true);
-  std::string pages = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n";
+  std::string pages = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n" + kDialogProlog;
   for (int p = 1; p <= 3; ++p) pages += "bp\npage " + std::to_string(p) + "\nep\n";
   ASSERT_EQ(write(c.in, pages.data(), pages.size()), static_cast<ssize_t>(pages.size()));
   ASSERT_TRUE(WaitUntilBlockedOnInput(c));

@@ -10,6 +10,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterGlobals.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -123,7 +124,6 @@ TEST_F(StreamTest, LineEndsAndOddBytesPassUnchanged) {
       {"CR alone", "bp\rep\r", "bp\r<E23:0><E27:1>ep\r\x04"},
       {"no final line end", "X\nep", "X\nep\x04"},
       {"binary and NUL", binary, binary + "\x04"},
-      {"empty job", "", "\x04"},
       {"ends with 0x04", "X\n\x04", "X\n\x04\x04"},
       {"20000-byte line, marker in its last piece", std::string(16130, 'x') + "ep\n",
        std::string(16130, 'x') + "<E27:1>ep\n\x04"},
@@ -159,6 +159,16 @@ TEST_F(StreamTest, PageEndNamesOfTheProlog) {
       {"after the first page: too late", "%!PS\n%%Page: 1 1\n/pgsave 0 def /ep{}def\n", false, false, false, false},
       {"a long prolog line", "%!PS\n" + std::string(9000, ' ') + "/ep{}def /pgsave 0 def\n", true, true, false,
        false},
+      // A name in a comment or a string defines nothing, strings running
+      // over lines and escaped parentheses included.
+      {"comments", "%!PS\n%%Title: notes on /ep and /pgsave\n%%BeginProlog\n/F 1 def % /endp /pm\n", false,
+       false, false, false},
+      {"strings", "%!PS\n%%BeginProlog\n/S (names /endp /pm) def /T (a \\) /ep (/pgsave\n) /pm) def\n",
+       false, false, false, false},
+      {"hexadecimal and ASCII85 strings", "%!PS\n/H <2f65 70> def /A <~/pm>/endp~> def\n", false, false, false,
+       false},
+      {"code after a string", "%!PS\n/S (x) def /ep{}def (%) /pgsave 0 def\n", true, true, false, false},
+      {"immediately evaluated names", "%!PS\n//ep //pgsave\n", false, false, false, false},
   };
   for (const auto& c : cases) {
     Copy(c.job);
@@ -257,8 +267,10 @@ TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
   SetLineScanWidthForTesting(0);
 }
 
+// The dialog system's form: a page line at every "ep".
 TEST_F(StreamTest, PageLinesOnModernSystems) {
-  std::string job = "bp\nep\nbp\nendp\nbp\nep\nbp\nep\n";
+  const std::string prolog = "/pgsave 0 def /ep{}def\n";
+  std::string job = prolog + "bp\nep\nbp\nendp\nbp\nep\nbp\nep\n";
   zor::osversion::SetKernelReleaseForTesting("19.6.0");
   zor::osversion::ResetVersionCacheForTesting();
   testing::internal::CaptureStderr();
@@ -268,11 +280,11 @@ TEST_F(StreamTest, PageLinesOnModernSystems) {
   zor::osversion::SetKernelReleaseForTesting("11.4.2");  // 10.7
   zor::osversion::ResetVersionCacheForTesting();
   testing::internal::CaptureStderr();
-  Copy("ep\n");
+  Copy(prolog + "ep\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\n");
   // A last line without line end is written as it stands: no page.
   testing::internal::CaptureStderr();
-  EXPECT_EQ(Copy("ep\nep"), "<E27:1>ep\nep\x04");
+  EXPECT_EQ(Copy(prolog + "ep\nep"), prolog + "<E27:1>ep\nep\x04");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "PAGE:1 1\n");
 
   zor::osversion::SetKernelReleaseForTesting("10.8.0");  // 10.6: none
@@ -280,6 +292,94 @@ TEST_F(StreamTest, PageLinesOnModernSystems) {
   testing::internal::CaptureStderr();
   Copy(job);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// CUPS's form: a page is what a "%%Page:" comment opens, and its line comes
+// once the next one (or "%%Trailer", or the job's end) shows it complete,
+// with the copies CUPS's chain left to the printer. A showpage in the
+// prolog and the pages of an embedded document are no pages; "ep" lines
+// count only where the job defines them.
+TEST_F(StreamTest, PageLinesOfCupsForm) {
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  const std::string pages = "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n";
+  struct {
+    const char* name;
+    std::string job, err;
+  } cases[] = {
+      {"pages and trailer", "%!PS\n%%BeginProlog\n/EP{\nshowpage\n}def\n%%EndProlog\n" + pages + "%%Trailer\n",
+       "PAGE:1 1\nPAGE:2 1\n"},
+      {"the last page at the job's end", pages + "%%Page: 3 3\nshowpage", "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n"},
+      {"copies left to the printer", "%!PS-Adobe-3.0\n%RBINumCopies: 2\n%RBINumCopies: 3\n%%EndComments\n" + pages,
+       "PAGE:1 3\nPAGE:2 3\n"},
+      {"a later comment counts no more", "%!PS\n%%EndComments\n%RBINumCopies: 3\n" + pages, "PAGE:1 1\nPAGE:2 1\n"},
+      {"an embedded document", "%%Page: 1 1\n%%BeginDocument: fig.eps\n%%Page: 1 1\nshowpage\n%%Trailer\n"
+       "%%EndDocument\nshowpage\n%%Page: 2 2\nshowpage\n", "PAGE:1 1\nPAGE:2 1\n"},
+      {"ep lines of a job that does not define ep", "bp\nep\n%%Page: 1 1\nep\n", "PAGE:1 1\n"},
+      {"none without page comments", "showpage\nshowpage\n", ""},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    Copy(c.job);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.name;
+  }
+}
+
+// A document the job embeds keeps its structure to itself: its prolog,
+// setup and page comments raise no event.
+TEST_F(StreamTest, EmbeddedDocumentsRaiseNoEvents) {
+  std::string job =
+      "%%BeginProlog\n%%EndProlog\n%%Page: 1 1\n%%BeginDocument: (a figure.eps)\n%%BeginProlog\n%%EndProlog\n"
+      "%%EndSetup\n%%EndPageSetup\n%%BeginDocument: inner\n%%EndDocument\n%%BeginProlog\n%%EndDocument\n"
+      "%%EndPageSetup\n";
+  EXPECT_EQ(Copy(job),
+            "%%BeginProlog\n<E13:0><E14:0>%%EndProlog\n%%Page: 1 1\n%%BeginDocument: (a figure.eps)\n%%BeginProlog\n"
+            "%%EndProlog\n%%EndSetup\n%%EndPageSetup\n%%BeginDocument: inner\n%%EndDocument\n%%BeginProlog\n"
+            "%%EndDocument\n%%EndPageSetup\n<E24:0>\x04");
+}
+
+// With an active text watermark the prolog is held back from
+// "%%BeginProlog" until the job's form is known, so its event comes with
+// the whole prolog read; with first page only, an event before each page of
+// CUPS's form tells the document's first page (E25) from the others (E26):
+// the stream's first label, so once for each copy pstops made, and, where
+// the chain reversed the order, the page that ends each copy, held back
+// until the next page shows it.
+TEST_F(StreamTest, EventsThatWaitForLaterLines) {
+  PsOptionWatermark saved = psOptionWatermark;
+  std::snprintf(psOptionWatermark.WMARKNameTicket, sizeof psOptionWatermark.WMARKNameTicket, "Draft");
+  psOptionWatermark.WMARKTypeTicket = 0;
+  psOptionWatermark.WMARKOnlyFirstTicket = 1;
+  const std::string copies = "%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Page: 1 3\nC\n%%Page: 2 4\nD\n%%Trailer\n";
+  const std::string reversed = "%%Page: 2 1\nB\n%%Page: 1 2\nA\n%%Page: 2 3\nD\n%%Page: 1 4\nC\n";
+  const std::string reversing = "*DefaultOutputOrder: Reverse\n";
+  struct {
+    const char* name;
+    std::string ppdExtra, options, job, out;
+  } cases[] = {
+      {"prolog of the dialog form", "", "", "%%BeginProlog\n/pgsave 0 def\n/ep{}def\n%%EndProlog\nep\n",
+       "%%BeginProlog\n<E13:0>/pgsave 0 def\n/ep{}def\n<E14:0>%%EndProlog\n<E27:1>ep\n\x04"},
+      {"prolog of a job that ends inside it", "", "", "%%BeginProlog\nX\n", "%%BeginProlog\n<E13:0>X\n\x04"},
+      {"pstops's copies", "", "", copies,
+       "<E25:0>%%Page: 1 1\nA\n<E26:0>%%Page: 2 2\nB\n<E25:0>%%Page: 1 3\nC\n<E26:0>%%Page: 2 4\nD\n%%Trailer\n\x04"},
+      {"reversed order", "", "outputorder=reverse", reversed,
+       "<E26:0>%%Page: 2 1\nB\n<E25:0>%%Page: 1 2\nA\n<E26:0>%%Page: 2 3\nD\n<E25:0>%%Page: 1 4\nC\n\x04"},
+      {"reversed by the printer's default", reversing, "", reversed,
+       "<E26:0>%%Page: 2 1\nB\n<E25:0>%%Page: 1 2\nA\n<E26:0>%%Page: 2 3\nD\n<E25:0>%%Page: 1 4\nC\n\x04"},
+      {"the job's order before the printer's", reversing, "OutputOrder=Normal", reversed,
+       "<E25:0>%%Page: 2 1\nB\n<E26:0>%%Page: 1 2\nA\n<E25:0>%%Page: 2 3\nD\n<E26:0>%%Page: 1 4\nC\n\x04"},
+  };
+  for (const auto& c : cases) {
+    std::string path = dir_ / "job.ps";
+    fftest::WriteFile(path, c.job);
+    const std::string ppd = c.ppdExtra.empty() ? ppd_ : fftest::MakePPD(dir_, c.ppdExtra, "order.ppd");
+    fftest::RunResult r = fftest::RunInProcess(kMarked, path, ppd, c.options);
+    CloseFilterPPD();
+    const std::string head = kHead + kEnterPS;
+    ASSERT_GE(r.out.size(), head.size() + kTrailer.size()) << c.name;
+    EXPECT_EQ(r.out.substr(head.size(), r.out.size() - head.size() - kTrailer.size()), c.out) << c.name;
+  }
+  psOptionWatermark = saved;
 }
 
 TEST_F(StreamTest, DecompositionMode) {

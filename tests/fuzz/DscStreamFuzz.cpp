@@ -9,7 +9,8 @@
 //   - on a Shift-JIS printer no header line holds a split character that
 //     would swallow its closing quote or line end;
 //   - a Boolean punch or staple option chosen off is not reported on;
-//   - the job copy holds exactly the stream.
+//   - the job copy holds exactly the stream;
+//   - an empty job sends nothing.
 //
 // Input, line by line: edition ("k15", "w15", "m15", "b14", "quill"; anything
 // else: k15), options, user, title; then the PPD up to the first line that
@@ -164,6 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(status == 0 || status == 1, "status other than 0 or 1");
 
   std::vector<std::string> copies = TakeCopies();
+  // Nothing goes to the printer before the job's first byte.
+  if (job.empty()) {
+    FUZZ_CHECK(stream.empty() && status == 1, "an empty job sent bytes or succeeded");
+    return 0;
+  }
   if (edition.jobCopy) {
     FUZZ_CHECK(copies.size() == 1, "not one job copy");
     FUZZ_CHECK(copies[0] == stream, "the job copy differs from the stream");

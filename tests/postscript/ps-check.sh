@@ -2,79 +2,140 @@
 # Every prefilter's stream, as CUPS's own chain hands it the job, must be
 # PostScript a printer runs: for each edition the sample printer's panels
 # give the full option set (tests/e2e/edition-panels.sh); a PDF goes through
-# pdftops and pstops into the prefilter, and so does a text job (texttopdf
-# first); the sample job goes straight in as `make run` sends it. Ghostscript
+# the chain cupsd runs (tests/postscript/checks.sh), and so does a text
+# job; the sample job goes straight in as `make run` sends it. Ghostscript
 # interprets each stream (scripts/gs-print.sh) without a PostScript error,
-# and where the edition draws a watermark, the rendered pages show it inside
-# its box on every page, and on the first page only when so chosen. Bad
-# input (a PDF sent as PostScript, a job without DSC comments, a job that
-# never calls showpage) passes whole, ends with the end-of-job bytes and
-# gets no PostScript error from our code.
+# and where the edition draws a watermark, the rendered pages show it:
+# - inside its box on every page, or on the first page only when so chosen;
+# - on a landscape page (stored orientation 2 or 4, or lp -o landscape)
+#   centred on the sheet and running along its long edge, across it for a
+#   portrait one;
+# - on every sheet of number-up 2, in a job that embeds an EPS figure, in a
+#   job that names the dialog system's page ends only in a comment and a
+#   string, and with a font size of 0;
+# - with first page only, on the document's first page wherever CUPS's chain
+#   put it: once for each copy pstops made, last where it reversed the
+#   order.
+# Bad input (a PDF sent as PostScript, a job without DSC comments, a job
+# that never calls showpage) passes whole, ends with the end-of-job bytes
+# and gets no PostScript error from our code. The checks run side by side.
 #
 #   ps-check.sh <build-dir> <source-dir>
 set -euo pipefail
 build=$1 src=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/zor-pscheck.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-. "$src/tests/e2e/edition-panels.sh"
-filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
-fail=0
-failed() { echo "FAIL: $*" >&2; fail=1; }
+. "$src/tests/postscript/checks.sh"
 
+# ---- The jobs ---------------------------------------------------------------
 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/job.pdf" "$src/samples/sample.ps"
 printf 'A text job\nof two lines\n' > "$work/job.txt"
+# Four pages of CUPS's form, as PostScript and as PDF.
+{
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: 4\n%%%%EndComments\n%%%%BeginProlog\n'
+    printf '/F{/Helvetica findfont 24 scalefont setfont}bind def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for p in 1 2 3 4; do printf '%%%%Page: %d %d\nF 72 760 moveto (page %d) show\nshowpage\n' $p $p $p; done
+    printf '%%%%Trailer\n%%%%EOF\n'
+} > "$work/four.ps"
+gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/four.pdf" "$work/four.ps"
+# A landscape page.
+printf '%%!PS\n<</PageSize[842 595]>>setpagedevice\n/Helvetica findfont 40 scalefont setfont\n40 520 moveto (A landscape page) show\nshowpage\n' |
+    gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/landscape.pdf" -
+# Two pages, the first embedding an EPS figure with a prolog, a setup and a
+# page of its own inside a save and restore.
+cat > "$work/figure.ps" <<'PS'
+%!PS-Adobe-3.0
+%%Pages: 2
+%%EndComments
+%%BeginProlog
+/F{/Helvetica findfont 24 scalefont setfont}bind def
+%%EndProlog
+%%BeginSetup
+%%EndSetup
+%%Page: 1 1
+F 72 760 moveto (a page with a figure) show
+/figure save def /showpage {} def
+%%BeginDocument: figure.eps
+%!PS-Adobe-3.0 EPSF-3.0
+%%BoundingBox: 0 0 100 100
+%%EndComments
+%%BeginProlog
+/box {0 0 moveto 100 0 rlineto 0 100 rlineto -100 0 rlineto closepath stroke} def
+%%EndProlog
+%%BeginSetup
+%%EndSetup
+%%Page: 1 1
+box showpage
+%%Trailer
+%%EOF
+%%EndDocument
+figure restore
+showpage
+%%Page: 2 2
+F 72 760 moveto (page two) show
+showpage
+%%Trailer
+%%EOF
+PS
+# CUPS's form that names the dialog system's page ends only in its title and
+# in a string of its prolog.
+sed -e 's|^%%Pages: 4|%%Title: (notes on /ep and /pgsave)\n&|' \
+    -e 's|^/F{|/S (/endp /pm) def\n&|' "$work/four.ps" > "$work/named.ps"
 
-# chain <edition> <options> <input> <output> [copies]: CUPS's filters, then ours.
-chain() {
-    local ed=$1 options=$2 input=$3 output=$4 copies=${5:-1} ppd=$src/samples/sample-$1.ppd
-    local pdf=$input
-    if [ "${input##*.}" = txt ]; then
-        pdf=$work/text.pdf
-        PPD=$ppd "$filters/texttopdf" 1 alice job "$copies" "$options" "$input" > "$pdf" 2>/dev/null
-    fi
-    PPD=$ppd "$filters/pdftops" 1 alice job "$copies" "$options" "$pdf" 2>/dev/null |
-        PPD=$ppd "$filters/pstops" 1 alice job "$copies" "$options" 2>/dev/null |
-        PPD=$ppd ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR \
-            "$build/bin/prefilter-$ed" 1 alice job "$copies" "$options" > "$output" 2>/dev/null
-}
-
-# watermark <stream> <options> <expected per page, e.g. "inside inside">
-watermark() {
+# sample_job <edition> <options> <expected per page, or ->: the sample job
+# straight into the prefilter, as `make run` sends it.
+sample_job() {
     local got
-    got=$(watermark_pages "$1" "$2" "$src" "$work")
-    echo "ps-check: $(basename "$1"): watermark per page: $got"
-    [ "$got" = "$3" ] || failed "$1: watermark per page: $got (expected: $3)"
+    PPD=$src/samples/sample-$1.ppd ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR \
+        "$build/bin/prefilter-$1" 1 alice job 1 "$2" "$src/samples/sample.ps" > "$scratch/out.prn" 2>/dev/null
+    "$src/scripts/gs-print.sh" "$scratch/out.prn" > "$scratch/gs.txt" || failed "$1: sample.ps: $(head -c 300 "$scratch/gs.txt")"
+    [ "$3" = - ] && return
+    got=$(watermark_pages "$scratch/out.prn" "$2" "$src" "$scratch")
+    [ "$got" = "$3" ] || failed "$1: sample job: watermark per page: $got (expected: $3)"
 }
 
+prepare_editions
 for ed in k15 m15 w15 b14 quill; do
-    options=$(panel_options "$ed" "$build" "$src" "$work")
-    for input in "$work/job.pdf" "$work/job.txt"; do
-        out=$work/$ed-$(basename "$input").prn
-        chain "$ed" "$options" "$input" "$out"
-        "$src/scripts/gs-print.sh" "$out" > "$work/gs.txt" || failed "$ed $(basename "$input"): $(head -c 300 "$work/gs.txt")"
-    done
-    PPD=$src/samples/sample-$ed.ppd ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR \
-        "$build/bin/prefilter-$ed" 1 alice job 1 "$options" "$src/samples/sample.ps" > "$work/$ed-sample.prn" 2>/dev/null
-    "$src/scripts/gs-print.sh" "$work/$ed-sample.prn" > "$work/gs.txt" || failed "$ed sample.ps: $(head -c 300 "$work/gs.txt")"
-    case $ed in
-        m15|w15|quill)
-            watermark "$work/$ed-job.pdf.prn" "$options" "inside inside inside"
-            watermark "$work/$ed-sample.prn" "$options" "inside inside inside"
-            first=${options//WMARKOnlyFirstTicket=\"0\"/WMARKOnlyFirstTicket=\"1\"}
-            first=${first//WMARKOnlyFirstTicket=0/WMARKOnlyFirstTicket=1}
-            chain "$ed" "$first" "$work/job.pdf" "$work/$ed-first.prn"
-            watermark "$work/$ed-first.prn" "$first" "inside none none" ;;
-    esac
-    echo "ps-check: $ed: PDF, text and sample job interpreted without error"
+    o=${options[$ed]}
+    run interpreted "$ed" "PDF" "$work/job.pdf" "$o"
+    run interpreted "$ed" "text" "$work/job.txt" "$o"
+    case $ed in m15|w15|quill) ;; *) run sample_job "$ed" "$o" -; continue ;; esac
+    run sample_job "$ed" "$o" "inside inside inside"
+    first=$(with "$o" OnlyFirst=1)
+    nocollate=$work/$ed/nocollate.ppd
+    run pages "$ed" "PDF" "$work/job.pdf" "$o" "inside inside inside"
+    run pages "$ed" "first page only" "$work/job.pdf" "$first" "inside none none"
+    # Landscape: the stored orientation, or what CUPS's options ask.
+    run ink "$ed" "landscape page, orientation 1" "$work/landscape.pdf" "$(with "$o" Orientation=1)" across
+    run ink "$ed" "landscape page, orientation 2" "$work/landscape.pdf" "$(with "$o" Orientation=2)" along
+    run ink "$ed" "landscape page, orientation 4" "$work/landscape.pdf" "$(with "$o" Orientation=4)" along
+    run ink "$ed" "lp -o landscape" "$work/job.pdf" "$o landscape" along
+    # Jobs that lost the watermark, or the whole job.
+    run pages "$ed" "number-up 2, PostScript" "$work/four.ps" "$o number-up=2" "inside inside"
+    run pages "$ed" "number-up 2, PDF" "$work/four.pdf" "$o number-up=2" "inside inside"
+    run pages "$ed" "an embedded EPS figure" "$work/figure.ps" "$o" "inside inside"
+    run pages "$ed" "page ends named in a comment and a string" "$work/named.ps" "$o" "inside inside inside inside"
+    run pages "$ed" "font size 0" "$work/four.ps" "$(with "$o" FontSize=0)" "inside inside inside inside"
+    # First page only, wherever CUPS's chain puts it.
+    run pages "$ed" "first page only, pstops's copies" "$work/four.ps" "$first collate=true" \
+        "inside none none none inside none none none" 2 "$nocollate"
+    run pages "$ed" "first page only, pstops's copies in reverse order" "$work/four.ps" \
+        "$first collate=true outputorder=reverse" "none none none inside none none none inside" 2 "$nocollate"
+    run pages "$ed" "first page only, a PDF in reverse order" "$work/four.pdf" "$first outputorder=reverse" \
+        "none none none inside"
+    run pages "$ed" "first page only, number-up 2 in reverse order" "$work/four.ps" \
+        "$first number-up=2 outputorder=reverse" "none inside"
 done
+wait
+echo "ps-check: $checks streams from CUPS's chain and the sample job, every edition"
 
-# Bad input, through the m15 prefilter with its watermark.
-options=$(panel_options m15 "$build" "$src" "$work")
+# ---- Bad input, through the m15 prefilter with its watermark ----------------------
+o=${options[m15]}
 printf '/Helvetica findfont 20 scalefont setfont 72 72 moveto (no DSC) show showpage\n' > "$work/nodsc.ps"
 printf '%%!PS-Adobe-3.0\n%%%%BeginProlog\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n%%%%Page: 1 1\n72 72 moveto 100 100 lineto stroke\n%%%%EOF\n' > "$work/noshowpage.ps"
 for job in "$work/job.pdf" "$work/nodsc.ps" "$work/noshowpage.ps"; do
     out=$work/bad-$(basename "$job").prn
-    PPD=$src/samples/sample-m15.ppd "$build/bin/prefilter-m15" 1 alice job 1 "$options" "$job" > "$out" 2>/dev/null ||
+    PPD=$src/samples/sample-m15.ppd "$build/bin/prefilter-m15" 1 alice job 1 "$o" "$job" > "$out" 2>/dev/null ||
         failed "$(basename "$job"): prefilter status $?"
     # The job's own lines all pass, in order.
     perl -0777 -e 'my ($j, $o) = map { local $/; open my $f, "<", $_ or die; <$f> } @ARGV;
@@ -87,4 +148,4 @@ for job in "$work/job.pdf" "$work/nodsc.ps" "$work/noshowpage.ps"; do
     "$src/scripts/gs-print.sh" "$out" > "$work/gs.txt" 2>&1 || ours=1
     [ "$ours" -le "$raw" ] || failed "$(basename "$job"): a PostScript error only with our lines: $(head -c 300 "$work/gs.txt")"
 done
-exit "$fail"
+[ ! -e "$work/failed" ]

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sample printers: each passes cupstestppd (the filter file may be
 # missing before an install), takes CUPS's PostScript with the printer making
-# the copies, and offers every panel of its edition in pdehost, every title
-# translated (no "no translation" in any panel's or window's view tree).
+# and collating the copies, and offers every panel of its edition in
+# pdehost, and no other, every title translated (no "no translation" in any
+# panel's or window's view tree).
 #
 #   samples-check.sh <build-dir> <source-dir>
 set -euo pipefail
@@ -19,6 +20,7 @@ check() {
     grep -qx "\*cupsFilter2: \"application/vnd.cups-postscript application/vnd.zor-$ed 0 prefilter-$ed\"" "$ppd" ||
         failed "$ed: the filter line does not take CUPS's PostScript"
     grep -qx '\*cupsManualCopies: False' "$ppd" || failed "$ed: the printer does not make the copies"
+    grep -qx '\*OpenUI \*Collate/Collate Copies: Boolean' "$ppd" || failed "$ed: the printer does not collate"
     for b in "$@"; do args+=(--bundle "$build/plugins/$b.plugin"); done
     # Each panel's windows are opened (and closed) too: their view trees are
     # in the report.
@@ -45,5 +47,7 @@ check m15 "Finishing Features|Job Authentication|Print Type|Watermark|Image Opti
     features-m15 account-m15 watermark-m15 imageoptions-m15
 check w15 "Job Authentication|Print Type|Watermark|Image Options" account-w15 watermark-w15 imageoptions-w15
 check b14 "Finishing Features|Job Authentication|Print Type" features-b14 account-b14
-check quill "Job Type|Colour Accounting|Watermark" jobtype-quill jobaccount-quill watermark-m15
+# prefilter-quill reads the m15 watermark's keys: of the two watermark
+# bundles only watermark-m15 offers its panel on the QuillMark printer.
+check quill "Job Type|Colour Accounting|Watermark" jobtype-quill jobaccount-quill watermark-m15 watermark-w15
 exit "$fail"

@@ -268,10 +268,14 @@ Result RunProgram(const std::vector<std::string>& args, const std::string& ppd, 
   return testsupport::Run(args, {"PPD=" + ppd}, input);
 }
 
+// The dialog system's PostScript (its prolog defines the page ends): every
+// page end is a page.
+const char kDialogProlog[] = "%!PS\n/pgsave 0 def /ep{pgsave restore showpage}def\n";
+
 TEST(B14Program, EveryPageEndIsReportedWithTheCopies) {
   TempPPD ppd("b14", kEncUTF8);
   const Result r = RunProgram({ZOR_PREFILTER_B14, "7", "alice", "report", "3", ""}, ppd.path(),
-                              "%!PS\n(a) show\nshowpage\nshowpage\nshowpage\nendp\nep\n");
+                              std::string(kDialogProlog) + "(a) show\nshowpage\nshowpage\nshowpage\nendp\nep\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "PAGE:1 3\nPAGE:2 3\nPAGE:3 3\nPAGE:4 3\nPAGE:5 3\n");
   EXPECT_EQ(Visible(r.out.substr(r.out.size() - 4)), Visible("ep\n\x04"));
@@ -282,7 +286,7 @@ TEST(B14Program, SigtermStopsAfterThePageLine) {
   Child c = Spawn({ZOR_PREFILTER_B14, "7", "alice", "report", "1", ""}, ppd.path());
   const std::string& out = c.out;
   const std::string& err = c.err;
-  const std::string page1 = "%!PS\nbp\n(1) show\nep\nbp\n(2) show\n";
+  const std::string page1 = std::string(kDialogProlog) + "bp\n(1) show\nep\nbp\n(2) show\n";
   ASSERT_EQ(write(c.in, page1.data(), page1.size()), static_cast<ssize_t>(page1.size()));
   Drain(c, [&] { return err.find("PAGE:1 1\n") != std::string::npos; });
   ASSERT_EQ(err, "PAGE:1 1\n");
@@ -302,9 +306,7 @@ TEST(B14Program, ErrorsExitWithStatusOne) {
     const Result r = RunProgram({ZOR_PREFILTER_B14, "7", "alice", "report", "1", "", "/nonexistent/job.ps"}, ppd.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.compare(0, 7, "ERROR: "), 0) << r.err;
-    EXPECT_EQ(r.out.compare(0, kUEL.size(), kUEL), 0);
-    EXPECT_NE(r.out.find("@PJL ENTER LANGUAGE=POSTSCRIPT\n"), std::string::npos);
-    EXPECT_EQ(r.out.find('\x04'), std::string::npos);
+    EXPECT_EQ(r.out, "");
   }
   {
     SCOPED_TRACE("a wrong argument count");

@@ -516,11 +516,100 @@ TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
       continue;
     }
     EXPECT_EQ(setup.rfind(c.atEndSetup, 0), 0u) << c.name << "\n" << setup;
-    const std::string end = c.onlyFirst ? "(W) show\ngrestore\n}if}if//ywxWMOld exec}bind>>setpagedevice\n"
-                                          "userdict/ywxWMOld undef userdict/ywxWMFirst undef\n"
-                                        : "(W) show\ngrestore\n}if//ywxWMOld exec}bind>>setpagedevice\n"
-                                          "userdict/ywxWMOld undef\n";
+    // Installed with the interpreter's own setpagedevice, which number-up
+    // in pstops cannot switch off; the first-page flag stays reachable for
+    // the lines before the pages.
+    const std::string end = c.onlyFirst
+                                ? "(W) show\ngrestore\n}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
+                                  "userdict/ywxWMOld undef\n"
+                                : "(W) show\ngrestore\n}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
+                                  "userdict/ywxWMOld undef\n";
     EXPECT_EQ(setup.substr(setup.size() - std::min(setup.size(), end.size())), end) << c.name;
+  }
+}
+
+// The prolog block goes into the dialog form's prolog once (not into a
+// second prolog, such as an embedded figure's) and never into CUPS's form;
+// with first page only, CUPS's form takes a line before each page saying
+// whether it is the document's first.
+TEST(Watermark, PrologBlockAndPageLinesByForm) {
+  const std::string block = "userdict/ywxInfo 2 dict dup begin\n/ywxpgsave 0 def\n/ywxbp{/ywxpgsave save store} bind def\n";
+  struct {
+    const char* name;
+    JobPageEndNames names;
+    int onlyFirst;
+    std::string prolog, firstPage, otherPage;
+  } cases[] = {
+      {"dialog form", {true, true, false, false}, 1, block, "", ""},
+      {"CUPS's form, first page only", {}, 1, "", "userdict/ywxWMFirst get 0 true put\n",
+       "userdict/ywxWMFirst get 0 false put\n"},
+      {"CUPS's form, every page", {}, 0, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SetWatermark(0, 1);
+    SetJobPageEndNamesForTesting(c.names);
+    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+    psOptionWatermark.WMARKTypeTicket = 0;
+    psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
+    auto at = [](int event) {
+      return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(event, 0, f); });
+    };
+    EXPECT_EQ(at(kEventBeginProlog), c.prolog) << c.name;
+    EXPECT_EQ(at(kEventBeginProlog), "") << c.name << ": once";
+    at(kEventEndSetup);
+    EXPECT_EQ(at(kEventFirstPageBegins), c.firstPage) << c.name;
+    EXPECT_EQ(at(kEventPageBegins), c.otherPage) << c.name;
+  }
+}
+
+// CUPS's form: the drawing is turned with a landscape page, by CUPS's
+// options before the stored orientation, and centred on the sheet as the
+// start point is computed for that orientation; a font size the drawing
+// cannot take (0 or below) becomes the panel's smallest.
+TEST(Watermark, CupsFormTurnsWithTheReader) {
+  const std::string landscape = "595 0 translate 90 rotate\n";
+  const std::string reverse = "0 842 translate -90 rotate\n";
+  const std::string portraitStart = "197.50 396.00 moveto\n", landscapeStart = "321.00 272.50 moveto\n";
+  struct {
+    const char* name;
+    int orientation;
+    std::string options;
+    int fontSize;
+    std::string frame, start, font;
+  } cases[] = {
+      {"portrait", 1, "", 40, "", portraitStart, "40"},
+      {"stored landscape", 2, "", 40, landscape, landscapeStart, "40"},
+      {"stored reverse landscape", 4, "", 40, reverse, landscapeStart, "40"},
+      {"lp -o landscape", 1, "landscape", 40, landscape, landscapeStart, "40"},
+      {"orientation-requested 4", 1, "orientation-requested=4", 40, landscape, landscapeStart, "40"},
+      {"orientation-requested 5", 1, "orientation-requested=5", 40, reverse, landscapeStart, "40"},
+      {"options before the stored orientation", 2, "orientation-requested=5", 40, reverse, landscapeStart, "40"},
+      {"landscape=false asks for nothing", 1, "landscape=false orientation-requested=3", 40, "", portraitStart,
+       "40"},
+      {"font size 0", 1, "", 0, "", portraitStart, "7"},
+      {"font size below 0", 1, "", -12, "", portraitStart, "7"},
+  };
+  for (const auto& c : cases) {
+    SetWatermark(0, c.orientation);
+    SetJobPageEndNamesForTesting({});
+    std::snprintf(psOptionWatermark.WMARKNameTicket, 256, "W");
+    std::snprintf(psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
+    psOptionWatermark.WMARKTypeTicket = 0;
+    psOptionWatermark.WMARKOnlyFirstTicket = 0;
+    psOptionWatermark.WMARKFontSizeTicket = c.fontSize;
+    psOptionWatermark.WMARKWidthTicket = 200;
+    psOptionWatermark.WMARKHeightTicket = 50;
+    psOptionWatermark.WMARKhOffsetTicket = psOptionWatermark.WMARKvOffsetTicket = 0;
+    psOptionWatermark.WMARKColorRTicket = psOptionWatermark.WMARKColorGTicket = psOptionWatermark.WMARKColorBTicket = 0;
+    psOptionWatermark.WMARKDensityTicket = 100;
+    std::vector<std::string> args = {"prefilter-k15", "1", "alice", "job", "1", c.options};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    WatermarkReadPageTurn(6, argv.data());
+    const std::string setup = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(kEventEndSetup, 0, f); });
+    EXPECT_NE(setup.find("gsave initgraphics\n" + c.frame + "0.00 0.00 0.00 setrgbcolor\n"), std::string::npos)
+        << c.name << "\n" << setup;
+    EXPECT_NE(setup.find("/Helvetica " + c.font + " selectfont\n" + c.start), std::string::npos) << c.name;
   }
 }
 
@@ -637,6 +726,9 @@ TEST(JobInfo, CopiesAndCollationFromCUPS) {
   } cases[] = {
       {"collate=true", "3", "JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
       {"collate", "3", "JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      // As cupsd names them after a PPD that declares *Collate.
+      {"Collate", "3", "JOBCOPIES=3\n@PJL COMMENT YWJOBINFO PAGECOPIES=1\n"},
+      {"noCollate", "3", "PAGECOPIES=3\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
       {"collate=false", "3", "PAGECOPIES=3\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
       {"collate=Off", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},
       {"collate=no", "2", "PAGECOPIES=2\n@PJL COMMENT YWJOBINFO JOBCOPIES=1\n"},

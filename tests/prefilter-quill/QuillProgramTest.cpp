@@ -58,7 +58,7 @@ TEST_F(QuillProgramTest, WrongArgumentCount) {
 // written, no 0x04 follows, and the end of job closes the stream.
 TEST_F(QuillProgramTest, SigtermInPageThree) {
   Child c = Spawn({ZOR_PREFILTER_QUILL, "1", "alice", "title", "1", ""}, ppd_);
-  std::string first = "%!PS\npage one\nep\npage two\nep\n";
+  std::string first = kDialogJob + "page one\nep\npage two\nep\n";
   ASSERT_EQ(write(c.in, first.data(), first.size()), static_cast<ssize_t>(first.size()));
   ASSERT_TRUE(Drain(c, [&] { return c.err.find("PAGE:2 1\n") != std::string::npos; }));
   kill(c.pid, SIGTERM);
@@ -107,7 +107,7 @@ TEST_F(QuillProgramTest, UnwritableOutputIsAnError) {
 // argument cannot add a line of its own to what the printing system reads.
 TEST_F(QuillProgramTest, PageLinesCarryTheCopiesAsANumber) {
   const std::string job = dir_ / "job.ps";
-  WriteFile(job, "%!PS\nep\n");
+  WriteFile(job, kDialogJob + "ep\n");
   struct Case {
     const char* copies;
     const char* err;

@@ -193,14 +193,15 @@ TEST_F(QuillTest, DecompositionMode) {
   EXPECT_EQ(extra, "") << "temporary file left";
 }
 
-// A job file that cannot be opened: "ERROR: " line, status 1, end of job.
+// A job file that cannot be opened: "ERROR: " line, status 1, nothing for
+// the printer, also where a header would come first.
 TEST_F(QuillTest, UnopenableJobIsAnError) {
   for (const std::string extra : {"", "*WQPSDecompMode: \"1\"\n"}) {
-    RunResult r = RunQuill(MakePPD(dir_, extra), "", dir_ / "missing.ps");
+    RunResult r = RunQuill(MakePPD(dir_, extra), Opt(kQ + "SecureVersion", "201") + Opt(kQ + "PrintType", "3"),
+                           dir_ / "missing.ps");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.compare(0, 7, "ERROR: "), 0) << r.err;
-    ASSERT_GE(r.out.size(), kEOJ.size());
-    EXPECT_EQ(r.out.substr(r.out.size() - kEOJ.size()), kEOJ);
+    EXPECT_EQ(r.out, "");
   }
 }
 
@@ -304,7 +305,7 @@ TEST_F(QuillTest, EndOfTransmissionByte) {
       {"one 0x04 after the last line", "%!PS\nep\n%%EOF\n", "%!PS\nep\n%%EOF\n\x04" + kEOJ},
       {"none added after the job's own", "%!PS\nep\n\x04", "%!PS\nep\n\x04" + kEOJ},
       {"last line without line end", "%!PS\nep", "%!PS\nep\x04" + kEOJ},
-      {"empty job: no 0x04", "", kEOJ},
+      {"empty job: nothing at all", "", ""},
   };
   for (const Case& c : cases) {
     WriteFile(job_, c.job);
@@ -312,10 +313,15 @@ TEST_F(QuillTest, EndOfTransmissionByte) {
   }
 }
 
+// The dialog system's PostScript: every page end is a page. CUPS's form: a
+// page is what "%%Page:" opens (groff's prolog has a showpage of its own).
 TEST_F(QuillTest, PageLinesForEveryPageEnd) {
-  WriteFile(job_, "%!PS\nep\nendp\nshowpage\n");
+  WriteFile(job_, kDialogJob + "ep\nendp\nshowpage\n");
   RunResult r = RunQuill(MakePPD(dir_, ""), "", job_);
   EXPECT_EQ(r.err, "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n");
+  WriteFile(job_, "%!PS\n%%BeginProlog\n/EP{level0 restore\nshowpage\n}def\n%%EndProlog\n%%Page: 1 1\nEP\n"
+                  "%%Page: 2 2\nshowpage\n%%Trailer\n");
+  EXPECT_EQ(RunQuill(MakePPD(dir_, ""), "", job_).err, "PAGE:1 1\nPAGE:2 1\n");
 }
 
 std::string WatermarkOptions(const std::string& text, int fontType, int onlyFirst) {
@@ -358,11 +364,11 @@ TEST_F(QuillTest, LastLineWithoutLineEnd) {
     const char* name;
     std::string ppdExtra, options, job;
   } cases[] = {
-      {"plain copy", "", "", "%!PS\n(x) show\nep"},
-      {"plain copy, two pages", "", "", "%!PS\n(x) show\nep\n(y) show\nendp"},
-      {"watermark", "", watermark, "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndPageSetup\np1\nep"},
+      {"plain copy", "", "", kDialogJob + "(x) show\nep"},
+      {"plain copy, two pages", "", "", kDialogJob + "(x) show\nep\n(y) show\nendp"},
+      {"watermark", "", watermark, "%!PS\n%%BeginProlog\n/pgsave 0 def /ep{}def\n%%EndProlog\n%%EndPageSetup\np1\nep"},
       {"decomposition with watermark", "*WQPSDecompMode: \"0\"\n", watermark,
-       "%!PS\n%%BeginProlog\n%%EndProlog\n%%EndPageSetup\np1\nep"},
+       "%!PS\n%%BeginProlog\n/pgsave 0 def /ep{}def\n%%EndProlog\n%%EndPageSetup\np1\nep"},
       {"decomposition, a feature on the last line", "*WQPSDecompMode: \"0\"\n", "",
        "%!PS\np1\nep\n%%BeginFeature: *WQTonerSaver True"},
   };
@@ -381,7 +387,7 @@ TEST_F(QuillTest, LastLineWithoutLineEnd) {
     EXPECT_EQ(open.out, want);
     EXPECT_EQ(open.err, ended.err);
   }
-  WriteFile(job_, "%!PS\n(x) show\nep");
+  WriteFile(job_, kDialogJob + "(x) show\nep");
   EXPECT_EQ(RunQuill(MakePPD(dir_, ""), "", job_).err, "PAGE:1 1\n");
 }
 

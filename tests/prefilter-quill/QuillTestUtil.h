@@ -19,6 +19,9 @@
 namespace qtest {
 
 const std::string kEOJ = "\x1b%-12345X@PJL EOJ\n";
+// The start of a job in the dialog system's PostScript, whose prolog
+// defines its page ends (a job without them is in CUPS's form).
+const std::string kDialogJob = "%!PS\n/pgsave 0 def /ep{pgsave restore showpage}def\n";
 const std::string kStart = "\x1b%-12345X@PJL COMMENT ===from OS X===\n";
 const std::string kEnterPS = "@PJL ENTER LANGUAGE=POSTSCRIPT\n";
 const std::string kQ = "com.zor.m.quillmark.printsettings.";

@@ -3,6 +3,7 @@
 
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
+#include "PluginSource/b14/Edition.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -69,8 +70,8 @@ constexpr ScannerProfile kScannerB14 = {
 }  // namespace
 
 const FilterEdition kEditionB14 = {
-    /*name*/ "b14",
-    /*keyPrefix*/ "com.zor.qoh.printsettings.",
+    /*name*/ b14_edition::kCode,
+    /*keyPrefix*/ b14_edition::kKeyPrefix,
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ false,
     /*writeTrailer*/ false,

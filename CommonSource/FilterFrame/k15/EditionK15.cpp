@@ -3,6 +3,7 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
+#include "PluginSource/k15/Edition.h"
 
 // Printer models (codes found in a PPD's PCFileName) that take the
 // job-information block although their PPD names no printer-language
@@ -34,8 +35,8 @@ constexpr ScannerProfile kScannerK15 = {
 };
 
 const FilterEdition kEditionK15 = {
-    /*name*/ "k15",
-    /*keyPrefix*/ "com.zor.qam.printsettings.",
+    /*name*/ k15_edition::kCode,
+    /*keyPrefix*/ k15_edition::kKeyPrefix,
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,

@@ -3,6 +3,7 @@
 
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
+#include "PluginSource/m15/Edition.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ constexpr ScannerProfile kScannerM15 = {
 }  // namespace
 
 const FilterEdition kEditionM15 = {
-    /*name*/ "m15",
-    /*keyPrefix*/ "com.zor.qet.printsettings.",
+    /*name*/ m15_edition::kCode,
+    /*keyPrefix*/ m15_edition::kKeyPrefix,
     /*ywfprintfCollapsesPercent*/ false,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,

@@ -4,6 +4,7 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
+#include "PluginSource/quill/Edition.h"
 
 #define JOBATTR(a) "@PJL SET JOBATTR=\"@" a "\"\n"
 #define DENSITY(kw, attr)                                                      \
@@ -104,8 +105,8 @@ const FilterModules kModulesQuill = {
 };
 
 const FilterEdition kEditionQuill = {
-    /*name*/ "quill",
-    /*keyPrefix*/ "com.zor.m.quillmark.printsettings.",
+    /*name*/ quill_edition::kCode,
+    /*keyPrefix*/ quill_edition::kKeyPrefix,
     /*ywfprintfCollapsesPercent*/ false,
     /*writeJobModeLine*/ false,
     /*writeTrailer*/ true,

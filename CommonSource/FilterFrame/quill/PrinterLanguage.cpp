@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
+#include "PluginSource/quill/Edition.h"
 #include "platform/unicode/Unicode.h"
 
 namespace quill {
@@ -35,7 +36,7 @@ const PPDLanguageRow WQppdLangVirsion[25] = {
     {"Polish", 4},      {"Slovak", 4},    {"Slovenian", 4},   {"Sorbian", 4},   {"Turkish", 6},
 };
 
-#define QUILL_KEY(name) "com.zor.m.quillmark.printsettings." name
+#define QUILL_KEY(name) ZOR_QUILL_KEY_PREFIX name
 const PPDKeynameRow WQPPDKeynameData[14] = {
     {QUILL_KEY("PrintTypeUserName"), "ZRPTUserIDLimit"},
     {QUILL_KEY("PrintTypePassword"), "ZRPTPasswdLimit"},

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "CommonSource/FilterFrame/FilterGlobals.h"
+#include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
@@ -49,6 +50,13 @@ int RunQuillPrefilter(int argc, char* argv[]) {
 
   OpenQuillLogs(argc, argv);
   InstallSignalHandler();
+  // Nothing goes to the printer before the job's first byte (JobInput.h).
+  JobInput job;
+  const JobOpenResult opened = OpenJobInput(argc, argv, &job);
+  if (opened != JobOpenResult::Opened) {
+    CloseQuillLogs();
+    return opened == JobOpenResult::Cancelled ? 0 : 1;
+  }
   GetNUp(argv[5]);
   ppd_file_t* ppd = FilterPPD();
   InializeDescriptionTable(argv[2], argv[3], ppd);
@@ -70,8 +78,9 @@ int RunQuillPrefilter(int argc, char* argv[]) {
 
   // The debug log takes the copied job the way a job copy would.
   gJobFilefp = DebugLog();
-  const int copied = decomposition ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv)
-                                   : OutputPSStream(argc, argv);
+  const int copied = decomposition ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(argc, argv, job)
+                                   : OutputPSStream(argc, argv, job);
+  CloseJobInput(&job);
   if (gJobFilefp) fflush(gJobFilefp);
   gJobFilefp = nullptr;
 

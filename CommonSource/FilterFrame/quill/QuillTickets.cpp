@@ -12,8 +12,11 @@
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
+#include "PluginSource/m15/Edition.h"
+#include "PluginSource/quill/Edition.h"
 #include "platform/text/Text.h"
 
 namespace quill {
@@ -25,8 +28,8 @@ namespace {
 
 char gShowText[kQuillTextSize];
 
-#define QK(name) "com.zor.m.quillmark.printsettings." name
-#define WK(name) "com.zor.qet.printsettings." name
+#define QK(name) ZOR_QUILL_KEY_PREFIX name
+#define WK(name) ZOR_M15_KEY_PREFIX name
 #define J(field) vqjlOptionJBA.field, static_cast<int>(sizeof vqjlOptionJBA.field)
 #define S(field) vqjlOptionSecure.field, static_cast<int>(sizeof vqjlOptionSecure.field)
 #define W(field) psOptionWatermark.field, static_cast<int>(sizeof psOptionWatermark.field)
@@ -285,6 +288,7 @@ int GetSecureTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
 }
 
 int GetWaterMarkTicketFromPDE(int argc, char* argv[], ppd_file_t* ppd) {
+  WatermarkReadPageTurn(argc, argv);
   ParsedOptions p(argc, argv);
   LogOptions(p);
   ReadTable(p, waterMarkTicketData, waterMarkTicketDataNum, ppd, kWaterMarkVersionKey, false);

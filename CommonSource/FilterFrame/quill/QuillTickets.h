@@ -2,9 +2,9 @@
 // Ticket tables and readers of the QuillMark-line prefilter.
 //
 // Three tables read the job's options: colour accounting and job type
-// (secure print), written by the two QuillMark-line panels under
-// "com.zor.m.quillmark.printsettings.", and the watermark, written under the
-// m15 prefix "com.zor.qet.printsettings." into the frame's watermark record
+// (secure print), written by the two QuillMark-line panels under the line's
+// key prefix, and the watermark, written under edition m15's prefix (both
+// in PluginSource/<edition>/Edition.h) into the frame's watermark record
 // (OptionRecords.h), which the frame's watermark writer draws from.
 //
 // Every row carries a default length limit and a force flag: a text over

@@ -3,6 +3,7 @@
 
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
+#include "PluginSource/w15/Edition.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ constexpr ScannerProfile kScannerW15 = {
 }  // namespace
 
 const FilterEdition kEditionW15 = {
-    /*name*/ "w15",
-    /*keyPrefix*/ "com.zor.qoh.printsettings.",
+    /*name*/ w15_edition::kCode,
+    /*keyPrefix*/ w15_edition::kKeyPrefix,
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,

@@ -7,6 +7,8 @@
 #include "CommonSource/PDEPrintJBA/AccountEditionRecord.h"
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
+// The edition's key prefix, code and bundle-identifier stem (b14_edition).
+#include "PluginSource/b14/Edition.h"
 
 namespace account_edition {
 using namespace account;
@@ -68,10 +70,10 @@ inline constexpr PrintTypeEdition kPrintType = {
 inline constexpr AccountEdition kEdition = [] {
   AccountEdition e;
   e.libraryForm = library_edition::kLibraryForm;
-  e.bundleIdentifier = "com.zor.b14.pde.Account";
-  e.accountKind = "com.zor.b14.pde.AccountKind";
-  e.printTypeKind = "com.zor.b14.pde.PrintTypeKind";
-  e.keyPrefix = "com.zor.qoh.printsettings.";
+  e.bundleIdentifier = ZOR_B14_BUNDLE_STEM "Account";
+  e.accountKind = ZOR_B14_BUNDLE_STEM "AccountKind";
+  e.printTypeKind = ZOR_B14_BUNDLE_STEM "PrintTypeKind";
+  e.keyPrefix = b14_edition::kKeyPrefix;
   // No RUV PDF-driver mode and no load condition in this generation; a
   // printed job also carries the print date and time.
   e.keepsRUVPDFDriverFlag = false;

@@ -6,6 +6,8 @@
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
 #include "CommonSource/PDEPrintFeatures/FeaturesEdition.h"
+// The edition's key prefix, code and bundle-identifier stem (b14_edition).
+#include "PluginSource/b14/Edition.h"
 
 namespace features_edition {
 
@@ -82,10 +84,10 @@ inline constexpr features::FeaturesForm kForm = [] {
 
 inline constexpr features::FeaturesEdition kEdition = [] {
   features::FeaturesEdition e;
-  e.bundleIdentifier = "com.zor.b14.pde.Features";
-  e.panelKind = "com.zor.b14.pde.PrintFeaturesKind";
-  e.keyPrefix = "com.zor.qoh.printsettings.";
-  e.editionName = "b14";
+  e.bundleIdentifier = ZOR_B14_BUNDLE_STEM "Features";
+  e.panelKind = ZOR_B14_BUNDLE_STEM "PrintFeaturesKind";
+  e.keyPrefix = b14_edition::kKeyPrefix;
+  e.editionName = b14_edition::kCode;
   // Unused here: the b14 claim lists above are the edition's own.
   e.claimsMixSizeRotation = false;
   e.form = kForm;

@@ -6,6 +6,8 @@
 #include "CommonSource/PDEPrintJBA/AccountEditionRecord.h"
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
+// The edition's key prefix, code and bundle-identifier stem (k15_edition).
+#include "PluginSource/k15/Edition.h"
 
 namespace account_edition {
 using namespace account;
@@ -60,10 +62,10 @@ inline constexpr PrintTypeEdition kPrintType = {
 inline constexpr AccountEdition kEdition = [] {
   AccountEdition e;
   e.libraryForm = library_edition::kLibraryForm;
-  e.bundleIdentifier = "com.zor.k15.pde.Account";
-  e.accountKind = "com.zor.k15.pde.AccountKind";
-  e.printTypeKind = "com.zor.k15.pde.PrintTypeKind";
-  e.keyPrefix = "com.zor.qam.printsettings.";
+  e.bundleIdentifier = ZOR_K15_BUNDLE_STEM "Account";
+  e.accountKind = ZOR_K15_BUNDLE_STEM "AccountKind";
+  e.printTypeKind = ZOR_K15_BUNDLE_STEM "PrintTypeKind";
+  e.keyPrefix = k15_edition::kKeyPrefix;
   // The panels are offered as in edition m15: no enabling switches, the
   // RUV PDF-driver mode never on, no print date and time.
   e.keepsRUVPDFDriverFlag = false;

@@ -6,15 +6,17 @@
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
 #include "CommonSource/PDEPrintFeatures/FeaturesEdition.h"
+// The edition's key prefix, code and bundle-identifier stem (k15_edition).
+#include "PluginSource/k15/Edition.h"
 
 namespace features_edition {
 
 inline constexpr features::FeaturesEdition kEdition = [] {
   features::FeaturesEdition e;
-  e.bundleIdentifier = "com.zor.k15.pde.Features";
-  e.panelKind = "com.zor.k15.pde.PrintFeaturesKind";
-  e.keyPrefix = "com.zor.qam.printsettings.";
-  e.editionName = "k15";
+  e.bundleIdentifier = ZOR_K15_BUNDLE_STEM "Features";
+  e.panelKind = ZOR_K15_BUNDLE_STEM "PrintFeaturesKind";
+  e.keyPrefix = k15_edition::kKeyPrefix;
+  e.editionName = k15_edition::kCode;
   // The k15 product line has no mixed-size rotation: it is not claimed.
   e.claimsMixSizeRotation = false;
   // Every other behaviour is the standard one.

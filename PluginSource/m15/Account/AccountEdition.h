@@ -6,6 +6,8 @@
 #include "CommonSource/PDEPrintJBA/AccountEditionRecord.h"
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
+// The edition's key prefix, code and bundle-identifier stem (m15_edition).
+#include "PluginSource/m15/Edition.h"
 
 namespace account_edition {
 using namespace account;
@@ -68,10 +70,10 @@ inline constexpr PrintTypeEdition kPrintType = {
 inline constexpr AccountEdition kEdition = [] {
   AccountEdition e;
   e.libraryForm = library_edition::kLibraryForm;
-  e.bundleIdentifier = "com.zor.m15.pde.Account";
-  e.accountKind = "com.zor.m15.pde.AccountKind";
-  e.printTypeKind = "com.zor.m15.pde.PrintTypeKind";
-  e.keyPrefix = "com.zor.qet.printsettings.";
+  e.bundleIdentifier = ZOR_M15_BUNDLE_STEM "Account";
+  e.accountKind = ZOR_M15_BUNDLE_STEM "AccountKind";
+  e.printTypeKind = ZOR_M15_BUNDLE_STEM "PrintTypeKind";
+  e.keyPrefix = m15_edition::kKeyPrefix;
   // The RUV PDF-driver mode is never active, no load condition is asked,
   // no print date and time.
   e.keepsRUVPDFDriverFlag = false;

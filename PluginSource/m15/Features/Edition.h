@@ -6,15 +6,17 @@
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
 #include "CommonSource/PDEPrintFeatures/FeaturesEdition.h"
+// The edition's key prefix, code and bundle-identifier stem (m15_edition).
+#include "PluginSource/m15/Edition.h"
 
 namespace features_edition {
 
 inline constexpr features::FeaturesEdition kEdition = [] {
   features::FeaturesEdition e;
-  e.bundleIdentifier = "com.zor.m15.pde.Features";
-  e.panelKind = "com.zor.m15.pde.PrintFeaturesKind";
-  e.keyPrefix = "com.zor.qet.printsettings.";
-  e.editionName = "m15";
+  e.bundleIdentifier = ZOR_M15_BUNDLE_STEM "Features";
+  e.panelKind = ZOR_M15_BUNDLE_STEM "PrintFeaturesKind";
+  e.keyPrefix = m15_edition::kKeyPrefix;
+  e.editionName = m15_edition::kCode;
   // The claimed keyword lists name ZRMixSizeRotation in this edition.
   e.claimsMixSizeRotation = true;
   // Every other behaviour is the standard one.

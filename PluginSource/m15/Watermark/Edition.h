@@ -4,15 +4,17 @@
 // the bundle is loaded.
 
 #include "CommonSource/PDEWaterMark/WatermarkEdition.h"
+// The edition's key prefix, code and bundle-identifier stem (m15_edition).
+#include "PluginSource/m15/Edition.h"
 
 namespace watermark_edition {
 
 inline constexpr watermark::WatermarkEdition kEdition = [] {
   watermark::WatermarkEdition e;
   e.panelClassName = "LayoutZRPDEm15";
-  e.bundleIdentifier = "com.zor.m15.pde.Watermark";
-  e.panelKind = "com.zor.m15.pde.WaterMarkKind";
-  e.keyPrefix = "com.zor.qet.printsettings.";
+  e.bundleIdentifier = ZOR_M15_BUNDLE_STEM "Watermark";
+  e.panelKind = ZOR_M15_BUNDLE_STEM "WaterMarkKind";
+  e.keyPrefix = m15_edition::kKeyPrefix;
   e.localizableAttribute = "ZRLocalizableFileIndex";
   // The font tables hold the SymbolMT row after Symbol.
   e.hasSymbolMTRow = true;

@@ -6,6 +6,8 @@
 #include "CommonSource/PDEPrintJBA/AccountEditionRecord.h"
 // The edition's form of the control library (library_edition::kLibraryForm).
 #include "../LibraryForm.h"
+// The edition's key prefix, code and bundle-identifier stem (w15_edition).
+#include "PluginSource/w15/Edition.h"
 
 namespace account_edition {
 using namespace account;
@@ -77,10 +79,10 @@ inline constexpr PrintTypeEdition kPrintType = {
 inline constexpr AccountEdition kEdition = [] {
   AccountEdition e;
   e.libraryForm = library_edition::kLibraryForm;
-  e.bundleIdentifier = "com.zor.w15.pde.Account";
-  e.accountKind = "com.zor.w15.pde.AccountKind";
-  e.printTypeKind = "com.zor.w15.pde.PrintTypeKind";
-  e.keyPrefix = "com.zor.qoh.printsettings.";
+  e.bundleIdentifier = ZOR_W15_BUNDLE_STEM "Account";
+  e.accountKind = ZOR_W15_BUNDLE_STEM "AccountKind";
+  e.printTypeKind = ZOR_W15_BUNDLE_STEM "PrintTypeKind";
+  e.keyPrefix = w15_edition::kKeyPrefix;
   // ZRDeviceModel "Tessane" turns the RUV PDF-driver mode of both panels
   // on; ZRXEnableAccounting / ZRXEnablePrintType "False" suppress their
   // panel; every printed job carries the print date and time.

@@ -4,15 +4,17 @@
 // the bundle is loaded.
 
 #include "CommonSource/PDEWaterMark/WatermarkEdition.h"
+// The edition's key prefix, code and bundle-identifier stem (w15_edition).
+#include "PluginSource/w15/Edition.h"
 
 namespace watermark_edition {
 
 inline constexpr watermark::WatermarkEdition kEdition = [] {
   watermark::WatermarkEdition e;
   e.panelClassName = "LayoutZRKRUVPDEm15";
-  e.bundleIdentifier = "com.zor.w15.pde.Watermark";
-  e.panelKind = "com.zor.w15.pde.WaterMarkKind";
-  e.keyPrefix = "com.zor.qoh.printsettings.";
+  e.bundleIdentifier = ZOR_W15_BUNDLE_STEM "Watermark";
+  e.panelKind = ZOR_W15_BUNDLE_STEM "WaterMarkKind";
+  e.keyPrefix = w15_edition::kKeyPrefix;
   e.localizableAttribute = "YWLocalizableFileIndex";
   // The font tables have no SymbolMT row.
   e.hasSymbolMTRow = false;

@@ -1,0 +1,149 @@
+// The job as a prefilter reads it: opened and read ahead before the header.
+#include "CommonSource/FilterFrame/JobInput.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "CommonSource/FilterFrame/FilterGlobals.h"
+
+namespace {
+
+// After a SIGTERM the copy still runs to the next page end while the job
+// keeps coming; a pipe that stays silent this long ends it.
+constexpr int kCancelGraceMs = 1000;
+
+// Opens the named job without blocking and refuses anything but a regular
+// file; standard input may be a file or a pipe, not a closed descriptor or a
+// folder. -1 with an "ERROR: " line when refused.
+int OpenJobDescriptor(int argc, char* argv[]) {
+  struct stat st;
+  if (argc == 7 && argv[6]) {
+    int fd = open(argv[6], O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+      fprintf(stderr, "ERROR: Unable to open print file \"%s\": %s\n", argv[6], strerror(errno));
+      return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      fprintf(stderr, "ERROR: Print file \"%s\" is not a regular file\n", argv[6]);
+      close(fd);
+      return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+  }
+  if (fstat(STDIN_FILENO, &st) != 0) {
+    fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
+    return -1;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    fprintf(stderr, "ERROR: Unable to read print data: standard input is a folder\n");
+    return -1;
+  }
+  return STDIN_FILENO;
+}
+
+// The copies a "%RBINumCopies:" comment line asks for (a whole number of at
+// least 1, saturating); 0 for any other line.
+int ChainCopiesOfLine(const char* line, size_t length) {
+  static const char kComment[] = "%RBINumCopies:";
+  const size_t k = sizeof kComment - 1;
+  if (length <= k || memcmp(line, kComment, k) != 0) return 0;
+  size_t i = k;
+  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
+  long long copies = 0;
+  size_t digits = 0;
+  for (; i < length && line[i] >= '0' && line[i] <= '9'; ++i, ++digits)
+    copies = std::min<long long>(copies * 10 + (line[i] - '0'), INT_MAX);
+  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return digits > 0 && i == length && copies >= 1 ? static_cast<int>(copies) : 0;
+}
+
+// Reads the header comments of the complete lines of job->ahead from
+// *scanned on (a line ends at a CR or an LF; empty lines, as between CR and
+// LF, are skipped); true once they have ended.
+bool HeaderCommentsEnd(JobInput* job, size_t* scanned) {
+  const std::string& a = job->ahead;
+  for (;;) {
+    const size_t end = a.find_first_of("\r\n", *scanned);
+    if (end == std::string::npos) return false;
+    const char* line = a.data() + *scanned;
+    const size_t length = end - *scanned;
+    *scanned = end + 1;
+    if (length == 0) continue;
+    if (line[0] != '%' || (length >= 13 && memcmp(line, "%%EndComments", 13) == 0)) return true;
+    if (int copies = ChainCopiesOfLine(line, length)) job->chainCopies = copies;
+  }
+}
+
+}  // namespace
+
+bool JobIsWaitable(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+ssize_t ReadJobBytes(int fd, bool waitable, char* buf, size_t size) {
+  for (;;) {
+    if (waitable) {
+      pollfd p = {fd, POLLIN, 0};
+      int r = poll(&p, 1, CancelJob ? kCancelGraceMs : -1);
+      if (r == 0) return kReadCancelled;
+      if (r < 0) {
+        if (errno != EINTR) return -1;
+        continue;  // a signal: wait again, within the grace time once cancelled
+      }
+    }
+    ssize_t n = read(fd, buf, size);
+    if (n < 0 && errno == EINTR) continue;
+    return n;
+  }
+}
+
+JobOpenResult OpenJobInput(int argc, char* argv[], JobInput* job) {
+  *job = JobInput();
+  job->fd = OpenJobDescriptor(argc, argv);
+  if (job->fd < 0) return JobOpenResult::Refused;
+  job->named = argc == 7;
+  const bool waitable = JobIsWaitable(job->fd);
+  size_t scanned = 0;
+  while (job->ahead.size() < kLookAheadLimit) {
+    const size_t have = job->ahead.size();
+    job->ahead.resize(kLookAheadLimit);
+    const ssize_t n = ReadJobBytes(job->fd, waitable, &job->ahead[have], kLookAheadLimit - have);
+    job->ahead.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
+    // A job cut short after its first byte is still sent, ended as usual
+    // (the copy meets the failure again and reports it).
+    if (n < 0 && have > 0) break;
+    if (n == kReadCancelled) {
+      CloseJobInput(job);
+      return JobOpenResult::Cancelled;
+    }
+    if (n < 0) {
+      fprintf(stderr, "ERROR: Unable to read print data: %s\n", strerror(errno));
+      CloseJobInput(job);
+      return JobOpenResult::Refused;
+    }
+    if (n == 0 || HeaderCommentsEnd(job, &scanned)) break;
+  }
+  if (job->ahead.empty()) {
+    // As pstops ends on an empty file: nothing for the printer.
+    fputs("DEBUG: The print file is empty.\n", stderr);
+    CloseJobInput(job);
+    return JobOpenResult::Empty;
+  }
+  return JobOpenResult::Opened;
+}
+
+void CloseJobInput(JobInput* job) {
+  if (job->named && job->fd >= 0) close(job->fd);
+  job->fd = -1;
+  job->named = false;
+}
