@@ -12,7 +12,7 @@
 #   portrait one;
 # - on every sheet of number-up 2, in a job that embeds an EPS figure, in a
 #   job that names the dialog system's page ends only in a comment and a
-#   string, and with a font size of 0;
+#   string, and with a font size of 0 (in either form);
 # - with first page only, on the document's first page wherever CUPS's chain
 #   put it: once for each copy pstops made, last where it reversed the
 #   order.
@@ -77,6 +77,17 @@ showpage
 %%Trailer
 %%EOF
 PS
+# Two pages of the dialog system's form (its prolog defines ep and pgsave).
+{
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: 2\n%%%%EndComments\n%%%%BeginProlog\n'
+    printf '/pgsave 0 def /bp{/pgsave save store}def /ep{pgsave restore showpage}def\n'
+    printf '/F{/Helvetica findfont 24 scalefont setfont}bind def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for p in 1 2; do
+        printf '%%%%Page: %d %d\n%%%%BeginPageSetup\nbp\n%%%%EndPageSetup\n' $p $p
+        printf 'F 72 760 moveto (page %d) show\nep\n' $p
+    done
+    printf '%%%%Trailer\n%%%%EOF\n'
+} > "$work/dialog.ps"
 # CUPS's form that names the dialog system's page ends only in its title and
 # in a string of its prolog.
 sed -e 's|^%%Pages: 4|%%Title: (notes on /ep and /pgsave)\n&|' \
@@ -116,6 +127,7 @@ for ed in k15 m15 w15 b14 quill; do
     run pages "$ed" "an embedded EPS figure" "$work/figure.ps" "$o" "inside inside"
     run pages "$ed" "page ends named in a comment and a string" "$work/named.ps" "$o" "inside inside inside inside"
     run pages "$ed" "font size 0" "$work/four.ps" "$(with "$o" FontSize=0)" "inside inside inside inside"
+    run pages "$ed" "font size 0, the dialog system's form" "$work/dialog.ps" "$(with "$o" FontSize=0)" "inside inside"
     # First page only, wherever CUPS's chain puts it.
     run pages "$ed" "first page only, pstops's copies" "$work/four.ps" "$first collate=true" \
         "inside none none none inside none none none" 2 "$nocollate"
