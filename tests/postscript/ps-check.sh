@@ -15,7 +15,8 @@
 #   string, and with a font size of 0 (in either form);
 # - with first page only, on the document's first page wherever CUPS's chain
 #   put it: once for each copy pstops made, last where it reversed the
-#   order.
+#   order; not on a later page whose figure (named by a long path) has a
+#   page of its own.
 # Bad input (a PDF sent as PostScript, a job without DSC comments, a job
 # that never calls showpage) passes whole, ends with the end-of-job bytes
 # and gets no PostScript error from our code. The checks run side by side.
@@ -73,6 +74,40 @@ figure restore
 showpage
 %%Page: 2 2
 F 72 760 moveto (page two) show
+showpage
+%%Trailer
+%%EOF
+PS
+# A figure on the second page, named by its path as dvips and groff name
+# it (a comment longer than the short markers), with a page labelled as the
+# job's first.
+cat > "$work/figure-late.ps" <<'PS'
+%!PS-Adobe-3.0
+%%Pages: 2
+%%EndComments
+%%BeginProlog
+/F{/Helvetica findfont 24 scalefont setfont}bind def
+%%EndProlog
+%%BeginSetup
+%%EndSetup
+%%Page: 1 1
+F 72 760 moveto (page one) show
+showpage
+%%Page: 2 2
+F 72 760 moveto (a page with a figure) show
+/figure save def /showpage {} def
+%%BeginDocument: /home/user/figures/plot-for-chapter-3.eps
+%!PS-Adobe-3.0 EPSF-3.0
+%%BoundingBox: 0 0 100 100
+%%EndComments
+%%BeginProlog
+/box {0 0 moveto 100 0 rlineto 0 100 rlineto -100 0 rlineto closepath stroke} def
+%%EndProlog
+%%Page: 1 1
+box showpage
+%%EOF
+%%EndDocument
+figure restore
 showpage
 %%Trailer
 %%EOF
@@ -135,6 +170,8 @@ for ed in k15 m15 w15 b14 quill; do
         "$first collate=true outputorder=reverse" "none none none inside none none none inside" 2 "$nocollate"
     run pages "$ed" "first page only, a PDF in reverse order" "$work/four.pdf" "$first outputorder=reverse" \
         "none none none inside"
+    run pages "$ed" "first page only, a figure named by a long path on page 2" "$work/figure-late.ps" "$first" \
+        "inside none"
     run pages "$ed" "first page only, number-up 2 in reverse order" "$work/four.ps" \
         "$first number-up=2 outputorder=reverse" "none inside"
 done
