@@ -42,21 +42,17 @@ gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/four.pdf" 
 # A landscape page.
 printf '%%!PS\n<</PageSize[842 595]>>setpagedevice\n/Helvetica findfont 40 scalefont setfont\n40 520 moveto (A landscape page) show\nshowpage\n' |
     gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/landscape.pdf" -
-# Two pages, the first embedding an EPS figure with a prolog, a setup and a
-# page of its own inside a save and restore.
-cat > "$work/figure.ps" <<'PS'
-%!PS-Adobe-3.0
-%%Pages: 2
-%%EndComments
-%%BeginProlog
-/F{/Helvetica findfont 24 scalefont setfont}bind def
-%%EndProlog
-%%BeginSetup
-%%EndSetup
-%%Page: 1 1
-F 72 760 moveto (a page with a figure) show
+# figure_job <page> <name>: two pages, one embedding an EPS figure with a
+# prolog, a setup and a page of its own inside a save and restore, under
+# the name given.
+figure_job() {
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: 2\n%%%%EndComments\n%%%%BeginProlog\n'
+    printf '/F{/Helvetica findfont 24 scalefont setfont}bind def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for p in 1 2; do
+        printf '%%%%Page: %d %d\nF 72 760 moveto (page %d) show\n' $p $p $p
+        [ "$p" = "$1" ] && cat <<PS
 /figure save def /showpage {} def
-%%BeginDocument: figure.eps
+%%BeginDocument: $2
 %!PS-Adobe-3.0 EPSF-3.0
 %%BoundingBox: 0 0 100 100
 %%EndComments
@@ -71,47 +67,16 @@ box showpage
 %%EOF
 %%EndDocument
 figure restore
-showpage
-%%Page: 2 2
-F 72 760 moveto (page two) show
-showpage
-%%Trailer
-%%EOF
 PS
-# A figure on the second page, named by its path as dvips and groff name
-# it (a comment longer than the short markers), with a page labelled as the
+        printf 'showpage\n'
+    done
+    printf '%%%%Trailer\n%%%%EOF\n'
+}
+figure_job 1 figure.eps > "$work/figure.ps"
+# The figure on the second page, named by its path as dvips and groff name
+# it (a comment longer than the short markers): its page is labelled as the
 # job's first.
-cat > "$work/figure-late.ps" <<'PS'
-%!PS-Adobe-3.0
-%%Pages: 2
-%%EndComments
-%%BeginProlog
-/F{/Helvetica findfont 24 scalefont setfont}bind def
-%%EndProlog
-%%BeginSetup
-%%EndSetup
-%%Page: 1 1
-F 72 760 moveto (page one) show
-showpage
-%%Page: 2 2
-F 72 760 moveto (a page with a figure) show
-/figure save def /showpage {} def
-%%BeginDocument: /home/user/figures/plot-for-chapter-3.eps
-%!PS-Adobe-3.0 EPSF-3.0
-%%BoundingBox: 0 0 100 100
-%%EndComments
-%%BeginProlog
-/box {0 0 moveto 100 0 rlineto 0 100 rlineto -100 0 rlineto closepath stroke} def
-%%EndProlog
-%%Page: 1 1
-box showpage
-%%EOF
-%%EndDocument
-figure restore
-showpage
-%%Trailer
-%%EOF
-PS
+figure_job 2 /home/user/figures/plot-for-chapter-3.eps > "$work/figure-late.ps"
 # Two pages of the dialog system's form (its prolog defines ep and pgsave).
 {
     printf '%%!PS-Adobe-3.0\n%%%%Pages: 2\n%%%%EndComments\n%%%%BeginProlog\n'
