@@ -123,13 +123,19 @@ void StartPoint(int orientation, double width, double height, double hOffset, do
   *y += vOffset;
 }
 
-// The drawing, for a page of the given orientation in the given font size.
-void DrawingLines(FILE* out, int orientation, int fontSize) {
+// The font size the drawing takes: the stored one, or the panel's smallest
+// where the stored one would stop the job (0 or below, also what an absent
+// size or a text that is no number reads as). Every size the panel offers
+// stands as it was stored.
+int DrawnFontSize() { return W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize; }
+
+// The drawing, for a page of the given orientation.
+void DrawingLines(FILE* out, int orientation) {
   Line(out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
        ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
        Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
   // The font and the text come from the job: a well-formed name and string.
-  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', fontSize);
+  Line(out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', DrawnFontSize());
   double x = 0, y = 0;
   StartPoint(orientation, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket, W.WMARKvOffsetTicket,
              &x, &y);
@@ -180,8 +186,7 @@ void InstallEndPage(FILE* out) {
     case Turn::None:
       break;
   }
-  // A size the drawing cannot take (0 or below) would stop the job.
-  DrawingLines(out, orientation, W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize);
+  DrawingLines(out, orientation);
   Line(out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
                       : "}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n");
   Line(out, "userdict/ywxWMOld undef\n");
@@ -257,13 +262,13 @@ void WatermarkOutputPSCommandFromFilter(int event, int /*page*/, FILE* out) {
     case kEventEp:
       if (Form() != JobForm::Dialog || !gJob.dialogEp || !gJob.printFlagEp) return;
       Line(out, "pgsave restore /pgsave save store gsave\n");
-      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      DrawingLines(out, W.WMARKOrientationTicket);
       gJob.printFlagEp = NextFlag();
       break;
     case kEventEndp:
       if (Form() != JobForm::Dialog || !gJob.dialogEndp || !gJob.printFlagEndp) return;
       Line(out, "pm restore /pm save store gsave\n");
-      DrawingLines(out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      DrawingLines(out, W.WMARKOrientationTicket);
       gJob.printFlagEndp = NextFlag();
       break;
     default:
