@@ -42,15 +42,27 @@ enum class Marker {
   Trailer, BeginDocument, EndDocument,
 };
 
-// Every marker begins with one of the bytes of Classify's switch and is at
-// most this long: longer lines are never markers (the copy looks at no
-// other line).
+// Every marker begins with one of the bytes of Classify's switch. The
+// markers that are code are at most kMarkerLengthMax bytes long; those that
+// are DSC comments ("%%" lines) carry a label, a title or a path of any
+// length up to the DSC line limit ("%%Page: (Chapter 12: Introduction) 14",
+// "%%BeginDocument: /home/user/figures/plot.eps"). Other lines are never
+// markers: the copy looks at no other line.
 constexpr size_t kMarkerLengthMax = 35;
+constexpr size_t kCommentLineMax = 255;
+static_assert(kCommentLineMax < kLineLimit, "a comment line is always a single piece");
+
+// Whether a line of n bytes, whose byte k is byte(k), has the length of a
+// marker (the bytes are read only for a line too long for other markers).
+template <typename ByteAt>
+inline __attribute__((always_inline)) bool MarkerLength(size_t n, ByteAt byte) {
+  return n >= 2 && (n <= kMarkerLengthMax || (n <= kCommentLineMax && byte(0) == '%' && byte(1) == '%'));
+}
 
 bool StartsWith(const char* p, size_t n, const char* m, size_t len) { return n >= len && memcmp(p, m, len) == 0; }
 
 Marker Classify(const char* p, size_t n) {
-  if (n < 2 || n > kMarkerLengthMax) return Marker::None;
+  if (!MarkerLength(n, [p](size_t k) { return p[k]; })) return Marker::None;
   auto is = [&](const char* m, size_t len) { return n == len && memcmp(p, m, len) == 0; };
   switch (p[0]) {
     case 'e':
@@ -202,41 +214,45 @@ struct CopyConfig {
 
 bool PageLogAllowed(const ScannerProfile& s);
 
-// Bit masks of the CR and LF bytes among the 64 bytes at p, one per
-// instruction set; the copy picks the widest the processor has.
-inline uint64_t LineEndMaskPortable(const unsigned char* p) {
+// Bit mask of the bytes equal to a or b among the 64 bytes at p, one
+// function per instruction set; the copy picks the widest the processor
+// has.
+inline uint64_t ByteMaskPortable(const unsigned char* p, unsigned char a, unsigned char b) {
   uint64_t mask = 0;
   for (int k = 0; k < 64; ++k)
-    if (p[k] == '\n' || p[k] == '\r') mask |= uint64_t(1) << k;
+    if (p[k] == a || p[k] == b) mask |= uint64_t(1) << k;
   return mask;
 }
 
 #if defined(__x86_64__)
-inline uint64_t LineEndMaskSSE2(const unsigned char* p) {
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
+inline uint64_t ByteMaskSSE2(const unsigned char* p, unsigned char a, unsigned char b) {
+  const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+  const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
   uint64_t mask = 0;
   for (int k = 0; k < 4; ++k) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+    __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
     mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
   }
   return mask;
 }
 
-__attribute__((target("avx2"))) inline uint64_t LineEndMaskAVX2(const unsigned char* p) {
-  const __m256i lf = _mm256_set1_epi8('\n');
-  const __m256i cr = _mm256_set1_epi8('\r');
-  __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-  uint32_t lo = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(a, cr))));
-  uint32_t hi = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(b, lf), _mm256_cmpeq_epi8(b, cr))));
-  return (static_cast<uint64_t>(hi) << 32) | lo;
+__attribute__((target("avx2"))) inline uint64_t ByteMaskAVX2(const unsigned char* p, unsigned char a,
+                                                             unsigned char b) {
+  const __m256i va = _mm256_set1_epi8(static_cast<char>(a));
+  const __m256i vb = _mm256_set1_epi8(static_cast<char>(b));
+  __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  uint32_t l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(lo, va), _mm256_cmpeq_epi8(lo, vb))));
+  uint32_t h = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(hi, va), _mm256_cmpeq_epi8(hi, vb))));
+  return (static_cast<uint64_t>(h) << 32) | l;
 }
 
-__attribute__((target("avx512bw"))) inline uint64_t LineEndMaskAVX512(const unsigned char* p) {
+__attribute__((target("avx512bw"))) inline uint64_t ByteMaskAVX512(const unsigned char* p, unsigned char a,
+                                                                   unsigned char b) {
   __m512i v = _mm512_loadu_si512(p);
-  return _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
+  return _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(a))) |
+         _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(b)));
 }
 
 #endif
@@ -442,11 +458,17 @@ class LineCopier {
     }
   }
 
+  // Byte k of the current piece: in the carry where the piece began in an
+  // earlier read.
+  char PieceByte(size_t k) const {
+    return k < pieceCarry_ ? carry_[k] : buf_[pieceBegin_ + (k - pieceCarry_)];
+  }
+
   bool LineEnd(size_t j) {
     CutPieces(j);
     size_t len = pieceCarry_ + (j - pieceBegin_);
     bool ok = true;
-    if (c_.decomposition || namesOpen_ || (len >= 2 && len <= kMarkerLengthMax))
+    if (c_.decomposition || namesOpen_ || MarkerLength(len, [this](size_t k) { return PieceByte(k); }))
       ok = Line(j, len);
     else
       ClosePiece();
@@ -455,8 +477,7 @@ class LineCopier {
   }
 
   // Ends (of a block's line-end mask) whose line is 2 to 35 bytes long,
-  // counted back to the previous end in the same block: the only lines
-  // besides a block's first that can be markers.
+  // counted back to the previous end in the same block.
   static inline uint64_t ShortLineEnds(uint64_t mask) {
     uint64_t t = mask << 3;  // an end 3 to 36 bytes before
     t |= t << 1;
@@ -469,15 +490,28 @@ class LineCopier {
     return mask & t & ~tooNear;
   }
 
+  // Ends (of a block's line-end mask) of the lines that begin with "%%"
+  // (of the block's "%" mask) right after an earlier end in the block: DSC
+  // comments, which a block holds whole at any length.
+  static inline uint64_t CommentLineEnds(uint64_t mask, uint64_t percents) {
+    uint64_t starts = percents & (percents >> 1) & (mask << 1);
+    uint64_t found = 0;
+    for (; starts; starts &= starts - 1) {
+      uint64_t after = mask & ~(starts ^ (starts - 1));  // ends past the first start
+      found |= after & (~after + 1);
+    }
+    return found;
+  }
+
   // Whole 64-byte blocks from k on; k ends at the first byte not scanned.
   // A block's first line end goes through LineEnd (pieces, carry, lines
-  // from an earlier block); of the others only the short lines can be
-  // markers, and only they are looked at.
-  template <uint64_t (*MaskFn)(const unsigned char*)>
+  // from an earlier block); of the others only the short lines and the
+  // comment lines can be markers, and only they are looked at.
+  template <uint64_t (*MaskFn)(const unsigned char*, unsigned char, unsigned char)>
   inline __attribute__((always_inline)) bool Scan(const unsigned char* b, size_t n, size_t& k) {
     const bool everyLine = c_.decomposition || namesOpen_;
     for (; k + 64 <= n; k += 64) {
-      uint64_t mask = MaskFn(b + k);
+      uint64_t mask = MaskFn(b + k, '\n', '\r');
       if (!mask) continue;
       if (everyLine) {
         while (mask) {
@@ -496,7 +530,7 @@ class LineCopier {
       }
       uint64_t rest = mask & (mask - 1);
       if (!rest) continue;
-      uint64_t cand = ShortLineEnds(mask) & rest;
+      uint64_t cand = (ShortLineEnds(mask) | CommentLineEnds(mask, MaskFn(b + k, '%', '%'))) & rest;
       while (cand) {
         unsigned bit = static_cast<unsigned>(__builtin_ctzll(cand));
         cand &= cand - 1;
@@ -515,10 +549,10 @@ class LineCopier {
   }
 #if defined(__x86_64__)
   __attribute__((target("avx2"))) bool ScanAVX2(const unsigned char* b, size_t n, size_t& k) {
-    return Scan<LineEndMaskAVX2>(b, n, k);
+    return Scan<ByteMaskAVX2>(b, n, k);
   }
   __attribute__((target("avx512bw"))) bool ScanAVX512(const unsigned char* b, size_t n, size_t& k) {
-    return Scan<LineEndMaskAVX512>(b, n, k);
+    return Scan<ByteMaskAVX512>(b, n, k);
   }
 #endif
 
@@ -537,11 +571,11 @@ class LineCopier {
         ok = ScanAVX2(b, n, k);
         break;
       case Isa::SSE2:
-        ok = Scan<LineEndMaskSSE2>(b, n, k);
+        ok = Scan<ByteMaskSSE2>(b, n, k);
         break;
 #endif
       default:
-        ok = Scan<LineEndMaskPortable>(b, n, k);
+        ok = Scan<ByteMaskPortable>(b, n, k);
         break;
     }
     if (!ok) return false;

@@ -104,14 +104,22 @@ void StartPoint(const PsOptionWatermark& W, int orientation, double width, doubl
   *y += vOffset;
 }
 
-// The drawing, for a page of the given orientation in the given font size.
-void DrawingLines(FilterJob& job, FILE* out, int orientation, int fontSize) {
+// The font size the drawing takes: the stored one, or the panel's smallest
+// where the stored one would stop the job (0 or below, also what an absent
+// size or a text that is no number reads as). Every size the panel offers
+// stands as it was stored.
+int DrawnFontSize(const PsOptionWatermark& W) {
+  return W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize;
+}
+
+// The drawing, for a page of the given orientation.
+void DrawingLines(FilterJob& job, FILE* out, int orientation) {
   const PsOptionWatermark& W = job.psOptionWatermark;
   Line(job, out, "%.2f%c%.2f%c%.2f setrgbcolor\n", Component(W.WMARKColorRTicket, W.WMARKDensityTicket),
        ' ', Component(W.WMARKColorGTicket, W.WMARKDensityTicket), ' ',
        Component(W.WMARKColorBTicket, W.WMARKDensityTicket));
   // The font and the text come from the job: a well-formed name and string.
-  Line(job, out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', fontSize);
+  Line(job, out, "/%s%c%d selectfont\n", PostScriptName(W.WMARKFontTicket).c_str(), ' ', DrawnFontSize(W));
   double x = 0, y = 0;
   StartPoint(W, orientation, W.WMARKWidthTicket, W.WMARKHeightTicket, W.WMARKhOffsetTicket, W.WMARKvOffsetTicket,
              &x, &y);
@@ -165,8 +173,7 @@ void InstallEndPage(FilterJob& job, FILE* out) {
     case Turn::None:
       break;
   }
-  // A size the drawing cannot take (0 or below) would stop the job.
-  DrawingLines(job, out, orientation, W.WMARKFontSizeTicket > 0 ? W.WMARKFontSizeTicket : kSmallestFontSize);
+  DrawingLines(job, out, orientation);
   Line(job, out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
                       : "}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n");
   Line(job, out, "userdict/ywxWMOld undef\n");
@@ -242,13 +249,13 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/,
     case kEventEp:
       if (Form(job) != JobForm::Dialog || !state.dialogEp || !state.printFlagEp) return;
       Line(job, out, "pgsave restore /pgsave save store gsave\n");
-      DrawingLines(job, out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      DrawingLines(job, out, W.WMARKOrientationTicket);
       state.printFlagEp = NextFlag(job);
       break;
     case kEventEndp:
       if (Form(job) != JobForm::Dialog || !state.dialogEndp || !state.printFlagEndp) return;
       Line(job, out, "pm restore /pm save store gsave\n");
-      DrawingLines(job, out, W.WMARKOrientationTicket, W.WMARKFontSizeTicket);
+      DrawingLines(job, out, W.WMARKOrientationTicket);
       state.printFlagEndp = NextFlag(job);
       break;
     default:

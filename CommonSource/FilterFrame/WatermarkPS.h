@@ -1,7 +1,8 @@
 // Text watermark as PostScript: a save-state dictionary after the prolog, a
 // save at each page setup and, at each page end, a block that restores the
 // page, sets colour and font, moves to the start point, rotates and shows
-// the text. Only text watermarks (type 0) are drawn.
+// the text. Only text watermarks (type 0) are drawn, and never with a font
+// size the drawing cannot take (0 or below): the panel's smallest stands in.
 //
 // That page-end block is for the dialog system's PostScript, whose prolog
 // defines "ep" with "pgsave" (or "endp" with "pm"); its lines stand as they
@@ -9,9 +10,8 @@
 // defines neither pair (CUPS's pdftops and pstops output) gets no prolog
 // block and nothing at "%%EndPageSetup", "ep" or "endp": the same drawing
 // goes in once, before its first "%%EndSetup", as the page device's EndPage
-// procedure, turned with a landscape page and never with a font size the
-// drawing cannot take; with first page only, a line before each page says
-// whether it is the document's first page.
+// procedure, turned with a landscape page; with first page only, a line
+// before each page says whether it is the document's first page.
 #pragma once
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include "CommonSource/PDEBase/LibraryForm.h"
 #include "CommonSource/PDEBase/SettingsAccess.h"
 #include "CommonSource/PDEBase/Utility.h"
+#include "platform/log/Log.h"
 
 namespace pdebase {
 
@@ -378,6 +379,68 @@ bool BasePrintPanel::SetCurrentPrintSettings(zor::PrintSettings *settings, ppd_f
   int r = EachChildWindow(
       [&](BasePrintPanel *w) { return w->SetCurrentPrintSettings(settings, ppd, callback, session) ? 0 : 1; });
   return r == 0;
+}
+
+// ---------------------------------------------------------------------------
+// The panel template
+
+bool BasePrintPanel::SimulationOpenPDE(const char *caller, zor::pde::Error *error) {
+  ppd_file_t *ppd = m_pPDECallbackObj ? m_pPDECallbackObj->ppdFile() : nullptr;
+  if (!ppd) return true;
+  LoadPanelView(caller);
+  if (OpenPanel(ppd)) return true;
+  // The panel works all the same; the host hears why the restore failed.
+  if (error) {
+    error->code = zor::kFileNotFound;
+    error->message = "the help book could not be registered";
+  }
+  return false;
+}
+
+bool BasePrintPanel::OpenPanel(ppd_file_t *ppd) {
+  const bool first = bFirstInitialzePDE;
+  bool registered = true;
+  if (first) {
+    zor::ui::View *view = PanelView();
+    CreatePanel(view ? view->window() : nullptr);
+    registered = RegisterMyHelpBook() == zor::noErr;
+    SetxppdPtr(PanelConstraintHash());
+    InitializeUserPane(PanelBundle(), ppd);
+  }
+  zor::pde::HostCallback *host = m_pPDECallbackObj;
+  SetCurrentPrintSettings(host->printSettings(), ppd, host, host->printSession());
+  if (remembersValues) {
+    SetUIDataToIniData();
+    if (!first) ResetControlStatus();
+    GetRememberedValues();
+  } else {
+    if (first) SetUIDataToIniData();
+    GetValueFromPreset();
+  }
+  SetCurrentValueToUI();
+  if (!first && !remembersValues) UpdateConflictsPanelControlFromPPD(ppd);
+  bFirstInitialzePDE = false;
+  return registered;
+}
+
+zor::ui::View *BasePrintPanel::LoadPanelView(const char *caller) {
+  if (!PanelView()) {
+    LoadPanelNib();
+    if (const char *name = PanelLogName())
+      zor::logging::SystemLog("%s : %s - %d", name, caller,
+                              topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
+  }
+  return PanelView();
+}
+
+zor::OSStatus BasePrintPanel::RegisterMyHelpBook() { return pdebase::RegisterMyHelpBook(); }
+
+int BasePrintPanel::GetRememberedValues() {
+  return SystemVersionCode() <= kSysvUpTo106 ? GetValueFromPreference() : GetValueFromPreferenceWithPrinterSettings();
+}
+
+int BasePrintPanel::SetRememberedValues() {
+  return SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference() : SetValueToPreferenceWithPrinterSettings();
 }
 
 std::string BasePrintPanel::LocalizedPanelString(const char *key) const {

@@ -143,6 +143,60 @@ class BasePrintPanel : public zor::ui::Object {
   std::string LocalizedPanelString(const char *key) const;
 
  protected:
+  // ---- The panel template ----
+  // How a panel of the print dialog opens (its SimulationOpenPDE), at the
+  // host's restore, or at print or save when the host never restored it:
+  //  1. without a PPD from the host callback nothing is done;
+  //  2. without a view the panel's nib is loaded (LoadPanelView);
+  //  3. the first time only (bFirstInitialzePDE): CreatePanel with the
+  //     view's window, RegisterMyHelpBook, SetxppdPtr with the panel's
+  //     constraint hash, InitializeUserPane with the panel's bundle and the
+  //     PPD;
+  //  4. every time: SetCurrentPrintSettings with the callback's print
+  //     settings, the PPD, the callback and its print session;
+  //  5. the first time only: SetUIDataToIniData;
+  //  6. every time: GetValueFromPreset, then SetCurrentValueToUI;
+  //  7. every time but the first: UpdateConflictsPanelControlFromPPD;
+  //  8. bFirstInitialzePDE cleared.
+  // A panel of remembered values (remembersValues) starts every pass from
+  // the initial data (step 5 every time, then ResetControlStatus after the
+  // first), loads in step 6 what was remembered for the printer
+  // (GetRememberedValues) and leaves out step 7.
+  // Answers false when the first pass could not register the help book;
+  // error, when given, then says so. caller names the step in the log line
+  // of the nib.
+  bool SimulationOpenPDE(const char *caller, zor::pde::Error *error = nullptr);
+  // Steps 3 to 8 with the PPD.
+  bool OpenPanel(ppd_file_t *ppd);
+  // Step 2: the panel's view, its nib loaded first when there is none yet,
+  // with the log line "<PanelLogName> : <caller> - <top-level objects>".
+  zor::ui::View *LoadPanelView(const char *caller);
+
+  // Remembered values where the system keeps them: in the preferences up
+  // to 10.6 (GetValueFromPreference, SetValueToPreference), in the print
+  // settings from 10.7 on (the forms WithPrinterSettings). The store answers
+  // non-zero when a value was not written.
+  int GetRememberedValues();
+  int SetRememberedValues();
+
+  // What the panel template asks of a panel: its view (nullptr before its
+  // nib is loaded), the loading of its nib, the name its log lines carry
+  // (nullptr: no log line), the bundle its controls are initialised with
+  // and its constraint hash (nullptr: none).
+  virtual zor::ui::View *PanelView() const { return nullptr; }
+  virtual void LoadPanelNib() {}
+  virtual const char *PanelLogName() const { return nullptr; }
+  virtual zor::Bundle *PanelBundle() const { return pluginBundle.get(); }
+  virtual ConstraintMultimap *PanelConstraintHash() { return xppd; }
+  // Registers the help book of the plug-in's bundle.
+  virtual zor::OSStatus RegisterMyHelpBook();
+
+  // True until the panel template has built the panel.
+  bool bFirstInitialzePDE = true;
+  // The panel keeps its values per printer between dialogs rather than in
+  // the job's print settings (see the panel template).
+  bool remembersValues = false;
+
   std::string thePDEName;
   std::unique_ptr<std::string> currentPrintString;
   std::unique_ptr<std::vector<BaseControl *>> fCtrlGroupArray;

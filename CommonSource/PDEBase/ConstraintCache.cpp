@@ -1,7 +1,5 @@
 #include "CommonSource/PDEBase/ConstraintCache.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -10,6 +8,7 @@
 #include <streambuf>
 
 #include "CommonSource/PDEBase/Utility.h"
+#include "platform/core/RegularFile.h"
 
 namespace pdebase {
 
@@ -147,21 +146,9 @@ std::istream& operator>>(std::istream& in, CQuickXPPD& reader) {
   return in;
 }
 
-int OpenCDFFile(const char* path) {
-  if (!path || !*path) return -1;
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 bool CDFFileReadable(const char* path) {
-  const int fd = OpenCDFFile(path);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (zor::OpenRegularFile(path, &fd) != zor::noErr) return false;
   ::close(fd);
   return true;
 }
@@ -181,8 +168,8 @@ int GetXPPD(ppd_file_t* ppd, ConstraintMultimap* hash, const char* dialogName,
   if (!attr || !attr->value || !attr->value[0]) return 1;
 
   // The path comes from the PPD: it must name a regular file.
-  const int fd = OpenCDFFile(attr->value);
-  if (fd < 0) return 1;
+  int fd = -1;
+  if (zor::OpenRegularFile(attr->value, &fd) != zor::noErr) return 1;
   FdInBuf buf(fd);
   std::istream in(&buf);
   if (nameFits) {

@@ -65,12 +65,8 @@ std::istream& operator>>(std::istream& in, CQuickXPPD& reader);
 // neither.
 void getoneline(std::string& text, std::string& field, char delim);
 
-// Opens a cache file for reading: a descriptor, or -1 when the path does
-// not name a regular file or cannot be read. The open never blocks, so a
-// FIFO or a device named there cannot stall a dialog, and the type is
-// checked on the open descriptor, so the file cannot be swapped in between.
-int OpenCDFFile(const char* path);
-// Whether OpenCDFFile would open it.
+// Whether path names a regular file that can be opened for reading (opened
+// without blocking: a FIFO or a device named there cannot stall a dialog).
 bool CDFFileReadable(const char* path);
 
 // Loads the dialog's section of the file the PPD attribute names (a path

@@ -191,24 +191,9 @@ void AddLine(const OptionIndex& options, const ppd_const_t& line, ConstraintMult
 
 }  // namespace
 
-void xConst2Hash_O1C1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (line && hash) O1C1O2C2(OptionIndex(ppd), *line, hash);
-}
-
 void xConst2Hash_O1C1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
   const ppd_const_t* line = ConstraintLine(ppd, index);
   if (line && hash) O1C1O2(OptionIndex(ppd), *line, hash);
-}
-
-void xConst2Hash_O1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (line && hash) O1O2C2(OptionIndex(ppd), *line, hash);
-}
-
-void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index) {
-  const ppd_const_t* line = ConstraintLine(ppd, index);
-  if (line && hash) O1O2(OptionIndex(ppd), *line, hash);
 }
 
 void BuildConstraintHashFromPPD(ppd_file_t* ppd, ConstraintMultimap* hash,

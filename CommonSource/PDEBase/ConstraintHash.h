@@ -58,12 +58,11 @@ bool IsOffChoiceKeyword(const char* keyword);
 // A choice the builders enumerate: index 1 or more, keyword not an off one.
 bool IsUsableConstraintChoice(const ppd_option_t* option, int choiceIndex);
 
-// The four builders: each adds the entries of constraint line `index` of the
-// PPD's constraint list, chosen by which of the line's two choices are empty.
-void xConst2Hash_O1C1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index);
+// Adds the entries of constraint line `index` of the PPD's constraint list
+// as the builder for a line that names its first choice only does: every
+// usable choice of the second option is constrained by the named first
+// choice.
 void xConst2Hash_O1C1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index);
-void xConst2Hash_O1O2C2(ppd_file_t* ppd, ConstraintMultimap* hash, int index);
-void xConst2Hash_O1O2(ppd_file_t* ppd, ConstraintMultimap* hash, int index);
 
 // The panel's loop over the constraint lines: a line is hashed when its first
 // or its second option equals (exactly, as the line spells it) one of the

@@ -1,6 +1,5 @@
 #include "CommonSource/PDEBase/ImageConvert.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <strings.h>
 
 #include "CommonSource/PDEBase/ImageConvertCodecs.h"
+#include "platform/core/RegularFile.h"
 
 namespace pdebase {
 
@@ -50,30 +50,12 @@ namespace {
 
 using namespace picture_codec;
 
-bool ReadFile(const char* path, std::vector<uint8_t>* out) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (512 << 20)) {
-    ::close(fd);
-    return false;
-  }
-  out->resize(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  while (done < out->size()) {
-    ssize_t n = ::read(fd, out->data() + done, out->size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  out->resize(done);
-  return !out->empty();
-}
+// A picture larger than this is refused before it is read.
+constexpr size_t kMaxPictureFileSize = size_t{512} << 20;
 
 bool DecodePicture(const char* path, Picture* pic) {
   std::vector<uint8_t> data;
-  if (!ReadFile(path, &data) || data.size() < 4) return false;
+  if (zor::ReadRegularFile(path, &data, kMaxPictureFileSize) != zor::noErr || data.size() < 4) return false;
   const uint8_t* m = data.data();
   if (data.size() >= 8 && std::memcmp(m, "\x89PNG\r\n\x1a\n", 8) == 0) return DecodePNG(data, pic);
   if (m[0] == 0xFF && m[1] == 0xD8) return DecodeJPEG(data, pic);

@@ -99,7 +99,6 @@ class ImageOptionsZRPDE : public zor::pde::Panel, public BasePrintPanel, public 
   std::optional<std::string> panelNameCache;
 
   int pdeType = 0;
-  bool bFirstInitialzePDE = true;
   bool gbIsPrint = false;
   bool isShouldPrintCalled = false;
   bool gPDESyncSetUI = false;

@@ -98,29 +98,21 @@ std::string PrintFeaturesZRPDE::localized(const std::string& key) const {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-bool PrintFeaturesZRPDE::loadNib() {
-  if (topLevelObjs) return view_ != nullptr;
+void PrintFeaturesZRPDE::LoadPanelNib() {
+  if (topLevelObjs) return;
   zor::Bundle* b = bundle();
-  if (!b) return false;
+  if (!b) return;
   static const zor::nib::ClassRegistry registry;
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) !=
-      zor::noErr) {
+  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) != zor::noErr)
     zor::logging::SystemLogLine("PrintFeaturesPDE : cannot load the nib: " + error);
-    return false;
-  }
-  return view_ != nullptr;
 }
 
-View* PrintFeaturesZRPDE::panelView() {
-  if (!view_) {
-    loadNib();
-    if (Edition().form.logsNibLoad)
-      zor::logging::SystemLog("PrintFeaturesPDE : panelView - %d",
-                              topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
-  }
-  return view_;
+const char* PrintFeaturesZRPDE::PanelLogName() const {
+  return Edition().form.logsNibLoad ? "PrintFeaturesPDE" : nullptr;
 }
+
+View* PrintFeaturesZRPDE::panelView() { return LoadPanelView("panelView"); }
 
 std::string PrintFeaturesZRPDE::panelName() {
   if (name_) return *name_;
@@ -164,7 +156,9 @@ std::vector<std::string> PrintFeaturesZRPDE::supportedPPDOptionKeys() {
   return supportedKeys().value_or(std::vector<std::string>{});
 }
 
-bool PrintFeaturesZRPDE::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
+bool PrintFeaturesZRPDE::restoreValuesAndReturnError(zor::pde::Error*) {
+  return SimulationOpenPDE("restoreValuesAndReturnError");
+}
 
 bool PrintFeaturesZRPDE::willShow() {
   Open();
@@ -182,41 +176,38 @@ int PrintFeaturesZRPDE::Open() {
   return 0;
 }
 
-bool PrintFeaturesZRPDE::SimulationOpenPDE() {
-  if (!ppd()) return true;
-  if (!view_) {
-    loadNib();
-    if (Edition().form.logsNibLoad)
-      zor::logging::SystemLog("PrintFeaturesPDE : restoreValuesAndReturnError - %d",
-                              topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
-  }
-  bool ok = true;
-  const bool first = bFirstInitialzePDE_;
-  if (first) {
-    CreatePanel(nullptr);
-    zor::Bundle* b = bundle();
-    if (!b || zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey)) != zor::noErr)
-      ok = false;
-    if (!hash_) hash_ = std::make_unique<ConstraintMultimap>();
-    SetxppdPtr(hash_.get());
-    buildResult_ = InitializeUserPane(b, ppd());
-  }
-  SetCurrentPrintSettings(settings(), ppd(), host_, host_->printSession());
-  if (first) SetUIDataToIniData();
-  // Presets: every control from the print settings or the PPD, else its
-  // default; then every control shows its value and replays its steps.
+zor::OSStatus PrintFeaturesZRPDE::RegisterMyHelpBook() {
+  zor::Bundle* b = bundle();
+  if (!b) return zor::kFileNotFound;
+  return zor::help::RegisterHelpBook(b->path(), localized(kHelpBookKey));
+}
+
+ConstraintMultimap* PrintFeaturesZRPDE::PanelConstraintHash() {
+  if (!hash_) hash_ = std::make_unique<ConstraintMultimap>();
+  return hash_.get();
+}
+
+// Presets: every control from the print settings or the PPD, else its
+// default; then the windows the panel initialised, each loading and showing
+// its own values.
+bool PrintFeaturesZRPDE::GetValueFromPreset() {
   for (BaseControl* c : controls())
     if (!c->GetValueToPreset()) c->SetControlValueToDefault();
   for (FinishingWindow* w : windows()) w->restore();
+  return true;
+}
+
+// Every control shows its value, then replays its steps; the windows
+// showed theirs when they loaded them.
+int PrintFeaturesZRPDE::SetCurrentValueToUI() {
   for (BaseControl* c : controls()) c->SetControlValueToUI();
   for (BaseControl* c : controls()) c->SimulationUIEventHandler();
-  if (!first) updateConflicts();
-  bFirstInitialzePDE_ = false;
-  return ok;
+  return 0;
 }
 
 bool PrintFeaturesZRPDE::shouldPrint() {
-  if (bFirstInitialzePDE_) SimulationOpenPDE();
+  // The help book's answer matters to a restore only.
+  if (bFirstInitialzePDE) (void)SimulationOpenPDE("restoreValuesAndReturnError");
   if (view_) {
     SetValueFromUIToControl();
   }

@@ -93,7 +93,7 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   // the build before the windows): such windows restore, write and sum up
   // nothing.
   std::vector<FinishingWindow*> windows() const;
-  bool isBuilt() const { return !bFirstInitialzePDE_; }
+  bool isBuilt() const { return !bFirstInitialzePDE; }
   int buildResult() const { return buildResult_; }
   const std::string& productMode() const { return PrintFeaturesMode_; }
 
@@ -117,10 +117,16 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   void selectPage(int page);
 
  private:
-  bool loadNib();
-  bool SimulationOpenPDE();
+  zor::ui::View* PanelView() const override { return view_; }
+  void LoadPanelNib() override;
+  const char* PanelLogName() const override;
+  zor::Bundle* PanelBundle() const override { return bundle(); }
+  ConstraintMultimap* PanelConstraintHash() override;
+  zor::OSStatus RegisterMyHelpBook() override;
   void CreatePanel(zor::ui::Window* window) override;
   int InitializeUserPane(zor::Bundle* bundle, ppd_file_t* ppd) override;
+  bool GetValueFromPreset() override;
+  int SetCurrentValueToUI() override;
   int AddUserPaneControl();
   int AddPPDOptionToUserPane(const std::string& title, const std::vector<ppd_option_t*>& options,
                              const std::vector<std::string>* support,
@@ -198,7 +204,6 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
   bool isLayoutPanelExist_ = false;
   std::string PrintFeaturesMode_;
   std::string currentProductMode_;
-  bool bFirstInitialzePDE_ = true;
   bool windowsInitialised_ = false;
   bool isShouldPrintCalled_ = false;
   int buildResult_ = 0;

@@ -115,7 +115,9 @@ int PrintFeaturesZRPDE::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   pdeBundleRef = b;
   bool found = false;
   PrintFeaturesMode_ = EditionAttrValue(p, "ZRXFeaturesSettings", &found);
-  if (!found || !b || !b->infoValue(PrintFeaturesMode_)) return 1;
+  // Each answer is kept as the build's result: a build that stopped leaves
+  // the panel's later steps (Open, the conflicts) idle.
+  if (!found || !b || !b->infoValue(PrintFeaturesMode_)) return buildResult_ = 1;
   struct {
     const char* option;
     Button* button;
@@ -133,14 +135,14 @@ int PrintFeaturesZRPDE::InitializeUserPane(zor::Bundle* b, ppd_file_t* p) {
   if (bookletButton_ && !(isLayoutPanelExist_ && HasOption(p, "ZRSignature")))
     bookletButton_->setHidden(true);
   const int r = AddUserPaneControl();
-  if (r != 0) return r;
+  if (r != 0) return buildResult_ = r;
   InitializeUserPaneControl(b, p);
   giveRuntimeTags();
   SetControlEventHandler();
   for (FinishingWindow* w : allWindows()) w->InitializeUserPaneControl(b, p);
   windowsInitialised_ = true;
   updateConflicts();
-  return ConstrainPanelControlFromPPD(p);
+  return buildResult_ = ConstrainPanelControlFromPPD(p);
 }
 
 int PrintFeaturesZRPDE::GetGroupRealPPDKeyCount(const std::vector<ppd_option_t*>& options,

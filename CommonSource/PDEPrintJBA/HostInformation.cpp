@@ -82,17 +82,6 @@ std::string FilterMachineName(const std::string &name, unsigned char low, unsign
   return out;
 }
 
-bool SetCFStringToTicketWithByteFilter(zor::PrintSettings *settings, const std::string &text, const char *key,
-                                       bool lock, unsigned char low, unsigned char high, size_t maxBytes) {
-  const std::string value = FilterMachineName(text, low, high, maxBytes);
-  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock) == zor::noErr;
-}
-
-bool SetCStringToTicket(zor::PrintSettings *settings, const std::string &text, const char *key, bool lock) {
-  const std::string value = IsUTF8(text) ? text : std::string();
-  return SetValueToSettingsWithTicketKeyAndLock(value.c_str(), settings, key, lock) == zor::noErr;
-}
-
 void FormatPrintDateAndTime(double t, std::string *date, std::string *time) {
   date->clear();
   time->clear();

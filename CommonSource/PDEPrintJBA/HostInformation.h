@@ -37,11 +37,6 @@ void GetClientIPAddress(std::string *hostName, std::string *addressText);
 // [low, high] as "_" and U+2019 as "___". A text that is not UTF-8 is empty.
 std::string FilterMachineName(const std::string &name, unsigned char low, unsigned char high, size_t maxBytes);
 
-bool SetCFStringToTicketWithByteFilter(zor::PrintSettings *settings, const std::string &text, const char *key,
-                                       bool lock, unsigned char low, unsigned char high, size_t maxBytes);
-// Stores text (empty when not UTF-8) under key.
-bool SetCStringToTicket(zor::PrintSettings *settings, const std::string &text, const char *key, bool lock);
-
 // The print date "MM/DD/YYYY" and time "hh:mm:ss" (24-hour clock) of moment
 // t (seconds since 1970) in the local time zone. Seconds are truncated, so
 // the time never reads 60 seconds. Both empty when t has no local date.

@@ -8,7 +8,6 @@
 #include "HostInformation.h"
 #include "JBAControls.h"
 #include "JBATables.h"
-#include "platform/log/Log.h"
 
 namespace account {
 
@@ -37,6 +36,7 @@ T *Keep(BasePrintPanel *panel, T *control) {
 
 JBAZRPDE::JBAZRPDE(zor::pde::HostCallback *host) : host_(host) {
   initWithCallback(host);
+  remembersValues = true;
   declareOutlet<zor::ui::View>("jbaView", &jbaView);
   declareOutlet<zor::ui::View>("jbaMngTypeTitle", &jbaMngTypeTitle);
   declareOutlet<zor::ui::View>("jobAcctTypeList", &jobAcctTypeList);
@@ -74,19 +74,9 @@ ppd_file_t *JBAZRPDE::getPPDFile() {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-bool JBAZRPDE::LoadView(const char *logName) {
-  if (!jbaView) {
-    loadNibNamed(NibName(), this);
-    const size_t count = topLevelObjs ? topLevelObjs->count() : 0;
-    zor::logging::SystemLog("JBAPDE : %s - %d", logName, static_cast<int>(count));
-  }
-  return jbaView != nullptr;
-}
+void JBAZRPDE::LoadPanelNib() { (void)loadNibNamed(NibName(), this); }
 
-zor::ui::View *JBAZRPDE::panelView() {
-  LoadView("panelView");
-  return jbaView;
-}
+zor::ui::View *JBAZRPDE::panelView() { return LoadPanelView("panelView"); }
 
 std::string JBAZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
@@ -210,40 +200,15 @@ int JBAZRPDE::InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) {
 // ---------------------------------------------------------------------------
 // Restore, print, save
 
-bool JBAZRPDE::OpenAndShow() {
-  ppd_file_t *ppd = getPPDFile();
-  bool registered = true;
-  if (bFirstInitialzePDE) {
-    CreatePanel(jbaView ? jbaView->window() : nullptr);
-    registered = RegisterMyHelpBook() == zor::noErr;
-    InitializeUserPane(pluginBundle.get(), ppd);
-  }
-  SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
-  SetUIDataToIniData();
-  if (!bFirstInitialzePDE) ResetControlStatus();
-  if (SystemVersionCode() <= kSysvUpTo106)
-    GetValueFromPreference();
-  else
-    GetValueFromPreferenceWithPrinterSettings();
-  SetCurrentValueToUI();
-  return registered;
-}
-
 bool JBAZRPDE::restoreValuesAndReturnError(zor::pde::Error *error) {
-  if (!host_ || !getPPDFile()) return true;
-  LoadView("restoreValuesAndReturnError");
-  const bool registered = OpenAndShow();
-  bFirstInitialzePDE = false;
-  if (!registered && error) {
-    error->code = zor::kFileNotFound;
-    error->message = "the help book could not be registered";
-  }
-  return registered;
+  return SimulationOpenPDE("restoreValuesAndReturnError", error);
 }
 
 void JBAZRPDE::SimulationOpenPDE() {
-  LoadView("SimulationOpenPDE");
-  if (bFirstInitialzePDE && host_ && getPPDFile()) OpenAndShow();
+  LoadPanelView("SimulationOpenPDE");
+  // The help book's answer matters to a restore only; without a PPD the
+  // panel counts as opened all the same.
+  if (ppd_file_t *ppd = getPPDFile()) (void)OpenPanel(ppd);
   bFirstInitialzePDE = false;
 }
 
@@ -263,8 +228,7 @@ bool JBAZRPDE::OnClickPrintCommand() {
 
 bool JBAZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (jbaView) SetValueFromUIToControl();
-  const int stored = SystemVersionCode() <= kSysvUpTo106 ? SetValueToPreference()
-                                                         : SetValueToPreferenceWithPrinterSettings();
+  const int stored = SetRememberedValues();
   // The earlier generation prints and writes its keys even when a
   // remembered value could not be stored.
   if (stored != 0 && !Edition().earlierGeneration) return false;

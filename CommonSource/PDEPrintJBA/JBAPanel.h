@@ -80,10 +80,13 @@ class JBAZRPDE : public zor::pde::Panel, public BasePrintPanel {
   int InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) override;
 
  private:
-  bool LoadView(const char *logName);
-  // Restore steps 3 to 7; false when the help book was not registered.
-  bool OpenAndShow();
+  zor::ui::View *PanelView() const override { return jbaView; }
+  void LoadPanelNib() override;
+  const char *PanelLogName() const override { return "JBAPDE"; }
+  // Opening at print time when the host never restored the panel: the nib
+  // is loaded even without a PPD.
   void SimulationOpenPDE();
+  using BasePrintPanel::SimulationOpenPDE;
   bool OnClickPrintCommand();
   bool DestinationIsPrinter() const;
   // Steps shared by print and save: commit, store, write. False when the
@@ -95,7 +98,6 @@ class JBAZRPDE : public zor::pde::Panel, public BasePrintPanel {
   bool bIsCostomizeUserPromptExist = false;
   int iCostomizeUserPromptValue = -1;
   int JobStatus = 0;
-  bool bFirstInitialzePDE = true;
   int pdeType = 0;
   bool ruvPDFDriver = false;
   bool hasName_ = false;

@@ -13,7 +13,6 @@
 #include "PrintTypeControls.h"
 #include "PrintTypeTables.h"
 #include "PrintTypeWindows.h"
-#include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/text/Text.h"
 
@@ -86,10 +85,17 @@ bool DecodeTicketText(const std::string &text, std::string *out) {
 // ticket keys.
 bool RestoresFromTicket() { return Edition().earlierGeneration && SystemVersionCode() > kSysvUpTo106; }
 
+// A store of the shared blocks and then of the controls and windows: the
+// library's answer, or 1 when only a block was not written.
+int StoreAnswer(bool blocksStored, int libraryAnswer) {
+  return libraryAnswer != 0 ? libraryAnswer : (blocksStored ? 0 : 1);
+}
+
 }  // namespace
 
 PrintTypeZRPDE::PrintTypeZRPDE(zor::pde::HostCallback *host) : host_(host) {
   initWithCallback(host);
+  remembersValues = true;
   declareOutlet<zor::ui::View>("PrintTypeView", &PrintTypeView);
   declareOutlet<zor::ui::View>("PrintTypeListTitle", &PrintTypeListTitle);
   declareOutlet<zor::ui::View>("PrintTypeList", &PrintTypeList);
@@ -147,19 +153,9 @@ PTSetupWindow *PrintTypeZRPDE::WindowFor(PTWindowKind kind) const {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-bool PrintTypeZRPDE::LoadView(const char *logName) {
-  if (!PrintTypeView) {
-    loadNibNamed(getPDENibFileNamePrintType(), this);
-    const size_t count = topLevelObjs ? topLevelObjs->count() : 0;
-    zor::logging::SystemLog("PrintTypePDE : %s - %d", logName, static_cast<int>(count));
-  }
-  return PrintTypeView != nullptr;
-}
+void PrintTypeZRPDE::LoadPanelNib() { (void)loadNibNamed(getPDENibFileNamePrintType(), this); }
 
-zor::ui::View *PrintTypeZRPDE::panelView() {
-  LoadView("panelView");
-  return PrintTypeView;
-}
+zor::ui::View *PrintTypeZRPDE::panelView() { return LoadPanelView("panelView"); }
 
 std::string PrintTypeZRPDE::panelName() {
   ppd_file_t *ppd = getPPDFile();
@@ -371,6 +367,11 @@ void PrintTypeZRPDE::LoadBlocksFromTicket() {
 }
 
 int PrintTypeZRPDE::GetValueFromPreference() {
+  LoadBlocks();
+  return BasePrintPanel::GetValueFromPreference();
+}
+
+int PrintTypeZRPDE::GetValueFromPreferenceWithPrinterSettings() {
   if (RestoresFromTicket()) {
     if (!m_pSettings) return 1;
     LoadBlocksFromTicket();
@@ -378,16 +379,18 @@ int PrintTypeZRPDE::GetValueFromPreference() {
     return 0;
   }
   LoadBlocks();
-  return SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::GetValueFromPreference()
-                                             : BasePrintPanel::GetValueFromPreferenceWithPrinterSettings();
+  return BasePrintPanel::GetValueFromPreferenceWithPrinterSettings();
 }
 
 int PrintTypeZRPDE::SetValueToPreference() {
+  const bool blocks = StoreBlocks();
+  return StoreAnswer(blocks, BasePrintPanel::SetValueToPreference());
+}
+
+int PrintTypeZRPDE::SetValueToPreferenceWithPrinterSettings() {
   if (RestoresFromTicket()) return 0;  // the print settings carry the values
   const bool blocks = StoreBlocks();
-  const int result = SystemVersionCode() <= kSysvUpTo106 ? BasePrintPanel::SetValueToPreference()
-                                                         : BasePrintPanel::SetValueToPreferenceWithPrinterSettings();
-  return result != 0 ? result : (blocks ? 0 : 1);
+  return StoreAnswer(blocks, BasePrintPanel::SetValueToPreferenceWithPrinterSettings());
 }
 
 int PrintTypeZRPDE::SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt) {
@@ -401,38 +404,8 @@ int PrintTypeZRPDE::SetValueToTicket(zor::PrintSettings *settings, bool lock, co
 // ---------------------------------------------------------------------------
 // Restore, print, save
 
-bool PrintTypeZRPDE::OpenAndShow() {
-  ppd_file_t *ppd = getPPDFile();
-  bool registered = true;
-  if (bFirstInitialzePDE) {
-    CreatePanel(PrintTypeView ? PrintTypeView->window() : nullptr);
-    registered = RegisterMyHelpBook() == zor::noErr;
-    InitializeUserPane(pluginBundle.get(), ppd);
-  }
-  SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
-  SetUIDataToIniData();
-  if (!bFirstInitialzePDE) ResetControlStatus();
-  GetValueFromPreference();
-  SetCurrentValueToUI();
-  bFirstInitialzePDE = false;
-  return registered;
-}
-
 bool PrintTypeZRPDE::restoreValuesAndReturnError(zor::pde::Error *error) {
-  if (!host_ || !getPPDFile()) return true;
-  LoadView("SimulationOpenPDE");
-  const bool registered = OpenAndShow();
-  if (!registered && error) {
-    error->code = zor::kFileNotFound;
-    error->message = "the help book could not be registered";
-  }
-  return registered;
-}
-
-void PrintTypeZRPDE::SimulationOpenPDE() {
-  if (!host_ || !getPPDFile()) return;
-  LoadView("SimulationOpenPDE");
-  OpenAndShow();
+  return SimulationOpenPDE("SimulationOpenPDE", error);
 }
 
 bool PrintTypeZRPDE::ValidateUserPane() {
@@ -458,13 +431,14 @@ bool PrintTypeZRPDE::StoreAndWrite(zor::PrintSettings *settings) {
   if (PrintTypeView) SetValueFromUIToControl();
   // The earlier generation prints and writes its keys even when a
   // remembered value could not be stored.
-  if (SetValueToPreference() != 0 && !Edition().earlierGeneration) return false;
+  if (SetRememberedValues() != 0 && !Edition().earlierGeneration) return false;
   if (settings) SetValueToTicket(settings, false, &kbwControlIDArray);
   return true;
 }
 
 bool PrintTypeZRPDE::shouldPrint() {
-  if (bFirstInitialzePDE) SimulationOpenPDE();
+  // The help book's answer matters to a restore only.
+  if (bFirstInitialzePDE) (void)SimulationOpenPDE("SimulationOpenPDE");
   if (bFirstInitialzePDE) return true;  // no PPD: nothing to write
   if (!OnClickPrintCommand()) return false;
   return StoreAndWrite(host_->printSettings());

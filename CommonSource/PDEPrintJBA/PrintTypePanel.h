@@ -89,8 +89,12 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   bool OnClickPrintCommand();
 
   // Remembered values: the shared blocks, then every control and window.
+  // From 10.7 on the earlier generation remembers nothing: it restores from
+  // the print settings' ticket keys.
   int GetValueFromPreference() override;
+  int GetValueFromPreferenceWithPrinterSettings() override;
   int SetValueToPreference() override;
+  int SetValueToPreferenceWithPrinterSettings() override;
   // The product type, the shared blocks, then every control and window.
   int SetValueToTicket(zor::PrintSettings *settings, bool lock, const EncryptArray *encrypt) override;
   using BasePrintPanel::SetValueToTicket;
@@ -100,10 +104,9 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   int InitializeUserPane(zor::Bundle *bundle, ppd_file_t *ppd) override;
 
  private:
-  bool LoadView(const char *logName);
-  // Opening steps 3 to 6; false when the help book was not registered.
-  bool OpenAndShow();
-  void SimulationOpenPDE();
+  zor::ui::View *PanelView() const override { return PrintTypeView; }
+  void LoadPanelNib() override;
+  const char *PanelLogName() const override { return "PrintTypePDE"; }
   // Commit, store, write; false when the store failed.
   bool StoreAndWrite(zor::PrintSettings *settings);
   void LoadBlocks();
@@ -115,7 +118,6 @@ class PrintTypeZRPDE : public zor::pde::Panel, public BasePrintPanel {
   void CreateControlsOnPanel(bool cdf);
 
   zor::pde::HostCallback *host_;
-  bool bFirstInitialzePDE = true;
   bool bPPDkeyPassCodeExist = false;
   int JobStatus = kPrintTypeJobStatusCancelled;
   int pdeType = 0;

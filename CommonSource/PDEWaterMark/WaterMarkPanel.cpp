@@ -93,31 +93,21 @@ bool WaterMarkPanel::getPDEModeAndType(ppd_file_t* ppd) {
   return true;
 }
 
-bool WaterMarkPanel::loadNib() {
-  if (topLevelObjs) return waterMarkView != nullptr;
+void WaterMarkPanel::LoadPanelNib() {
+  if (topLevelObjs) return;
   zor::Bundle* b = bundle();
-  if (!b || currentPDENibFileName.empty()) return false;
+  if (!b || currentPDENibFileName.empty()) return;
   static const zor::nib::ClassRegistry registry = [] {
     zor::nib::ClassRegistry r;
     r.registerClass<WatermarkView>("WatermarkView");
     return r;
   }();
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
+  if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr)
     zor::logging::SystemLogLine("WaterMarkPDE : cannot load the nib: " + error);
-    return false;
-  }
-  return waterMarkView != nullptr;
 }
 
-View* WaterMarkPanel::panelView() {
-  if (!waterMarkView) {
-    loadNib();
-    zor::logging::SystemLog("WaterMarkPDE : panelView - %d",
-                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
-  }
-  return waterMarkView;
-}
+View* WaterMarkPanel::panelView() { return LoadPanelView("panelView"); }
 
 std::string WaterMarkPanel::panelName() {
   if (name_) return *name_;
@@ -224,32 +214,14 @@ void WaterMarkPanel::CreatePanelForWatermarkCtrl() {
 // ---------------------------------------------------------------------------
 // Restore, show, hide, save
 
-bool WaterMarkPanel::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE(); }
+bool WaterMarkPanel::restoreValuesAndReturnError(zor::pde::Error*) { return SimulationOpenPDE("SimulationOpenPDE"); }
 
-bool WaterMarkPanel::SimulationOpenPDE() {
-  ppd_file_t* ppd = host_ ? host_->ppdFile() : nullptr;
-  if (!ppd) return true;
-  if (!waterMarkView) {
-    loadNib();
-    zor::logging::SystemLog("WaterMarkPDE : SimulationOpenPDE - %d",
-                            topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
-  }
-  bool ok = true;
-  const bool first = bFirstInitialzePDE;
-  if (first) {
-    CreatePanel(waterMarkView ? waterMarkView->window() : nullptr);
-    if (RegisterMyHelpBook() != zor::noErr) ok = false;
-    SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
-    GetWMArrayValue();
-    InitializeUserPane(pluginBundle.get(), ppd);
-  }
-  SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
-  if (first) SetUIDataToIniData();
-  GetValueFromPreset();
-  SetCurrentValueToUI();
-  if (!first) UpdateConflictsPanelControlFromPPD(ppd);
-  bFirstInitialzePDE = false;
-  return ok;
+int WaterMarkPanel::InitializeUserPane(zor::Bundle* bundle, ppd_file_t* ppd) {
+  // The watermark list fills its menu from the store: the store of the
+  // settings' printer is loaded first.
+  if (host_) SetCurrentPrintSettings(host_->printSettings(), ppd, host_, host_->printSession());
+  GetWMArrayValue();
+  return BasePrintPanel::InitializeUserPane(bundle, ppd);
 }
 
 bool WaterMarkPanel::willShow() {
@@ -276,7 +248,8 @@ bool WaterMarkPanel::saveValuesAndReturnError(zor::pde::Error*) {
 }
 
 bool WaterMarkPanel::shouldPrint() {
-  if (bFirstInitialzePDE) SimulationOpenPDE();
+  // The help book's answer matters to a restore only.
+  if (bFirstInitialzePDE) (void)SimulationOpenPDE("SimulationOpenPDE");
   return saveValuesAndReturnError(nullptr);
 }
 

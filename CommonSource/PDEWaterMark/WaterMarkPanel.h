@@ -83,12 +83,8 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
   int32_t GetProductsType() const { return iProductsType; }
   WatermarkEditPanel* getWatermarkEditWnd() const { return waterMarkEditPanel; }
   WMOptionListCtrl* getOptionListCtrlPtr() const { return watermarkListPtr; }
-  zor::ui::View* getWaterMarkView() const { return waterMarkView; }
   unsigned getOrientation();
   void PMGetPhysicalPaperSize(WMPaperRect* rect);
-  const WMPaperRect& currentPaperSize() const { return curPaperSize; }
-  const std::string& productMode() const { return currentProductMode; }
-  const std::string& productType() const { return currentProductType; }
   zor::Bundle* bundle() const;
   // The bundle's default strings table; "no translation" when missing.
   std::string localized(const std::string& key) const;
@@ -110,23 +106,8 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
   const WMArray& WMList(int list) const { return wmArrays[list]; }
   size_t WMCount() const { return wmArrays[kWMName].size(); }
   const WMArray& getWaterMarkNameArrayRef() const { return wmArrays[kWMName]; }
-  const WMArray& getWaterMarkTextArrayRef() const { return wmArrays[kWMText]; }
   const WMArray& getWaterMarkImagePathArrayRef() const { return wmArrays[kWMPath]; }
   const WMArray& getWaterMarkTypeArrayRef() const { return wmArrays[kWMType]; }
-  const WMArray& getWaterMarkRedArrayRef() const { return wmArrays[kWMRed]; }
-  const WMArray& getWaterMarkGreenArrayRef() const { return wmArrays[kWMGreen]; }
-  const WMArray& getWaterMarkBlueArrayRef() const { return wmArrays[kWMBlue]; }
-  const WMArray& getWaterMarkAlphaArrayRef() const { return wmArrays[kWMAlpha]; }
-  const WMArray& getWaterMarkFontNameArrayRef() const { return wmArrays[kWMFontName]; }
-  const WMArray& getWaterMarkSizeArrayRef() const { return wmArrays[kWMSize]; }
-  const WMArray& getWaterMarkAngelArrayRef() const { return wmArrays[kWMAngle]; }
-  const WMArray& getWaterMarkDensityArrayRef() const { return wmArrays[kWMDensity]; }
-  const WMArray& getWaterMarkScaleArrayRef() const { return wmArrays[kWMScale]; }
-  const WMArray& getWaterMarksizeRadioArrayRef() const { return wmArrays[kWMSizeRadio]; }
-  const WMArray& getWaterMarkhOffsetArrayRef() const { return wmArrays[kWMHOffset]; }
-  const WMArray& getWaterMarkvOffsetArrayRef() const { return wmArrays[kWMVOffset]; }
-  const WMArray& getWaterMarkhMMOffsetArrayRef() const { return wmArrays[kWMHMMOffset]; }
-  const WMArray& getWaterMarkvMMOffsetArrayRef() const { return wmArrays[kWMVMMOffset]; }
 
   // ---- Print settings ----
   int SetValueToTicket(zor::PrintSettings* settings, bool lock) override;
@@ -134,9 +115,11 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
   bool SetValueToTicketForWatermarkCtrl(zor::PrintSettings* settings, bool lock);
 
  private:
-  bool loadNib();
-  bool SimulationOpenPDE();
+  zor::ui::View* PanelView() const override { return waterMarkView; }
+  void LoadPanelNib() override;
+  const char* PanelLogName() const override { return "WaterMarkPDE"; }
   void CreatePanel(zor::ui::Window* window) override;
+  int InitializeUserPane(zor::Bundle* bundle, ppd_file_t* ppd) override;
   void CreatePanelForCommentCtrl();
   void CreatePanelForWatermarkCtrl();
   template <class T>
@@ -156,7 +139,6 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
 
   zor::pde::HostCallback* host_;
   std::optional<std::string> name_;
-  bool bFirstInitialzePDE = true;
   WMPaperRect curPaperSize;
   unsigned orientation = 1;
   std::string currentProductMode;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/core/RegularFile.h"
+
 namespace zor {
 
 namespace {
@@ -371,32 +373,18 @@ OSStatus parsePlist(const std::string& bytes, PlistValue* out) {
 OSStatus readPlistFile(const std::string& path, PlistValue* out) {
   if (!out) return kParamErr;
   // A FIFO or a device in the file's place must not stall the reader, nor a
-  // link to an endless device grow memory without bound: opened without
-  // blocking, checked on the open descriptor, read up to a bound.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? kFileNotFound : kIOErr;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return kIOErr;
-  }
+  // link to an endless device grow memory without bound.
   std::string bytes;
-  OSStatus status = noErr;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) status = kIOErr;
-    if (n <= 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > kMaxPlistFileSize) {
-      status = kBadFormatErr;
-      break;
-    }
-    bytes.append(buf, static_cast<size_t>(n));
+  switch (ReadRegularFile(path.c_str(), &bytes, kMaxPlistFileSize)) {
+    case noErr:
+      return parsePlist(bytes, out);
+    case kFileNotFound:
+      return kFileNotFound;
+    case kFileTooBigErr:
+      return kBadFormatErr;
+    default:
+      return kIOErr;
   }
-  close(fd);
-  if (status != noErr) return status;
-  return parsePlist(bytes, out);
 }
 
 OSStatus plistToXML(const PlistValue& value, std::string* out) {

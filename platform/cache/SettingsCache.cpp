@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bundle/PlistValue.h"
+#include "platform/core/RegularFile.h"
 #include "platform/identity/Identity.h"
 #include "platform/text/Text.h"
 
@@ -138,25 +139,12 @@ OSStatus SecureSharedFolder(int fd) {
 // Reads file name of the folder into a dictionary. A missing file is
 // kFileNotFound; an empty one an empty dictionary.
 OSStatus ReadDictionary(int dirfd, const std::string& name, PlistValue* out) {
-  int fd = openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? kFileNotFound : kIOErr;
-  struct stat st;
+  RegularFileOptions options;
+  options.noFollow = true;
+  options.dirfd = dirfd;
   std::string bytes;
-  OSStatus status = noErr;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    status = kIOErr;
-  } else {
-    char buf[8192];
-    for (;;) {
-      ssize_t n = read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) status = kIOErr;
-      if (n <= 0) break;
-      bytes.append(buf, static_cast<size_t>(n));
-    }
-  }
-  close(fd);
-  if (status != noErr) return status;
+  if (OSStatus status = ReadRegularFile(name.c_str(), &bytes, kNoFileSizeLimit, options); status != noErr)
+    return status == kFileNotFound ? kFileNotFound : kIOErr;
   if (bytes.empty()) {
     *out = PlistValue::dict();
     return noErr;

@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,14 +223,30 @@ TEST_F(ProgramTest, FifosAreRefusedWithoutBlocking) {
 }
 
 // Waits (at most 5 s) until the child has read everything in its input pipe
-// and sleeps waiting for more.
+// and waits for more: asleep in a read of its standard input, or in a poll
+// of one descriptor without time limit (how the staging waits). Asleep alone
+// is not enough: the filter may sleep elsewhere (a host lookup, whose waits
+// have a time limit) with its input read but not yet handled.
 bool WaitUntilBlockedOnInput(const Child& c) {
+  const std::string proc = "/proc/" + std::to_string(c.pid);
+  const std::string readingStdin = std::to_string(SYS_read) + " 0x0 ";
+  auto waitsForInput = [&](const std::string& call) {
+    if (call.rfind(readingStdin, 0) == 0) return true;
+#ifdef SYS_poll
+    // "nr fds nfds timeout ...": one descriptor, no time limit.
+    return call.rfind(std::to_string(SYS_poll) + " ", 0) == 0 && call.find(" 0x1 0xffffffff ") != std::string::npos;
+#else
+    // "nr fds nfds timeout-pointer ...": one descriptor, no time limit.
+    return call.rfind(std::to_string(SYS_ppoll) + " ", 0) == 0 && call.find(" 0x1 0x0 ") != std::string::npos;
+#endif
+  };
   for (int i = 0; i < 500; ++i) {
     int queued = -1;
     ioctl(c.in, FIONREAD, &queued);
-    std::string stat = fftest::ReadFile("/proc/" + std::to_string(c.pid) + "/stat");
+    std::string stat = fftest::ReadFile(proc + "/stat");
     size_t paren = stat.rfind(')');
-    if (queued == 0 && paren != std::string::npos && stat.compare(paren + 2, 1, "S") == 0) return true;
+    bool sleeping = paren != std::string::npos && stat.compare(paren + 2, 1, "S") == 0;
+    if (queued == 0 && sleeping && waitsForInput(fftest::ReadFile(proc + "/syscall"))) return true;
     usleep(10000);
   }
   return false;

@@ -210,7 +210,8 @@ std::string Reference(const std::string& job) {
   auto ev = [&](int e) { out += "<E" + std::to_string(e) + ":" + std::to_string(page) + ">"; };
   auto line = [&](char end) {
     std::string whole = buf + end;
-    if (buf == "ep" || buf == "endp" || buf == "showpage" || buf.rfind("%%Page:", 0) == 0) pageSetup = false;
+    if (buf == "ep" || buf == "endp" || buf == "showpage" || (buf.rfind("%%Page:", 0) == 0 && buf.size() <= 255))
+      pageSetup = false;
     if (buf == "ep" || buf == "endp") {
       ++page;
       ev(buf == "ep" ? 27 : 28);
@@ -254,7 +255,8 @@ std::string Reference(const std::string& job) {
   return out + buf + "\x04";
 }
 
-// Megabytes of mixed lines, markers, long lines and binary runs: the copy,
+// Megabytes of mixed lines, markers (page lines with labels of any length
+// among them), long lines and binary runs: the copy,
 // which works on large reads, must agree with the line-at-a-time model,
 // also where lines and pieces cross read boundaries.
 TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
@@ -264,9 +266,14 @@ TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
   const char* ends[] = {"\n", "\r", "\r\n"};
   std::string job;
   while (job.size() < 3u * 1024 * 1024) {
-    int kind = static_cast<int>(rng() % 10);
+    int kind = static_cast<int>(rng() % 11);
     if (kind < 4) {
       job += markers[rng() % 10];
+    } else if (kind == 10) {
+      // A page line with a long label: a marker up to 255 bytes.
+      job += "%%Page: (";
+      for (size_t i = 0, n = 20 + rng() % 260; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
+      job += ") 7";
     } else if (kind < 8) {
       size_t n = rng() % 80;
       for (size_t i = 0; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
@@ -395,6 +402,110 @@ TEST_F(StreamTest, EventsThatWaitForLaterLines) {
     ASSERT_GE(r.out.size(), head.size() + kTrailer.size()) << c.name;
     EXPECT_EQ(r.out.substr(head.size(), r.out.size() - head.size() - kTrailer.size()), c.out) << c.name;
   }
+}
+
+// Where a copy first differs from what it should be ("" where it does
+// not), for copies too long to print whole.
+std::string FirstDifference(const std::string& got, const std::string& want) {
+  if (got == want) return "";
+  size_t k = 0;
+  while (k < got.size() && k < want.size() && got[k] == want[k]) ++k;
+  auto around = [k](const std::string& s) { return s.substr(k < 40 ? 0 : k - 40, 80); };
+  return "at byte " + std::to_string(k) + ": got \"" + around(got) + "\", want \"" + around(want) + "\"";
+}
+
+// A job built line by line beside the copy it must give: `mark` is the
+// event that goes in before the line.
+struct BuiltJob {
+  std::string job, out;
+  void Add(const std::string& line, const std::string& mark = "") {
+    job += line;
+    out += mark + line;
+  }
+  // Lines of filler up to byte `at` of the job.
+  void FillTo(size_t at) {
+    while (job.size() < at) Add(std::string(std::min<size_t>(at - job.size(), 80) - 1, 'x') + "\n");
+  }
+};
+
+// DSC comments are markers up to the DSC line limit of 255 bytes, however
+// long their label or a path makes them (pstops writes "%%Page: label
+// ordinal"; dvips and groff name an embedded figure by its path): no page
+// loses its page line or its first-page event, no embedded document lends
+// its prolog or pages to the job. A longer line is no marker and passes as
+// it is. CUPS's form with first page only, so an event marks each page.
+TEST_F(StreamTest, LongCommentLines) {
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  const std::string first = "<E25:0>", other = "<E26:0>";
+  auto page = [](const std::string& label, int ordinal) {
+    return "%%Page: " + label + " " + std::to_string(ordinal) + "\n";
+  };
+  const std::string intro = "(Chapter 12: Introduction)", results = "(Chapter 12: Results, with a long title)";
+  // Page lines of exactly 255 and of 300 bytes.
+  const std::string at255 = page("(" + std::string(255 - 12, 'L') + ")", 1);
+  const std::string at300 = page("(" + std::string(300 - 12, 'L') + ")", 2);
+  ASSERT_EQ(at255.size(), 256u);
+  ASSERT_EQ(at300.size(), 301u);
+  const std::string eps = "%%BeginDocument: /home/user/figures/plot-for-chapter-3.eps\n";
+
+  // Long page lines at the copy's read boundaries (the look-ahead, then
+  // reads of 256 KiB): across one, beginning one, its "%%" split by one, its
+  // line end beginning the next read; and, once the prolog is over and the
+  // copy looks only at lines that can be markers, at every place in its
+  // 64-byte blocks after short lines.
+  const std::string label(200, 'B');
+  const size_t b0 = kLookAheadLimit, b1 = b0 + (1 << 18), b2 = b1 + (1 << 18), b3 = b2 + (1 << 18);
+  BuiltJob edges;
+  std::string edgePages;
+  int edgeCount = 0;
+  auto edgePage = [&](const std::string& l, const std::string& mark) {
+    edges.Add(page(l, ++edgeCount), mark);
+    edgePages += "PAGE:" + std::to_string(edgeCount) + " 1\n";
+  };
+  edges.FillTo(b0 - 100);
+  edgePage(label, first);
+  edges.FillTo(b1);
+  edgePage(label + "2", other);
+  for (int n = 0; n < 64; ++n) {
+    edges.Add(std::string(static_cast<size_t>(n % 7), 'y') + "\n");
+    edgePage("(" + std::string(static_cast<size_t>(n % 48), 'p') + ")", other);  // 13 to 60 bytes
+  }
+  edges.FillTo(b2 - 1);
+  edgePage(label, first);
+  edges.FillTo(b3 - page(label + "4", edgeCount + 1).size() + 1);
+  edgePage(label + "4", other);
+  edges.Add("x\n");
+
+  struct {
+    const char* name;
+    std::string job, out, err;
+  } cases[] = {
+      {"long labels, pstops's copies", page(intro, 1) + "A\n" + page(results, 2) + "B\n" + page(intro, 3) + "C\n",
+       first + page(intro, 1) + "A\n" + other + page(results, 2) + "B\n" + first + page(intro, 3) + "C\n",
+       "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n"},
+      {"the DSC line limit", at255 + "A\n" + at300 + "B\n" + page("3", 3) + "C\n",
+       first + at255 + "A\n" + at300 + "B\n" + other + page("3", 3) + "C\n", "PAGE:1 1\nPAGE:2 1\n"},
+      {"an embedded EPS named by its path",
+       "%%BeginProlog\n/a 1 def\n%%EndProlog\n" + page("1", 1) + eps +
+           "%!PS-Adobe-3.0 EPSF-3.0\n%%BeginProlog\n/b 2 def\n%%EndProlog\n%%EndSetup\n" + page("1", 1) +
+           "showpage\n%%Trailer\n%%EndDocument\n" + page("2", 2) + "showpage\n",
+       "%%BeginProlog\n<E13:0>/a 1 def\n<E14:0>%%EndProlog\n" + first + page("1", 1) + eps +
+           "%!PS-Adobe-3.0 EPSF-3.0\n%%BeginProlog\n/b 2 def\n%%EndProlog\n%%EndSetup\n" + page("1", 1) +
+           "showpage\n%%Trailer\n%%EndDocument\n" + other + page("2", 2) + "showpage\n",
+       "PAGE:1 1\nPAGE:2 1\n"},
+      {"at read boundaries and all through the blocks", edges.job, edges.out, edgePages},
+  };
+  for (const auto& c : cases) {
+    for (int width : {0, 1}) {
+      SetLineScanWidthForTesting(width);
+      testing::internal::CaptureStderr();
+      std::string out = Copy(c.job, kMarkedFirstPage);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.name << ", scan width " << width;
+      EXPECT_EQ(FirstDifference(out, c.out + "\x04"), "") << c.name << ", scan width " << width;
+    }
+  }
+  SetLineScanWidthForTesting(0);
 }
 
 TEST_F(StreamTest, DecompositionMode) {

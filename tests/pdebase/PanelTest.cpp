@@ -21,10 +21,14 @@ class ProbeControl : public pt::BaseControl {
   bool SimulationUIEventHandler() override { return Note("replay"), true; }
   bool SetValueToPreference() override { return Note("remember"), rememberAnswer; }
   bool SetValueToPreferenceWithPrinterSettings() override { return Note("rememberPS"), rememberAnswer; }
+  bool GetValueFromPreference() override { return Note("recall"), recallAnswer; }
+  bool GetValueFromPreferenceWithPrinterSettings() override { return Note("recallPS"), recallAnswer; }
+  void ResetStatus() override { Note("reset"); }
   int Update() override { return Note("update"), 0; }
 
   bool presetAnswer = true;
   bool rememberAnswer = true;
+  bool recallAnswer = true;
 
  private:
   void Note(const char *what) { log_->push_back(name_ + ":" + what); }
@@ -273,6 +277,129 @@ TEST_F(PanelTest, SubWindowOpensWithCommittedValuesAndTablesFromScratch) {
     EXPECT_EQ(1, other->GetConstrainCount()) << opening;
   }
   EXPECT_EQ(0, zor::ui::unansweredModalRuns());
+  ppdClose(ppd);
+}
+
+// The host side of a dialog: the printer's PPD, the job's print settings
+// and session.
+struct Host : zor::pde::HostCallback {
+  Host(ppd_file_t *p, zor::PrintSession *s, zor::PrintSettings *t) : ppd(p), session(s), settings(t) {}
+  ppd_file_t *ppdFile() override { return ppd; }
+  zor::PrintSession *printSession() override { return session; }
+  zor::PrintSettings *printSettings() override { return settings; }
+  zor::PageFormat *pageFormat() override { return nullptr; }
+  bool willChangePPDOptionKeyValue(const std::string &, const std::string &) override { return false; }
+  ppd_file_t *ppd;
+  zor::PrintSession *session;
+  zor::PrintSettings *settings;
+};
+
+// A panel opened by the library's template: its nib gives it its view, its
+// CreatePanel adds two probes (the second without a preset or a remembered
+// value), its help book answers as told.
+class TemplatePanel : public pt::BasePrintPanel {
+ public:
+  TemplatePanel(Host *host, Log *log, zor::ui::View *view, zor::ui::View *a, zor::ui::View *b, bool remembers)
+      : log_(log), view_(view), a_(a), b_(b) {
+    initWithCallback(host);
+    remembersValues = remembers;
+  }
+  using pt::BasePrintPanel::SimulationOpenPDE;
+  void CreatePanel(zor::ui::Window *window) override {
+    log_->push_back(window == view_->window() ? "create" : "create elsewhere");
+    pt::BasePrintPanel::CreatePanel(window);
+    RunTimeAddNewControl(new ProbeControl(a_, log_, "a"));
+    auto *b = new ProbeControl(b_, log_, "b");
+    b->presetAnswer = b->recallAnswer = false;
+    RunTimeAddNewControl(b);
+  }
+  zor::OSStatus help = zor::noErr;
+
+ protected:
+  zor::ui::View *PanelView() const override { return loaded_ ? view_ : nullptr; }
+  void LoadPanelNib() override {
+    log_->push_back("nib");
+    loaded_ = true;
+  }
+  zor::OSStatus RegisterMyHelpBook() override { return log_->push_back("help"), help; }
+
+ private:
+  Log *log_;
+  zor::ui::View *view_;
+  zor::ui::View *a_;
+  zor::ui::View *b_;
+  bool loaded_ = false;
+};
+
+TEST_F(PanelTest, TheLibraryTemplateOpensAPanel) {
+  ppd_file_t *ppd = ppdOpenFile(FixturePath("zor-test.ppd").c_str());
+  ASSERT_NE(nullptr, ppd);
+  const Log build = {"nib", "create", "help", "a:init", "b:init"};
+  struct Case {
+    const char *name;
+    bool remembers;
+    const char *release;
+    Log first;  // after the build
+    Log later;
+  } const cases[] = {
+      {"presets: the initial data once, the PPD's conflicts from the second pass on", false, "19.6.0",
+       {"a:ini", "b:ini", "a:preset", "b:preset", "b:default", "a:show", "b:show", "a:replay", "b:replay"},
+       {"a:preset", "b:preset", "b:default", "a:show", "b:show", "a:replay", "b:replay", "a:conflicts",
+        "b:conflicts"}},
+      {"remembered values in the print settings from 10.7 on, every pass from the initial data", true, "19.6.0",
+       {"a:ini", "b:ini", "a:recallPS", "b:recallPS", "b:default", "a:show", "b:show", "a:replay", "b:replay"},
+       {"a:ini", "b:ini", "a:reset", "b:reset", "a:recallPS", "b:recallPS", "b:default", "a:show", "b:show",
+        "a:replay", "b:replay"}},
+      {"remembered values in the preferences up to 10.6", true, "10.8.0",
+       {"a:ini", "b:ini", "a:recall", "b:recall", "b:default", "a:show", "b:show", "a:replay", "b:replay"},
+       {"a:ini", "b:ini", "a:reset", "b:reset", "a:recall", "b:recall", "b:default", "a:show", "b:show",
+        "a:replay", "b:replay"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetRelease(c.release);
+    Host host(ppd, &session_, &settings_);
+    log_.clear();
+    TemplatePanel panel(&host, &log_, AddView<zor::ui::View>(400), AddView<zor::ui::View>(401),
+                        AddView<zor::ui::View>(402), c.remembers);
+    EXPECT_TRUE(panel.SimulationOpenPDE("restore"));
+    Log first = build;
+    first.insert(first.end(), c.first.begin(), c.first.end());
+    EXPECT_EQ(first, log_);
+    EXPECT_EQ("Office_Printer", *panel.GetCurrentPrinterString());
+    EXPECT_EQ(ppd, panel.GetCurrentPPD());
+    EXPECT_EQ(&settings_, panel.GetCurrentPMPrintSettings());
+
+    log_.clear();
+    EXPECT_TRUE(panel.SimulationOpenPDE("restore"));
+    EXPECT_EQ(c.later, log_);
+  }
+  ppdClose(ppd);
+}
+
+TEST_F(PanelTest, TheLibraryTemplateWithoutAPPDOrAHelpBook) {
+  ppd_file_t *ppd = ppdOpenFile(FixturePath("zor-test.ppd").c_str());
+  ASSERT_NE(nullptr, ppd);
+  Host host(nullptr, &session_, &settings_);
+  TemplatePanel panel(&host, &log_, AddView<zor::ui::View>(400), AddView<zor::ui::View>(401),
+                      AddView<zor::ui::View>(402), false);
+  // Without a PPD nothing is done, not even the nib.
+  EXPECT_TRUE(panel.SimulationOpenPDE("restore"));
+  EXPECT_TRUE(log_.empty());
+
+  // A help book that does not register: the panel is built all the same,
+  // the first pass answers false and says why; the next pass answers true.
+  host.ppd = ppd;
+  panel.help = zor::kFileNotFound;
+  zor::pde::Error error;
+  EXPECT_FALSE(panel.SimulationOpenPDE("restore", &error));
+  EXPECT_EQ(zor::kFileNotFound, error.code);
+  EXPECT_EQ("the help book could not be registered", error.message);
+  EXPECT_EQ(2u, panel.getCtrlGroupArrayRef()->size());
+  zor::pde::Error later;
+  EXPECT_TRUE(panel.SimulationOpenPDE("restore", &later));
+  EXPECT_TRUE(later.message.empty());
+  EXPECT_EQ(2u, panel.getCtrlGroupArrayRef()->size());
   ppdClose(ppd);
 }
 

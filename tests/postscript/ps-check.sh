@@ -12,10 +12,11 @@
 #   portrait one;
 # - on every sheet of number-up 2, in a job that embeds an EPS figure, in a
 #   job that names the dialog system's page ends only in a comment and a
-#   string, and with a font size of 0;
+#   string, and with a font size of 0 (in either form);
 # - with first page only, on the document's first page wherever CUPS's chain
 #   put it: once for each copy pstops made, last where it reversed the
-#   order.
+#   order; not on a later page whose figure (named by a long path) has a
+#   page of its own.
 # Bad input (a PDF sent as PostScript, a job without DSC comments, a job
 # that never calls showpage) passes whole, ends with the end-of-job bytes
 # and gets no PostScript error from our code. The checks run side by side.
@@ -41,21 +42,17 @@ gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/four.pdf" 
 # A landscape page.
 printf '%%!PS\n<</PageSize[842 595]>>setpagedevice\n/Helvetica findfont 40 scalefont setfont\n40 520 moveto (A landscape page) show\nshowpage\n' |
     gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/landscape.pdf" -
-# Two pages, the first embedding an EPS figure with a prolog, a setup and a
-# page of its own inside a save and restore.
-cat > "$work/figure.ps" <<'PS'
-%!PS-Adobe-3.0
-%%Pages: 2
-%%EndComments
-%%BeginProlog
-/F{/Helvetica findfont 24 scalefont setfont}bind def
-%%EndProlog
-%%BeginSetup
-%%EndSetup
-%%Page: 1 1
-F 72 760 moveto (a page with a figure) show
+# figure_job <page> <name>: two pages, one embedding an EPS figure with a
+# prolog, a setup and a page of its own inside a save and restore, under
+# the name given.
+figure_job() {
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: 2\n%%%%EndComments\n%%%%BeginProlog\n'
+    printf '/F{/Helvetica findfont 24 scalefont setfont}bind def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for p in 1 2; do
+        printf '%%%%Page: %d %d\nF 72 760 moveto (page %d) show\n' $p $p $p
+        [ "$p" = "$1" ] && cat <<PS
 /figure save def /showpage {} def
-%%BeginDocument: figure.eps
+%%BeginDocument: $2
 %!PS-Adobe-3.0 EPSF-3.0
 %%BoundingBox: 0 0 100 100
 %%EndComments
@@ -70,13 +67,27 @@ box showpage
 %%EOF
 %%EndDocument
 figure restore
-showpage
-%%Page: 2 2
-F 72 760 moveto (page two) show
-showpage
-%%Trailer
-%%EOF
 PS
+        printf 'showpage\n'
+    done
+    printf '%%%%Trailer\n%%%%EOF\n'
+}
+figure_job 1 figure.eps > "$work/figure.ps"
+# The figure on the second page, named by its path as dvips and groff name
+# it (a comment longer than the short markers): its page is labelled as the
+# job's first.
+figure_job 2 /home/user/figures/plot-for-chapter-3.eps > "$work/figure-late.ps"
+# Two pages of the dialog system's form (its prolog defines ep and pgsave).
+{
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: 2\n%%%%EndComments\n%%%%BeginProlog\n'
+    printf '/pgsave 0 def /bp{/pgsave save store}def /ep{pgsave restore showpage}def\n'
+    printf '/F{/Helvetica findfont 24 scalefont setfont}bind def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for p in 1 2; do
+        printf '%%%%Page: %d %d\n%%%%BeginPageSetup\nbp\n%%%%EndPageSetup\n' $p $p
+        printf 'F 72 760 moveto (page %d) show\nep\n' $p
+    done
+    printf '%%%%Trailer\n%%%%EOF\n'
+} > "$work/dialog.ps"
 # CUPS's form that names the dialog system's page ends only in its title and
 # in a string of its prolog.
 sed -e 's|^%%Pages: 4|%%Title: (notes on /ep and /pgsave)\n&|' \
@@ -116,6 +127,7 @@ for ed in k15 m15 w15 b14 quill; do
     run pages "$ed" "an embedded EPS figure" "$work/figure.ps" "$o" "inside inside"
     run pages "$ed" "page ends named in a comment and a string" "$work/named.ps" "$o" "inside inside inside inside"
     run pages "$ed" "font size 0" "$work/four.ps" "$(with "$o" FontSize=0)" "inside inside inside inside"
+    run pages "$ed" "font size 0, the dialog system's form" "$work/dialog.ps" "$(with "$o" FontSize=0)" "inside inside"
     # First page only, wherever CUPS's chain puts it.
     run pages "$ed" "first page only, pstops's copies" "$work/four.ps" "$first collate=true" \
         "inside none none none inside none none none" 2 "$nocollate"
@@ -123,6 +135,8 @@ for ed in k15 m15 w15 b14 quill; do
         "$first collate=true outputorder=reverse" "none none none inside none none none inside" 2 "$nocollate"
     run pages "$ed" "first page only, a PDF in reverse order" "$work/four.pdf" "$first outputorder=reverse" \
         "none none none inside"
+    run pages "$ed" "first page only, a figure named by a long path on page 2" "$work/figure-late.ps" "$first" \
+        "inside none"
     run pages "$ed" "first page only, number-up 2 in reverse order" "$work/four.ps" \
         "$first number-up=2 outputorder=reverse" "none inside"
 done

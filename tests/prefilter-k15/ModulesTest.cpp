@@ -614,6 +614,40 @@ TEST(Watermark, CupsFormTurnsWithTheReader) {
   }
 }
 
+// A font size the drawing cannot take (0 or below, absent, a text that is
+// no number) becomes the panel's smallest in either form of the job, read
+// from the options as the program reads them; every size the panel writes
+// stands as it was stored.
+TEST(Watermark, FontSizesTheDrawingCannotTake) {
+  struct {
+    const char* stored;  // null: no size among the options
+    const char* drawn;
+  } sizes[] = {
+      {"0", "7"},  {"-12", "7"}, {"abc", "7"},   {nullptr, "7"},
+      {"7", "7"},  {"48", "48"}, {"600", "600"}, {"72.000000", "72"},  // the panel's own form
+  };
+  struct {
+    const char* name;
+    JobPageEndNames names;
+    int event;
+  } forms[] = {
+      {"dialog form, ep", {true, true, false, false}, kEventEp},
+      {"dialog form, endp", {false, false, true, true}, kEventEndp},
+      {"CUPS's form", {}, kEventEndSetup},
+  };
+  for (const auto& size : sizes) {
+    for (const auto& form : forms) {
+      ReadTickets(P + "WMARKNameTicket=W " + P + "WMARKTypeTicket=0 " + P + "WMARKFontTicket=Helvetica " +
+                  (size.stored ? P + "WMARKFontSizeTicket=" + size.stored : std::string()));
+      J().pageEndNames = form.names;
+      const int event = form.event;
+      const std::string out = Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 1, f); });
+      EXPECT_NE(out.find("\n/Helvetica " + std::string(size.drawn) + " selectfont\n"), std::string::npos)
+          << form.name << ", stored " << (size.stored ? size.stored : "nothing") << "\n" << out;
+    }
+  }
+}
+
 TEST(Watermark, ColourDensityAndLongTexts) {
   SetWatermark(0, 1);
   std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");

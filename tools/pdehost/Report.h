@@ -2,7 +2,7 @@
 // The report pdehost writes on standard output when the dialog closes: the
 // settings the panels stored, the PPD's marks and requests, the summaries,
 // and what the user met (alerts, modal runs, help pages, refused events,
-// view trees). See README.md, "Report".
+// view trees). See docs/pdehost.md, "Report".
 
 #include <ostream>
 #include <vector>

@@ -2,7 +2,7 @@
 // print-dialog panels, runs the panels' life in the print dialog's order
 // (claimed keys, view, restore, show; the script; print, save; hide),
 // applies a script of user actions and writes what the panels stored. See
-// README.md, section "Dialog host".
+// docs/pdehost.md.
 
 #include <sys/stat.h>
 #include <unistd.h>
