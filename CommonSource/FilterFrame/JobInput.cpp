@@ -1,7 +1,6 @@
 // The job as a prefilter reads it: opened and read ahead before the header.
 #include "CommonSource/FilterFrame/JobInput.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FilterMessage.h"
+#include "platform/core/RegularFile.h"
 
 namespace {
 
@@ -27,17 +27,16 @@ constexpr int kCancelGraceMs = 1000;
 int OpenJobDescriptor(int argc, char* argv[]) {
   struct stat st;
   if (argc == 7 && argv[6]) {
-    int fd = open(argv[6], O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
+    int fd = -1;
+    const zor::OSStatus opened = zor::OpenRegularFile(argv[6], &fd);
+    if (opened == zor::kNotAFileErr) {
+      FilterMessage(FilterMessageLevel::Error, "Print file \"%s\" is not a regular file", argv[6]);
+      return -1;
+    }
+    if (opened != zor::noErr) {
       FilterMessage(FilterMessageLevel::Error, "Unable to open print file \"%s\": %s", argv[6], strerror(errno));
       return -1;
     }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      FilterMessage(FilterMessageLevel::Error, "Print file \"%s\" is not a regular file", argv[6]);
-      close(fd);
-      return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
   }
   if (fstat(STDIN_FILENO, &st) != 0) {

@@ -1,8 +1,6 @@
 // PPD access of the prefilters.
 #include "CommonSource/FilterFrame/PpdAttr.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,27 +9,22 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FilterMessage.h"
+#include "platform/core/RegularFile.h"
 
 namespace {
 
-// The PPD must be a regular file: it is opened without blocking (a FIFO in
-// its place would block the open for ever) and refused when it is anything
-// else. Null with a "DEBUG: " line when it will not open.
+// The PPD must be a regular file: a FIFO in its place would block the open
+// for ever (zor::OpenRegularFile). Null with a "DEBUG: " line when it will
+// not open.
 ppd_file_t* OpenRegularPPD(const char* path) {
-  int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
+  int fd = -1;
+  const zor::OSStatus opened = zor::OpenRegularFile(path, &fd);
+  if (opened != zor::noErr) {
+    const int err = errno;
     FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s: %s", path, ppdErrorString(PPD_FILE_OPEN_ERROR),
-                  strerror(errno));
+                  opened == zor::kNotAFileErr ? "not a regular file" : strerror(err));
     return nullptr;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s: not a regular file", path,
-                  ppdErrorString(PPD_FILE_OPEN_ERROR));
-    close(fd);
-    return nullptr;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   cups_file_t* fp = cupsFileOpenFd(fd, "r");
   if (!fp) {
     FilterMessage(FilterMessageLevel::Debug, "PPD file \"%s\": %s", path, ppdErrorString(PPD_FILE_OPEN_ERROR));

@@ -1,7 +1,6 @@
 // Debug and error logs of the QuillMark-line prefilter.
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
+#include "platform/core/RegularFile.h"
 
 namespace quill {
 
@@ -54,17 +54,17 @@ std::string MaskedOptions(const char* text, const JobOptions& parsed) {
 }  // namespace
 
 FILE* OpenSwitchLog(const char* path) {
-  int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  zor::RegularFileOptions options;
+  options.write = true;
+  options.noFollow = true;
+  int fd = -1;
   struct stat st;
-  bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                (st.st_uid == geteuid() || st.st_uid == 0);
+  if (zor::OpenRegularFile(path, &fd, options, &st) != zor::noErr) return nullptr;
+  const bool usable = st.st_nlink == 1 && (st.st_uid == geteuid() || st.st_uid == 0);
   if (!usable || ftruncate(fd, 0) != 0) {
     close(fd);
     return nullptr;
   }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   FILE* f = fdopen(fd, "w");
   if (!f) close(fd);
   return f;
