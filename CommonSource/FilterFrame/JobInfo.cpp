@@ -111,9 +111,7 @@ int getDefaultColorMode(const FilterJob& job) {
 int CommentGetTicketFromPDE(FilterJob& job) {
   PsOptionComment& C = job.psoptioncomment;
   C = PsOptionComment();
-  const TicketTableRef& t = job.tickets->comment;
-  GetTicketFromArray(job, t.rows, t.count);
-  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
+  GetTicketFromArrayForPJL(job, job.tickets->comment);
 
   CompleteCopiesAndCollation(job);
   if (!*C.sides || C.DuplexBindingEdge == 0) {

@@ -413,29 +413,15 @@ void ResetTable(FilterJob& job, const TicketTableRef& t) {
 int ReadTable(FilterJob& job, const TicketTableRef& t) { return GetTicketFromArray(job, t.rows, t.count); }
 }  // namespace
 
-int PrintTypeGetTicketFromPDE(FilterJob& job) {
-  const TicketTableRef& t = job.tickets->printType;
-  ReadTable(job, t);
-  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
-  return 1;
-}
+int PrintTypeGetTicketFromPDE(FilterJob& job) { return GetTicketFromArrayForPJL(job, job.tickets->printType); }
 
 int JBAGetTicketFromPDE(FilterJob& job) {
-  const EditionTickets& e = *job.tickets;
-  ReadTable(job, e.jbaCommon);
-  ReadTable(job, e.jbaAdmin);
-  DropPJLUnsafeBytesInTable(job, e.jbaCommon.rows, e.jbaCommon.count);
-  DropPJLUnsafeBytesInTable(job, e.jbaAdmin.rows, e.jbaAdmin.count);
-  return 1;
+  GetTicketFromArrayForPJL(job, job.tickets->jbaCommon);
+  return GetTicketFromArrayForPJL(job, job.tickets->jbaAdmin);
 }
 
-int FeaturesGetTicketFromPDE(FilterJob& job) {
-  const TicketTableRef& t = job.tickets->features;
-  ReadTable(job, t);
-  // The texts go into PJL lines and into one-line PostScript blocks.
-  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
-  return 1;
-}
+// The texts go into PJL lines and into one-line PostScript blocks.
+int FeaturesGetTicketFromPDE(FilterJob& job) { return GetTicketFromArrayForPJL(job, job.tickets->features); }
 
 int WatermarkGetTicketFromPDE(FilterJob& job) {
   WatermarkReadPageTurn(job);

@@ -183,9 +183,7 @@ void OutputVQJLCommandforPBindDigital(FilterJob& job, const char* text, int fact
 int PBindGetTicketFromPDE(FilterJob& job) {
   PsOptionPBind& B = job.psoptionpbind;
   B = PsOptionPBind();
-  const TicketTableRef& t = job.tickets->pbind;
-  GetTicketFromArray(job, t.rows, t.count);
-  DropPJLUnsafeBytesInTable(job, t.rows, t.count);
+  GetTicketFromArrayForPJL(job, job.tickets->pbind);
 
   // Position and the direction that goes with it.
   if (Is(B.ZRPBindPosition, "None")) {

@@ -223,6 +223,12 @@ void DropPJLUnsafeBytes(char* text, size_t size) {
   text[size - 1] = '\0';
 }
 
+int GetTicketFromArrayForPJL(FilterJob& job, const TicketTableRef& table) {
+  GetTicketFromArray(job, table.rows, table.count);
+  DropPJLUnsafeBytesInTable(job, table.rows, table.count);
+  return 1;
+}
+
 void DropPJLUnsafeBytesInTable(FilterJob& job, const TicketDataItem* table, int rows) {
   for (int i = 0; i < rows; ++i) {
     if (table[i].dest && table[i].size > 0 && IsTextReader(table[i].reader)) {

@@ -92,6 +92,11 @@ struct TicketTableRef {
   int count;
 };
 
+// Reads a table whose texts go into PJL lines: GetTicketFromArray, then
+// DropPJLUnsafeBytesInTable, so a row's non-empty test sees the text the
+// row will write. Answers 1.
+int GetTicketFromArrayForPJL(FilterJob &job, const TicketTableRef &table);
+
 // One edition's ticket tables, read by GetTicketFromPDE in this order (the
 // job's set: FilterJob::tickets).
 struct EditionTickets {
