@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@
 namespace {
 
 constexpr size_t kReadSize = 1 << 18;  // stays in the processor cache between read and scan
+// The read buffer starts on a page, as the page cache's pages do: the
+// kernel's copy into a buffer at another offset runs at a fraction of its
+// speed on some processors.
+constexpr size_t kPageSize = 4096;
+struct AlignedDelete {
+  void operator()(char* p) const { ::operator delete[](p, std::align_val_t(kPageSize)); }
+};
 
 enum class Marker {
   None, Ep, Endp, Showpage, Bp, EndSetup, SetPageDevice, EndPageSetup, BeginProlog, EndProlog, Page,
@@ -279,7 +287,7 @@ Isa BestIsa() {
 class LineCopier {
  public:
   explicit LineCopier(const CopyConfig& c)
-      : c_(c), buf_(new char[kReadSize]), carry_(new char[kLineBufferSize]), definitions_(&c.job->pageEndNames) {
+      : c_(c), buf_(new (std::align_val_t(kPageSize)) char[kReadSize]), carry_(new char[kLineBufferSize]), definitions_(&c.job->pageEndNames) {
     logPages_ = c_.reportPages && PageLogAllowed(*c_.profile);
     c_.job->pageEndNames = JobPageEndNames();
   }
@@ -832,7 +840,7 @@ class LineCopier {
   void Decompose(const char* p, size_t len);
 
   CopyConfig c_;
-  std::unique_ptr<char[]> buf_;    // one read (not zero-filled: a small job touches little of it)
+  std::unique_ptr<char[], AlignedDelete> buf_;  // one read (not zero-filled: a small job touches little of it)
   std::unique_ptr<char[]> carry_;  // the unfinished piece of the previous read
   std::string line_;
   size_t spanStart_ = 0;       // first byte of this read not yet written
