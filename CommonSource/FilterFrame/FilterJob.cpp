@@ -1,6 +1,8 @@
 // The job record of a prefilter.
 #include "CommonSource/FilterFrame/FilterJob.h"
 
+#include <strings.h>
+
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 
@@ -16,6 +18,10 @@ JobOptions::~JobOptions() { cupsFreeOptions(count_, options_); }
 const char* JobOptions::Find(const char* key) const { return FindOption(key, count_, options_); }
 
 const char* JobOptions::Get(const char* name) const { return cupsGetOption(name, count_, options_); }
+
+bool JobOptions::MeansFalse(const char* value) {
+  return strcasecmp(value, "false") == 0 || strcasecmp(value, "no") == 0 || strcasecmp(value, "off") == 0;
+}
 
 FilterJob::FilterJob(const FilterEdition& e, int count, char* args[], FILE* stream)
     : edition(e), argc(count), argv(args), options(count > 5 && args ? args[5] : nullptr), out(stream) {}

@@ -52,6 +52,9 @@ class JobOptions {
   // The value as cupsGetOption finds it: the name in any letter case, as
   // CUPS's own filters read their options ("Collate", "OutputOrder").
   const char* Get(const char* name) const;
+  // Whether an option's value turns it off, as CUPS's filters read a
+  // Boolean option: "false", "no" or "off", in any letter case.
+  static bool MeansFalse(const char* value);
 
  private:
   int count_ = 0;

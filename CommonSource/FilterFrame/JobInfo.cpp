@@ -48,10 +48,6 @@ int ColorChoice(const FilterJob& job) {
   return PPDHasColorMode(job) ? -1 : 0;
 }
 
-bool MeansFalse(const char* value) {
-  return strcasecmp(value, "false") == 0 || strcasecmp(value, "no") == 0 || strcasecmp(value, "off") == 0;
-}
-
 // Copies: the dialog's key when the job carries it, else CUPS's copies
 // argument (the copies CUPS's chain left to the printer replace either
 // later, CommentTakeChainCopies). Collation from whole option names only
@@ -72,7 +68,7 @@ void CompleteCopiesAndCollation(FilterJob& job) {
   if (job.options.Get("nocollate")) {
     collate = "nocollate";
   } else if (const char* v = job.options.Get("collate")) {
-    collate = MeansFalse(v) ? "nocollate" : "collate";
+    collate = JobOptions::MeansFalse(v) ? "nocollate" : "collate";
   } else if (handling && Is(handling, "separate-documents-collated-copies")) {
     collate = "collate";
   } else if (handling && Is(handling, "separate-documents-uncollated-copies")) {

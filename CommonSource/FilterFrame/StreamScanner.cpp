@@ -287,7 +287,10 @@ Isa BestIsa() {
 class LineCopier {
  public:
   explicit LineCopier(const CopyConfig& c)
-      : c_(c), buf_(new (std::align_val_t(kPageSize)) char[kReadSize]), carry_(new char[kLineBufferSize]), definitions_(&c.job->pageEndNames) {
+      : c_(c),
+        buf_(new (std::align_val_t(kPageSize)) char[kReadSize]),
+        carry_(new char[kLineBufferSize]),
+        definitions_(&c.job->pageEndNames) {
     logPages_ = c_.reportPages && PageLogAllowed(*c_.profile);
     c_.job->pageEndNames = JobPageEndNames();
   }
@@ -995,7 +998,7 @@ CopyConfig JobCopyConfig(FilterJob& job) {
   c.profile = &s;
   c.cancelBeforeLine = s.cancelBeforeLine;
   c.emptyJobNoEot = s.emptyJobNoEot;
-  c.pageCopies = job.input.chainCopies > 0 ? job.input.chainCopies : PageLogCopies(job);
+  c.pageCopies = PageLogCopies(job);
   if (job.edition.modules->WatermarkOutputPSCommandFromFilter) {
     c.holdPrologForForm = WatermarkPrologDependsOnForm(job);
     c.markFirstPages = WatermarkMarksFirstPages(job);
@@ -1018,7 +1021,10 @@ JobForm JobFormOfNames(const JobPageEndNames& n) {
   return (n.ep && n.pgsave) || (n.endp && n.pm) ? JobForm::Dialog : JobForm::Cups;
 }
 
-int PageLogCopies(const FilterJob& job) { return CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr); }
+int PageLogCopies(const FilterJob& job) {
+  if (job.input.chainCopies > 0) return job.input.chainCopies;
+  return CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
+}
 
 void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out) {
   const FilterModules* m = job.edition.modules;

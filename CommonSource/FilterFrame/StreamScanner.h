@@ -87,11 +87,11 @@ void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 // writes them together, whole lines in one write, as soon as that read is
 // handled and before it waits for more input.
 //
-// The copies argument (argument 4) read as a whole number of at least 1
-// (saturating), anything else 1: the copies of the page lines of a job that
-// does not say how many copies the printer must make ("%RBINumCopies:"). The
-// number is written, never the argument's text: a line end in it would add
-// a line that the printing system reads as a command of its own.
+// The copies of the page lines: those the job says the printer must still
+// make ("%RBINumCopies:"), else the copies argument (argument 4) read as a
+// whole number of at least 1 (saturating), anything else 1. The number is
+// written, never the argument's text: a line end in it would add a line that
+// the printing system reads as a command of its own.
 int PageLogCopies(const FilterJob& job);
 
 // The PJL line of the edition's feature-table row (of its first

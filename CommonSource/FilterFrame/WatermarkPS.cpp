@@ -181,7 +181,7 @@ void InstallEndPage(FilterJob& job, FILE* out) {
 
 // After a block: every occurrence keeps its block only when the watermark
 // is for every page.
-int NextFlag(const FilterJob& job) { return job.psOptionWatermark.WMARKOnlyFirstTicket == 0 ? 1 : 0; }
+int NextFlag(const FilterJob& job) { return FirstPageOnly(job) ? 0 : 1; }
 
 }  // namespace
 
@@ -196,8 +196,7 @@ void WatermarkReadPageTurn(FilterJob& job) {
   // orientation-requested.
   const char* landscape = job.options.Get("landscape");
   const char* requested = job.options.Get("orientation-requested");
-  if (landscape && strcasecmp(landscape, "false") != 0 && strcasecmp(landscape, "no") != 0 &&
-      strcasecmp(landscape, "off") != 0) {
+  if (landscape && !JobOptions::MeansFalse(landscape)) {
     turn = Turn::Landscape;
   } else if (requested && strcmp(requested, "4") == 0) {
     turn = Turn::Landscape;
