@@ -153,9 +153,9 @@ bool PPDCheckBox::GetDefaultValueFromPPD(const char *defaultKeyword, int32_t *va
   if (!ctrlPPDInfoArrayRef || ctrlPPDInfoArrayRef->empty() || !defaultKeyword || !value) return false;
   // The same mapping as the preset and the marking: a default "On" of an
   // Off/On option is state 1. A default no choice names is off.
-  for (const PPDChoiceRow &row : *ctrlPPDInfoArrayRef)
-    if (row[kRowChoice] == defaultKeyword) {
-      *value = StateOfChoice(defaultKeyword);
+  for (size_t i = 0; i < ctrlPPDInfoArrayRef->size(); ++i)
+    if ((*ctrlPPDInfoArrayRef)[i][kRowChoice] == defaultKeyword) {
+      *value = StateOfChoiceIndex(static_cast<int>(i));
       break;
     }
   return true;

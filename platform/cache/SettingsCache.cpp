@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -218,16 +217,6 @@ OSStatus MakeFolders(const std::string& dir, mode_t parentMode, mode_t mode) {
 
 }  // namespace
 
-std::string UserHomeDirectory() {
-  std::string home = EnvOr("HOME");
-  if (!home.empty()) return home;
-  std::vector<char> buf(4096);
-  struct passwd pw;
-  struct passwd* res = nullptr;
-  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_dir) return res->pw_dir;
-  return std::string();
-}
-
 std::string CacheFolderPath(CacheDomain domain) {
   std::string root;
   if (domain == CacheDomain::AnyUser) {
@@ -237,7 +226,7 @@ std::string CacheFolderPath(CacheDomain domain) {
     root = EnvOr("ZOR_CACHE_ROOT");
     if (root.empty()) {
       std::string base = EnvOr("XDG_CACHE_HOME");
-      if (base.empty()) base = UserHomeDirectory() + "/.cache";
+      if (base.empty()) base = homeDirectory() + "/.cache";
       root = base + "/zor";
     }
   }

@@ -29,9 +29,6 @@ enum class CacheDomain { CurrentUser, AnyUser };
 // The domain's folder (whether or not it exists), without a trailing "/".
 std::string CacheFolderPath(CacheDomain domain);
 
-// $HOME, else the home directory of the real uid's user entry.
-std::string UserHomeDirectory();
-
 // A name that stays inside the folder: not empty, not "." or "..", no "/"
 // and no NUL.
 bool IsPlainFileName(const std::string& name);

@@ -14,8 +14,6 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/cache/SettingsCache.h"
-
 namespace zor {
 
 namespace {
@@ -249,12 +247,26 @@ bool isAdministrator(AdminLookupFailure* failed) {
   return !self.empty() && memberOfAdminGroup(self, failed);
 }
 
+std::string homeDirectory() {
+  const char* home = getenv("HOME");
+  if (home && *home) return home;
+  std::string dir;
+  lookupWithBuffer([&](char* buf, size_t len) {
+    struct passwd pw;
+    struct passwd* res = nullptr;
+    const int rc = getpwuid_r(getuid(), &pw, buf, len, &res);
+    if (rc == 0 && res && res->pw_dir) dir = res->pw_dir;
+    return rc;
+  });
+  return dir;
+}
+
 namespace {
 std::atomic<int> gSandboxed{-1};  // -1 until first asked
 }  // namespace
 
 bool isSandboxed() {
-  if (gSandboxed < 0) gSandboxed = cache::UserHomeDirectory().find("Containers") != std::string::npos ? 1 : 0;
+  if (gSandboxed < 0) gSandboxed = homeDirectory().find("Containers") != std::string::npos ? 1 : 0;
   return gSandboxed == 1;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Who runs the process and on which machine: the administrator test, the
-// user's short name, the login name and the machine's display name. Every
-// answer can be replaced by a test (override setters, reset with
-// resetIdentityOverrides).
+// user's short name, the login name, the home directory and the machine's
+// display name. Every answer but the home directory (moved by $HOME) can be
+// replaced by a test (override setters, reset with resetIdentityOverrides).
 //
 // Administrator: a member, primary or supplementary, of the group named by
 // ZOR_ADMIN_GROUP (default "admin"). The process user is the real user id's
@@ -51,8 +51,12 @@ bool isUserInGroup(const std::string& userName, const std::string& groupName);
 // (U+2019 and the like). kKeyNotFound when there is neither.
 [[nodiscard]] OSStatus machineName(std::string* out);
 
+// The process user's home directory: $HOME, else the home directory of the
+// real uid's entry in the user database; empty when neither says.
+std::string homeDirectory();
+
 // The process runs in an application container: its home directory path
-// ($HOME, else the user database's) holds "Containers". Asked once per
+// (homeDirectory) holds "Containers". Asked once per
 // process and kept; resetSandboxedForTesting forgets the answer.
 bool isSandboxed();
 void resetSandboxedForTesting();

@@ -1,7 +1,6 @@
 #include "platform/prefs/Preferences.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,13 +35,6 @@ std::map<std::string, Staged>& staged() {
 std::string envOr(const char* name) {
   const char* v = getenv(name);
   return v && *v ? std::string(v) : std::string();
-}
-
-std::string homeDirectory() {
-  std::string home = envOr("HOME");
-  if (!home.empty()) return home;
-  struct passwd* pw = getpwuid(getuid());
-  return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
 }
 
 std::string rootOf(PrefsUser user) {
