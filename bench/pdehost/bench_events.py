@@ -23,7 +23,7 @@ def script(lines):
     """The tab-margin window's stepper clicked lines x 100,000 times."""
     steps = "".join("  step 214 up 100000\n" for _ in range(lines))
     return ("modal\n" + steps + "  click 221\nend\n"
-            'choose 100 "Advanced Finishing"\ncheck 1036 on\nclick 101\n')
+            'choose 100 "Advanced Finishing"\ncheck @ZRTabMarginShiftEx on\nclick 101\n')
 
 
 def run(cmd, text):
