@@ -7,6 +7,7 @@
 #include "Quoting.h"
 #include "platform/core/Companion.h"
 #include "platform/modal/Modal.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/text/Text.h"
 
 namespace pdehost {
@@ -358,12 +359,12 @@ void Runner::mark(const Command& c, ui::Window*) {
     return;
   }
   ppd_file_t* ppd = host_.ppdFile();
-  ppd_option_t* o = ppd ? ppdFindOption(ppd, c.args[0].c_str()) : nullptr;
+  ppd_option_t* o = ppd::FindOption(ppd, c.args[0].c_str());
   if (!o) {
     fail(c, "the PPD has no option " + c.args[0]);
     return;
   }
-  if (!ppdFindChoice(o, c.args[1].c_str())) {
+  if (!ppd::FindChoice(o, c.args[1].c_str())) {
     fail(c, "PPD option " + c.args[0] + " has no choice " + c.args[1]);
     return;
   }
