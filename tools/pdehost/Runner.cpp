@@ -85,12 +85,7 @@ void Runner::fail(const Command& c, const std::string& what) {
   if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
 }
 void Runner::refused(const Command& c, const std::string& what, long times) {
-  std::string text = "line " + std::to_string(c.line) + ": " + what;
-  if (!refused_.empty() && refused_.back().text == text) {
-    refused_.back().times += times;
-    return;
-  }
-  refused_.push_back(Refusal{std::move(text), times});
+  refused_.push_back(Refusal{"line " + std::to_string(c.line) + ": " + what, times});
 }
 
 // The view of a script name: a tag, or "@" and the identifier a control
