@@ -4,7 +4,9 @@ panel on the sample printer, its tab-margin window opened, and a script of
 LINES lines "step 214 up 100000" read from standard input (the stepper at
 its end after the first clicks: every later click beeps). Prints, per
 script, its size, the wall time (best of a few runs) and the peak resident
-memory of pdehost.
+memory of pdehost (by /usr/bin/time, as bench_prefilter.py measures it: a
+child forked straight from Python starts with Python's own pages, so its
+rusage peak is Python's whenever the program's is smaller).
 
 Usage: bench_events.py [build-dir] [--lines N ...]   (default: build; 10 100)
 Goal: memory flat in the number of events (what a run keeps grows with the
@@ -13,6 +15,7 @@ script's lines, not with the clicks); time linear in the clicks.
 import argparse
 import os
 import subprocess
+import tempfile
 import time
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -23,21 +26,20 @@ def script(lines):
     """The tab-margin window's stepper clicked lines x 100,000 times."""
     steps = "".join("  step 214 up 100000\n" for _ in range(lines))
     return ("modal\n" + steps + "  click 221\nend\n"
-            'choose 100 "Advanced Finishing"\ncheck 1036 on\nclick 101\n')
+            'choose 100 "Advanced Finishing"\ncheck @ZRTabMarginShiftEx on\nclick 101\n')
 
 
-def run(cmd, text):
+def run(cmd, text, tmp):
     """Wall time and peak resident memory (KB) of one run."""
+    out = os.path.join(tmp, "time.out")
     start = time.perf_counter()
-    proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    proc.stdin.write(text.encode())
-    proc.stdin.close()
-    _, status, usage = os.wait4(proc.pid, 0)
+    proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out] + cmd, input=text.encode(),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
+    if proc.returncode != 0:
         raise SystemExit("pdehost failed on the {}-line script".format(text.count("step")))
-    return elapsed, usage.ru_maxrss
+    with open(out) as f:
+        return elapsed, int(f.read().split()[-1])
 
 
 def main():
@@ -54,13 +56,14 @@ def main():
             raise SystemExit("missing {} (build first)".format(p))
     cmd = [host, "--ppd", ppd, "--bundle", bundle, "--script", "-"]
     print("{:>6} {:>10} {:>12} {:>8} {:>10}".format("lines", "script", "clicks", "wall s", "peak MB"))
-    for lines in args.lines:
-        text = script(lines)
-        results = [run(cmd, text) for _ in range(RUNS)]
-        best = min(r[0] for r in results)
-        peak = max(r[1] for r in results)
-        print("{:>6} {:>8} B {:>12,} {:>8.2f} {:>10.1f}".format(
-            lines, len(text), lines * 100000, best, peak / 1024))
+    with tempfile.TemporaryDirectory() as tmp:
+        for lines in args.lines:
+            text = script(lines)
+            results = [run(cmd, text, tmp) for _ in range(RUNS)]
+            best = min(r[0] for r in results)
+            peak = max(r[1] for r in results)
+            print("{:>6} {:>8} B {:>12,} {:>8.2f} {:>10.1f}".format(
+                lines, len(text), lines * 100000, best, peak / 1024))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 
 #include "Quoting.h"
 #include "platform/modal/Modal.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/printing/Printing.h"
 
 namespace pdehost {
@@ -227,7 +228,7 @@ class Prober {
   void reset() {
     ui::resetModalState();
     if (ppd_file_t* ppd = host_.ppdFile())
-      for (const auto& [option, choice] : marks_) ppdMarkOption(ppd, option.c_str(), choice.c_str());
+      for (const auto& [option, choice] : marks_) ppd::MarkOption(ppd, option.c_str(), choice.c_str());
     *host_.printSettings() = settings_;
     for (const auto& e : panels_) {
       host_.setRequestingPanel(e.panel);

@@ -7,6 +7,7 @@
 #include "Quoting.h"
 #include "platform/core/Companion.h"
 #include "platform/modal/Modal.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/text/Text.h"
 
 namespace pdehost {
@@ -84,12 +85,7 @@ void Runner::fail(const Command& c, const std::string& what) {
   if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
 }
 void Runner::refused(const Command& c, const std::string& what, long times) {
-  std::string text = "line " + std::to_string(c.line) + ": " + what;
-  if (!refused_.empty() && refused_.back().text == text) {
-    refused_.back().times += times;
-    return;
-  }
-  refused_.push_back(Refusal{std::move(text), times});
+  refused_.push_back(Refusal{"line " + std::to_string(c.line) + ": " + what, times});
 }
 
 // The view of a script name: a tag, or "@" and the identifier a control
@@ -358,12 +354,12 @@ void Runner::mark(const Command& c, ui::Window*) {
     return;
   }
   ppd_file_t* ppd = host_.ppdFile();
-  ppd_option_t* o = ppd ? ppdFindOption(ppd, c.args[0].c_str()) : nullptr;
+  ppd_option_t* o = ppd::FindOption(ppd, c.args[0].c_str());
   if (!o) {
     fail(c, "the PPD has no option " + c.args[0]);
     return;
   }
-  if (!ppdFindChoice(o, c.args[1].c_str())) {
+  if (!ppd::FindChoice(o, c.args[1].c_str())) {
     fail(c, "PPD option " + c.args[0] + " has no choice " + c.args[1]);
     return;
   }

@@ -174,10 +174,10 @@ void takeBackMarks(pde::DialogHost& host) {
   if (!ppd) return;
   for (const auto& key : host.printSettings()->keys()) {
     std::string choice;
-    ppd_option_t* o = ppdFindOption(ppd, key.c_str());
-    if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppdFindChoice(o, choice.c_str()))
+    ppd_option_t* o = ppd::FindOption(ppd, key.c_str());
+    if (!o || host.printSettings()->getValue(key, &choice) != noErr || !ppd::FindChoice(o, choice.c_str()))
       continue;
-    ppdMarkOption(ppd, key.c_str(), choice.c_str());
+    ppd::MarkOption(ppd, key.c_str(), choice.c_str());
     (void)host.printSettings()->remove(key);  // the key was just read
   }
 }
