@@ -17,7 +17,9 @@
 #                                         removes $work when the script exits
 #   e2e_add_queue <name> <ppd>            queue printing to $E2E_DIR/<name>.prn
 #   e2e_print <queue> <file> <options> [lp-args...]
-#                                         prints, waits, echoes the job id
+#                                         prints, waits, echoes the job id; fails
+#                                         unless the job completed
+#   e2e_wait_job_end <id>                 waits until the job has ended, as it may
 #   e2e_stop                              stops the server, removes E2E_DIR
 #   e2e_page_total <job-id>               the page log's total for the job (the
 #                                         README's PageLogFormat)
@@ -158,14 +160,25 @@ e2e_print() {
     id=$(lp -h "$E2E_HOST" -d "$queue" -t e2e-job ${options:+-o "$options"} "$@" "$file" \
          | sed -n 's/^request id is \([^ ]*\) .*/\1/p')
     [ -n "$id" ] || { echo "lp did not accept the job" >&2; return 1; }
-    for i in $(seq 1 240); do
-        if lpstat -h "$E2E_HOST" -W completed -o "$queue" 2>/dev/null | grep -q "^$id "; then
-            echo "$id"; return 0
-        fi
-        sleep 0.25
-    done
+    # lpstat's "completed" list also holds aborted and cancelled jobs: the
+    # server's log says which end the job came to.
+    if e2e_wait_job_end "$id" && grep -qa "\[Job ${id##*-}\] Job completed" "$E2E_DIR/log/error_log"; then
+        echo "$id"; return 0
+    fi
     echo "job $id did not complete; error log:" >&2
     tail -n 60 "$E2E_DIR/log/error_log" >&2
+    return 1
+}
+
+# Waits (at most 60 s) until the job ("dest-42") has ended, however it
+# ended; false when it has not.
+e2e_wait_job_end() {
+    local id=$1 i
+    for i in $(seq 1 240); do
+        grep -qa "\[Job ${id##*-}\] Job \(stopped\|completed\|aborted\|canceled\|cancelled\)" \
+            "$E2E_DIR/log/error_log" && return 0
+        sleep 0.25
+    done
     return 1
 }
 

@@ -158,10 +158,8 @@ printf '%%PDF-1.4\nno PDF at all\n' > "$work/broken.pdf"
 for ed in "${editions[@]}"; do
     : > "$E2E_DIR/out/$ed.prn"
     id=$(lp -h "$E2E_HOST" -d "$ed" -o "${options[$ed]}" "$work/broken.pdf" | sed -n 's/^request id is \([^ ]*\) .*/\1/p')
-    for i in $(seq 1 120); do
-        grep -qa "\[Job ${id##*-}\] Job \(stopped\|completed\|aborted\)" "$E2E_DIR/log/error_log" && break
-        sleep 0.25
-    done
+    if [ -z "$id" ]; then failed "$ed: lp did not accept the broken PDF"; continue; fi
+    e2e_wait_job_end "$id" || { failed "$ed: the broken PDF's job $id did not end"; continue; }
     [ ! -s "$E2E_DIR/out/$ed.prn" ] || failed "$ed: a job that never came sent $(wc -c < "$E2E_DIR/out/$ed.prn") bytes"
 done
 echo "e2e: a PDF that pdftops cannot read sends nothing on every edition"
