@@ -1023,7 +1023,7 @@ JobForm JobFormOfNames(const JobPageEndNames& n) {
 
 int PageLogCopies(const FilterJob& job) {
   if (job.input.chainCopies > 0) return job.input.chainCopies;
-  return CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
+  return job.pageOptions.copies;
 }
 
 void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out) {
