@@ -172,10 +172,11 @@ ssize_t LineSource::Read(int fd, const std::string& ahead) {
   return n;
 }
 
-bool LineSource::Wanted(const char* p, size_t n, bool begins) const {
-  if (everyLine_ || firstLine_) return true;
-  if (!begins && commentLine_) return false;  // the rest of a comment
-  return CouldBeMarker(p, n);
+// Whether the sink may want the unit: every unit while it reads every line
+// (and the job's first line), else what can be a marker, but for the rest
+// of a comment.
+inline __attribute__((always_inline)) bool LineSource::Wanted(const char* p, size_t n, bool begins) const {
+  return everyLine_ || firstLine_ || ((begins || !commentLine_) && CouldBeMarker(p, n));
 }
 
 // Passes full pieces (kLineLimit bytes without line end) before x; of a
@@ -193,12 +194,14 @@ bool LineSource::CutPieces(LineSink& sink, const char* x) {
 }
 
 // The line end at e: the line's last unit goes to the sink if it may want it.
-bool LineSource::LineEnd(LineSink& sink, const char* e) {
-  if (!CutPieces(sink, e)) return false;
+inline __attribute__((always_inline)) bool LineSource::LineEnd(LineSink& sink, const char* e) {
+  if (e - piece_ >= kLineLimit && !CutPieces(sink, e)) return false;
   const size_t n = static_cast<size_t>(e - piece_);
-  const bool comment = lineBegins_ ? n > 0 && piece_[0] == '%' : commentLine_;
   bool go = true;
-  if (Wanted(piece_, n, lineBegins_)) go = sink.Unit({piece_, n, lineBegins_, true, comment});
+  if (Wanted(piece_, n, lineBegins_)) {
+    const bool comment = lineBegins_ ? n > 0 && piece_[0] == '%' : commentLine_;
+    go = sink.Unit({piece_, n, lineBegins_, true, comment});
+  }
   piece_ = e + 1;
   lineBegins_ = true;
   firstLine_ = false;
