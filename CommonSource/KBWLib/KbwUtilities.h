@@ -73,6 +73,8 @@ int CopyResolvedIPAddress(const std::string& host, char* buffer, size_t size);
 
 // The user's primary group is the group, or the group lists the user.
 bool CheckUserGroups(const std::string& userName, const std::string& groupName);
+// The process user (its user id) is a member of the administrator group.
+bool IsUserAdmin();
 
 // The system's minor version (6 on 10.6), asked once, then cached.
 int getOSMinorVersion();
