@@ -195,8 +195,8 @@ void DetailedSettingController::cancelSettings() {
 void DetailedSettingController::endModalRun() {
   if (!detailedSettingPanel_) return;
   detailedSettingPanel_->orderOut();
-  // Only this window's own run: Cancel's action also runs after a run that
-  // has ended already, when a run of another window may be the innermost.
+  // Only this window's own run: after a close Cancel's action runs when the
+  // window's run has ended, and the innermost run, if any, is another's.
   if (zor::ui::modalWindow() == detailedSettingPanel_) zor::ui::stopModal();
 }
 
