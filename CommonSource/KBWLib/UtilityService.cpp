@@ -11,19 +11,11 @@ bool UtilityService::checkIfAdminUser(const std::string& loginName) {
   if (loginName.empty()) return false;
   zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
   const bool answer = zor::isUserAdministrator(loginName, &failed);
-  // The group database answers in one lookup what the identity service
-  // answers in three steps (query, run, results), so a failed group lookup
-  // carries the line of the run; the user's own entry stands for the
-  // membership query.
-  switch (failed) {
-    case zor::AdminLookupFailure::GroupQuery:
-      zor::logging::SystemLogLine("UtilityService - CSIdentityQueryExecute failed.");
-      return false;
-    case zor::AdminLookupFailure::UserQuery:
-      zor::logging::SystemLogLine("UtilityService - CSIdentityCreateGroupMembershipQuery failed.");
-      return false;
-    case zor::AdminLookupFailure::None:
-      break;
+  // A failed lookup is logged with the line of its step and answers no; a
+  // group or user that does not exist answers no without a line.
+  if (const char* step = zor::adminLookupStepName(failed)) {
+    zor::logging::SystemLogLine(std::string("UtilityService - ") + step + " failed.");
+    return false;
   }
   return answer;
 }

@@ -57,17 +57,10 @@ namespace {
 // A failed lookup is logged with the line of its step and answers no; a
 // group or user that does not exist answers no without a line.
 bool LoggedAdminAnswer(bool answer, zor::AdminLookupFailure failed) {
-  switch (failed) {
-    case zor::AdminLookupFailure::GroupQuery:
-      zor::logging::SystemLogLine("UtilityService - CSIdentityQueryExecute failed.");
-      return false;
-    case zor::AdminLookupFailure::UserQuery:
-      zor::logging::SystemLogLine("UtilityService - CSIdentityCreateGroupMembershipQuery failed.");
-      return false;
-    case zor::AdminLookupFailure::None:
-      break;
-  }
-  return answer;
+  const char* step = zor::adminLookupStepName(failed);
+  if (!step) return answer;
+  zor::logging::SystemLogLine(std::string("UtilityService - ") + step + " failed.");
+  return false;
 }
 }  // namespace
 

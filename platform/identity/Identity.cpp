@@ -211,6 +211,18 @@ OSStatus shortUserName(std::string* out) {
   return noErr;
 }
 
+const char* adminLookupStepName(AdminLookupFailure failed) {
+  switch (failed) {
+    case AdminLookupFailure::GroupQuery:
+      return "CSIdentityQueryExecute";
+    case AdminLookupFailure::UserQuery:
+      return "CSIdentityCreateGroupMembershipQuery";
+    case AdminLookupFailure::None:
+      break;
+  }
+  return nullptr;
+}
+
 bool isUserAdministrator(const std::string& userName) { return isUserAdministrator(userName, nullptr); }
 
 bool isUserAdministrator(const std::string& userName, AdminLookupFailure* failed) {

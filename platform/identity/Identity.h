@@ -26,6 +26,12 @@ bool isAdministrator();
 // A user or group that simply does not exist is no failure.
 enum class AdminLookupFailure { None, UserQuery, GroupQuery };
 bool isAdministrator(AdminLookupFailure* failed);
+// The identity-service step a failed lookup stands for, as the callers' log
+// lines name it: the group database answers in one lookup what the identity
+// service answers in a query and its run, so a failed group lookup is the
+// run ("CSIdentityQueryExecute"); the user's own entry stands for the
+// membership query ("CSIdentityCreateGroupMembershipQuery"). Null for None.
+const char* adminLookupStepName(AdminLookupFailure failed);
 // The named user (a name of the user database) is an administrator. False for
 // an empty or unknown name.
 bool isUserAdministrator(const std::string& userName);
