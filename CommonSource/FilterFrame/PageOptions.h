@@ -45,8 +45,10 @@ struct PageOptions {
   // Which of CUPS's filters laid the document's pages onto the sheet before
   // the prefilter, told by the type of the document CUPS was handed
   // (CONTENT_TYPE, which cupsd and cupsfilter give every filter of the
-  // chain): the job itself does not say, as pdftops's output also went
-  // through pstops (with none of these options).
+  // chain). The job itself does not tell reliably: pdftops's output has
+  // been through pstops too (given none of these options), and the
+  // renderer its creator comment names also makes PostScript files that
+  // are sent as such.
   //   Pstops: PostScript; the page is turned by `orientation`. Also a text,
   //     which texttopdf lays out in the orientation asked, so that pdftopdf
   //     turns it as pstops would; also any other type and a run without
@@ -60,6 +62,6 @@ struct PageOptions {
   Layout layout = Layout::Pstops;
 };
 
-// Fills job.pageOptions from the job's options, arguments and PPD (open the
-// PPD first).
+// Fills job.pageOptions from the job's options, arguments, PPD (open the
+// PPD first) and CONTENT_TYPE.
 void ReadPageOptions(FilterJob& job);

@@ -1,15 +1,13 @@
 // Watermark PostScript.
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/PageOptions.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
