@@ -424,7 +424,6 @@ int JBAGetTicketFromPDE(FilterJob& job) {
 int FeaturesGetTicketFromPDE(FilterJob& job) { return GetTicketFromArrayForPJL(job, job.tickets->features); }
 
 int WatermarkGetTicketFromPDE(FilterJob& job) {
-  WatermarkReadPageTurn(job);
   // The text is a finished PostScript string from the panel; it is placed
   // into the show line as it stands.
   return ReadTable(job, job.tickets->watermark);

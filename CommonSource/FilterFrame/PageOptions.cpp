@@ -39,11 +39,13 @@ bool ReadReverseOrder(const FilterJob& job) {
   return a && a->value && strcasecmp(a->value, "Reverse") == 0;
 }
 
+int ReadLandscapeTurn(const FilterJob& job) {
+  return job.ppd && job.ppd->landscape > 0 ? PageOptions::kLandscape : PageOptions::kReverseLandscape;
+}
+
 int ReadOrientation(const FilterJob& job) {
-  if (const char* landscape = job.options.Get("landscape")) {
-    if (JobOptions::MeansFalse(landscape)) return PageOptions::kPortrait;
-    return job.ppd && job.ppd->landscape > 0 ? PageOptions::kLandscape : PageOptions::kReverseLandscape;
-  }
+  if (const char* landscape = job.options.Get("landscape"))
+    return JobOptions::MeansFalse(landscape) ? PageOptions::kPortrait : ReadLandscapeTurn(job);
   const char* requested = job.options.Get("orientation-requested");
   if (!requested) return PageOptions::kPortrait;
   // IPP's 3 (none), 4 (a quarter anticlockwise), 5 (clockwise), 6 (half).
@@ -53,6 +55,15 @@ int ReadOrientation(const FilterJob& job) {
     case 6: return PageOptions::kReversePortrait;
     default: return PageOptions::kPortrait;
   }
+}
+
+PageOptions::Layout ReadLayout() {
+  using L = PageOptions::Layout;
+  const char* type = getenv("CONTENT_TYPE");
+  if (!type) return L::Pstops;
+  if (strcasecmp(type, "application/pdf") == 0) return L::Pdftopdf;
+  if (strcasecmp(type, "application/vnd.cups-postscript") == 0) return L::Unturned;
+  return L::Pstops;
 }
 
 }  // namespace
@@ -65,4 +76,6 @@ void ReadPageOptions(FilterJob& job) {
   p.numberUp = ReadNumberUp(job.options.Get("number-up"));
   p.reverseOrder = ReadReverseOrder(job);
   p.orientation = ReadOrientation(job);
+  p.landscapeTurn = ReadLandscapeTurn(job);
+  p.layout = ReadLayout();
 }

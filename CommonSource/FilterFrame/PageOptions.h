@@ -27,16 +27,41 @@ struct PageOptions {
   // case), else without that option the PPD's DefaultOutputOrder is.
   bool reverseOrder = false;
 
-  // How pstops turns each page onto the sheet (its orientation 0 to 3):
-  // "landscape", when present, decides (turned unless false, no or off),
-  // whatever "orientation-requested" says; else "orientation-requested"
-  // 3 to 6. A landscape turn goes the way the PPD's *LandscapeOrientation
-  // says as libcups reads it: Plus90 a quarter anticlockwise (1), Minus90,
-  // Any or none a quarter clockwise (3).
+  // How pstops turns each page onto the sheet (its orientation 0 to 3, in
+  // quarter turns anticlockwise): "landscape", when present, decides
+  // (turned unless false, no or off), whatever "orientation-requested"
+  // says; else "orientation-requested" 4 (1), 5 (3) or 6 (2, a half turn);
+  // any other value none. A landscape turn goes the printer's way
+  // (landscapeTurn).
   enum Orientation { kPortrait = 0, kLandscape = 1, kReversePortrait = 2, kReverseLandscape = 3 };
   int orientation = kPortrait;
+  // The printer's way of turning a landscape page, the PPD's
+  // *LandscapeOrientation as libcups reads it: Plus90 a quarter
+  // anticlockwise (kLandscape); Minus90, Any, none or no PPD a quarter
+  // clockwise (kReverseLandscape). pstops turns "landscape" so, and
+  // pdftopdf also turns a page wider than tall onto the sheet so.
+  int landscapeTurn = kReverseLandscape;
+
+  // Which of CUPS's filters laid the document's pages onto the sheet before
+  // the prefilter, told by the type of the document CUPS was handed
+  // (CONTENT_TYPE, which cupsd and cupsfilter give every filter of the
+  // chain). The job itself does not tell reliably: pdftops's output has
+  // been through pstops too (given none of these options), and the
+  // renderer its creator comment names also makes PostScript files that
+  // are sent as such.
+  //   Pstops: PostScript; the page is turned by `orientation`. Also a text,
+  //     which texttopdf lays out in the orientation asked, so that pdftopdf
+  //     turns it as pstops would; also any other type and a run without
+  //     CONTENT_TYPE (the prefilter run by hand on PostScript).
+  //   Pdftopdf: a PDF; pdftopdf turns the page by `orientation`, then
+  //     turns a page that then stands wider than tall onto the sheet by
+  //     `landscapeTurn` (so `-o landscape` turns a portrait page half round).
+  //   Unturned: CUPS's own PostScript (application/vnd.cups-postscript):
+  //     no filter ran before the prefilter and nothing turned the page.
+  enum class Layout { Pstops, Pdftopdf, Unturned };
+  Layout layout = Layout::Pstops;
 };
 
-// Fills job.pageOptions from the job's options, arguments and PPD (open the
-// PPD first).
+// Fills job.pageOptions from the job's options, arguments, PPD (open the
+// PPD first) and CONTENT_TYPE.
 void ReadPageOptions(FilterJob& job);

@@ -1,23 +1,19 @@
 // Watermark PostScript.
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/PageOptions.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/cups/Cups.h"
 
 namespace {
-
-using Turn = WatermarkJob::Turn;
 
 // The smallest font size the watermark panel offers.
 constexpr int kSmallestFontSize = 7;
@@ -130,21 +126,46 @@ void DrawingLines(FilterJob& job, FILE* out, int orientation) {
   Line(job, out, "grestore\n");
 }
 
-// The turn of the page as its reader sees it: what CUPS's options asked of
-// the chain, else the stored orientation.
-Turn PageTurn(const FilterJob& job) {
-  const PsOptionWatermark& W = job.psOptionWatermark;
-  if (job.watermark.cupsTurn != Turn::None) return job.watermark.cupsTurn;
-  if (W.WMARKOrientationTicket == 2) return Turn::Landscape;
-  if (W.WMARKOrientationTicket == 4) return Turn::ReverseLandscape;
-  return Turn::None;
+// The stored orientation as a turn of the sheet: the dialog's landscape
+// (2) a quarter anticlockwise, its reverse landscape (4) clockwise.
+int StoredTurn(const PsOptionWatermark& W) {
+  if (W.WMARKOrientationTicket == 2) return PageOptions::kLandscape;
+  if (W.WMARKOrientationTicket == 4) return PageOptions::kReverseLandscape;
+  return PageOptions::kPortrait;
+}
+
+// How the page lies on the sheet for its reader, in pstops's orientations
+// (quarter turns anticlockwise): as CUPS's chain turned it from the same
+// options and PPD (PageOptions), else as the stored orientation says the
+// application turned it.
+int PageTurn(const FilterJob& job) {
+  const PageOptions& page = job.pageOptions;
+  const int stored = StoredTurn(job.psOptionWatermark);
+  switch (page.layout) {
+    case PageOptions::Layout::Unturned:
+      return stored;
+    case PageOptions::Layout::Pdftopdf: {
+      // pdftopdf turns the page as asked and then a page that stands wider
+      // than tall onto the sheet, the printer's way. Whether the document's
+      // pages are wider than tall the job does not say (the turn is inside
+      // the page's content): a landscape orientation stored by the dialog
+      // says the application laid them out so.
+      const bool wide = stored != PageOptions::kPortrait;
+      const bool quarter = page.orientation % 2 == 1;
+      return wide != quarter ? (page.orientation + page.landscapeTurn) % 4 : page.orientation;
+    }
+    case PageOptions::Layout::Pstops:
+      break;
+  }
+  return page.orientation != PageOptions::kPortrait ? page.orientation : stored;
 }
 
 // CUPS's form: the drawing goes into the page device's EndPage procedure,
 // installed once at the end of the job's setup with the interpreter's own
 // setpagedevice (pstops makes the job's a no-op for number-up). It draws at
-// a showpage (reason 0) in the sheet's default user space, turned with a
-// landscape page, and then hands on to the EndPage that was there, which
+// a showpage (reason 0) in the sheet's default user space, turned as the
+// page was turned (PageTurn, with pstops's own lines) and centred in that
+// frame, and then hands on to the EndPage that was there, which
 // decides as before. The old procedure and the first-page flag are taken
 // into the procedure itself (immediate names), so it calls no name of the
 // job; the flag lives in global VM, which a page's save and restore leave
@@ -160,17 +181,23 @@ void InstallEndPage(FilterJob& job, FILE* out) {
   } else {
     Line(job, out, "<</EndPage{dup 0 eq{gsave initgraphics\n");
   }
+  // The start point is computed for the frame the turn gives: a landscape
+  // one (2, 4) for a quarter turn, a portrait one (3) for a half turn.
   int orientation = W.WMARKOrientationTicket;
   switch (PageTurn(job)) {
-    case Turn::Landscape:
+    case PageOptions::kLandscape:
       Line(job, out, "%d 0 translate 90 rotate\n", W.WMARKPaperWidthTicket);
       orientation = 2;
       break;
-    case Turn::ReverseLandscape:
+    case PageOptions::kReversePortrait:
+      Line(job, out, "%d %d translate 180 rotate\n", W.WMARKPaperWidthTicket, W.WMARKPaperHeightTicket);
+      orientation = 3;
+      break;
+    case PageOptions::kReverseLandscape:
       Line(job, out, "0 %d translate -90 rotate\n", W.WMARKPaperHeightTicket);
       orientation = 4;
       break;
-    case Turn::None:
+    default:
       break;
   }
   DrawingLines(job, out, orientation);
@@ -188,22 +215,6 @@ int NextFlag(const FilterJob& job) { return FirstPageOnly(job) ? 0 : 1; }
 void SetWatermarkShowText(FilterJob& job, const char* text) { job.watermark.showText = text; }
 
 void ResetWatermarkState(FilterJob& job) { job.watermark = WatermarkJob(); }
-
-void WatermarkReadPageTurn(FilterJob& job) {
-  Turn& turn = job.watermark.cupsTurn;
-  turn = Turn::None;
-  // As pstops reads them: "landscape" (unless false) first, then
-  // orientation-requested.
-  const char* landscape = job.options.Get("landscape");
-  const char* requested = job.options.Get("orientation-requested");
-  if (landscape && !JobOptions::MeansFalse(landscape)) {
-    turn = Turn::Landscape;
-  } else if (requested && strcmp(requested, "4") == 0) {
-    turn = Turn::Landscape;
-  } else if (requested && strcmp(requested, "5") == 0) {
-    turn = Turn::ReverseLandscape;
-  }
-}
 
 bool WatermarkPrologDependsOnForm(const FilterJob& job) { return Active(job); }
 

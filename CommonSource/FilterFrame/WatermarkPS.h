@@ -10,8 +10,9 @@
 // defines neither pair (CUPS's pdftops and pstops output) gets no prolog
 // block and nothing at "%%EndPageSetup", "ep" or "endp": the same drawing
 // goes in once, before its first "%%EndSetup", as the page device's EndPage
-// procedure, turned with a landscape page; with first page only, a line
-// before each page says whether it is the document's first page.
+// procedure, turned as CUPS's chain turned the page (job.pageOptions) or
+// else as the stored orientation says; with first page only, a line before
+// each page says whether it is the document's first page.
 #pragma once
 
 #include <cstdio>
@@ -23,12 +24,6 @@ struct FilterJob;
 // The watermark's state for one job (FilterJob::watermark); its settings are
 // the job's psOptionWatermark record.
 struct WatermarkJob {
-  // How the sheet is turned for the reader (the frame the drawing takes in
-  // CUPS's form): a landscape page is turned a quarter anticlockwise onto
-  // the sheet, as pstops and pdftopdf turn it, a reverse landscape page
-  // clockwise.
-  enum class Turn { None, Landscape, ReverseLandscape };
-
   // The show line's string when an edition wrapped the text itself.
   const char* showText = nullptr;
   // One flag per page event kind: a block is written while its flag is 1.
@@ -41,7 +36,6 @@ struct WatermarkJob {
   JobForm form = JobForm::Undecided;
   bool dialogEp = false, dialogEndp = false;
   bool endPageInstalled = false;
-  Turn cupsTurn = Turn::None;  // what CUPS's options ask for
 };
 
 // Answers a hook event of the stream scanner (StreamScanner.h).
@@ -52,15 +46,9 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int page, FIL
 void GetWatermarkPostion(const FilterJob& job, double* x, double* y, int mode, double width, double height,
                          double hOffset, double vOffset);
 
-// Sets the per-event print flags back to 1 and forgets the job's form, its
-// page turn and a show text set by SetWatermarkShowText (start of a job).
+// Sets the per-event print flags back to 1 and forgets the job's form and
+// a show text set by SetWatermarkShowText (start of a job).
 void ResetWatermarkState(FilterJob& job);
-
-// Reads what CUPS's options ask of the page's turn ("landscape" unless
-// false, orientation-requested 4 or 5): the watermark of CUPS's form takes
-// it before the stored orientation. Called where the watermark's options
-// are read.
-void WatermarkReadPageTurn(FilterJob& job);
 
 // What the watermark asks of the copy (StreamScanner.h): whether its prolog
 // block depends on the job's form (a text watermark is drawn), and whether

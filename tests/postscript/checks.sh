@@ -14,13 +14,20 @@ failed() { echo "FAIL: $*" >&2; touch "$work/failed"; }
 # the edition's prefilter, without a server. A PDF goes through pdftopdf and
 # pdftops, a text file (.txt) through texttopdf first, a banner template
 # (.banner) through bannertopdf first, anything else is PostScript and goes
-# through pstops. The PPD defaults to the edition's
+# through pstops. Every filter gets the document's type in CONTENT_TYPE, as
+# cupsd gives it. The PPD defaults to the edition's
 # sample printer. The prefilter's standard error goes to <output>.err; the
 # answer is the prefilter's exit status.
 cups_chain() {
     local ed=$1 options=$2 input=$3 output=$4 copies=${5:-1} ppd=${6:-$src/samples/sample-$1.ppd}
     local filters
     filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
+    local -x CONTENT_TYPE=application/postscript
+    case $input in
+        *.pdf) CONTENT_TYPE=application/pdf ;;
+        *.txt) CONTENT_TYPE=text/plain ;;
+        *.banner) CONTENT_TYPE=application/vnd.cups-banner ;;
+    esac
     cups_filter() { PPD=$ppd "$filters/$1" 1 alice job "$copies" "$options" "${@:2}" 2>/dev/null; }
     case $input in
         *.pdf) cups_filter pdftopdf "$input" | cups_filter pdftops ;;

@@ -7,9 +7,9 @@
 # interprets each stream (scripts/gs-print.sh) without a PostScript error,
 # and where the edition draws a watermark, the rendered pages show it:
 # - inside its box on every page, or on the first page only when so chosen;
-# - on a landscape page (stored orientation 2 or 4, or lp -o landscape)
-#   centred on the sheet and running along its long edge, across it for a
-#   portrait one;
+# - on a landscape page (stored orientation 2 or 4, or lp -o landscape on
+#   PostScript) centred on the sheet and running along its long edge,
+#   across it for a portrait one (which way it runs: turn-check.sh);
 # - on every sheet of number-up 2, in a job that embeds an EPS figure, in a
 #   job that names the dialog system's page ends only in a comment and a
 #   string, and with a font size of 0 (in either form);
@@ -120,7 +120,7 @@ for ed in k15 m15 w15 b14 quill; do
     run ink "$ed" "landscape page, orientation 1" "$work/landscape.pdf" "$(with "$o" Orientation=1)" across
     run ink "$ed" "landscape page, orientation 2" "$work/landscape.pdf" "$(with "$o" Orientation=2)" along
     run ink "$ed" "landscape page, orientation 4" "$work/landscape.pdf" "$(with "$o" Orientation=4)" along
-    run ink "$ed" "lp -o landscape" "$work/job.pdf" "$o landscape" along
+    run ink "$ed" "lp -o landscape" "$work/four.ps" "$o landscape" along
     # Jobs that lost the watermark, or the whole job.
     run pages "$ed" "number-up 2, PostScript" "$work/four.ps" "$o number-up=2" "inside inside"
     run pages "$ed" "number-up 2, PDF" "$work/four.pdf" "$o number-up=2" "inside inside"

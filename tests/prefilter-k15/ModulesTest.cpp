@@ -566,52 +566,159 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
   }
 }
 
-// CUPS's form: the drawing is turned with a landscape page, by CUPS's
-// options before the stored orientation, and centred on the sheet as the
-// start point is computed for that orientation; a font size the drawing
-// cannot take (0 or below) becomes the panel's smallest.
-TEST(Watermark, CupsFormTurnsWithTheReader) {
-  const std::string landscape = "595 0 translate 90 rotate\n";
-  const std::string reverse = "0 842 translate -90 rotate\n";
+// A text watermark of CUPS's form (Helvetica 40, box 200 by 50 on A4, angle
+// 0) stored with the given orientation; its EndPage procedure as written at
+// the end of the job's setup.
+std::string CupsFormDrawing(int orientation) {
+  PsOptionWatermark& W = J().psOptionWatermark;
+  W.WMARKAngleTicket = 0;
+  W.WMARKOrientationTicket = orientation;
+  W.WMARKPaperWidthTicket = 595;
+  W.WMARKPaperHeightTicket = 842;
+  J().pageEndNames = {};
+  std::snprintf(W.WMARKNameTicket, 256, "W");
+  std::snprintf(W.WMARKFontTicket, 256, "Helvetica");
+  W.WMARKTypeTicket = 0;
+  W.WMARKOnlyFirstTicket = 0;
+  W.WMARKFontSizeTicket = 40;
+  W.WMARKWidthTicket = 200;
+  W.WMARKHeightTicket = 50;
+  W.WMARKhOffsetTicket = W.WMARKvOffsetTicket = 0;
+  W.WMARKColorRTicket = W.WMARKColorGTicket = W.WMARKColorBTicket = 0;
+  W.WMARKDensityTicket = 100;
+  return Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEndSetup, 0, f); });
+}
+
+// The printers' ways of turning a landscape page (*LandscapeOrientation).
+struct TurnPPDs {
+  std::string plus90 = TempPPD("plus90", "*LandscapeOrientation: Plus90\n");
+  std::string minus90 = TempPPD("minus90", "*LandscapeOrientation: Minus90\n");
+  std::string any = TempPPD("any", "*LandscapeOrientation: Any\n");
+  std::string none = Fixtures() + "/minimal/printer.ppd";
+};
+
+// The page's turn as pstops decodes it: "landscape" decides when present
+// (the printer's way unless false, no or off), else orientation-requested
+// 4, 5 or 6; libcups takes Minus90 for Any, none and no PPD.
+TEST(PageOptions, TurnAsPstopsDecodesIt) {
+  const TurnPPDs ppd;
+  const int P = PageOptions::kPortrait, L = PageOptions::kLandscape, R = PageOptions::kReverseLandscape,
+            H = PageOptions::kReversePortrait;
+  struct {
+    std::string ppd, options;
+    int orientation, landscapeTurn;
+  } cases[] = {
+      {ppd.plus90, "", P, L},
+      {ppd.plus90, "landscape", L, L},
+      {ppd.minus90, "landscape", R, R},
+      {ppd.any, "landscape", R, R},
+      {ppd.none, "landscape", R, R},
+      {"", "landscape", R, R},
+      {ppd.plus90, "Landscape=yes orientation-requested=5", L, L},  // landscape wins, any letter case
+      {ppd.plus90, "landscape=false orientation-requested=4", P, L},
+      {ppd.plus90, "landscape=Off orientation-requested=6", P, L},
+      {ppd.minus90, "orientation-requested=3", P, R},
+      {ppd.minus90, "orientation-requested=4", L, R},  // IPP's 4 is anticlockwise whatever the printer
+      {ppd.plus90, "orientation-requested=5", R, L},
+      {ppd.minus90, "orientation-requested=6", H, R},
+      {ppd.minus90, "orientation-requested=7", P, R},
+      {ppd.minus90, "orientation-requested=landscape", P, R},
+  };
+  for (const auto& c : cases) {
+    UsePPD(c.ppd);
+    NewJob(c.options);
+    EXPECT_EQ(J().pageOptions.orientation, c.orientation) << c.ppd << " " << c.options;
+    EXPECT_EQ(J().pageOptions.landscapeTurn, c.landscapeTurn) << c.ppd << " " << c.options;
+  }
+  UsePPD("");
+}
+
+// CUPS's form: the drawing is turned as CUPS's chain turned the page, from
+// the same options and PPD, and centred on the sheet as the start point is
+// computed for that frame. Which filter laid the page out comes from the
+// document's type: pstops (PostScript, text, and without a type) turns by
+// the options, else the stored orientation says how the application turned
+// it; pdftopdf (a PDF) turns by the options and then a page wider than tall
+// (a landscape orientation stored by the dialog) the printer's way; nothing
+// turns a job sent as CUPS's PostScript.
+TEST(Watermark, CupsFormTurnsWithThePage) {
+  const TurnPPDs ppd;
+  const std::string plus = "595 0 translate 90 rotate\n", minus = "0 842 translate -90 rotate\n",
+                    half = "595 842 translate 180 rotate\n";
   const std::string portraitStart = "197.50 396.00 moveto\n", landscapeStart = "321.00 272.50 moveto\n";
   struct {
     const char* name;
-    int orientation;
+    const char* type;  // CONTENT_TYPE; null: none
+    std::string ppd;
+    int orientation;  // stored
     std::string options;
-    int fontSize;
-    std::string frame, start, font;
+    std::string frame, start;
   } cases[] = {
-      {"portrait", 1, "", 40, "", portraitStart, "40"},
-      {"stored landscape", 2, "", 40, landscape, landscapeStart, "40"},
-      {"stored reverse landscape", 4, "", 40, reverse, landscapeStart, "40"},
-      {"lp -o landscape", 1, "landscape", 40, landscape, landscapeStart, "40"},
-      {"orientation-requested 4", 1, "orientation-requested=4", 40, landscape, landscapeStart, "40"},
-      {"orientation-requested 5", 1, "orientation-requested=5", 40, reverse, landscapeStart, "40"},
-      {"options before the stored orientation", 2, "orientation-requested=5", 40, reverse, landscapeStart, "40"},
-      {"landscape=false asks for nothing", 1, "landscape=false orientation-requested=3", 40, "", portraitStart,
-       "40"},
-      {"font size 0", 1, "", 0, "", portraitStart, "7"},
-      {"font size below 0", 1, "", -12, "", portraitStart, "7"},
+      {"portrait", "application/postscript", ppd.plus90, 1, "", "", portraitStart},
+      {"stored landscape", "application/postscript", ppd.plus90, 2, "", plus, landscapeStart},
+      {"stored reverse landscape", "application/postscript", ppd.plus90, 4, "", minus, landscapeStart},
+      {"-o landscape, Plus90", "application/postscript", ppd.plus90, 1, "landscape", plus, landscapeStart},
+      {"-o landscape, Minus90", "application/postscript", ppd.minus90, 1, "landscape", minus, landscapeStart},
+      {"-o landscape, Any", "application/postscript", ppd.any, 1, "landscape", minus, landscapeStart},
+      {"-o landscape, no *LandscapeOrientation", nullptr, ppd.none, 1, "landscape", minus, landscapeStart},
+      {"orientation-requested 4", "application/postscript", ppd.minus90, 1, "orientation-requested=4", plus,
+       landscapeStart},
+      {"orientation-requested 5", "application/postscript", ppd.plus90, 1, "orientation-requested=5", minus,
+       landscapeStart},
+      {"orientation-requested 6", "application/postscript", ppd.plus90, 1, "orientation-requested=6", half,
+       portraitStart},
+      {"options before the stored orientation", "application/postscript", ppd.plus90, 2,
+       "orientation-requested=5", minus, landscapeStart},
+      {"landscape=false keeps the page", "application/postscript", ppd.plus90, 1,
+       "landscape=false orientation-requested=4", "", portraitStart},
+      {"landscape=false, the stored orientation", "application/postscript", ppd.plus90, 4,
+       "landscape=false orientation-requested=4", minus, landscapeStart},
+      {"a text: as pstops", "text/plain", ppd.minus90, 1, "landscape", minus, landscapeStart},
+      // pdftopdf: a portrait page turned a quarter lies wide and is turned
+      // again the printer's way.
+      {"PDF", "application/pdf", ppd.plus90, 1, "", "", portraitStart},
+      {"PDF, -o landscape, Plus90", "application/pdf", ppd.plus90, 1, "landscape", half, portraitStart},
+      {"PDF, -o landscape, Minus90", "application/pdf", ppd.minus90, 1, "landscape", half, portraitStart},
+      {"PDF, orientation-requested 4, Plus90", "application/pdf", ppd.plus90, 1, "orientation-requested=4", half,
+       portraitStart},
+      {"PDF, orientation-requested 4, Minus90", "application/pdf", ppd.minus90, 1, "orientation-requested=4", "",
+       portraitStart},
+      {"PDF, orientation-requested 5, Plus90", "application/pdf", ppd.plus90, 1, "orientation-requested=5", "",
+       portraitStart},
+      {"PDF, orientation-requested 6", "application/pdf", ppd.minus90, 1, "orientation-requested=6", half,
+       portraitStart},
+      // ... and a page wider than tall (the dialog's landscape) is turned
+      // the printer's way unless the options turn it upright.
+      {"wide PDF, Plus90", "application/pdf", ppd.plus90, 2, "", plus, landscapeStart},
+      {"wide PDF, Minus90", "application/pdf", ppd.minus90, 2, "", minus, landscapeStart},
+      {"wide PDF, reverse landscape stored, Plus90", "application/pdf", ppd.plus90, 4, "", plus, landscapeStart},
+      {"wide PDF, -o landscape, Minus90", "application/pdf", ppd.minus90, 2, "landscape", minus, landscapeStart},
+      {"wide PDF, orientation-requested 4, Minus90", "application/pdf", ppd.minus90, 4, "orientation-requested=4",
+       plus, landscapeStart},
+      {"wide PDF, orientation-requested 6, Plus90", "application/pdf", ppd.plus90, 2, "orientation-requested=6",
+       minus, landscapeStart},
+      {"wide PDF, orientation-requested 6, Minus90", "application/pdf", ppd.minus90, 2, "orientation-requested=6",
+       plus, landscapeStart},
+      // CUPS's PostScript sent as it is: nothing turned the page.
+      {"unfiltered, -o landscape", "application/vnd.cups-postscript", ppd.plus90, 1, "landscape", "",
+       portraitStart},
+      {"unfiltered, stored landscape", "application/vnd.cups-postscript", ppd.plus90, 2, "landscape", plus,
+       landscapeStart},
   };
   for (const auto& c : cases) {
-    SetWatermark(0, c.orientation, c.options);
-    J().pageEndNames = {};
-    std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
-    std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
-    J().psOptionWatermark.WMARKTypeTicket = 0;
-    J().psOptionWatermark.WMARKOnlyFirstTicket = 0;
-    J().psOptionWatermark.WMARKFontSizeTicket = c.fontSize;
-    J().psOptionWatermark.WMARKWidthTicket = 200;
-    J().psOptionWatermark.WMARKHeightTicket = 50;
-    J().psOptionWatermark.WMARKhOffsetTicket = J().psOptionWatermark.WMARKvOffsetTicket = 0;
-    J().psOptionWatermark.WMARKColorRTicket = J().psOptionWatermark.WMARKColorGTicket = J().psOptionWatermark.WMARKColorBTicket = 0;
-    J().psOptionWatermark.WMARKDensityTicket = 100;
-    WatermarkReadPageTurn(J());
-    const std::string setup = Capture([](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), kEventEndSetup, 0, f); });
+    UsePPD(c.ppd);
+    if (c.type)
+      setenv("CONTENT_TYPE", c.type, 1);
+    else
+      unsetenv("CONTENT_TYPE");
+    NewJob(c.options);
+    const std::string setup = CupsFormDrawing(c.orientation);
     EXPECT_NE(setup.find("gsave initgraphics\n" + c.frame + "0.00 0.00 0.00 setrgbcolor\n"), std::string::npos)
         << c.name << "\n" << setup;
-    EXPECT_NE(setup.find("/Helvetica " + c.font + " selectfont\n" + c.start), std::string::npos) << c.name;
+    EXPECT_NE(setup.find("/Helvetica 40 selectfont\n" + c.start), std::string::npos) << c.name << "\n" << setup;
   }
+  unsetenv("CONTENT_TYPE");
+  UsePPD("");
 }
 
 // A font size the drawing cannot take (0 or below, absent, a text that is

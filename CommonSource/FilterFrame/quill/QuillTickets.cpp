@@ -273,7 +273,6 @@ int GetSecureTicketFromPDE(QuillJob& job) {
 }
 
 int GetWaterMarkTicketFromPDE(QuillJob& job) {
-  WatermarkReadPageTurn(job.frame);
   const JobOptions& options = job.frame.options;
   LogOptions(options);
   ReadTable(job, waterMarkTicketData, waterMarkTicketDataNum, kWaterMarkVersionKey, false);
