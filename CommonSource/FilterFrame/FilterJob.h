@@ -10,6 +10,7 @@
 // handlers set, which a handler may only reach as volatile globals.
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
@@ -83,6 +84,7 @@ struct FilterJob {
   // ---- Where its bytes go (YWOutput.h) ----
   FILE* out;                   // the printer stream
   FILE* gJobFilefp = nullptr;  // the job copy, while it is open
+  std::string jobCopyPath;     // its path, for the messages about it
   PendingOutput pending;       // bytes the stream copy holds back
 
   // ---- Per-job texts ----
