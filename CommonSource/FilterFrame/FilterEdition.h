@@ -100,10 +100,11 @@ struct FeaturePJLRow {
 // every printer line: its first kFeatureTableCommonCount rows are every
 // line's; the rows after them (the toner saver's modes) only the lines whose
 // printers have them. The counts are constants so that edition values stay
-// constant data.
+// constant data; the compiler holds them to the table (a row added or taken
+// away without them does not compile).
 constexpr size_t kFeatureTableCount = 123;
 constexpr size_t kFeatureTableCommonCount = 120;
-extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
+extern const FeaturePJLRow kFeatureTable[];
 
 // The code-set line: the PPD attribute that names the printer's encoding,
 // the line's format (one "%s" for the code-set name), and the name for each

@@ -2,9 +2,12 @@
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <cstring>
 #include <string>
 
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "PluginSource/quill/Edition.h"
 #include "platform/unicode/Unicode.h"
@@ -13,7 +16,7 @@ namespace quill {
 
 using zor::text::Encoding;
 
-const PrinterLanguageRow WQprinterLanguageEncoding[7] = {
+constexpr PrinterLanguageRow WQprinterLanguageEncoding[] = {
     {1, Encoding::UTF8, "UTF8"},
     {2, Encoding::ISOLatin1, "HPROMAN8"},
     {3, Encoding::ShiftJISX0213, "JISX02011976"},
@@ -23,12 +26,12 @@ const PrinterLanguageRow WQprinterLanguageEncoding[7] = {
     {7, Encoding::WindowsLatin1, "HPROMAN8"},
 };
 
-const PPDLanguageRow WQppdLangEncoding[8] = {
+const PPDLanguageRow WQppdLangEncoding[] = {
     {"UTF-8", 1},      {"ISOLatin1", 2}, {"JIS83-RKSJ", 3}, {"ISOLatin2", 4},
     {"MacStandard", 5}, {"ISOLatin5", 6}, {"UTF8", 1},       {"WindowsANSI", 7},
 };
 
-const PPDLanguageRow WQppdLangVirsion[25] = {
+const PPDLanguageRow WQppdLangVirsion[] = {
     {"English", 2},     {"French", 2},    {"German", 2},      {"Italian", 2},   {"Spanish", 2},
     {"Portuguese", 2},  {"Danish", 2},    {"Dutch", 2},       {"Finnish", 2},   {"Norwegian", 2},
     {"Norwegian", 2},   {"Russian", 2},   {"Swedish", 2},     {"Japanese", 3},  {"SimpChinese", 1},
@@ -37,7 +40,7 @@ const PPDLanguageRow WQppdLangVirsion[25] = {
 };
 
 #define QUILL_KEY(name) ZOR_QUILL_KEY_PREFIX name
-const PPDKeynameRow WQPPDKeynameData[14] = {
+const PPDKeynameRow WQPPDKeynameData[] = {
     {QUILL_KEY("PrintTypeUserName"), "ZRPTUserIDLimit"},
     {QUILL_KEY("PrintTypePassword"), "ZRPTPasswdLimit"},
     {QUILL_KEY("DocumentName"), "ZRPTDocNameLimit"},
@@ -57,15 +60,24 @@ const PPDKeynameRow WQPPDKeynameData[14] = {
 
 namespace {
 
-int LookUp(const PPDLanguageRow* rows, int count, const char* name) {
+template <size_t N>
+int LookUp(const PPDLanguageRow (&rows)[N], const char* name) {
   if (!name) return 0;
-  for (int i = 0; i < count; ++i)
-    if (strcmp(rows[i].name, name) == 0) return rows[i].index;
+  for (const PPDLanguageRow& row : rows)
+    if (strcmp(row.name, name) == 0) return row.index;
   return 0;
 }
 
+// Row i of the printer languages holds index i + 1.
+constexpr bool IndexedByPlace() {
+  for (size_t i = 0; i < std::size(WQprinterLanguageEncoding); ++i)
+    if (WQprinterLanguageEncoding[i].index != static_cast<int>(i) + 1) return false;
+  return true;
+}
+static_assert(IndexedByPlace(), "WQprinterLanguageEncoding is in index order");
+
 const PrinterLanguageRow* Row(int index) {
-  return index >= 1 && index <= 7 ? &WQprinterLanguageEncoding[index - 1] : nullptr;
+  return index >= 1 && index <= RowCount(WQprinterLanguageEncoding) ? &WQprinterLanguageEncoding[index - 1] : nullptr;
 }
 
 // Digits from *p on, saturating at INT_MAX.
@@ -117,7 +129,7 @@ int GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd_file_t* ppd) {
   QLog("LOG: ***filter will try to get an encoding from PPD Costom Keyword(%s)***\n", keyword);
   for (ppd_attr_t* a = ppd ? ppdFindAttr(ppd, keyword, nullptr) : nullptr; a;
        a = ppdFindNextAttr(ppd, keyword, nullptr)) {
-    int index = LookUp(WQppdLangEncoding, 8, a->value);
+    int index = LookUp(WQppdLangEncoding, a->value);
     if (index) {
       QLog("LOG: ***filter can find an encoding keyword***\n");
       QLog("LOG:    KeyWord= %s\n", a->name);
@@ -135,14 +147,14 @@ int GetPrinterLanguageEncodingFromPPDKeyword(ppd_file_t* ppd) {
     // file's encoding as UTF-8 (it converts the texts it reads).
     ppd_attr_t* encoding = ppdFindAttr(ppd, "LanguageEncoding", nullptr);
     const char* encodingName = encoding ? encoding->value : nullptr;
-    if (int index = LookUp(WQppdLangEncoding, 8, encodingName)) {
+    if (int index = LookUp(WQppdLangEncoding, encodingName)) {
       QLog("LOG: ***filter get an encoding from LanguageEncoding***\n");
       QLog("LOG:    KeyWord= %s\n", encodingName);
       return index;
     }
     ppd_attr_t* version = ppdFindAttr(ppd, "LanguageVersion", nullptr);
     const char* versionName = version ? version->value : ppd->lang_version;
-    if (int index = LookUp(WQppdLangVirsion, 25, versionName)) {
+    if (int index = LookUp(WQppdLangVirsion, versionName)) {
       QLog("LOG: ***filter get an encoding from LanguageVersion***\n");
       QLog("LOG:    KeyWord= %s\n", versionName);
       return index;

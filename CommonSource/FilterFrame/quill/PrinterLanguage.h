@@ -14,20 +14,20 @@
 
 namespace quill {
 
-// Printer-language index 1 to 7; 0 when none was found.
+// Printer-language index, from 1 (0 when none was found).
 struct PrinterLanguageRow {
   int index;
   zor::text::Encoding encoding;
   const char* codeSetName;  // PJL STRINGCODESET name
 };
-extern const PrinterLanguageRow WQprinterLanguageEncoding[7];
+extern const PrinterLanguageRow WQprinterLanguageEncoding[];  // row i holds index i + 1
 
 struct PPDLanguageRow {
   const char* name;  // PPD encoding or language-version keyword
   int index;
 };
-extern const PPDLanguageRow WQppdLangEncoding[8];
-extern const PPDLanguageRow WQppdLangVirsion[25];
+extern const PPDLanguageRow WQppdLangEncoding[];
+extern const PPDLanguageRow WQppdLangVirsion[];
 
 // Conversion name (full ticket key, or the name of an auto-retrieved text)
 // and the PPD attribute that may set its limit.
@@ -35,7 +35,7 @@ struct PPDKeynameRow {
   const char* conversionName;
   const char* limitKeyword;
 };
-extern const PPDKeynameRow WQPPDKeynameData[14];
+extern const PPDKeynameRow WQPPDKeynameData[];
 
 // Index named by the PPD attribute ZRPrinterLanguageEncoding; 0 when none.
 int GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd_file_t* ppd);

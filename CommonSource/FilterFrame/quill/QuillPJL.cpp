@@ -48,12 +48,14 @@ bool CarriesSecret(const QuillJob& job, const FmtArg* values, int count) {
 
 }  // namespace
 
-const QuillFmtTableItem prtStartFmtTable[1] = {{"%c%c-12345X@PJL COMMENT ===from OS X===%c", {ESC, PCT, LF}}};
-const QuillFmtTableItem prtEncodingFmtTable[1] = {
+const QuillFmtTableItem kStartRows[] = {{"%c%c-12345X@PJL COMMENT ===from OS X===%c", {ESC, PCT, LF}}};
+const QuillFmtTableRef prtStartFmtTable = FmtRows(kStartRows);
+const QuillFmtTableItem kEncodingRows[] = {
     {"@PJL SET STRINGCODESET=%c%s%c%c", {DQ, TEXT(PrtLanguageEncoding), DQ, LF}, {NOT_EMPTY(PrtLanguageEncoding)}},
 };
+const QuillFmtTableRef prtEncodingFmtTable = FmtRows(kEncodingRows);
 
-const QuillFmtTableItem prtJBAFmtTable[21] = {
+const QuillFmtTableItem kJBARows[] = {
     {"@PJL COMMENT DATE=%s\n", {TEXT(vqjlOptionJBA.JBADateStringTicket)}},
     {"@PJL COMMENT TIME=%s\n", {TEXT(vqjlOptionJBA.JBATimeStringTicket)}},
     {"@PJL COMMENT DNAME=%s\n", {TEXT(JBADocumentName)}},
@@ -90,8 +92,9 @@ const QuillFmtTableItem prtJBAFmtTable[21] = {
     {"@PJL SET JOBATTR=%c@HOAD=%s%c%c", {DQ, TEXT(vqjlOptionJBA.JBAIPAddressStringTicket), DQ, LF},
      {NOT_EMPTY(vqjlOptionJBA.JBAIPAddressStringTicket)}},
 };
+const QuillFmtTableRef prtJBAFmtTable = FmtRows(kJBARows);
 
-const QuillFmtTableItem prtSecureFmtTable[10] = {
+const QuillFmtTableItem kSecureRows[] = {
     {"@PJL SET HOLD=STORE\n", {},
      {INT_NOT(vqjlOptionSecure.PrintType, kOne), INT_NOT(vqjlOptionSecure.PrintType, kThree),
       NOT_EMPTY(vqjlOptionSecure.PrintTypeUserName)}},
@@ -121,9 +124,12 @@ const QuillFmtTableItem prtSecureFmtTable[10] = {
      {INT_NOT(vqjlOptionSecure.PrintType, kOne), INT_IS(vqjlOptionSecure.DocumentNameType, kTwo),
       NOT_EMPTY(vqjlOptionSecure.DocumentName)}},
 };
+const QuillFmtTableRef prtSecureFmtTable = FmtRows(kSecureRows);
 
-const QuillFmtTableItem enterPSFmtTable[1] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
-const QuillFmtTableItem prtEOJFmtTable[1] = {{"%c%c-12345X@PJL EOJ%c", {ESC, PCT, LF}}};
+const QuillFmtTableItem kEnterPSRows[] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
+const QuillFmtTableRef enterPSFmtTable = FmtRows(kEnterPSRows);
+const QuillFmtTableItem kEOJRows[] = {{"%c%c-12345X@PJL EOJ%c", {ESC, PCT, LF}}};
+const QuillFmtTableRef prtEOJFmtTable = FmtRows(kEOJRows);
 
 int FindPPDKeywordFunc(ppd_file_t* ppd, const char* keyword, const char* value) {
   if (!keyword) {
@@ -180,11 +186,11 @@ void InializeDescriptionTable(QuillJob& job) {
                               kQuillTextSize, 32, ppd, 1, 0);
 }
 
-void OutputQuillTable(QuillJob& job, const QuillFmtTableItem* table, int count) {
+void OutputQuillTable(QuillJob& job, const QuillFmtTableRef& table) {
   char line[kFmtWideBufferSize];
   FmtArg values[kFmtValuesMax];
-  for (int i = 0; i < count; ++i) {
-    const QuillFmtTableItem& row = table[i];
+  for (int i = 0; i < table.count; ++i) {
+    const QuillFmtTableItem& row = table.rows[i];
     if (!ConditionCompare(job, row)) continue;
     QLog("LOG:BuildPrintComand  inCommandFormat = %s\n", row.format);
     const int n = ReadRowValues(job, row, values);
@@ -195,11 +201,11 @@ void OutputQuillTable(QuillJob& job, const QuillFmtTableItem* table, int count) 
   }
 }
 
-void OutputVQJLStartCommand(QuillJob& job) { OutputQuillTable(job, prtStartFmtTable, 1); }
-void OutputPrtEncodingCommand(QuillJob& job) { OutputQuillTable(job, prtEncodingFmtTable, 1); }
-void OutputJBAVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtJBAFmtTable, 21); }
-void OutputSecureVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtSecureFmtTable, 10); }
-void OutputEnterPSVQJLCommand(QuillJob& job) { OutputQuillTable(job, enterPSFmtTable, 1); }
-void OutputVQJLEOJCommand(QuillJob& job) { OutputQuillTable(job, prtEOJFmtTable, 1); }
+void OutputVQJLStartCommand(QuillJob& job) { OutputQuillTable(job, prtStartFmtTable); }
+void OutputPrtEncodingCommand(QuillJob& job) { OutputQuillTable(job, prtEncodingFmtTable); }
+void OutputJBAVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtJBAFmtTable); }
+void OutputSecureVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtSecureFmtTable); }
+void OutputEnterPSVQJLCommand(QuillJob& job) { OutputQuillTable(job, enterPSFmtTable); }
+void OutputVQJLEOJCommand(QuillJob& job) { OutputQuillTable(job, prtEOJFmtTable); }
 
 }  // namespace quill

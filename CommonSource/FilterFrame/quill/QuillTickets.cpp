@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
@@ -100,8 +101,8 @@ const LimitTicketDataItem JBAticketData[] = {
     {QK("JBAAdminUserPasswordTextEditTicket"), J(JBAAdminUserPasswordTextEditTicket), 16, 1, GetTicketStringConvertedToPrtLang, 1},
     {QK("JBAAdminGroupIDTextEditTicket"), J(JBAAdminGroupIDTextEditTicket), 32, 0, GetTicketStringConvertedToPrtLang, 0},
 };
-const int JBATicketDataNum = sizeof JBAticketData / sizeof JBAticketData[0];
-static_assert(sizeof JBAticketData / sizeof JBAticketData[0] == 14, "the accounting table has 14 rows");
+const int JBATicketDataNum = RowCount(JBAticketData);
+static_assert(RowCount(JBAticketData) == 14, "the accounting table has 14 rows");
 
 const LimitTicketDataItem secureTicketData[] = {
     {QK("PrintType"), SI(PrintType), 0, 0, GetTicketInteger, 0},
@@ -110,8 +111,8 @@ const LimitTicketDataItem secureTicketData[] = {
     {QK("DocumentNameType"), SI(DocumentNameType), 0, 0, GetTicketInteger, 0},
     {QK("DocumentName"), S(DocumentName), 12, 0, GetTicketStringConvertedToPrtLang, 0},
 };
-const int secureTicketDataNum = sizeof secureTicketData / sizeof secureTicketData[0];
-static_assert(sizeof secureTicketData / sizeof secureTicketData[0] == 5, "the job-type table has 5 rows");
+const int secureTicketDataNum = RowCount(secureTicketData);
+static_assert(RowCount(secureTicketData) == 5, "the job-type table has 5 rows");
 
 const LimitTicketDataItem waterMarkTicketData[] = {
     {WK("WMARKNameTicket"), W(WMARKNameTicket), 256, 0, GetTicketString, 0},
@@ -140,8 +141,8 @@ const LimitTicketDataItem waterMarkTicketData[] = {
     {WK("WMARKhOffsetTicket"), WN(WMARKhOffsetTicket), 0, 0, GetTicketFloat, 0},
     {WK("WMARKvOffsetTicket"), WN(WMARKvOffsetTicket), 0, 0, GetTicketFloat, 0},
 };
-const int waterMarkTicketDataNum = sizeof waterMarkTicketData / sizeof waterMarkTicketData[0];
-static_assert(sizeof waterMarkTicketData / sizeof waterMarkTicketData[0] == 25, "the watermark table has 25 rows");
+const int waterMarkTicketDataNum = RowCount(waterMarkTicketData);
+static_assert(RowCount(waterMarkTicketData) == 25, "the watermark table has 25 rows");
 
 // ---- Readers ----------------------------------------------------------------
 
