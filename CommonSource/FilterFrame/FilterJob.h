@@ -10,6 +10,7 @@
 // handlers set, which a handler may only reach as volatile globals.
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
@@ -64,6 +65,13 @@ class JobOptions {
 
 struct EditionTickets;
 struct EditionPJLTables;
+
+// The record an edition keeps of a job besides the frame's (made by its
+// FilterModules::MakeEditionJob, held by FilterJob::editionJob): the
+// QuillMark line's option records and texts.
+struct EditionJob {
+  virtual ~EditionJob() = default;
+};
 
 struct FilterJob {
   // The job from the program's arguments (argc 6 or 7), its options parsed;
@@ -126,4 +134,10 @@ struct FilterJob {
   // ---- What the copy found and the watermark keeps ----
   JobPageEndNames pageEndNames;  // StreamScanner.h
   WatermarkJob watermark;        // WatermarkPS.h
+
+  // ---- The edition's own (FilterEdition.h: FilterModules) ----
+  std::unique_ptr<EditionJob> editionJob;  // its records and texts; null for an edition without
+  FILE* debugLog = nullptr;                // its debug log (OpenLogs), closed with the job; null: none
+  FILE* errorLog = nullptr;                // its error log, alike
+  FILE* streamLog = nullptr;               // while set, takes the printer stream's bytes too (YWOutput.h)
 };

@@ -46,12 +46,14 @@ size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FIL
   FlushPending(job);
   if (job.gJobFilefp && stream == job.out && size && count && fwrite(data, size, count, job.gJobFilefp) != count)
     JobCopyWriteFailed(job);
+  if (job.streamLog && stream == job.out) fwrite(data, size, count, job.streamLog);
   return fwrite(data, size, count, stream);
 }
 
 int YWfputs(FilterJob& job, const char* text, FILE* stream) {
   FlushPending(job);
   if (job.gJobFilefp && stream == job.out && fputs(text, job.gJobFilefp) == EOF) JobCopyWriteFailed(job);
+  if (job.streamLog && stream == job.out) fputs(text, job.streamLog);
   return fputs(text, stream);
 }
 

@@ -4,7 +4,10 @@
 // job's copy is open (FilterJob::gJobFilefp) the bytes written to the
 // printer stream (FilterJob::out) go to the copy first, so the copy holds
 // exactly that stream in its order (what goes to another stream, such as
-// the decomposition mode's staging file, does not).
+// the decomposition mode's staging file, does not). An edition's log that
+// takes the stream while the job is copied (FilterJob::streamLog) gets the
+// same bytes; a log is the edition's, and whether it is written is no
+// concern of the printer stream.
 #include <cstddef>
 #include <cstdio>
 

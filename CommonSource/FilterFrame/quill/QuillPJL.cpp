@@ -20,7 +20,7 @@ constexpr int kOne = 1, kTwo = 2, kThree = 3, kFour = 4, kFive = 5;
 constexpr char kUsePassword[] = "ZRJAUsePassword";
 
 // The PPD lets the printer take a password ("ZRJAUsePassword").
-#define HAS_PASSWORD_ATTR [](const QuillJob& job) { return FindPPDKeywordFunc(job.frame.ppd, kUsePassword, nullptr); }
+#define HAS_PASSWORD_ATTR [](const QuillJob& job) { return FindPPDKeywordFunc(job.frame, kUsePassword, nullptr); }
 
 #define USER_LOGIN                                                                           \
   INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, kTwo), INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, kOne), \
@@ -131,29 +131,30 @@ const QuillFmtTableRef enterPSFmtTable = FmtRows(kEnterPSRows);
 const QuillFmtTableItem kEOJRows[] = {{"%c%c-12345X@PJL EOJ%c", {ESC, PCT, LF}}};
 const QuillFmtTableRef prtEOJFmtTable = FmtRows(kEOJRows);
 
-int FindPPDKeywordFunc(ppd_file_t* ppd, const char* keyword, const char* value) {
+int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* value) {
+  ppd_file_t* ppd = job.ppd;
   if (!keyword) {
-    QLog("A PPD keyword is not being specified.\n");
+    QLog(job, "A PPD keyword is not being specified.\n");
     return 0;
   }
-  QLog("LOG:Compairing PPD keyword = %s\n", keyword);
+  QLog(job, "LOG:Compairing PPD keyword = %s\n", keyword);
   ppd_attr_t* a = ppd ? ppdFindAttr(ppd, keyword, nullptr) : nullptr;
   if (!a) {
-    QLog("LOG:No PPD attribute (%s)\n", keyword);
+    QLog(job, "LOG:No PPD attribute (%s)\n", keyword);
     return 0;
   }
-  QLog("LOG:Find PPD attribute (%s)\n", keyword);
+  QLog(job, "LOG:Find PPD attribute (%s)\n", keyword);
   if (!value) {
-    QLog("A PPD keyvalue is not being specified.\n");
+    QLog(job, "A PPD keyvalue is not being specified.\n");
     return 1;
   }
   for (; a; a = ppdFindNextAttr(ppd, keyword, nullptr)) {
     if (a->value && strcmp(a->value, value) == 0) {
-      QLog("A PPD keyvalue was finded.\n");
+      QLog(job, "A PPD keyvalue was finded.\n");
       return 1;
     }
   }
-  QLog("A PPD keyvalue was not finded.\n");
+  QLog(job, "A PPD keyvalue was not finded.\n");
   return 0;
 }
 
@@ -169,7 +170,7 @@ void GetNUp(QuillJob& job) {
 }
 
 void InializeDescriptionTable(QuillJob& job) {
-  ppd_file_t* ppd = job.frame.ppd;
+  const FilterJob& frame = job.frame;
   auto copy = [](char* dest, const char* src) {
     std::string s = src ? src : "";
     s.resize(zor::text::UTF8PrefixLength(s, kQuillTextSize - 1));
@@ -179,11 +180,11 @@ void InializeDescriptionTable(QuillJob& job) {
   copy(job.StdUserName, job.frame.argv[2]);
   copy(job.StdDocumentName, job.frame.argv[3]);
   ConvertToPrinterLanguageStr("JBAAutoRetrieveDocName", job.StdDocumentName, job.JBADocumentName, kQuillTextSize,
-                              32, ppd, 1, 0);
+                              32, frame, 1, 0);
   ConvertToPrinterLanguageStr("SecureAutoRetrieveDocName", job.StdDocumentName, job.AutoRetrieveDocumentName,
-                              kQuillTextSize, 12, ppd, 0, 0);
+                              kQuillTextSize, 12, frame, 0, 0);
   ConvertToPrinterLanguageStr("JBAAutoRetrieveUserName", job.StdUserName, job.JBAAutoRetrieveUserName,
-                              kQuillTextSize, 32, ppd, 1, 0);
+                              kQuillTextSize, 32, frame, 1, 0);
 }
 
 void OutputQuillTable(QuillJob& job, const QuillFmtTableRef& table) {
@@ -192,10 +193,10 @@ void OutputQuillTable(QuillJob& job, const QuillFmtTableRef& table) {
   for (int i = 0; i < table.count; ++i) {
     const QuillFmtTableItem& row = table.rows[i];
     if (!ConditionCompare(job, row)) continue;
-    QLog("LOG:BuildPrintComand  inCommandFormat = %s\n", row.format);
+    QLog(job.frame, "LOG:BuildPrintComand  inCommandFormat = %s\n", row.format);
     const int n = ReadRowValues(job, row, values);
     int whole = BuildPrintComand(job.frame, row.format, values, n, line, sizeof line);
-    QLog("LOG:BuildPrintComand  outPrintCommand = %s\n", CarriesSecret(job, values, n) ? kMaskedValue : line);
+    QLog(job.frame, "LOG:BuildPrintComand  outPrintCommand = %s\n", CarriesSecret(job, values, n) ? kMaskedValue : line);
     // A row that stopped at an empty value is left out whole.
     if (whole) YWfputs(job.frame, line, job.frame.out);
   }

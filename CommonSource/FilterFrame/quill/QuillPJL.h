@@ -20,9 +20,9 @@ extern const QuillFmtTableRef prtSecureFmtTable;
 extern const QuillFmtTableRef enterPSFmtTable;
 extern const QuillFmtTableRef prtEOJFmtTable;
 
-// Condition: the PPD has an attribute `keyword`, with the value `value`
-// when that is given.
-int FindPPDKeywordFunc(ppd_file_t* ppd, const char* keyword, const char* value);
+// Condition: the job's PPD has an attribute `keyword`, with the value
+// `value` when that is given (logged in the job's debug log).
+int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* value);
 
 // Fills the job's NUp from its options: "1" when "number-up" is absent or
 // 1, else "N" followed by the option's text (at most 22 characters of it).
