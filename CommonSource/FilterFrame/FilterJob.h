@@ -4,7 +4,8 @@
 // document. It holds what the job is (edition, arguments, options parsed
 // once, PPD, input), what its readers made of it (the per-job texts and the
 // option records, under the names their readers and writers have always
-// used) and where its bytes go (the printer stream, the job copy).
+// used), where its bytes go (the printer stream, the job copy) and what an
+// edition keeps of the job its own way (its record, its logs).
 //
 // Nothing of a job lives outside it, except the two flags the signal
 // handlers set, which a handler may only reach as volatile globals.
