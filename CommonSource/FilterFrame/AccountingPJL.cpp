@@ -33,9 +33,9 @@ const int OptionMBN = 5;
 const int OptionDocumentNameAutoRetrieve = 1;
 const int OptionDocumentNameEnterName = 2;
 
-// ---- PrintTypeFmtTable (12 rows) ----
+// ---- PrintTypeFmtTable ----
 
-const FmtTableItem PrintTypeFmtTable[] = {
+static const FmtTableItem kPrintTypeRows[] = {
     /*  1 */ {"@PJL SET HOLD=STORE\n", {},
               {INT_IS(vqjlOptionPrintType.PrintTypeTicketKey, OptionSecurePrint),
                NOT_EMPTY(vqjlOptionPrintType.PrintTypeUserNameTicketKey)}},
@@ -78,10 +78,7 @@ const FmtTableItem PrintTypeFmtTable[] = {
               {INT_IS(vqjlOptionPrintType.PrintTypeTicketKey, OptionDelayPrint),
                NOT_EMPTY(vqjlOptionPrintType.DelayPrintTicketKey)}},
 };
-const int PrintTypeFmtTableNum = 12;
-
-int PrintTypeInializeDescriptionTableFromFilter() { return 0; }
-int JBAInializeDescriptionTableFromFilter() { return 0; }
+const FmtTableRef PrintTypeFmtTable = FmtRows(kPrintTypeRows);
 
 void PrintTypeOutputVQJLCommandFromFilter(FilterJob& job) {
   const FmtTableRef& t = job.pjlTables->printType;

@@ -1,7 +1,7 @@
 // Print-type and accounting PJL of the header.
 #pragma once
 
-#include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/ModuleTables.h"
 
 struct FilterJob;
 
@@ -14,15 +14,10 @@ extern const int OptionSecurePrintNone, OptionSecurePrint, OptionSamplePrint, Op
     OptionMBN;
 extern const int OptionDocumentNameAutoRetrieve, OptionDocumentNameEnterName;
 
-// The tables (static data, in row order).
-extern const FmtTableItem PrintTypeFmtTable[];
-extern const int PrintTypeFmtTableNum;   // 12
+// The print-type table (static data, in row order) with its row count.
+extern const FmtTableRef PrintTypeFmtTable;
 // The accounting tables (JBAFmtTableAdmin, JBAFmtTableCommon) differ
 // between editions: each edition's folder holds its own.
-
-// The tables are static; kept for the start-up sequence. Answer 0.
-int PrintTypeInializeDescriptionTableFromFilter();
-int JBAInializeDescriptionTableFromFilter();
 
 // Write the job's print-type table; its administrator-settings then its
 // user-settings accounting table (FilterJob::pjlTables).

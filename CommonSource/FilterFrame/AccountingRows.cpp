@@ -1,6 +1,7 @@
-// The accounting template rows that several editions share (see the
-// header). Each row is its line template, the values of its directives and
-// the condition items that must all hold, as in the editions' own tables.
+// The accounting rows that several editions share (see the header): the
+// ticket rows, and the template rows the user settings alone write. Each
+// template row is its line template, the values of its directives and the
+// condition items that must all hold, as in the editions' own tables.
 #include "CommonSource/FilterFrame/AccountingRows.h"
 
 #include <list>
@@ -27,7 +28,7 @@ EditionTickets TicketsForUTF8(const EditionTickets& tickets) {
   // A list, so the twins already handed out never move.
   static std::list<std::vector<TicketDataItem>> twins;
   auto twin = [](TicketTableRef table) {
-    twins.push_back(UTF8Twin(table.rows, table.count));
+    twins.push_back(UTF8Twin(table));
     return TableRef(twins.back());
   };
   EditionTickets utf8 = tickets;
@@ -44,6 +45,9 @@ std::vector<FmtTableItem> JoinFmtRows(std::initializer_list<FmtTableRef> runs) {
 }
 
 // ---- Ticket rows ----
+
+// The runs' rows; each run is handed out with its row count.
+namespace rows {
 
 const TicketDataItem kTicketClientRows[] = {
     {kPanelKey, "JBAMacHostNameStringTicket",
@@ -159,141 +163,40 @@ const TicketDataItem kTicketAdminAccountRows[] = {
         JOB_FIELD(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket), 4, GetTicketInteger},
 };
 
-// ---- Template rows ----
+}  // namespace rows
 
-const FmtTableItem kAdminLoginUserRow[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(StdJBAUserName), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeUseLoginAdmin),
-      NOT_EMPTY(StdUserName)}},
-};
+const TicketTableRef kTicketClientRows = TicketRows(rows::kTicketClientRows);
+const TicketTableRef kTicketLayoutAndUserRows = TicketRows(rows::kTicketLayoutAndUserRows);
+const TicketTableRef kTicketDomainRows = TicketRows(rows::kTicketDomainRows);
+const TicketTableRef kTicketAccountRows = TicketRows(rows::kTicketAccountRows);
+const TicketTableRef kTicketInfoRows = TicketRows(rows::kTicketInfoRows);
+const TicketTableRef kTicketAdminUserRows = TicketRows(rows::kTicketAdminUserRows);
+const TicketTableRef kTicketAdminDomainRow = TicketRows(rows::kTicketAdminDomainRow);
+const TicketTableRef kTicketAdminAccountRows = TicketRows(rows::kTicketAdminAccountRows);
 
-const FmtTableItem kAdminUserIDRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminUserIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeEnterNameAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminUserIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeUseLoginAdmin),
-      NOT_EMPTY(StdUserName),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeUseLoginAdmin),
-      NOT_EMPTY(StdUserName),
-      EMPTY(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeEnterNameAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminUserIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserIDListCtrlTicket, OptionComInUserTypeEnterNameAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminUserIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAAdminUserPasswordTextEditTicket)}},
-};
+// ---- Template rows of the user settings only ----
 
-const FmtTableItem kAdminDomainAccountRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAD=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminDomainNameTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminDomainNameTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@DAID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminAccountIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminAccountIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@DAID=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      EMPTY(vqjlOptionJBA.JBAAdminAccountIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminStorageIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminStorageIDTextEditTicket)}},
-};
-
-const FmtTableItem kAdminStoragePasswordRows[] = {
-    {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAdminStoragePasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminStorageIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminStoragePasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserSettingRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      NOT_EMPTY(vqjlOptionJBA.JBAAdminStorageIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAAdminStoragePasswordTextEditTicket)}},
-};
-
-const FmtTableItem kAdminInputDomainRow[] = {
-    {"@PJL SET JOBATTR=%c@JOAD=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputDomainNameTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputDomainNameTextEditTicket)}},
-};
-
-const FmtTableItem kAdminInputNoAccountRow[] = {
-    {"@PJL SET JOBATTR=%c@DAID=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, OptionUserInputTypeSelected),
-      EMPTY(vqjlOptionJBA.JBAInputAccountIDTextEditTicket)}},
-};
-
-const FmtTableItem kAdminInputStorageIDRow[] = {
-    {"@PJL SET JOBATTR=%c@ACID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputStorageIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket)}},
-};
-
-const FmtTableItem kAdminInputStorageRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=UnknownUser%c\n", {DQ, DQ},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c\n", {DQ, DQ},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-      INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket)}},
-};
-
+namespace rows {
 const FmtTableItem kUserHostNameRows[] = {
     {"@PJL SET JOBATTR=%c@CNAM=%s%c%c", {DQ, TEXT(HostNameStr), DQ, LF},
      {NOT_EMPTY(HostNameStr)}},
     {"@PJL SET JOBATTR=%c@CNAM=UnknownHost%c\n", {DQ, DQ},
      {EMPTY(HostNameStr)}},
 };
+}  // namespace rows
+const FmtTableRef kUserHostNameRows = FmtRows(rows::kUserHostNameRows);
 
+namespace rows {
 const FmtTableItem kUserLoginNameRows[] = {
     {"@PJL SET JOBATTR=%c@LUNA=%s%c%c", {DQ, TEXT(StdUserName), DQ, LF},
      {NOT_EMPTY(StdUserName)}},
     {"@PJL SET JOBATTR=%c@LUNA=UnknownUser%c\n", {DQ, DQ},
      {EMPTY(StdUserName)}},
 };
+}  // namespace rows
+const FmtTableRef kUserLoginNameRows = FmtRows(rows::kUserLoginNameRows);
 
+namespace rows {
 const FmtTableItem kUserHostAddressRows[] = {
     {"@PJL SET JOBATTR=%c@HOAD=%s%c%c", {DQ, TEXT(IPAddressStr), DQ, LF},
      {NOT_EMPTY(vqjlOptionJBA.JBAIPAddressStringTicket)}},
@@ -301,122 +204,5 @@ const FmtTableItem kUserHostAddressRows[] = {
      {EMPTY(vqjlOptionJBA.JBAIPAddressStringTicket),
       NOT_EMPTY(IPAddressStr)}},
 };
-
-const FmtTableItem kUserLoginUserRow[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(StdJBAUserName), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeUseLogin),
-      NOT_EMPTY(StdUserName)}},
-};
-
-const FmtTableItem kUserUserIDRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAUserIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeEnterName),
-      NOT_EMPTY(vqjlOptionJBA.JBAUserIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAUserPasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeUseLogin),
-      NOT_EMPTY(StdUserName),
-      NOT_EMPTY(vqjlOptionJBA.JBAUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeUseLogin),
-      NOT_EMPTY(StdUserName),
-      EMPTY(vqjlOptionJBA.JBAUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAUserPasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeEnterName),
-      NOT_EMPTY(vqjlOptionJBA.JBAUserIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAUserPasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, OptionComInUserTypeEnterName),
-      NOT_EMPTY(vqjlOptionJBA.JBAUserIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAUserPasswordTextEditTicket)}},
-};
-
-const FmtTableItem kUserDomainAccountRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAD=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBADomainNameTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBADomainNameTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@DAID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAAccountIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAAccountIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@DAID=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      EMPTY(vqjlOptionJBA.JBAAccountIDTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAStorageIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAStorageIDTextEditTicket)}},
-};
-
-const FmtTableItem kUserStoragePasswordRows[] = {
-    {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAStoragePasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAStorageIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAStoragePasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserSettingRadioBtnTicket, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAStorageIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAStoragePasswordTextEditTicket)}},
-};
-
-const FmtTableItem kUserInputDomainRow[] = {
-    {"@PJL SET JOBATTR=%c@JOAD=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputDomainNameTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputDomainNameTextEditTicket)}},
-};
-
-const FmtTableItem kUserInputNoAccountRow[] = {
-    {"@PJL SET JOBATTR=%c@DAID=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputAuthRadioBtnTicketKey, OptionUserInputTypeSelected),
-      EMPTY(vqjlOptionJBA.JBAInputAccountIDTextEditTicket)}},
-};
-
-const FmtTableItem kUserInputStorageIDRow[] = {
-    {"@PJL SET JOBATTR=%c@ACID=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputStorageIDTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket)}},
-};
-
-const FmtTableItem kUserInputStorageRows[] = {
-    {"@PJL SET JOBATTR=%c@JOAU=UnknownUser%c\n", {DQ, DQ},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected)}},
-    {"@PJL SET JOBATTR=%c@JOEP=%c\n", {DQ, DQ},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket), DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket)}},
-    {"@PJL SET JOBATTR=%c@ACEP=%c%c%c", {DQ, DQ, CR, LF},
-     {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-      INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-      INT_IS(vqjlOptionJBA.JBAInputStrgRadioBtnTicketKey, OptionUserInputTypeSelected),
-      NOT_EMPTY(vqjlOptionJBA.JBAInputStorageIDTextEditTicket),
-      EMPTY(vqjlOptionJBA.JBAInputStoragePasswordTextEditTicket)}},
-};
+}  // namespace rows
+const FmtTableRef kUserHostAddressRows = FmtRows(rows::kUserHostAddressRows);

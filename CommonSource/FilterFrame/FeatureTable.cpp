@@ -1,6 +1,9 @@
 // The decomposition mode's feature table.
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
+#include <iterator>
+#include <string_view>
+
 #define JOBATTR(a) "@PJL SET JOBATTR=\"@" a "\"\n"
 #define DENSITY(kw, attr)                                                      \
   {kw, "-3", JOBATTR(attr "=0")}, {kw, "-2", JOBATTR(attr "=1")},              \
@@ -14,7 +17,7 @@ constexpr bool kStandardKeyword = true;
 // Printer features that the job's "%%BeginFeature:" lines set, as PJL
 // (decomposition mode); the table every edition with that mode uses, the
 // printer keywords without their line's prefix (FilterEdition::featureKeywordPrefix).
-const FeaturePJLRow kFeatureTable[kFeatureTableCount] = {
+constexpr FeaturePJLRow kFeatureTable[] = {
     {"SetTrapMode", "False", JOBATTR("TRAP=OFF")},
     {"SetTrapMode", "True", JOBATTR("TRAP=ON")},
     {"LetterHeadDuplexMode", "DupAuto", JOBATTR("DDPM=AUTO")},
@@ -68,7 +71,15 @@ const FeaturePJLRow kFeatureTable[kFeatureTableCount] = {
     {"TonerSaver", "Mode2", "@PJL SET ECONOMODE=MODE2\n"},
     {"TonerSaver", "Mode3", "@PJL SET ECONOMODE=MODE3\n"},
 };
-static_assert(sizeof(kFeatureTable) / sizeof(kFeatureTable[0]) == 123,
-              "the feature table has 123 rows");
-static_assert(kFeatureTableCommonCount == 120, "the rows before the toner saver's modes");
+static_assert(std::size(kFeatureTable) == kFeatureTableCount, "kFeatureTableCount is the table's row count");
+// The rows past kFeatureTableCommonCount are the toner saver's modes, and only they.
+constexpr bool TonerSaverModesFrom(size_t first) {
+  for (size_t i = 0; i < std::size(kFeatureTable); ++i) {
+    const bool mode = std::string_view(kFeatureTable[i].keyword) == "TonerSaver" &&
+                      std::string_view(kFeatureTable[i].choice).substr(0, 4) == "Mode";
+    if (mode != (i >= first)) return false;
+  }
+  return true;
+}
+static_assert(TonerSaverModesFrom(kFeatureTableCommonCount), "kFeatureTableCommonCount ends the rows every line takes");
 

@@ -12,6 +12,7 @@
 
 struct ValidateDataScale;
 struct FilterJob;
+struct EditionJob;
 
 // ---- Feature modules -------------------------------------------------------
 // Entry points of the feature modules, called by the frame at fixed places
@@ -46,6 +47,19 @@ struct FilterModules {
   // the YW routines put them out first, so a hook's bytes land at its line.
   void (*WatermarkOutputPSCommandFromFilter)(FilterJob& job, int event, int page, FILE* out);
   void (*FeaturesOutputPSCommandFromFilter)(FilterJob& job, int event, int page, FILE* out);
+
+  // ---- Phases an edition does its own way (null: the frame's) ----
+  // The edition's own record of the job (FilterJob::editionJob), made with
+  // the job record, for an edition with records and texts of its own.
+  EditionJob* (*MakeEditionJob)(FilterJob& job) = nullptr;
+  // First of all, before the PPD is opened: the edition's logs
+  // (FilterJob::debugLog, ::errorLog; closed with the job).
+  void (*OpenLogs)(FilterJob& job) = nullptr;
+  // The whole header, in place of the frame's (OutputVQJLCommand).
+  void (*OutputHeader)(FilterJob& job) = nullptr;
+  // The end of job, in place of the frame's trailer table (when the
+  // edition writes one: FilterEdition::writeTrailer).
+  void (*OutputTrailer)(FilterJob& job) = nullptr;
 };
 
 // ---- Stream scanner profile -----------------------------------------------
@@ -100,10 +114,11 @@ struct FeaturePJLRow {
 // every printer line: its first kFeatureTableCommonCount rows are every
 // line's; the rows after them (the toner saver's modes) only the lines whose
 // printers have them. The counts are constants so that edition values stay
-// constant data.
+// constant data; the compiler holds them to the table (a row added or taken
+// away without them does not compile).
 constexpr size_t kFeatureTableCount = 123;
 constexpr size_t kFeatureTableCommonCount = 120;
-extern const FeaturePJLRow kFeatureTable[kFeatureTableCount];
+extern const FeaturePJLRow kFeatureTable[];
 
 // The code-set line: the PPD attribute that names the printer's encoding,
 // the line's format (one "%s" for the code-set name), and the name for each
@@ -222,6 +237,17 @@ struct FilterEdition {
   // docNameLimitProduct02/03 bytes (never cut; empty when longer or
   // invalid), a copy of the name for any other or no product type.
   int docNameByteLimit = 0;
+  // The frame's per-job texts from the arguments (StdUserName and its login
+  // part, StdDocumentName, PTStdDocumentName); false: the edition makes its
+  // own texts (in its InializeDescriptionTableFromFilter).
+  bool stdJobTexts = true;
+  // Decomposition mode whenever the PPD has decompAttribute (by its exact
+  // name), whatever its value (false: only for the value "1").
+  bool decompWhenPresent = false;
+  // The edition's debug log (FilterJob::debugLog) also takes the copied
+  // PostScript, as the printer stream gets it (the header and the end of
+  // job stay out).
+  bool debugLogTakesCopy = false;
 };
 
 // Each edition's value, its tables and its program sit in the edition's own

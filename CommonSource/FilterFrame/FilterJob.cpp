@@ -26,6 +26,11 @@ bool JobOptions::MeansFalse(const char* value) {
 FilterJob::FilterJob(const FilterEdition& e, int count, char* args[], FILE* stream)
     : edition(e), argc(count), argv(args), options(count > 5 && args ? args[5] : nullptr), out(stream) {
   ReadPageOptions(*this);
+  if (e.modules && e.modules->MakeEditionJob) editionJob.reset(e.modules->MakeEditionJob(*this));
 }
 
-FilterJob::~FilterJob() { CloseFilterPPD(*this); }
+FilterJob::~FilterJob() {
+  CloseFilterPPD(*this);
+  for (FILE* log : {debugLog, errorLog})
+    if (log) fclose(log);
+}

@@ -4,12 +4,15 @@
 // document. It holds what the job is (edition, arguments, options parsed
 // once, PPD, input), what its readers made of it (the per-job texts and the
 // option records, under the names their readers and writers have always
-// used) and where its bytes go (the printer stream, the job copy).
+// used), where its bytes go (the printer stream, the job copy) and what an
+// edition keeps of the job its own way (its record, its logs).
 //
 // Nothing of a job lives outside it, except the two flags the signal
 // handlers set, which a handler may only reach as volatile globals.
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
@@ -65,6 +68,13 @@ class JobOptions {
 struct EditionTickets;
 struct EditionPJLTables;
 
+// The record an edition keeps of a job besides the frame's (made by its
+// FilterModules::MakeEditionJob, held by FilterJob::editionJob): the
+// QuillMark line's option records and texts.
+struct EditionJob {
+  virtual ~EditionJob() = default;
+};
+
 struct FilterJob {
   // The job from the program's arguments (argc 6 or 7), its options parsed;
   // the printer stream is `out`. The PPD is opened by OpenFilterPPD.
@@ -87,6 +97,7 @@ struct FilterJob {
   // ---- Where its bytes go (YWOutput.h) ----
   FILE* out;                   // the printer stream
   FILE* gJobFilefp = nullptr;  // the job copy, while it is open
+  std::string jobCopyPath;     // its path, for the messages about it
   PendingOutput pending;       // bytes the stream copy holds back
 
   // ---- Per-job texts ----
@@ -128,4 +139,10 @@ struct FilterJob {
   // ---- What the copy found and the watermark keeps ----
   JobPageEndNames pageEndNames;  // StreamScanner.h
   WatermarkJob watermark;        // WatermarkPS.h
+
+  // ---- The edition's own (FilterEdition.h: FilterModules) ----
+  std::unique_ptr<EditionJob> editionJob;  // its records and texts; null for an edition without
+  FILE* debugLog = nullptr;                // its debug log (OpenLogs), closed with the job; null: none
+  FILE* errorLog = nullptr;                // its error log, alike
+  FILE* streamLog = nullptr;               // while set, takes the printer stream's bytes too (YWOutput.h)
 };

@@ -27,9 +27,9 @@ const char mediaTypeIsTab[] = "true";
 const char coilPunchFaceOff[] = "false";
 const char coilPunchFaceOn[] = "true";
 
-// ---- FeaturesFmtTable (20 rows) ----
+// ---- FeaturesFmtTable ----
 
-const FmtTableItem FeaturesFmtTable[] = {
+static const FmtTableItem kFeaturesRows[] = {
     /*  1 */ {"@PJL SET JOBATTR=%c@TABS=OFF%c%c", {DQ, DQ, LF},
               {INT_IS(vqjlOptionFeatures.TabMarginSwitchTicket, OptionTabMarginNone)}},
     /*  2 */ {"@PJL SET JOBATTR=%c@TABS=%s%c%c", {DQ, TEXT(vqjlOptionFeatures.TabMarginMMShiftTicket), DQ, LF},
@@ -90,9 +90,7 @@ const FmtTableItem FeaturesFmtTable[] = {
                INT_IS(vqjlOptionFeatures.whetherMediaTypeTabTicket, specialPagesMediaTab),
                TEXT_IS(vqjlOptionFeatures.CoilPunchFaceTicket, coilPunchFaceOn)}},
 };
-const int FeaturesFmtTableNum = 20;
-
-int FeaturesInializeDescriptionTableFromFilter() { return 0; }
+const FmtTableRef FeaturesFmtTable = FmtRows(kFeaturesRows);
 
 void FeaturesOutputVQJLCommandFromFilter(FilterJob& job) {
   const FmtTableRef& t = job.pjlTables->features;

@@ -1,7 +1,7 @@
 // Finishing PJL of the header.
 #pragma once
 
-#include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/ModuleTables.h"
 
 struct FilterJob;
 
@@ -12,10 +12,8 @@ extern const int OptionTabMarginNone, OptionTabMargin, OptionTrimmerNone, Option
 extern const char punchHoleCoil[], mediaTypeNoTab[], mediaTypeIsTab[], coilPunchFaceOff[],
     coilPunchFaceOn[];
 
-extern const FmtTableItem FeaturesFmtTable[];
-extern const int FeaturesFmtTableNum;  // 20
+// The finishing table (static data, in row order) with its row count.
+extern const FmtTableRef FeaturesFmtTable;
 
-// The table is static; kept for the start-up sequence. Answers 0.
-int FeaturesInializeDescriptionTableFromFilter();
 // Writes the job's finishing table (FeaturesFmtTable).
 void FeaturesOutputVQJLCommandFromFilter(FilterJob& job);

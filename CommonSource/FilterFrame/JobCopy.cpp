@@ -88,7 +88,7 @@ bool JobCopy::Run(int fd, const std::string& ahead) {
   if (!Handled(go)) return false;
   const bool any = source_.anyByte();
   if (writeEot_ && !(profile_.emptyJobNoEot && !any) && !(eotUnlessPresent_ && any && source_.lastByte() == 0x04))
-    source_.out().Write("\x04", 1);
+    source_.out().Put(0x04);
   return true;
 }
 
@@ -105,7 +105,7 @@ bool JobCopy::Handled(bool go) {
     return false;
   }
   log_.Flush();
-  if (!go && writeEot_ && eotAfterCancel_) out.Write("\x04", 1);
+  if (!go && writeEot_ && eotAfterCancel_) out.Put(0x04);
   return go;
 }
 

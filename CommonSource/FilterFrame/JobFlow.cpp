@@ -77,9 +77,10 @@ void OutputCodeSetLine(FilterJob& job, const CodeSetRule& rule) {
   YWfputs(job, line, job.out);
 }
 
-static bool DecompositionMode(const FilterJob& job) {
+bool DecompositionMode(const FilterJob& job) {
   const char* attr = job.edition.decompAttribute;
   if (!attr) return false;
+  if (job.edition.decompWhenPresent) return job.ppd && ppdFindAttr(job.ppd, attr, nullptr);
   const char* v = FilterPPDAttrValue(job, attr);
   return v && strcmp(v, "1") == 0;
 }
@@ -117,14 +118,16 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out
 
 int RunJob(FilterJob& job) {
   const FilterEdition& edition = job.edition;
+  const FilterModules* m = edition.modules;
   CancelJob = 0;
   CancelJobForPipe = 0;
+  if (m->OpenLogs) m->OpenLogs(job);
   OpenFilterPPD(job);
 
   // User name: converted, its login part (the first 32 bytes, or 96 on a
   // UTF-8 printer) kept for the accounting login name before the validation
   // may replace it.
-  ConvertStdUserName(job, job.argv[2]);
+  if (edition.stdJobTexts) ConvertStdUserName(job, job.argv[2]);
 
   Install(SIGTERM, SignalHandler);
   if (edition.handleSigpipe) Install(SIGPIPE, SignalPipeHandler);
@@ -135,11 +138,13 @@ int RunJob(FilterJob& job) {
   const JobOpenResult opened = OpenJobInput(job);
   if (opened != JobOpenResult::Opened) return opened == JobOpenResult::Cancelled ? 0 : 1;
 
-  InvalidateStdUserName(job);
-  const char* title = job.argv[3];
-  if (!strchr(title, '\r') && !strchr(title, '\n')) {
-    ConvertStdDocumentName(job, title);
-    InvalidateStdDocumentNameForProductType(job);
+  if (edition.stdJobTexts) {
+    InvalidateStdUserName(job);
+    const char* title = job.argv[3];
+    if (!strchr(title, '\r') && !strchr(title, '\n')) {
+      ConvertStdDocumentName(job, title);
+      InvalidateStdDocumentNameForProductType(job);
+    }
   }
 
   InializeDescriptionTable(job);
@@ -148,17 +153,28 @@ int RunJob(FilterJob& job) {
   if (edition.clientHostLookup) GetClientHostDeferringAddress(job);
   setvbuf(stderr, nullptr, _IONBF, 0);
 
-  const FilterModules* m = edition.modules;
   if (m->GetTicketFromPDE) m->GetTicketFromPDE(job);
   CommentTakeChainCopies(job, job.input.chainCopies);
-  OutputVQJLCommand(job);
+  if (m->OutputHeader)
+    m->OutputHeader(job);
+  else
+    OutputVQJLCommand(job);
 
+  // An edition's debug log takes the copied job as the printer gets it.
+  if (edition.debugLogTakesCopy) job.streamLog = job.debugLog;
   const int copied =
       DecompositionMode(job) ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(job) : OutputPSStream(job);
   CloseJobInput(&job.input);
+  if (job.streamLog) fflush(job.streamLog);
+  job.streamLog = nullptr;
 
   // The end of job follows also a cancelled or failed copy.
-  if (edition.writeTrailer) OutputVQJLCommandFromArray(job, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
+  if (edition.writeTrailer) {
+    if (m->OutputTrailer)
+      m->OutputTrailer(job);
+    else
+      OutputVQJLCommandFromArray(job, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
+  }
   // Output that could not be written (a closed stream, a full disk, EIO) is
   // a failure, never reported as success; a broken pipe has its own status.
   const bool written = fflush(job.out) == 0 && !ferror(job.out);

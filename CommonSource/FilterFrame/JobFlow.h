@@ -3,19 +3,22 @@
 //
 // RunPrefilter(argc, argv, edition), the whole of a program's main(): the
 // arguments checked (else the usage line, status 1), the job record made
-// (FilterJob.h: the options parsed once) and run by RunJob, phase by phase,
-// each phase handed the record:
-//   1. the PPD opened (a "DEBUG: " line when it will not open; the job goes
-//      on without it); user name (converted, StdJBAUserName = first 32
-//      bytes, validated); signals (SIGTERM -> CancelJob; SIGPIPE ->
+// (FilterJob.h: the options parsed once, and the edition's own record,
+// modules->MakeEditionJob) and run by RunJob, phase by phase, each phase
+// handed the record. Where an edition does a phase its own way, its
+// module entry stands in for the frame's (FilterEdition.h):
+//   1. the edition's logs (modules->OpenLogs); the PPD opened (a "DEBUG: "
+//      line when it will not open; the job goes on without it); user name
+//      (converted, StdJBAUserName = first 32 bytes, validated; with
+//      stdJobTexts); signals (SIGTERM -> CancelJob; SIGPIPE ->
 //      CancelJobForPipe); the job opened and its header comments read ahead
 //      (JobInput.h): nothing is written for a job that cannot be opened or
-//      read, or is empty (status 1); document names;
+//      read, or is empty (status 1); document names (with stdJobTexts);
 //      InializeDescriptionTable; job copy; client host name and address;
 //      stderr unbuffered; modules->GetTicketFromPDE; the copies CUPS's
 //      chain left to the printer ("%RBINumCopies:") into the job
 //      information.
-//   2. Header, OutputVQJLCommand:
+//   2. Header, modules->OutputHeader, else OutputVQJLCommand:
 //        modules->InjectVQIFCommandSP          job-ticket XML
 //        universal exit                        ESC "%-12345X"
 //        modules->OutputCodeSetLine            (editions with a code set)
@@ -29,12 +32,14 @@
 //          modules->OutputVQJLCommandforCommentBegin, ...CommentBasic,
 //          "@PJL COMMENT YWJOBINFO END\n"
 //        "@PJL ENTER LANGUAGE=POSTSCRIPT\n"    (not in decomposition mode)
-//   3. Copy: decomposition mode when the PPD's decomposition attribute is
-//      "1", else direct mode (StreamScanner.h); hook events go to
+//   3. Copy: decomposition mode when DecompositionMode says so, else direct
+//      mode (StreamScanner.h); hook events go to
 //      modules->WatermarkOutputPSCommandFromFilter then
-//      modules->FeaturesOutputPSCommandFromFilter.
-//   4. Trailer ESC "%-12345X@PJL EOJ" LF (also after a cancelled or failed
-//      copy); job copy closed.
+//      modules->FeaturesOutputPSCommandFromFilter; with debugLogTakesCopy
+//      the edition's debug log takes the copied stream too.
+//   4. Trailer, modules->OutputTrailer, else ESC "%-12345X@PJL EOJ" LF
+//      (also after a cancelled or failed copy); job copy closed. The
+//      edition's logs close with the job record.
 //   Exit status: 1 when SIGPIPE came, the job could not be opened or read or
 //   was empty, the temporary file could not be opened or the printer stream
 //   could not be written (an "ERROR: " line says why, but for SIGPIPE and
@@ -61,6 +66,10 @@ void OutputCodeSetLine(FilterJob& job, const CodeSetRule& rule);
 // Whether the job-information block is written (PPD attributes
 // YWPrinterLanguageEncoding, CommentOn, PCFileName and the edition's model list).
 bool JobInfoBlockWanted(const FilterJob& job);
+
+// Whether the job is copied in decomposition mode: the PPD's attribute
+// FilterEdition::decompAttribute is "1" (with decompWhenPresent: is there).
+bool DecompositionMode(const FilterJob& job);
 
 // System version query ('sysv', 'sys1', 'sys2', 'sys3'); 0, or -1 with a
 // "DEBUG: " line for any other selector.

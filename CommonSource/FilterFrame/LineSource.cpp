@@ -124,6 +124,11 @@ void CopyOutput::Write(const char* p, size_t n) {
   if (written < n) Failed();
 }
 
+void CopyOutput::Put(char c) {
+  const int put = plain_ ? fputc(c, current_) : YWfputc(job_, c, current_);
+  if (put == EOF) Failed();
+}
+
 void CopyOutput::Failed() {
   if (!errno_) errno_ = errno;
   failed_ = true;

@@ -40,6 +40,7 @@ class CopyOutput {
   CopyOutput(FilterJob& job, FILE* out, bool plain) : job_(job), out_(out), current_(out), plain_(plain) {}
 
   void Write(const char* p, size_t n);
+  void Put(char c);
   // Where the writes (and the hooks' writes) go now, and where they go in the end.
   FILE* stream() const { return current_; }
   FILE* target() const { return out_; }

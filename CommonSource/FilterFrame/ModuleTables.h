@@ -47,21 +47,25 @@ constexpr int ExactInt(const T& value) {
 #define NOT_EMPTY(field) [](const auto& job) { return StrNoNULLCampareFunc(job.field, OptionNULLStr); }
 #define EMPTY(field) [](const auto& job) { return StrIsNULLCampareFunc(job.field, OptionNULLStr); }
 
-template <typename T, size_t N>
-constexpr int RowCount(const T (&)[N]) {
-  return static_cast<int>(N);
-}
-
-// A template table and its row count.
-struct FmtTableRef {
-  const FmtTableItem* rows;
+// A template table and its row count, over the record its rows read: how a
+// table defined in one file is handed to another.
+template <class Job>
+struct FmtTableRefOf {
+  const FmtTableItemOf<Job>* rows;
   int count;
 };
+using FmtTableRef = FmtTableRefOf<FilterJob>;
 
 // A run of template rows given as an array.
-template <size_t N>
-constexpr FmtTableRef FmtRows(const FmtTableItem (&rows)[N]) {
-  return FmtTableRef{rows, static_cast<int>(N)};
+template <class Job, size_t N>
+constexpr FmtTableRefOf<Job> FmtRows(const FmtTableItemOf<Job> (&rows)[N]) {
+  return FmtTableRefOf<Job>{rows, static_cast<int>(N)};
+}
+// The rows [from, to) of a table, to the table's end when `to` is left out.
+inline FmtTableRef FmtSlice(const FmtTableRef& table, int from, int to = -1) {
+  if (to < 0 || to > table.count) to = table.count;
+  if (from > to) from = to;
+  return FmtTableRef{table.rows + from, to - from};
 }
 // A table whose rows were joined from runs (the editions' accounting tables).
 inline FmtTableRef FmtRef(const std::vector<FmtTableItem>& rows) {

@@ -17,7 +17,7 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 
-// PrintTypeticketData (8 rows)
+// PrintTypeticketData
 const TicketDataItem PrintTypeticketData[] = {
     /*  1 */ {kPanelKey, "PrintTypeTicketKey",
             JOB_FIELD(vqjlOptionPrintType.PrintTypeTicketKey), 4, GetTicketInteger},
@@ -36,9 +36,8 @@ const TicketDataItem PrintTypeticketData[] = {
     /*  8 */ {kPanelKey, "PrintTypeMBNPasswordTicketKey",
             JOB_FIELD(vqjlOptionPrintType.PrintTypeMBNPasswordTicketKey), 30, GetTicketStringConvertedToPrtLang},
 };
-const int PrintTypeticketDataNum = 8;
 
-// FeaturesticketData (19 rows)
+// FeaturesticketData
 const TicketDataItem FeaturesticketData[] = {
     /*  1 */ {kPanelKey, "TabMarginSwitchTicket",
             JOB_FIELD(vqjlOptionFeatures.TabMarginSwitchTicket), 4, GetTicketInteger},
@@ -79,9 +78,8 @@ const TicketDataItem FeaturesticketData[] = {
     /* 19 */ {kPanelKey, "whetherMediaTypeTabTicket",
             JOB_FIELD(vqjlOptionFeatures.whetherMediaTypeTabTicket), 4, GetTicketInteger},
 };
-const int FeaturesticketDataNum = 19;
 
-// WatermarkticketData (25 rows)
+// WatermarkticketData
 const TicketDataItem WatermarkticketData[] = {
     /*  1 */ {kPanelKey, "WMARKNameTicket",
             JOB_FIELD(psOptionWatermark.WMARKNameTicket), 256, GetTicketString},
@@ -134,9 +132,8 @@ const TicketDataItem WatermarkticketData[] = {
     /* 25 */ {kPanelKey, "WMARKvOffsetTicket",
             JOB_FIELD(psOptionWatermark.WMARKvOffsetTicket), 4, GetTicketFloat},
 };
-const int WatermarkticketDataNum = 25;
 
-// PBindticketData (19 rows)
+// PBindticketData
 const TicketDataItem PBindticketData[] = {
     /*  1 */ {kJobKey, "ZRPBindPosition",
             JOB_FIELD(psoptionpbind.ZRPBindPosition), 256, GetTicketStringConvertedToPrtLang},
@@ -177,9 +174,8 @@ const TicketDataItem PBindticketData[] = {
     /* 19 */ {kJobKey, "ZRPBindCoverAdjustY",
             JOB_FIELD(psoptionpbind.ZRPBindCoverAdjustY), 256, GetTicketStringConvertedToPrtLang},
 };
-const int PBindticketDataNum = 19;
 
-// CommentticketData (13 rows)
+// CommentticketData
 const TicketDataItem CommentticketData[] = {
     /*  1 */ {kJobKey, "sides",
             JOB_FIELD(psoptioncomment.sides), 256, GetTicketStringConvertedToPrtLang},
@@ -208,9 +204,8 @@ const TicketDataItem CommentticketData[] = {
     /* 13 */ {kJobKey, "com.apple.print.PrintSettings.PMLayoutDirection..n.",
             JOB_FIELD(psoptioncomment.layoutDirection), 4, GetTicketInteger},
 };
-const int CommentticketDataNum = 13;
 
-// SpecialPageTicketData (3 rows)
+// SpecialPageTicketData
 const TicketDataItem SpecialPageTicketData[] = {
     /*  1 */ {kPanelKey, "VQIFCoverCountTicket",
             JOB_FIELD(psOptionSpecialPage.VQIFCoverCountTicket), 4, GetTicketInteger},
@@ -219,14 +214,13 @@ const TicketDataItem SpecialPageTicketData[] = {
     /*  3 */ {kPanelKey, "VQIFExceptionCountTicket",
             JOB_FIELD(psOptionSpecialPage.VQIFExceptionCountTicket), 4, GetTicketInteger},
 };
-const int SpecialPageTicketDataNum = 3;
 
-const TicketTableRef kPrintTypeTickets = {PrintTypeticketData, PrintTypeticketDataNum};
-const TicketTableRef kFeaturesTickets = {FeaturesticketData, FeaturesticketDataNum};
-const TicketTableRef kWatermarkTickets = {WatermarkticketData, WatermarkticketDataNum};
-const TicketTableRef kPBindTickets = {PBindticketData, PBindticketDataNum};
-const TicketTableRef kCommentTickets = {CommentticketData, CommentticketDataNum};
-const TicketTableRef kSpecialPageTickets = {SpecialPageTicketData, SpecialPageTicketDataNum};
+const TicketTableRef kPrintTypeTickets = TicketRows(PrintTypeticketData);
+const TicketTableRef kFeaturesTickets = TicketRows(FeaturesticketData);
+const TicketTableRef kWatermarkTickets = TicketRows(WatermarkticketData);
+const TicketTableRef kPBindTickets = TicketRows(PBindticketData);
+const TicketTableRef kCommentTickets = TicketRows(CommentticketData);
+const TicketTableRef kSpecialPageTickets = TicketRows(SpecialPageTicketData);
 
 // The UTF-8 twin of a table: the same rows, keys and sizes, except that the
 // texts of the user IDs, the storage IDs, the print-type user name and the
@@ -239,8 +233,8 @@ const char* const kKeysKeptInUTF8[] = {
 };
 }  // namespace
 
-std::vector<TicketDataItem> UTF8Twin(const TicketDataItem* rows, int count) {
-  std::vector<TicketDataItem> twin(rows, rows + count);
+std::vector<TicketDataItem> UTF8Twin(const TicketTableRef& table) {
+  std::vector<TicketDataItem> twin(table.rows, table.rows + table.count);
   for (TicketDataItem& row : twin) {
     if (row.reader != GetTicketStringConvertedToPrtLang) continue;  // presence flags stay as they are
     for (const char* key : kKeysKeptInUTF8) {
@@ -255,7 +249,7 @@ TicketTableRef TableRef(const std::vector<TicketDataItem>& rows) {
 }
 
 TicketTableRef PrintTypeTicketsForUTF8() {
-  static const std::vector<TicketDataItem> twin = UTF8Twin(PrintTypeticketData, PrintTypeticketDataNum);
+  static const std::vector<TicketDataItem> twin = UTF8Twin(kPrintTypeTickets);
   return TableRef(twin);
 }
 

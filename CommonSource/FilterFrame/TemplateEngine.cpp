@@ -9,7 +9,8 @@
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
-const CtrlSym ctrlSymTalbe[CtrlSymNum] = {{"%d", 0}, {"%c", 1}, {"%s", 2}};
+const CtrlSym ctrlSymTalbe[] = {{"%d", 0}, {"%c", 1}, {"%s", 2}};
+const int CtrlSymNum = RowCount(ctrlSymTalbe);
 
 static const char* Text(const char* p) { return p ? p : ""; }
 
@@ -202,14 +203,14 @@ int OutputVQJLCommandFromArray(FilterJob& job, const FmtTableItem* table, int co
 
 // ---- Fixed tables -------------------------------------------------------------
 
-const FmtTableItem prtFmtTableVQJLHead[1] = {{"%c%c-12345X", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
-const int numFmtTableVQJLHead = 1;
-const FmtTableItem prtFmtTableVQJLJobMode[1] = {{"@PJL JOB MODE=PRINTER%c%c", {CTRLSym_CR, CTRLSym_LF}}};
-const int numFmtTableVQJLJobMode = 1;
-const FmtTableItem prtFmtTableVQJLTrailer[1] = {{"%c%c-12345X@PJL EOJ\n", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
-const int numFmtTableVQJLTrailer = 1;
-const FmtTableItem prtFmtTableEnterPS[1] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
-const int numFmtTableEnterPS = 1;
+const FmtTableItem prtFmtTableVQJLHead[] = {{"%c%c-12345X", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
+const int numFmtTableVQJLHead = RowCount(prtFmtTableVQJLHead);
+const FmtTableItem prtFmtTableVQJLJobMode[] = {{"@PJL JOB MODE=PRINTER%c%c", {CTRLSym_CR, CTRLSym_LF}}};
+const int numFmtTableVQJLJobMode = RowCount(prtFmtTableVQJLJobMode);
+const FmtTableItem prtFmtTableVQJLTrailer[] = {{"%c%c-12345X@PJL EOJ\n", {CTRLSym_ESC, CTRLSym_PERCENTAGE}}};
+const int numFmtTableVQJLTrailer = RowCount(prtFmtTableVQJLTrailer);
+const FmtTableItem prtFmtTableEnterPS[] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
+const int numFmtTableEnterPS = RowCount(prtFmtTableEnterPS);
 
 void InializeDescriptionTable(FilterJob& job) {
   const FilterModules* m = job.edition.modules;

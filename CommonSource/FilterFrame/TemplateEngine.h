@@ -21,6 +21,7 @@
 // The rows are templates over the record they read (FmtTableItemOf<Job>):
 // the frame's tables read the FilterJob, the QuillMark line's its own.
 
+#include <cstddef>
 #include <string>
 
 struct FilterJob;
@@ -32,13 +33,21 @@ constexpr int kFmtLineMax = kFmtBufferSize - 1;
 // (FilterEdition::templateLineSize): lines of at most 1023 characters.
 constexpr int kFmtWideBufferSize = 1024;
 
+// The number of rows of a table, as the compiler counted them: no table
+// carries a count kept by hand beside it (a row added without its count
+// would never be written).
+template <typename T, size_t N>
+constexpr int RowCount(const T (&)[N]) {
+  return static_cast<int>(N);
+}
+
 // Directive table.
 struct CtrlSym {
   const char* name;  // "%d", "%c", "%s"
   int type;          // 0 int, 1 character, 2 text
 };
-constexpr int CtrlSymNum = 3;
-extern const CtrlSym ctrlSymTalbe[CtrlSymNum];
+extern const CtrlSym ctrlSymTalbe[];
+extern const int CtrlSymNum;  // its rows, counted from it
 
 // Character constants for "%c".
 constexpr char CTRLSym_ESC = 27;
@@ -176,14 +185,15 @@ std::string FitPJLLine(const FilterJob& job, const std::string& head, const char
 // reaches the printer. Answers 1.
 int OutputVQJLCommandFromArray(FilterJob& job, const FmtTableItem* table, int count);
 
-// Fixed one-row tables of the header and trailer.
-extern const FmtTableItem prtFmtTableVQJLHead[1];     // "%c%c-12345X" ESC '%'
+// Fixed one-row tables of the header and trailer, each with its row count
+// (counted by the compiler from the table).
+extern const FmtTableItem prtFmtTableVQJLHead[];     // "%c%c-12345X" ESC '%'
 extern const int numFmtTableVQJLHead;
-extern const FmtTableItem prtFmtTableVQJLJobMode[1];  // "@PJL JOB MODE=PRINTER%c%c" CR LF
+extern const FmtTableItem prtFmtTableVQJLJobMode[];  // "@PJL JOB MODE=PRINTER%c%c" CR LF
 extern const int numFmtTableVQJLJobMode;
-extern const FmtTableItem prtFmtTableVQJLTrailer[1];  // "%c%c-12345X@PJL EOJ\n" ESC '%'
+extern const FmtTableItem prtFmtTableVQJLTrailer[];  // "%c%c-12345X@PJL EOJ\n" ESC '%'
 extern const int numFmtTableVQJLTrailer;
-extern const FmtTableItem prtFmtTableEnterPS[1];      // "@PJL ENTER LANGUAGE=POSTSCRIPT\n"
+extern const FmtTableItem prtFmtTableEnterPS[];      // "@PJL ENTER LANGUAGE=POSTSCRIPT\n"
 extern const int numFmtTableEnterPS;
 
 // Start-up: the fixed tables are static data; calls the edition's

@@ -92,6 +92,13 @@ struct TicketTableRef {
   int count;
 };
 
+// A table (or a run of rows) given as an array, its rows counted by the
+// compiler.
+template <size_t N>
+constexpr TicketTableRef TicketRows(const TicketDataItem (&rows)[N]) {
+  return TicketTableRef{rows, static_cast<int>(N)};
+}
+
 // Reads a table whose texts go into PJL lines: GetTicketFromArray, then
 // DropPJLUnsafeBytesInTable, so a row's non-empty test sees the text the
 // row will write. Answers 1.
@@ -111,17 +118,17 @@ struct EditionTickets {
 };
 
 // The tables every edition shares (OptionTables.cpp).
-extern const TicketTableRef kPrintTypeTickets;    // PrintTypeticketData, 8 rows
-extern const TicketTableRef kFeaturesTickets;     // FeaturesticketData, 19 rows
-extern const TicketTableRef kWatermarkTickets;    // WatermarkticketData, 25 rows
-extern const TicketTableRef kPBindTickets;        // PBindticketData, 19 rows
-extern const TicketTableRef kCommentTickets;      // CommentticketData, 13 rows
-extern const TicketTableRef kSpecialPageTickets;  // SpecialPageTicketData, 3 rows
+extern const TicketTableRef kPrintTypeTickets;    // PrintTypeticketData
+extern const TicketTableRef kFeaturesTickets;     // FeaturesticketData
+extern const TicketTableRef kWatermarkTickets;    // WatermarkticketData
+extern const TicketTableRef kPBindTickets;        // PBindticketData
+extern const TicketTableRef kCommentTickets;      // CommentticketData
+extern const TicketTableRef kSpecialPageTickets;  // SpecialPageTicketData
 
 // The UTF-8 twin of a table: the same rows, except that the texts of the
 // user IDs, the storage IDs, the print-type user name and the document name
 // are kept in UTF-8 (for editions that read UTF-8 printers' texts).
-std::vector<TicketDataItem> UTF8Twin(const TicketDataItem *rows, int count);
+std::vector<TicketDataItem> UTF8Twin(const TicketTableRef &table);
 TicketTableRef TableRef(const std::vector<TicketDataItem> &rows);
 // The print-type table's UTF-8 twin.
 TicketTableRef PrintTypeTicketsForUTF8();

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
 
 void HoldClosedStandardOutput() {
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
@@ -31,16 +32,34 @@ static inline void FlushPending(FilterJob& job) {
   }
 }
 
+// A write to the job copy failed: the copy is incomplete from here on, so
+// it is said once and closed; the printer stream goes on as it is.
+__attribute__((cold, noinline)) static void JobCopyWriteFailed(FilterJob& job) {
+  const int cause = errno;
+  FilterMessage(FilterMessageLevel::Warning, "The job copy \"%s\" is incomplete: %s", job.jobCopyPath.c_str(),
+                strerror(cause));
+  fclose(job.gJobFilefp);
+  job.gJobFilefp = nullptr;
+}
+
 size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FILE* stream) {
   FlushPending(job);
-  if (job.gJobFilefp && stream == job.out) fwrite(data, size, count, job.gJobFilefp);
+  if (job.gJobFilefp && stream == job.out && size && count && fwrite(data, size, count, job.gJobFilefp) != count)
+    JobCopyWriteFailed(job);
+  if (job.streamLog && stream == job.out) fwrite(data, size, count, job.streamLog);
   return fwrite(data, size, count, stream);
 }
 
 int YWfputs(FilterJob& job, const char* text, FILE* stream) {
   FlushPending(job);
-  if (job.gJobFilefp && stream == job.out) fputs(text, job.gJobFilefp);
+  if (job.gJobFilefp && stream == job.out && fputs(text, job.gJobFilefp) == EOF) JobCopyWriteFailed(job);
+  if (job.streamLog && stream == job.out) fputs(text, job.streamLog);
   return fputs(text, stream);
+}
+
+int YWfputc(FilterJob& job, int c, FILE* stream) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return YWfwrite(job, &byte, 1, 1, stream) == 1 ? byte : EOF;
 }
 
 int YWfprintf(FilterJob& job, FILE* stream, const char* text) {
@@ -103,28 +122,40 @@ bool OpenJobCopy(FilterJob& job, char* path, size_t pathSize) {
   localtime_r(&now, &tmv);
   strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &tmv);
 
+  // Whoever made the switch file asked for the copy: a copy that cannot be
+  // made is said (the job itself prints as it would without the switch).
   const char* dir = JobCopyDir();
   char name[255];  // at most 254 characters
   for (int suffix = 0; suffix < 100; ++suffix) {
     int n = suffix == 0 ? snprintf(name, sizeof name, "%s/zr%s.job", dir, stamp)
                         : snprintf(name, sizeof name, "%s/zr%s-%d.job", dir, stamp, suffix);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof name) return false;
+    if (n < 0 || static_cast<size_t>(n) >= sizeof name) {
+      FilterMessage(FilterMessageLevel::Warning,
+                    "The job copy was not kept: the name of its folder \"%s\" is too long", dir);
+      return false;
+    }
     int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return false;  // the job runs without a copy
+      FilterMessage(FilterMessageLevel::Warning, "The job copy \"%s\" was not kept: %s", name, strerror(errno));
+      return false;
     }
     FILE* fp = fdopen(fd, "wb");
     if (!fp) {
+      const int cause = errno;
       close(fd);
       unlink(name);
+      FilterMessage(FilterMessageLevel::Warning, "The job copy \"%s\" was not kept: %s", name, strerror(cause));
       return false;
     }
     setvbuf(fp, nullptr, _IOFBF, 1 << 16);
     job.gJobFilefp = fp;
+    job.jobCopyPath = name;
     if (path && pathSize) snprintf(path, pathSize, "%s", name);
     return true;
   }
+  FilterMessage(FilterMessageLevel::Warning, "The job copy was not kept: the names zr%s.job to zr%s-99.job in \"%s\" are taken",
+                stamp, stamp, dir);
   return false;
 }
 
@@ -132,6 +163,12 @@ void CloseJobCopy(FilterJob& job) {
   if (!job.gJobFilefp) return;
   // The copy keeps the mode it was created with (0600): it holds the job's
   // stream, account values included, and must not be open to other users.
-  fclose(job.gJobFilefp);
+  // Its last bytes are written here: a copy that does not close whole is said.
+  FILE* fp = job.gJobFilefp;
   job.gJobFilefp = nullptr;
+  const bool failed = ferror(fp) != 0;
+  errno = 0;
+  if (fclose(fp) != 0 || failed)
+    FilterMessage(FilterMessageLevel::Warning, "The job copy \"%s\" is incomplete: %s", job.jobCopyPath.c_str(),
+                  strerror(errno ? errno : EIO));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The output routines. Every byte of the printer stream (header, feature
-// PostScript, copied job) passes through one of these three; while the
+// PostScript, copied job) passes through one of these four; while the
 // job's copy is open (FilterJob::gJobFilefp) the bytes written to the
 // printer stream (FilterJob::out) go to the copy first, so the copy holds
 // exactly that stream in its order (what goes to another stream, such as
-// the decomposition mode's staging file, does not).
+// the decomposition mode's staging file, does not). An edition's log that
+// takes the stream while the job is copied (FilterJob::streamLog) gets the
+// same bytes; a log is the edition's, and whether it is written is no
+// concern of the printer stream.
 #include <cstddef>
 #include <cstdio>
 
@@ -30,6 +33,9 @@ void HoldClosedStandardOutput();
 
 size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FILE* stream);
 int YWfputs(FilterJob& job, const char* text, FILE* stream);
+// One byte (c as an unsigned char); answers it, or EOF when the stream's
+// write failed.
+int YWfputc(FilterJob& job, int c, FILE* stream);
 // Writes the text as a format without arguments: every "%%" comes out as one
 // "%", every other byte as it stands. The text is never handed to printf.
 // (An edition whose YWfprintf writes literally sets
@@ -50,6 +56,12 @@ void PJLSafeText(const char* in, char* out, size_t outSize);
 //   name:        "zr" + local time "%Y%m%d%H%M%S" + ".job"; "-1", "-2", ...
 //                before ".job" when the name is taken
 // Created O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600. Answers true when a copy is
-// open (job.gJobFilefp); the path is copied into `path` (may be null).
+// open (job.gJobFilefp, its path job.jobCopyPath); the path is also copied
+// into `path` (may be null).
+// With the switch file there, a copy that cannot be made (a folder that is
+// missing or not writable, a name too long, every name taken), a write to
+// it that fails (the copy is closed at once, incomplete) and a close that
+// fails each give one "WARNING: " line naming the file and the cause; the
+// printer stream is never touched by them.
 bool OpenJobCopy(FilterJob& job, char* path, size_t pathSize);
 void CloseJobCopy(FilterJob& job);

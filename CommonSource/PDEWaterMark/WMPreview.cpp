@@ -7,6 +7,7 @@
 #include "WMEditWindow.h"
 #include "WaterMarkPanel.h"
 #include "platform/fonts/Fonts.h"
+#include "platform/text/Text.h"
 
 namespace watermark {
 
@@ -113,19 +114,6 @@ double StepperMax(BaseControl* c) {
   return view ? view->maxValue() : 1.0;
 }
 
-std::string Latin1ToUTF8(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 bool WMViewCtrl::GetCtrlDataFromMapItems() {
@@ -195,8 +183,14 @@ bool WMViewCtrl::GetCtrlDataFromMapItems() {
   std::string text;
   if (field) {
     const int type = fonts ? fonts->getFontType() : 1;
-    if (type == 2) text = field->getCurrentStr();
-    else if (type == 1 || type == 0) text = Latin1ToUTF8(field->getCurrentStr());
+    if (type == 2) {
+      text = field->getCurrentStr();
+    } else if (type == 1 || type == 0) {
+      // Every byte is a character of ISO Latin 1; should the conversion
+      // still refuse the text, the preview shows none rather than a wrong one.
+      if (zor::text::ToUTF8(field->getCurrentStr(), zor::text::Encoding::ISOLatin1, &text) != zor::noErr)
+        text.clear();
+    }
   }
   if (text.empty()) {
     v->setTransform(t);

@@ -94,10 +94,10 @@ size_t UTF8LengthWithoutCutTail(std::string_view s);
 // Whole-text conversion from UTF-8. noErr; kTextMalformedInput (input not
 // valid UTF-8); kTextUnmappable (a character the encoding lacks);
 // kTextUnsupportedEncoding. out is cleared on failure.
-OSStatus FromUTF8(std::string_view utf8, Encoding to, std::string* out);
+[[nodiscard]] OSStatus FromUTF8(std::string_view utf8, Encoding to, std::string* out);
 // Whole-text conversion to UTF-8; kTextMalformedInput for bytes that are not
 // valid in the source encoding.
-OSStatus ToUTF8(std::string_view bytes, Encoding from, std::string* out);
+[[nodiscard]] OSStatus ToUTF8(std::string_view bytes, Encoding from, std::string* out);
 
 // One character: appends the bytes of code point cp in the encoding (UTF-8
 // gives its UTF-8 form). kTextUnmappable (nothing appended) when the encoding

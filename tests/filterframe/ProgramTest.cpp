@@ -141,6 +141,47 @@ TEST_F(ProgramTest, JobCopyHoldsTheStream) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// A job copy that was asked for (the switch file is there) but cannot be
+// made is said in one "WARNING: " line naming the file and the cause; the
+// job prints exactly as it does without the switch.
+TEST_F(ProgramTest, JobCopyThatCannotBeMadeIsSaid) {
+  std::string flag = dir_ / "zrjobcopy";
+  fftest::WriteFile(flag, "");
+  std::string job = dir_ / "job.ps";
+  fftest::WriteFile(job, "%!PS\n" + kDialogProlog + "bp\nep\n");
+  std::string notAFolder = dir_ / "plain-file";
+  fftest::WriteFile(notAFolder, "");
+  const Result plain = RunWithFile(job, vars_);
+  ASSERT_EQ(plain.status, 0);
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string said;
+  } cases[] = {
+      {"a folder that does not exist", "/nonexistent", "\" was not kept: No such file or directory"},
+      {"a file in place of the folder", notAFolder, "\" was not kept: Not a directory"},
+      {"a folder name too long", "/" + std::string(300, 'd'), "too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> vars = vars_;
+    vars[1] = "ZOR_JOBCOPY_SWITCH=" + flag;
+    vars.push_back("ZOR_JOBCOPY_DIR=" + c.folder);
+    Result r = RunWithFile(job, vars);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out == plain.out) << "the printer stream changed";
+    // One line more than without the switch, and that line says it.
+    const size_t at = r.err.find("WARNING: The job copy");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) + 1 - at);
+    EXPECT_EQ(std::string(r.err).erase(at, line.size()), plain.err);
+    EXPECT_NE(line.find(c.said), std::string::npos) << line;
+    if (c.folder.size() < 100) {
+      EXPECT_NE(line.find("\"" + c.folder + "/zr"), std::string::npos) << line;
+    }
+  }
+}
+
 // ---- Faults found by an outside campaign -------------------------------------------
 
 // Runs the program with its standard input and output set up by `setup` in

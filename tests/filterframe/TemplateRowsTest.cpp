@@ -91,14 +91,40 @@ TEST(TemplateRows, EveryRowOfEveryEditionMatchesItsFormat) {
   CheckTables("m15", kPJLTablesM15, &rows);
   CheckTables("w15", kPJLTablesW15, &rows);
   CheckTables("b14", kPJLTablesB14, &rows);
-  Check("quill prtStartFmtTable", quill::prtStartFmtTable, RowCount(quill::prtStartFmtTable), &rows);
-  Check("quill prtEncodingFmtTable", quill::prtEncodingFmtTable, RowCount(quill::prtEncodingFmtTable), &rows);
-  Check("quill prtJBAFmtTable", quill::prtJBAFmtTable, RowCount(quill::prtJBAFmtTable), &rows);
-  Check("quill prtSecureFmtTable", quill::prtSecureFmtTable, RowCount(quill::prtSecureFmtTable), &rows);
-  Check("quill enterPSFmtTable", quill::enterPSFmtTable, RowCount(quill::enterPSFmtTable), &rows);
-  Check("quill prtEOJFmtTable", quill::prtEOJFmtTable, RowCount(quill::prtEOJFmtTable), &rows);
+  Check("quill prtStartFmtTable", quill::prtStartFmtTable.rows, quill::prtStartFmtTable.count, &rows);
+  Check("quill prtEncodingFmtTable", quill::prtEncodingFmtTable.rows, quill::prtEncodingFmtTable.count, &rows);
+  Check("quill prtJBAFmtTable", quill::prtJBAFmtTable.rows, quill::prtJBAFmtTable.count, &rows);
+  Check("quill prtSecureFmtTable", quill::prtSecureFmtTable.rows, quill::prtSecureFmtTable.count, &rows);
+  Check("quill enterPSFmtTable", quill::enterPSFmtTable.rows, quill::enterPSFmtTable.count, &rows);
+  Check("quill prtEOJFmtTable", quill::prtEOJFmtTable.rows, quill::prtEOJFmtTable.count, &rows);
   // The tables are there: k15's 12 + 24 + 30 + 20 rows alone are 86.
   EXPECT_GT(rows, 86);
+}
+
+// Every table holds the rows its edition writes: a table joined from runs
+// (the rows both accounting sides take, the shared print-type rows around
+// b14's mailbox rows) loses none of them.
+TEST(TemplateRows, EveryTableHoldsItsRows) {
+  struct Case {
+    const char* edition;
+    const EditionPJLTables& tables;
+    int printType, admin, common, features;
+  } cases[] = {
+      {"k15", kPJLTablesK15, 12, 24, 30, 20},
+      {"m15", kPJLTablesM15, 12, 35, 43, 20},
+      {"w15", kPJLTablesW15, 12, 9, 19, 0},
+      // The shared print-type rows and b14's four mailbox rows of print type 4.
+      {"b14", kPJLTablesB14, 16, 17, 25, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    EXPECT_EQ(c.tables.printType.count, c.printType);
+    EXPECT_EQ(c.tables.jbaAdmin.count, c.admin);
+    EXPECT_EQ(c.tables.jbaCommon.count, c.common);
+    EXPECT_EQ(c.tables.features.count, c.features);
+  }
+  EXPECT_EQ(quill::prtJBAFmtTable.count, 21);
+  EXPECT_EQ(quill::prtSecureFmtTable.count, 10);
 }
 
 // The checker sees a row that does not match its format.

@@ -326,10 +326,13 @@ TEST(Output, EveryRoutineFeedsTheJobCopy) {
     YWfwrite(job, "ab\0c", 1, 4, out);
     YWfputs(job, "staged\n", staging);
     YWfputs(job, "line\n", out);
-    YWfwrite(job, "\x04", 1, 1, out);
+    // One byte as an unsigned char: the end byte, and a byte a signed char holds as negative.
+    EXPECT_EQ(YWfputc(job, 0x04, out), 0x04);
+    EXPECT_EQ(YWfputc(job, '\xff', out), 0xff);
+    YWfputc(job, 'x', staging);
     YWfwrite(job, "staged", 1, 6, staging);
     YWfprintf(job, out, "%%%%BeginNonPPDFeatures\nPAID 100%% %s %d %n\n");
-    std::string expected = std::string("ab\0c", 4) + "line\n\x04%%BeginNonPPDFeatures\nPAID 100% %s %d %n\n";
+    std::string expected = std::string("ab\0c", 4) + "line\n\x04\xff%%BeginNonPPDFeatures\nPAID 100% %s %d %n\n";
     EXPECT_EQ(Contents(out), expected);
     EXPECT_EQ(Contents(job.gJobFilefp), expected);
     fclose(job.gJobFilefp);
@@ -348,6 +351,35 @@ TEST(Output, EveryRoutineFeedsTheJobCopy) {
   }
   EXPECT_EQ(Contents(out), "50%% %s");
   fclose(out);
+}
+
+// A job copy whose writes fail (a full disk) is said once, with its path and
+// the cause, and closed: the copy stops there, the printer stream goes on.
+// A copy whose last bytes cannot be written at its close is said too.
+TEST(Output, JobCopyThatFailsIsSaid) {
+  struct Case {
+    const char* what;
+    bool buffered;  // the failure shows at the close, not at the write
+  } cases[] = {{"a write fails", false}, {"the close fails", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FILE* out = tmpfile();
+    TestJob k15(kEditionK15, "", out);
+    FilterJob& job = *k15;
+    job.gJobFilefp = fopen("/dev/full", "wb");
+    ASSERT_NE(job.gJobFilefp, nullptr);
+    if (!c.buffered) setvbuf(job.gJobFilefp, nullptr, _IONBF, 0);
+    job.jobCopyPath = "/copies/zr1.job";
+    testing::internal::CaptureStderr();
+    YWfputs(job, "one\n", out);
+    YWfputc(job, 0x04, out);
+    CloseJobCopy(job);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "WARNING: The job copy \"/copies/zr1.job\" is incomplete: No space left on device\n");
+    EXPECT_EQ(job.gJobFilefp, nullptr);
+    EXPECT_EQ(Contents(out), "one\n\x04");
+    fclose(out);
+  }
 }
 
 TEST(Output, PJLSafeText) {

@@ -44,6 +44,8 @@ void ReadAsEdition(const FilterEdition& e, const std::string& options) {
   FilterJob job(e, args.argc(), args.argv());
   InializeDescriptionTable(job);
   e.modules->GetTicketFromPDE(job);
+  // The QuillMark line reads tables of its own (PrintSettingsFuzz checks them).
+  if (!job.tickets) return;
   const EditionTickets& t = *job.tickets;
   for (const TicketTableRef& ref : {t.printType, t.jbaCommon, t.jbaAdmin, t.features, t.watermark, t.pbind,
                                     t.comment, t.specialPage})

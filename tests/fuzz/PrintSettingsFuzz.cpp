@@ -8,6 +8,7 @@
 // PPD.
 #include <cstring>
 
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "CommonSource/FilterFrame/quill/QuillJob.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
@@ -58,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string ppdPath = gDir + "/job.ppd";
   if (!fuzz::WriteFile(ppdPath, gBasePPD + rest)) return 0;
   fuzz::PrefilterArgs args(options);
-  quill::QuillJob job(args.argc(), args.argv());
-  job.frame.ppd = ppdOpenFile(ppdPath.c_str());  // the job closes it
+  FilterJob frame(kEditionQuill, args.argc(), args.argv());
+  frame.ppd = ppdOpenFile(ppdPath.c_str());  // the job closes it
+  quill::QuillJob& job = quill::QuillOf(frame);
   quill::GetJBATicketFromPDE(job);
   quill::GetSecureTicketFromPDE(job);
   CheckTable(job, quill::JBAticketData, quill::JBATicketDataNum);

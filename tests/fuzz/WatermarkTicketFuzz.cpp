@@ -8,7 +8,6 @@
 // else: m15), options; the rest is lines added to a small base PPD.
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
@@ -55,19 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setenv("PPD", ppdPath.c_str(), 1);
 
   fuzz::PrefilterArgs args(options);
-  // QuillMark's record holds the frame's, whose watermark record and writer it uses.
-  std::unique_ptr<quill::QuillJob> quillJob;
-  std::unique_ptr<FilterJob> frameJob;
-  if (&e == &kEditionQuill)
-    quillJob.reset(new quill::QuillJob(args.argc(), args.argv()));
-  else
-    frameJob.reset(new FilterJob(e, args.argc(), args.argv()));
-  FilterJob& job = quillJob ? quillJob->frame : *frameJob;
+  // QuillMark's own record comes with the frame's, whose watermark record
+  // and writer it uses.
+  FilterJob job(e, args.argc(), args.argv());
   OpenFilterPPD(job);
-  if (quillJob) {
-    SetWatermarkShowText(job, quillJob->showText);
-    quill::GetWaterMarkTicketFromPDE(*quillJob);
-    FUZZ_CHECK(quill::IsPostScriptString(quillJob->showText), "the show text is no single string");
+  if (&e == &kEditionQuill) {
+    quill::QuillJob& quillJob = quill::QuillOf(job);
+    quill::GetWaterMarkTicketFromPDE(quillJob);
+    FUZZ_CHECK(quill::IsPostScriptString(quillJob.showText), "the show text is no single string");
   } else {
     InializeDescriptionTable(job);
     e.modules->GetTicketFromPDE(job);

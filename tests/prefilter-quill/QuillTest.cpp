@@ -249,14 +249,12 @@ TEST_F(QuillTest, ConversionAndLimits) {
       {"invalid UTF-8", "", "English", "ISOLatin1", user, "a\xFF", 32, 1, 0, ""},
   };
   for (const Case& c : cases) {
-    std::string path = MakePPD(dir_, c.ppdExtra, c.version, c.encoding);
-    ppd_file_t* ppd = ppdOpenFile(path.c_str());
-    ASSERT_NE(ppd, nullptr) << c.name;
+    PPDJob job(MakePPD(dir_, c.ppdExtra, c.version, c.encoding));
+    ASSERT_NE(job->ppd, nullptr) << c.name;
     char out[1024];
-    int n = quill::ConvertToPrinterLanguageStr(c.key.c_str(), c.text.c_str(), out, sizeof out, c.limit, ppd,
+    int n = quill::ConvertToPrinterLanguageStr(c.key.c_str(), c.text.c_str(), out, sizeof out, c.limit, *job,
                                                c.force, c.password);
     EXPECT_EQ(std::string(out, static_cast<size_t>(n)), c.expected) << c.name;
-    ppdClose(ppd);
   }
 }
 
@@ -270,16 +268,15 @@ TEST_F(QuillTest, CodeSetOnlyFromTheCustomAttribute) {
       {"", "Japanese", "Unlisted", ""},
   };
   for (const Case& c : cases) {
-    std::string path = MakePPD(dir_, c.extra, c.version, c.encoding);
-    ppd_file_t* ppd = ppdOpenFile(path.c_str());
+    PPDJob job(MakePPD(dir_, c.extra, c.version, c.encoding));
     char buf[64];
-    quill::SetPrinterEncodingStr(ppd, buf, sizeof buf);
+    quill::SetPrinterEncodingStr(*job, buf, sizeof buf);
     EXPECT_EQ(std::string(buf), c.codeSet) << c.extra;
-    ppdClose(ppd);
   }
   // No PPD at all: defaults (ISO Latin 1, no code set).
+  PPDJob noPPD("");
   char out[64];
-  EXPECT_EQ(quill::ConvertToPrinterLanguageStr("x", "caf\xC3\xA9", out, sizeof out, 32, nullptr, 1, 0), 4);
+  EXPECT_EQ(quill::ConvertToPrinterLanguageStr("x", "caf\xC3\xA9", out, sizeof out, 32, *noPPD, 1, 0), 4);
   EXPECT_EQ(std::string(out), "caf\xE9");
 }
 
@@ -466,6 +463,41 @@ TEST_F(QuillTest, EscapedPasswordsAreNotLogged) {
   EXPECT_NE(text.find("numstrtochar " + kQ + "PrintTypePassword decoded"), std::string::npos);
 }
 
+
+// The debug log takes the copied job as the printer gets it, in both
+// copies (decomposition mode's feature lines and ENTER LANGUAGE included),
+// and the header and end of job only as the log lines that describe them.
+TEST_F(QuillTest, DebugLogTakesTheCopiedStream) {
+  const std::string log = dir_ / "QFLOG";
+  const std::string accounting = Opt(kQ + "JBAManageTypeListTicketKey", "2") +
+                                 Opt(kQ + "JBAUserIDListCtrlTicket", "1") + Opt(kQ + "JBAAdminUserIDListCtrlTicket", "1");
+  struct Case {
+    const char* name;
+    std::string ppdExtra, options;
+    std::string copyStartsWith;  // the first bytes the copy writes
+  } cases[] = {
+      {"plain copy after a header", "", accounting, "%!PS"},
+      {"decomposition mode", "*WQPSDecompMode: \"1\"\n", "", "@PJL SET RESOLUTION=600\n"},
+  };
+  WriteFile(job_, "%!PS\n%%BeginFeature: *WQTonerSaver True\n%%EndFeature\n" + kDialogJob.substr(5) +
+                      "%%EndPageSetup\npage one\nep\n%%EOF\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(log, "");
+    setenv("ZOR_QUILL_LOG", log.c_str(), 1);
+    RunResult r = RunQuill(MakePPD(dir_, c.ppdExtra), c.options, job_);
+    const std::string text = ReadFile(log);
+    const size_t from = r.out.find(c.copyStartsWith);
+    ASSERT_NE(from, std::string::npos) << r.out;
+    ASSERT_GE(r.out.size(), from + kEOJ.size());
+    const std::string copied = r.out.substr(from, r.out.size() - kEOJ.size() - from);
+    EXPECT_NE(text.find(copied), std::string::npos) << text;
+    for (const std::string& line : {kStart, kEOJ}) {
+      EXPECT_EQ(Count(text, line), 1u) << "written raw too: " << line;
+      EXPECT_EQ(Count(text, "outPrintCommand = " + line), 1u) << line;
+    }
+  }
+}
 
 TEST_F(QuillTest, LogsAreSwitchFilesWithoutSecrets) {
   const std::string log = dir_ / "QFLOG", err = dir_ / "QFERR";

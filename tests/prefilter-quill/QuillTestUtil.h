@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "tests/support/Subprocess.h"
-#include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
 
 namespace qtest {
 
@@ -79,7 +82,7 @@ inline RunResult RunQuill(const std::string& ppd, const std::string& options, co
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
   RunResult r;
-  r.status = quill::RunQuillPrefilter(7, argv.data(), out);
+  r.status = RunPrefilter(7, argv.data(), kEditionQuill, out);
   fflush(stderr);
   dup2(savedErr, 2);
   close(savedErr);
@@ -93,6 +96,25 @@ inline RunResult RunQuill(const std::string& ppd, const std::string& options, co
   }
   return r;
 }
+
+// A QuillMark job record (the frame's, with the line's own) on the PPD at
+// `path` ("": none), for the line's conversions; the record closes the PPD.
+class PPDJob {
+ public:
+  explicit PPDJob(const std::string& path) : args_{"prefilter-quill", "1", "alice", "t", "1", ""} {
+    for (std::string& a : args_) argv_.push_back(&a[0]);
+    argv_.push_back(nullptr);
+    job_.reset(new FilterJob(kEditionQuill, static_cast<int>(args_.size()), argv_.data()));
+    if (!path.empty()) job_->ppd = ppdOpenFile(path.c_str());
+  }
+  FilterJob& operator*() { return *job_; }
+  FilterJob* operator->() { return job_.get(); }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  std::unique_ptr<FilterJob> job_;
+};
 
 // One option for the CUPS options text, its value quoted.
 inline std::string Opt(const std::string& key, const std::string& value) {

@@ -14,8 +14,6 @@ int InializeDescriptionTableFromFilterB14(FilterJob& job) {
   job.tickets = &kTicketsB14;
   job.pjlTables = &kPJLTablesB14;
   ResetOptionRecords(job);
-  PrintTypeInializeDescriptionTableFromFilter();
-  JBAInializeDescriptionTableFromFilter();
   return 0;
 }
 

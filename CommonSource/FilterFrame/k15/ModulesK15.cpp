@@ -18,16 +18,12 @@
 namespace {
 
 // Start-up: the edition's tables, the fields they fill back to their absent
-// state, the module tables (static data, nothing to fill), special-page
-// counts 0, watermark flags 1.
+// state, special-page counts 0, watermark flags 1.
 int InializeDescriptionTableFromFilterK15(FilterJob& job) {
   job.tickets = &kTicketsK15;
   job.pjlTables = &kPJLTablesK15;
   ResetOptionRecords(job);
   ResetWatermarkState(job);
-  PrintTypeInializeDescriptionTableFromFilter();
-  JBAInializeDescriptionTableFromFilter();
-  FeaturesInializeDescriptionTableFromFilter();
   SpecialPageInializeDescriptionTable(job);
   return 0;
 }

@@ -8,19 +8,19 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 
-// JBAticketDataCommon (34 rows)
+// JBAticketDataCommon
 static const std::vector<TicketDataItem> JBAticketDataCommon = JoinTicketRows({
-    TicketRows(kTicketClientRows),  //  1-2
-    TicketRows(kTicketLayoutAndUserRows),  //  3-21
-    TicketRows(kTicketDomainRows),  // 22-23
-    TicketRows(kTicketAccountRows),  // 24-34
+    kTicketClientRows,  //  1-2
+    kTicketLayoutAndUserRows,  //  3-21
+    kTicketDomainRows,  // 22-23
+    kTicketAccountRows,  // 24-34
 });
 
-// JBAticketDataAdmin (9 rows)
+// JBAticketDataAdmin
 static const std::vector<TicketDataItem> JBAticketDataAdmin = JoinTicketRows({
-    TicketRows(kTicketAdminUserRows),  //  1-3
-    TicketRows(kTicketAdminDomainRow),  //  4
-    TicketRows(kTicketAdminAccountRows),  //  5-9
+    kTicketAdminUserRows,  //  1-3
+    kTicketAdminDomainRow,  //  4
+    kTicketAdminAccountRows,  //  5-9
 });
 
 const EditionTickets kTicketsK15 =

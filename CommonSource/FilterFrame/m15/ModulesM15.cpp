@@ -24,9 +24,6 @@ int InializeDescriptionTableFromFilterM15(FilterJob& job) {
   job.pjlTables = &kPJLTablesM15;
   ResetOptionRecords(job);
   ResetWatermarkState(job);
-  PrintTypeInializeDescriptionTableFromFilter();
-  JBAInializeDescriptionTableFromFilter();
-  FeaturesInializeDescriptionTableFromFilter();
   SpecialPageInializeDescriptionTable(job);
   return 0;
 }

@@ -9,20 +9,20 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
 
-// JBAticketDataCommon (36 rows)
+// JBAticketDataCommon
 static const std::vector<TicketDataItem> JBAticketDataCommon = JoinTicketRows({
-    TicketRows(kTicketClientRows),  //  1-2
-    TicketRows(kTicketInfoRows),  //  3-4
-    TicketRows(kTicketLayoutAndUserRows),  //  5-23
-    TicketRows(kTicketDomainRows),  // 24-25
-    TicketRows(kTicketAccountRows),  // 26-36
+    kTicketClientRows,  //  1-2
+    kTicketInfoRows,  //  3-4
+    kTicketLayoutAndUserRows,  //  5-23
+    kTicketDomainRows,  // 24-25
+    kTicketAccountRows,  // 26-36
 });
 
-// JBAticketDataAdmin (9 rows)
+// JBAticketDataAdmin
 static const std::vector<TicketDataItem> JBAticketDataAdmin = JoinTicketRows({
-    TicketRows(kTicketAdminUserRows),  //  1-3
-    TicketRows(kTicketAdminDomainRow),  //  4
-    TicketRows(kTicketAdminAccountRows),  //  5-9
+    kTicketAdminUserRows,  //  1-3
+    kTicketAdminDomainRow,  //  4
+    kTicketAdminAccountRows,  //  5-9
 });
 
 const EditionTickets kTicketsM15 =

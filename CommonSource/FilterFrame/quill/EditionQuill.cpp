@@ -4,6 +4,8 @@
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
+#include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
+#include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "PluginSource/quill/Edition.h"
 
 // Page ends by "ep", "endp" and "showpage" all count and are reported on
@@ -32,13 +34,18 @@ constexpr ScannerProfile kScannerQuill = {
     /*lastLineIsALine*/ true,
 };
 
-// Only the watermark answers the stream's events; the header is the
-// program's own (QuillJobFlow.cpp).
+// The line's own record, logs, tables, header and end of job
+// (QuillJobFlow.h); only the watermark answers the stream's events.
 const FilterModules kModulesQuill = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
+    quill::InializeQuillJob,
+    quill::GetQuillTickets,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     WatermarkOutputPSCommandFromFilter,
     nullptr,
+    quill::MakeQuillJob,
+    quill::OpenQuillLogs,
+    quill::OutputQuillHeader,
+    quill::OutputQuillTrailer,
 };
 
 const FilterEdition kEditionQuill = {
@@ -73,4 +80,12 @@ const FilterEdition kEditionQuill = {
     /*templateLineSize*/ 1024,
     /*decompFirstFeatureLine*/ "@PJL SET RESOLUTION=600\n",
     /*decompNoPageLines*/ true,
+    /*exactAttributeNames*/ false,
+    /*wholeText*/ nullptr,
+    /*singlePercentFeatureComments*/ false,
+    /*docNameByteLimit*/ 0,
+    // The line's user and document texts are its own (QuillJob.h).
+    /*stdJobTexts*/ false,
+    /*decompWhenPresent*/ true,
+    /*debugLogTakesCopy*/ true,
 };

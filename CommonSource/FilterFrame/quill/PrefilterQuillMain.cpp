@@ -2,6 +2,7 @@
 //   prefilter-quill job-id user title copies options [file]
 // The PPD comes from $PPD, the job from the file or standard input; the
 // printer stream goes to standard output, page lines to standard error.
-#include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 
-int main(int argc, char* argv[]) { return quill::RunQuillPrefilter(argc, argv); }
+int main(int argc, char* argv[]) { return RunPrefilter(argc, argv, kEditionQuill); }

@@ -2,9 +2,13 @@
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <cstring>
 #include <string>
 
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "PluginSource/quill/Edition.h"
 #include "platform/unicode/Unicode.h"
@@ -13,7 +17,7 @@ namespace quill {
 
 using zor::text::Encoding;
 
-const PrinterLanguageRow WQprinterLanguageEncoding[7] = {
+constexpr PrinterLanguageRow WQprinterLanguageEncoding[] = {
     {1, Encoding::UTF8, "UTF8"},
     {2, Encoding::ISOLatin1, "HPROMAN8"},
     {3, Encoding::ShiftJISX0213, "JISX02011976"},
@@ -23,12 +27,12 @@ const PrinterLanguageRow WQprinterLanguageEncoding[7] = {
     {7, Encoding::WindowsLatin1, "HPROMAN8"},
 };
 
-const PPDLanguageRow WQppdLangEncoding[8] = {
+const PPDLanguageRow WQppdLangEncoding[] = {
     {"UTF-8", 1},      {"ISOLatin1", 2}, {"JIS83-RKSJ", 3}, {"ISOLatin2", 4},
     {"MacStandard", 5}, {"ISOLatin5", 6}, {"UTF8", 1},       {"WindowsANSI", 7},
 };
 
-const PPDLanguageRow WQppdLangVirsion[25] = {
+const PPDLanguageRow WQppdLangVirsion[] = {
     {"English", 2},     {"French", 2},    {"German", 2},      {"Italian", 2},   {"Spanish", 2},
     {"Portuguese", 2},  {"Danish", 2},    {"Dutch", 2},       {"Finnish", 2},   {"Norwegian", 2},
     {"Norwegian", 2},   {"Russian", 2},   {"Swedish", 2},     {"Japanese", 3},  {"SimpChinese", 1},
@@ -37,7 +41,7 @@ const PPDLanguageRow WQppdLangVirsion[25] = {
 };
 
 #define QUILL_KEY(name) ZOR_QUILL_KEY_PREFIX name
-const PPDKeynameRow WQPPDKeynameData[14] = {
+const PPDKeynameRow WQPPDKeynameData[] = {
     {QUILL_KEY("PrintTypeUserName"), "ZRPTUserIDLimit"},
     {QUILL_KEY("PrintTypePassword"), "ZRPTPasswdLimit"},
     {QUILL_KEY("DocumentName"), "ZRPTDocNameLimit"},
@@ -57,15 +61,24 @@ const PPDKeynameRow WQPPDKeynameData[14] = {
 
 namespace {
 
-int LookUp(const PPDLanguageRow* rows, int count, const char* name) {
+template <size_t N>
+int LookUp(const PPDLanguageRow (&rows)[N], const char* name) {
   if (!name) return 0;
-  for (int i = 0; i < count; ++i)
-    if (strcmp(rows[i].name, name) == 0) return rows[i].index;
+  for (const PPDLanguageRow& row : rows)
+    if (strcmp(row.name, name) == 0) return row.index;
   return 0;
 }
 
+// Row i of the printer languages holds index i + 1.
+constexpr bool IndexedByPlace() {
+  for (size_t i = 0; i < std::size(WQprinterLanguageEncoding); ++i)
+    if (WQprinterLanguageEncoding[i].index != static_cast<int>(i) + 1) return false;
+  return true;
+}
+static_assert(IndexedByPlace(), "WQprinterLanguageEncoding is in index order");
+
 const PrinterLanguageRow* Row(int index) {
-  return index >= 1 && index <= 7 ? &WQprinterLanguageEncoding[index - 1] : nullptr;
+  return index >= 1 && index <= RowCount(WQprinterLanguageEncoding) ? &WQprinterLanguageEncoding[index - 1] : nullptr;
 }
 
 // Digits from *p on, saturating at INT_MAX.
@@ -82,16 +95,16 @@ int ReadNumber(const char** p) {
 bool IsSeparator(char c) { return c == ',' || c == ' '; }
 
 // The UTF-16 units of a text for the debug log (at most 256 of them).
-void LogUnits(const char* mode, const char* what, const std::u16string& units, bool secret) {
-  if (!DebugLog()) return;
-  QLog("LOG:%s %s Unicode = ", mode, what);
+void LogUnits(const FilterJob& job, const char* mode, const char* what, const std::u16string& units, bool secret) {
+  if (!job.debugLog) return;
+  QLog(job, "LOG:%s %s Unicode = ", mode, what);
   if (secret) {
-    QLog("%s", kMaskedValue);
+    QLog(job, "%s", kMaskedValue);
   } else {
     size_t n = units.size() < 256 ? units.size() : 256;
-    for (size_t i = 0; i < n; ++i) QLog("0x%X ", static_cast<unsigned>(units[i]));
+    for (size_t i = 0; i < n; ++i) QLog(job, "0x%X ", static_cast<unsigned>(units[i]));
   }
-  QLog("\n");
+  QLog(job, "\n");
 }
 
 // Longest beginning of at most maxBytes that ends on a character boundary
@@ -112,57 +125,59 @@ size_t CharacterPrefix(const std::string& s, size_t maxBytes, Encoding e) {
 
 }  // namespace
 
-int GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd_file_t* ppd) {
+int GetPrinterLanguageEncodingFromPPDCustomKeyword(const FilterJob& job) {
+  ppd_file_t* ppd = job.ppd;
   const char* keyword = "ZRPrinterLanguageEncoding";
-  QLog("LOG: ***filter will try to get an encoding from PPD Costom Keyword(%s)***\n", keyword);
+  QLog(job, "LOG: ***filter will try to get an encoding from PPD Costom Keyword(%s)***\n", keyword);
   for (ppd_attr_t* a = ppd ? ppdFindAttr(ppd, keyword, nullptr) : nullptr; a;
        a = ppdFindNextAttr(ppd, keyword, nullptr)) {
-    int index = LookUp(WQppdLangEncoding, 8, a->value);
+    int index = LookUp(WQppdLangEncoding, a->value);
     if (index) {
-      QLog("LOG: ***filter can find an encoding keyword***\n");
-      QLog("LOG:    KeyWord= %s\n", a->name);
-      QLog("LOG:    Value= %s\n", a->value);
+      QLog(job, "LOG: ***filter can find an encoding keyword***\n");
+      QLog(job, "LOG:    KeyWord= %s\n", a->name);
+      QLog(job, "LOG:    Value= %s\n", a->value);
       return index;
     }
   }
-  QLog("LOG: ***filter can not get an encoding from PPD Costom Keyword***\n");
+  QLog(job, "LOG: ***filter can not get an encoding from PPD Costom Keyword***\n");
   return 0;
 }
 
-int GetPrinterLanguageEncodingFromPPDKeyword(ppd_file_t* ppd) {
+int GetPrinterLanguageEncodingFromPPDKeyword(const FilterJob& job) {
+  ppd_file_t* ppd = job.ppd;
   if (ppd) {
     // The keywords as the file states them: the PPD reader reports every
     // file's encoding as UTF-8 (it converts the texts it reads).
     ppd_attr_t* encoding = ppdFindAttr(ppd, "LanguageEncoding", nullptr);
     const char* encodingName = encoding ? encoding->value : nullptr;
-    if (int index = LookUp(WQppdLangEncoding, 8, encodingName)) {
-      QLog("LOG: ***filter get an encoding from LanguageEncoding***\n");
-      QLog("LOG:    KeyWord= %s\n", encodingName);
+    if (int index = LookUp(WQppdLangEncoding, encodingName)) {
+      QLog(job, "LOG: ***filter get an encoding from LanguageEncoding***\n");
+      QLog(job, "LOG:    KeyWord= %s\n", encodingName);
       return index;
     }
     ppd_attr_t* version = ppdFindAttr(ppd, "LanguageVersion", nullptr);
     const char* versionName = version ? version->value : ppd->lang_version;
-    if (int index = LookUp(WQppdLangVirsion, 25, versionName)) {
-      QLog("LOG: ***filter get an encoding from LanguageVersion***\n");
-      QLog("LOG:    KeyWord= %s\n", versionName);
+    if (int index = LookUp(WQppdLangVirsion, versionName)) {
+      QLog(job, "LOG: ***filter get an encoding from LanguageVersion***\n");
+      QLog(job, "LOG:    KeyWord= %s\n", versionName);
       return index;
     }
   }
-  QLog("LOG: ***filter can not get an encoding from PPD Keyword***\n");
+  QLog(job, "LOG: ***filter can not get an encoding from PPD Keyword***\n");
   return 0;
 }
 
-void SetPrinterEncodingStr(ppd_file_t* ppd, char* buffer, int size) {
+void SetPrinterEncodingStr(const FilterJob& job, char* buffer, int size) {
   if (!buffer || size <= 0) return;
   memset(buffer, 0, static_cast<size_t>(size));
-  const PrinterLanguageRow* row = Row(GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd));
+  const PrinterLanguageRow* row = Row(GetPrinterLanguageEncodingFromPPDCustomKeyword(job));
   if (row) snprintf(buffer, static_cast<size_t>(size), "%s", row->codeSetName);
 }
 
-Encoding PrinterTextEncoding(ppd_file_t* ppd) {
-  int index = GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd);
+Encoding PrinterTextEncoding(const FilterJob& job) {
+  int index = GetPrinterLanguageEncodingFromPPDCustomKeyword(job);
   if (index == 1) return Encoding::UTF8;
-  if (index == 0) index = GetPrinterLanguageEncodingFromPPDKeyword(ppd);
+  if (index == 0) index = GetPrinterLanguageEncodingFromPPDKeyword(job);
   const PrinterLanguageRow* row = Row(index);
   return row ? row->encoding : Encoding::ISOLatin1;
 }
@@ -180,13 +195,14 @@ bool scopekeywordatoi(const char* text, int* minimum, int* maximum) {
   return true;
 }
 
-int PrinterTextLimit(const char* conversionName, int defaultLimit, ppd_file_t* ppd, int password) {
+int PrinterTextLimit(const char* conversionName, int defaultLimit, const FilterJob& job, int password) {
+  ppd_file_t* ppd = job.ppd;
   const char* keyword = nullptr;
   for (const PPDKeynameRow& r : WQPPDKeynameData)
     if (conversionName && strcmp(r.conversionName, conversionName) == 0) keyword = r.limitKeyword;
   ppd_attr_t* a = keyword && ppd ? ppdFindAttr(ppd, keyword, nullptr) : nullptr;
   if (!a || !a->value) return defaultLimit;
-  QLog("LOG: ConvertToPrinterLanguageStr key.value = %s\n", a->value);
+  QLog(job, "LOG: ConvertToPrinterLanguageStr key.value = %s\n", a->value);
   const char* v = a->value;
   size_t token = strcspn(v, ", ");
   if (v[token] == '\0') return defaultLimit;
@@ -202,20 +218,20 @@ int PrinterTextLimit(const char* conversionName, int defaultLimit, ppd_file_t* p
 }
 
 int ConvertToPrinterLanguageStr(const char* conversionName, const char* utf8, char* output,
-                                int outputSize, int defaultLimit, ppd_file_t* ppd, int force,
+                                int outputSize, int defaultLimit, const FilterJob& job, int force,
                                 int password) {
-  QLog("LOG: ConvertToPrinterLanguageStr ticketKeyName = %s, forceMakeData = %d\n",
+  QLog(job, "LOG: ConvertToPrinterLanguageStr ticketKeyName = %s, forceMakeData = %d\n",
        conversionName ? conversionName : "", force);
   if (!output || outputSize <= 0) return 0;
   memset(output, 0, static_cast<size_t>(outputSize));
   const std::string in = utf8 ? utf8 : "";
   const size_t room = static_cast<size_t>(outputSize) - 1;
-  const int limit = PrinterTextLimit(conversionName, defaultLimit, ppd, password);
+  const int limit = PrinterTextLimit(conversionName, defaultLimit, job, password);
   const size_t cap = limit > 0 ? static_cast<size_t>(limit) : 0;
 
-  int index = GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd);
+  int index = GetPrinterLanguageEncodingFromPPDCustomKeyword(job);
   const bool characterMode = index == 1;
-  if (!characterMode && index == 0) index = GetPrinterLanguageEncodingFromPPDKeyword(ppd);
+  if (!characterMode && index == 0) index = GetPrinterLanguageEncodingFromPPDKeyword(job);
   const Encoding encoding = Row(index) ? Row(index)->encoding : Encoding::ISOLatin1;
 
   std::u16string units, normalized;
@@ -228,12 +244,12 @@ int ConvertToPrinterLanguageStr(const char* conversionName, const char* utf8, ch
   int limitType = 0;
 
   auto logStart = [&](const char* mode) {
-    QLog("LOG:%s in UTF8 String = %s  string Length = %d\n", mode, shown, static_cast<int>(in.size()));
-    QLog("LOG:%s original Unicode Length = %d\n", mode, static_cast<int>(units.size()));
-    LogUnits(mode, "original", units, password);
-    QLog("LOG:%s normalized Unicode Length = %d \n", mode, static_cast<int>(normalized.size()));
-    LogUnits(mode, "normalized", normalized, password);
-    QLog("LOG:%s Limit Length = %d \n", mode, limit);
+    QLog(job, "LOG:%s in UTF8 String = %s  string Length = %d\n", mode, shown, static_cast<int>(in.size()));
+    QLog(job, "LOG:%s original Unicode Length = %d\n", mode, static_cast<int>(units.size()));
+    LogUnits(job, mode, "original", units, password);
+    QLog(job, "LOG:%s normalized Unicode Length = %d \n", mode, static_cast<int>(normalized.size()));
+    LogUnits(job, mode, "normalized", normalized, password);
+    QLog(job, "LOG:%s Limit Length = %d \n", mode, limit);
   };
 
   bool done = false;
@@ -273,7 +289,7 @@ int ConvertToPrinterLanguageStr(const char* conversionName, const char* utf8, ch
     }
   }
   memcpy(output, result.data(), result.size());
-  QLog("LOG: ConvertToPrinterLanguageStr inString = %s LimitType = %d, length = %d string = %s\n", shown,
+  QLog(job, "LOG: ConvertToPrinterLanguageStr inString = %s LimitType = %d, length = %d string = %s\n", shown,
        limitType, static_cast<int>(result.size()), password ? kMaskedValue : output);
   return static_cast<int>(result.size());
 }

@@ -12,22 +12,24 @@
 #include "platform/cups/Cups.h"
 #include "platform/text/Text.h"
 
+struct FilterJob;
+
 namespace quill {
 
-// Printer-language index 1 to 7; 0 when none was found.
+// Printer-language index, from 1 (0 when none was found).
 struct PrinterLanguageRow {
   int index;
   zor::text::Encoding encoding;
   const char* codeSetName;  // PJL STRINGCODESET name
 };
-extern const PrinterLanguageRow WQprinterLanguageEncoding[7];
+extern const PrinterLanguageRow WQprinterLanguageEncoding[];  // row i holds index i + 1
 
 struct PPDLanguageRow {
   const char* name;  // PPD encoding or language-version keyword
   int index;
 };
-extern const PPDLanguageRow WQppdLangEncoding[8];
-extern const PPDLanguageRow WQppdLangVirsion[25];
+extern const PPDLanguageRow WQppdLangEncoding[];
+extern const PPDLanguageRow WQppdLangVirsion[];
 
 // Conversion name (full ticket key, or the name of an auto-retrieved text)
 // and the PPD attribute that may set its limit.
@@ -35,18 +37,21 @@ struct PPDKeynameRow {
   const char* conversionName;
   const char* limitKeyword;
 };
-extern const PPDKeynameRow WQPPDKeynameData[14];
+extern const PPDKeynameRow WQPPDKeynameData[];
+
+// Each reads the job's PPD (FilterJob::ppd; none: no attribute) and logs
+// what it found in the job's debug log.
 
 // Index named by the PPD attribute ZRPrinterLanguageEncoding; 0 when none.
-int GetPrinterLanguageEncodingFromPPDCustomKeyword(ppd_file_t* ppd);
+int GetPrinterLanguageEncodingFromPPDCustomKeyword(const FilterJob& job);
 // Index of the PPD's LanguageEncoding, else of its LanguageVersion, else 0.
-int GetPrinterLanguageEncodingFromPPDKeyword(ppd_file_t* ppd);
+int GetPrinterLanguageEncodingFromPPDKeyword(const FilterJob& job);
 // The STRINGCODESET name of the ZRPrinterLanguageEncoding index; empty for 0.
-void SetPrinterEncodingStr(ppd_file_t* ppd, char* buffer, int size);
+void SetPrinterEncodingStr(const FilterJob& job, char* buffer, int size);
 
 // The encoding printer texts are written in (UTF-8 for a character-mode
 // printer, ISO Latin 1 when no language is known).
-zor::text::Encoding PrinterTextEncoding(ppd_file_t* ppd);
+zor::text::Encoding PrinterTextEncoding(const FilterJob& job);
 
 // Parses "<min>{ ,}<max>"; true when both numbers are there and min <= max.
 bool scopekeywordatoi(const char* text, int* minimum, int* maximum);
@@ -54,12 +59,12 @@ bool scopekeywordatoi(const char* text, int* minimum, int* maximum);
 // The limit of a value: the default, or the maximum of the PPD's limit
 // attribute for this conversion name (for a password 4 x ceil(max / 3), the
 // length of the Base64 text of that many bytes).
-int PrinterTextLimit(const char* conversionName, int defaultLimit, ppd_file_t* ppd, int password);
+int PrinterTextLimit(const char* conversionName, int defaultLimit, const FilterJob& job, int password);
 
 // Converts a UTF-8 text for the printer into output (cleared first, at most
 // outputSize - 1 bytes) and answers its length in bytes.
 int ConvertToPrinterLanguageStr(const char* conversionName, const char* utf8, char* output,
-                                int outputSize, int defaultLimit, ppd_file_t* ppd, int force,
+                                int outputSize, int defaultLimit, const FilterJob& job, int force,
                                 int password);
 
 }  // namespace quill

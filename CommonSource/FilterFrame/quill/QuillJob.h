@@ -1,8 +1,9 @@
 #pragma once
-// One job of the QuillMark-line prefilter: the frame's job record (its
-// options parsed once, PPD, input, watermark and printer stream) and the
-// line's own records and texts, made once by RunQuillPrefilter and handed to
-// every phase.
+// One job of the QuillMark-line prefilter: the line's own records and texts,
+// made with the frame's job record (FilterJob, whose options are parsed
+// once and which holds the PPD, the input, the watermark, the logs and the
+// printer stream) and kept on it (FilterJob::editionJob). Every phase of the
+// line reaches it from the frame's record (QuillOf).
 #include <cstdio>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
@@ -12,16 +13,21 @@ namespace quill {
 
 constexpr int kNUpSize = 24;  // "N" and at most 22 characters
 
-struct QuillJob {
-  QuillJob(int argc, char* argv[], FILE* out = stdout);
+struct QuillJob : EditionJob {
+  // The line's record of `frame`'s job; the watermark's show line is read
+  // from showText.
+  explicit QuillJob(FilterJob& frame);
 
   // The frame's record: what the stream copy and the watermark writer read
   // (the watermark's settings are its psOptionWatermark).
-  FilterJob frame;
+  FilterJob& frame;
 
-  // The option records (QuillTickets.h).
+  // The option records (QuillTickets.h), and whether their modules are on
+  // (every integer key of the table present).
   VqjlOptionJBA vqjlOptionJBA = {};
   VqjlOptionSecure vqjlOptionSecure = {};
+  bool accounting = false;
+  bool secure = false;
 
   // The job-wide texts of the PJL lines.
   char StdUserName[kQuillTextSize] = {};               // argument 2, unchanged
@@ -36,5 +42,9 @@ struct QuillJob {
   // as it stands when it already is one, else the text wrapped.
   char showText[kQuillTextSize] = {};
 };
+
+// The line's record of a job made for the QuillMark edition.
+QuillJob& QuillOf(FilterJob& job);
+const QuillJob& QuillOf(const FilterJob& job);
 
 }  // namespace quill

@@ -1,98 +1,52 @@
-// Job flow of the QuillMark-line prefilter.
+// The QuillMark-line prefilter's phases on the frame's job flow.
 #include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-
-#include "CommonSource/FilterFrame/FilterMessage.h"
-#include "CommonSource/FilterFrame/JobInput.h"
-#include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
-#include "CommonSource/FilterFrame/YWOutput.h"
-#include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
 #include "CommonSource/FilterFrame/quill/QuillJob.h"
-#include "CommonSource/FilterFrame/quill/QuillLog.h"
 #include "CommonSource/FilterFrame/quill/QuillPJL.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 
 namespace quill {
 
-void SignalHandler(int) { CancelJob = 1; }
+QuillJob::QuillJob(FilterJob& job) : frame(job) { SetWatermarkShowText(frame, showText); }
 
-QuillJob::QuillJob(int argc, char* argv[], FILE* out) : frame(kEditionQuill, argc, argv, out) {}
+QuillJob& QuillOf(FilterJob& job) { return static_cast<QuillJob&>(*job.editionJob); }
+const QuillJob& QuillOf(const FilterJob& job) { return static_cast<const QuillJob&>(*job.editionJob); }
 
-namespace {
+EditionJob* MakeQuillJob(FilterJob& job) { return new QuillJob(job); }
 
-void InstallSignalHandler() {
-  struct sigaction sa;
-  memset(&sa, 0, sizeof sa);
-  sa.sa_handler = SignalHandler;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &sa, nullptr);
-}
-
-}  // namespace
-
-int RunQuillPrefilter(int argc, char* argv[], FILE* out) {
-  HoldClosedStandardOutput();
-  if (argc != 6 && argc != 7) return FilterUsage(argv ? argv[0] : nullptr);
-  QuillJob job(argc, argv, out);
-  return RunQuillJob(job);
-}
-
-int RunQuillJob(QuillJob& job) {
-  FilterJob& frame = job.frame;
-  CancelJob = 0;
-  SetWatermarkShowText(frame, job.showText);
-
-  OpenQuillLogs(frame.argc, frame.argv, frame.options);
-  OpenFilterPPD(frame);
-  InstallSignalHandler();
-  // Nothing goes to the printer before the job's first byte (JobInput.h).
-  const JobOpenResult opened = OpenJobInput(frame);
-  if (opened != JobOpenResult::Opened) {
-    CloseQuillLogs();
-    return opened == JobOpenResult::Cancelled ? 0 : 1;
-  }
+int InializeQuillJob(FilterJob& frame) {
+  QuillJob& job = QuillOf(frame);
   GetNUp(job);
-  ppd_file_t* ppd = frame.ppd;
   InializeDescriptionTable(job);
+  return 0;
+}
 
-  setvbuf(stderr, nullptr, _IONBF, 0);
-  const bool decomposition = ppd && ppdFindAttr(ppd, "WQPSDecompMode", nullptr);
-  const int accounting = GetJBATicketFromPDE(job);
-  const int secure = GetSecureTicketFromPDE(job);
+// Accounting and secure print are on only when every integer key of their
+// table is there; the watermark is read whatever it holds.
+int GetQuillTickets(FilterJob& frame) {
+  QuillJob& job = QuillOf(frame);
+  job.accounting = GetJBATicketFromPDE(job) != 0;
+  job.secure = GetSecureTicketFromPDE(job) != 0;
   GetWaterMarkTicketFromPDE(job);
+  return 1;
+}
 
-  if (accounting || secure || decomposition) {
+void OutputQuillHeader(FilterJob& frame) {
+  QuillJob& job = QuillOf(frame);
+  const bool decomposition = DecompositionMode(frame);
+  if (job.accounting || job.secure || decomposition) {
     OutputVQJLStartCommand(job);
-    SetPrinterEncodingStr(ppd, job.PrtLanguageEncoding, kQuillTextSize);
+    SetPrinterEncodingStr(frame, job.PrtLanguageEncoding, kQuillTextSize);
     OutputPrtEncodingCommand(job);
   }
-  if (accounting) OutputJBAVQJLCommand(job);
-  if (secure) OutputSecureVQJLCommand(job);
-  if (!decomposition && (accounting || secure)) OutputEnterPSVQJLCommand(job);
-
-  // The debug log takes the copied job the way a job copy would.
-  frame.gJobFilefp = DebugLog();
-  const int copied = decomposition ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(frame) : OutputPSStream(frame);
-  CloseJobInput(&frame.input);
-  if (frame.gJobFilefp) fflush(frame.gJobFilefp);
-  frame.gJobFilefp = nullptr;
-
-  // The end of job follows also a stopped or failed copy.
-  OutputVQJLEOJCommand(job);
-  // Output that could not be written (a full disk, a closed stream) is a
-  // failure, never reported as success.
-  const bool written = fflush(frame.out) == 0 && !ferror(frame.out);
-  if (!written && copied) FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", strerror(errno));
-  CloseQuillLogs();
-  return copied && written ? 0 : 1;
+  if (job.accounting) OutputJBAVQJLCommand(job);
+  if (job.secure) OutputSecureVQJLCommand(job);
+  if (!decomposition && (job.accounting || job.secure)) OutputEnterPSVQJLCommand(job);
 }
+
+void OutputQuillTrailer(FilterJob& frame) { OutputVQJLEOJCommand(QuillOf(frame)); }
 
 }  // namespace quill

@@ -1,34 +1,34 @@
 #pragma once
-// Job flow of the QuillMark-line prefilter (the whole of its main()):
-//   1. argument count 6 or 7, else the usage line and exit status 1; the
-//      job record made (QuillJob.h: the options parsed once);
-//   2. logs (QuillLog.h); the PPD opened (a "DEBUG: " line when it will not
-//      open); SIGTERM stops the copy at the next page end; the job opened
-//      and read ahead (JobInput.h): nothing is written for a job that cannot
-//      be opened or read, or is empty (status 1);
-//   3. N-up, user and title, auto-retrieved texts;
-//   4. tables: accounting (A), secure print (S), watermark;
-//   5. header only when A, S or the PPD's WQPSDecompMode: start line,
-//      STRINGCODESET, accounting lines (A), secure-print lines (S),
-//      ENTER LANGUAGE (not in decomposition mode, which writes it itself);
-//   6. the job: the frame's plain copy, or its two-pass decomposition copy;
-//   7. end of job ESC "%-12345X@PJL EOJ" LF, always.
-// Exit status 1 for a wrong argument count, when the job could not be
-// opened or read or was empty, the temporary file could not be opened, or
-// the printer stream could not be written (an "ERROR: " line says which,
-// a "DEBUG: " line for the empty job); else 0.
-#include <cstdio>
+// The QuillMark-line prefilter on the frame's job flow (RunJob, JobFlow.h):
+// its program is RunPrefilter(argc, argv, kEditionQuill), and what the line
+// does its own way is the edition's data (EditionQuill.cpp) and these
+// module entries, each at its place in RunJob:
+//   MakeQuillJob       with the job record: the line's record (QuillJob.h)
+//   OpenQuillLogs      first of all: the debug and error logs (QuillLog.h)
+//   InializeQuillJob   after the job was opened: N-up, user and title, the
+//                      auto-retrieved texts
+//   GetQuillTickets    the tables: accounting (A), secure print (S),
+//                      watermark
+//   OutputQuillHeader  only when A, S or the PPD's WQPSDecompMode: start
+//                      line, STRINGCODESET, accounting lines (A),
+//                      secure-print lines (S), ENTER LANGUAGE (not in
+//                      decomposition mode, whose copy writes it itself)
+//   OutputQuillTrailer after the copy, always: ESC "%-12345X@PJL EOJ" LF
+// The frame does the rest as for every edition: the PPD, SIGTERM (the copy
+// stops at the next page end), the job opened and read ahead (nothing is
+// written for a job that cannot be opened or read, or is empty: status 1),
+// the copy (plain, or two-pass in decomposition mode, with the debug log
+// taking the copied stream), the exit status (1 also when the temporary
+// file could not be opened or the printer stream could not be written).
+struct FilterJob;
+struct EditionJob;
 
 namespace quill {
 
-struct QuillJob;
-
-// The program's main: the printer stream is `out`.
-int RunQuillPrefilter(int argc, char* argv[], FILE* out = stdout);
-// Runs a job made from a valid argument list; answers the exit status.
-int RunQuillJob(QuillJob& job);
-
-// SIGTERM: asks the copy to stop at the next page end.
-void SignalHandler(int sig);
+EditionJob* MakeQuillJob(FilterJob& job);
+int InializeQuillJob(FilterJob& job);
+int GetQuillTickets(FilterJob& job);
+void OutputQuillHeader(FilterJob& job);
+void OutputQuillTrailer(FilterJob& job);
 
 }  // namespace quill

@@ -19,9 +19,6 @@ const char kMaskedValue[] = "********";
 
 namespace {
 
-FILE* gDebugLog = nullptr;
-FILE* gErrorLog = nullptr;
-
 const char* PathFrom(const char* variable, const char* fallback) {
   const char* v = getenv(variable);
   return v && *v ? v : fallback;
@@ -70,43 +67,36 @@ FILE* OpenSwitchLog(const char* path) {
   return f;
 }
 
-void OpenQuillLogs(int argc, char* argv[], const JobOptions& options) {
-  CloseQuillLogs();
-  gDebugLog = OpenSwitchLog(PathFrom("ZOR_QUILL_LOG", "/tmp/QFLOG"));
-  QLog("LOG: user = %s\n", argc > 2 && argv[2] ? argv[2] : "");
-  QLog("LOG: file name = %s\n", argc > 3 && argv[3] ? argv[3] : "");
-  QLog("LOG: argc = %d\n", argc);
-  for (int i = 0; i < argc && gDebugLog; ++i) {
+void OpenQuillLogs(FilterJob& job) {
+  const int argc = job.argc;
+  char** argv = job.argv;
+  job.debugLog = OpenSwitchLog(PathFrom("ZOR_QUILL_LOG", "/tmp/QFLOG"));
+  QLog(job, "LOG: user = %s\n", argc > 2 && argv[2] ? argv[2] : "");
+  QLog(job, "LOG: file name = %s\n", argc > 3 && argv[3] ? argv[3] : "");
+  QLog(job, "LOG: argc = %d\n", argc);
+  for (int i = 0; i < argc && job.debugLog; ++i) {
     const char* a = argv[i] ? argv[i] : "";
     if (i == 5)
-      QLog("LOG: argv[%d] = %s\n", i, MaskedOptions(a, options).c_str());
+      QLog(job, "LOG: argv[%d] = %s\n", i, MaskedOptions(a, job.options).c_str());
     else
-      QLog("LOG: argv[%d] = %s\n", i, a);
+      QLog(job, "LOG: argv[%d] = %s\n", i, a);
   }
-  gErrorLog = OpenSwitchLog(PathFrom("ZOR_QUILL_ERRLOG", "/tmp/QFERR"));
+  job.errorLog = OpenSwitchLog(PathFrom("ZOR_QUILL_ERRLOG", "/tmp/QFERR"));
 }
 
-void CloseQuillLogs() {
-  if (gDebugLog) fclose(gDebugLog);
-  if (gErrorLog) fclose(gErrorLog);
-  gDebugLog = gErrorLog = nullptr;
-}
-
-FILE* DebugLog() { return gDebugLog; }
-
-void QLog(const char* format, ...) {
-  if (!gDebugLog) return;
+void QLog(const FilterJob& job, const char* format, ...) {
+  if (!job.debugLog) return;
   va_list ap;
   va_start(ap, format);
-  Write(gDebugLog, format, ap);
+  Write(job.debugLog, format, ap);
   va_end(ap);
 }
 
-void QErr(const char* format, ...) {
-  if (!gErrorLog) return;
+void QErr(const FilterJob& job, const char* format, ...) {
+  if (!job.errorLog) return;
   va_list ap;
   va_start(ap, format);
-  Write(gErrorLog, format, ap);
+  Write(job.errorLog, format, ap);
   va_end(ap);
 }
 

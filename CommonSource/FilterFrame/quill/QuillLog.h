@@ -9,29 +9,30 @@
 // link; it is emptied in place. (Reopening a name in a shared folder would
 // let anyone who plants a link there have the filter write through it.)
 //
+// The logs are the job's: opened first of all (FilterModules::OpenLogs),
+// kept on its record (FilterJob::debugLog, ::errorLog) and closed with it.
+// While the job is copied the debug log also takes the copied stream
+// (FilterEdition::debugLogTakesCopy).
+//
 // No password or scrambled value reaches a log: callers write kMaskedValue
 // in its place (IsSecretOptionKey tells which job options carry one).
 #include <cstddef>
 #include <cstdio>
 
-class JobOptions;
+struct FilterJob;
 
 namespace quill {
 
 extern const char kMaskedValue[];  // "********"
 
-// Opens the debug log, writes the argument lines (the options argument
-// masked by its parsed form), then opens the error log. The logs are the
-// program's, like its standard error, not a job's.
-void OpenQuillLogs(int argc, char* argv[], const JobOptions& options);
-void CloseQuillLogs();
+// Opens the job's debug log, writes the argument lines (the options argument
+// masked by its parsed form), then opens its error log.
+void OpenQuillLogs(FilterJob& job);
 
-FILE* DebugLog();  // null when there is none
-
-// printf-style lines; skipped when the log is absent. The formats are
-// literals of this program, never job text.
-void QLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void QErr(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf-style lines into the job's debug or error log; skipped when the
+// log is absent. The formats are literals of this program, never job text.
+void QLog(const FilterJob& job, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void QErr(const FilterJob& job, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // True for job options whose value is a password or a scrambled password.
 bool IsSecretOptionKey(const char* key);

@@ -20,7 +20,7 @@ constexpr int kOne = 1, kTwo = 2, kThree = 3, kFour = 4, kFive = 5;
 constexpr char kUsePassword[] = "ZRJAUsePassword";
 
 // The PPD lets the printer take a password ("ZRJAUsePassword").
-#define HAS_PASSWORD_ATTR [](const QuillJob& job) { return FindPPDKeywordFunc(job.frame.ppd, kUsePassword, nullptr); }
+#define HAS_PASSWORD_ATTR [](const QuillJob& job) { return FindPPDKeywordFunc(job.frame, kUsePassword, nullptr); }
 
 #define USER_LOGIN                                                                           \
   INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, kTwo), INT_IS(vqjlOptionJBA.JBAUserIDListCtrlTicket, kOne), \
@@ -48,12 +48,14 @@ bool CarriesSecret(const QuillJob& job, const FmtArg* values, int count) {
 
 }  // namespace
 
-const QuillFmtTableItem prtStartFmtTable[1] = {{"%c%c-12345X@PJL COMMENT ===from OS X===%c", {ESC, PCT, LF}}};
-const QuillFmtTableItem prtEncodingFmtTable[1] = {
+const QuillFmtTableItem kStartRows[] = {{"%c%c-12345X@PJL COMMENT ===from OS X===%c", {ESC, PCT, LF}}};
+const QuillFmtTableRef prtStartFmtTable = FmtRows(kStartRows);
+const QuillFmtTableItem kEncodingRows[] = {
     {"@PJL SET STRINGCODESET=%c%s%c%c", {DQ, TEXT(PrtLanguageEncoding), DQ, LF}, {NOT_EMPTY(PrtLanguageEncoding)}},
 };
+const QuillFmtTableRef prtEncodingFmtTable = FmtRows(kEncodingRows);
 
-const QuillFmtTableItem prtJBAFmtTable[21] = {
+const QuillFmtTableItem kJBARows[] = {
     {"@PJL COMMENT DATE=%s\n", {TEXT(vqjlOptionJBA.JBADateStringTicket)}},
     {"@PJL COMMENT TIME=%s\n", {TEXT(vqjlOptionJBA.JBATimeStringTicket)}},
     {"@PJL COMMENT DNAME=%s\n", {TEXT(JBADocumentName)}},
@@ -90,8 +92,9 @@ const QuillFmtTableItem prtJBAFmtTable[21] = {
     {"@PJL SET JOBATTR=%c@HOAD=%s%c%c", {DQ, TEXT(vqjlOptionJBA.JBAIPAddressStringTicket), DQ, LF},
      {NOT_EMPTY(vqjlOptionJBA.JBAIPAddressStringTicket)}},
 };
+const QuillFmtTableRef prtJBAFmtTable = FmtRows(kJBARows);
 
-const QuillFmtTableItem prtSecureFmtTable[10] = {
+const QuillFmtTableItem kSecureRows[] = {
     {"@PJL SET HOLD=STORE\n", {},
      {INT_NOT(vqjlOptionSecure.PrintType, kOne), INT_NOT(vqjlOptionSecure.PrintType, kThree),
       NOT_EMPTY(vqjlOptionSecure.PrintTypeUserName)}},
@@ -121,33 +124,37 @@ const QuillFmtTableItem prtSecureFmtTable[10] = {
      {INT_NOT(vqjlOptionSecure.PrintType, kOne), INT_IS(vqjlOptionSecure.DocumentNameType, kTwo),
       NOT_EMPTY(vqjlOptionSecure.DocumentName)}},
 };
+const QuillFmtTableRef prtSecureFmtTable = FmtRows(kSecureRows);
 
-const QuillFmtTableItem enterPSFmtTable[1] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
-const QuillFmtTableItem prtEOJFmtTable[1] = {{"%c%c-12345X@PJL EOJ%c", {ESC, PCT, LF}}};
+const QuillFmtTableItem kEnterPSRows[] = {{"@PJL ENTER LANGUAGE=POSTSCRIPT\n"}};
+const QuillFmtTableRef enterPSFmtTable = FmtRows(kEnterPSRows);
+const QuillFmtTableItem kEOJRows[] = {{"%c%c-12345X@PJL EOJ%c", {ESC, PCT, LF}}};
+const QuillFmtTableRef prtEOJFmtTable = FmtRows(kEOJRows);
 
-int FindPPDKeywordFunc(ppd_file_t* ppd, const char* keyword, const char* value) {
+int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* value) {
+  ppd_file_t* ppd = job.ppd;
   if (!keyword) {
-    QLog("A PPD keyword is not being specified.\n");
+    QLog(job, "A PPD keyword is not being specified.\n");
     return 0;
   }
-  QLog("LOG:Compairing PPD keyword = %s\n", keyword);
+  QLog(job, "LOG:Compairing PPD keyword = %s\n", keyword);
   ppd_attr_t* a = ppd ? ppdFindAttr(ppd, keyword, nullptr) : nullptr;
   if (!a) {
-    QLog("LOG:No PPD attribute (%s)\n", keyword);
+    QLog(job, "LOG:No PPD attribute (%s)\n", keyword);
     return 0;
   }
-  QLog("LOG:Find PPD attribute (%s)\n", keyword);
+  QLog(job, "LOG:Find PPD attribute (%s)\n", keyword);
   if (!value) {
-    QLog("A PPD keyvalue is not being specified.\n");
+    QLog(job, "A PPD keyvalue is not being specified.\n");
     return 1;
   }
   for (; a; a = ppdFindNextAttr(ppd, keyword, nullptr)) {
     if (a->value && strcmp(a->value, value) == 0) {
-      QLog("A PPD keyvalue was finded.\n");
+      QLog(job, "A PPD keyvalue was finded.\n");
       return 1;
     }
   }
-  QLog("A PPD keyvalue was not finded.\n");
+  QLog(job, "A PPD keyvalue was not finded.\n");
   return 0;
 }
 
@@ -163,7 +170,7 @@ void GetNUp(QuillJob& job) {
 }
 
 void InializeDescriptionTable(QuillJob& job) {
-  ppd_file_t* ppd = job.frame.ppd;
+  const FilterJob& frame = job.frame;
   auto copy = [](char* dest, const char* src) {
     std::string s = src ? src : "";
     s.resize(zor::text::UTF8PrefixLength(s, kQuillTextSize - 1));
@@ -173,33 +180,33 @@ void InializeDescriptionTable(QuillJob& job) {
   copy(job.StdUserName, job.frame.argv[2]);
   copy(job.StdDocumentName, job.frame.argv[3]);
   ConvertToPrinterLanguageStr("JBAAutoRetrieveDocName", job.StdDocumentName, job.JBADocumentName, kQuillTextSize,
-                              32, ppd, 1, 0);
+                              32, frame, 1, 0);
   ConvertToPrinterLanguageStr("SecureAutoRetrieveDocName", job.StdDocumentName, job.AutoRetrieveDocumentName,
-                              kQuillTextSize, 12, ppd, 0, 0);
+                              kQuillTextSize, 12, frame, 0, 0);
   ConvertToPrinterLanguageStr("JBAAutoRetrieveUserName", job.StdUserName, job.JBAAutoRetrieveUserName,
-                              kQuillTextSize, 32, ppd, 1, 0);
+                              kQuillTextSize, 32, frame, 1, 0);
 }
 
-void OutputQuillTable(QuillJob& job, const QuillFmtTableItem* table, int count) {
+void OutputQuillTable(QuillJob& job, const QuillFmtTableRef& table) {
   char line[kFmtWideBufferSize];
   FmtArg values[kFmtValuesMax];
-  for (int i = 0; i < count; ++i) {
-    const QuillFmtTableItem& row = table[i];
+  for (int i = 0; i < table.count; ++i) {
+    const QuillFmtTableItem& row = table.rows[i];
     if (!ConditionCompare(job, row)) continue;
-    QLog("LOG:BuildPrintComand  inCommandFormat = %s\n", row.format);
+    QLog(job.frame, "LOG:BuildPrintComand  inCommandFormat = %s\n", row.format);
     const int n = ReadRowValues(job, row, values);
     int whole = BuildPrintComand(job.frame, row.format, values, n, line, sizeof line);
-    QLog("LOG:BuildPrintComand  outPrintCommand = %s\n", CarriesSecret(job, values, n) ? kMaskedValue : line);
+    QLog(job.frame, "LOG:BuildPrintComand  outPrintCommand = %s\n", CarriesSecret(job, values, n) ? kMaskedValue : line);
     // A row that stopped at an empty value is left out whole.
     if (whole) YWfputs(job.frame, line, job.frame.out);
   }
 }
 
-void OutputVQJLStartCommand(QuillJob& job) { OutputQuillTable(job, prtStartFmtTable, 1); }
-void OutputPrtEncodingCommand(QuillJob& job) { OutputQuillTable(job, prtEncodingFmtTable, 1); }
-void OutputJBAVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtJBAFmtTable, 21); }
-void OutputSecureVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtSecureFmtTable, 10); }
-void OutputEnterPSVQJLCommand(QuillJob& job) { OutputQuillTable(job, enterPSFmtTable, 1); }
-void OutputVQJLEOJCommand(QuillJob& job) { OutputQuillTable(job, prtEOJFmtTable, 1); }
+void OutputVQJLStartCommand(QuillJob& job) { OutputQuillTable(job, prtStartFmtTable); }
+void OutputPrtEncodingCommand(QuillJob& job) { OutputQuillTable(job, prtEncodingFmtTable); }
+void OutputJBAVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtJBAFmtTable); }
+void OutputSecureVQJLCommand(QuillJob& job) { OutputQuillTable(job, prtSecureFmtTable); }
+void OutputEnterPSVQJLCommand(QuillJob& job) { OutputQuillTable(job, enterPSFmtTable); }
+void OutputVQJLEOJCommand(QuillJob& job) { OutputQuillTable(job, prtEOJFmtTable); }
 
 }  // namespace quill

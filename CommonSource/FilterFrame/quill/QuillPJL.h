@@ -4,23 +4,25 @@
 // LANGUAGE, end of job) and their emitters. Rows are the frame's template
 // rows (TemplateEngine.h) over the line's job record, expanded into lines of
 // up to 1023 bytes.
-#include "CommonSource/FilterFrame/TemplateEngine.h"
+#include "CommonSource/FilterFrame/ModuleTables.h"
 #include "CommonSource/FilterFrame/quill/QuillJob.h"
 
 namespace quill {
 
 using QuillFmtTableItem = FmtTableItemOf<QuillJob>;
+using QuillFmtTableRef = FmtTableRefOf<QuillJob>;
 
-extern const QuillFmtTableItem prtStartFmtTable[1];
-extern const QuillFmtTableItem prtEncodingFmtTable[1];
-extern const QuillFmtTableItem prtJBAFmtTable[21];
-extern const QuillFmtTableItem prtSecureFmtTable[10];
-extern const QuillFmtTableItem enterPSFmtTable[1];
-extern const QuillFmtTableItem prtEOJFmtTable[1];
+// The tables, each with its row count.
+extern const QuillFmtTableRef prtStartFmtTable;
+extern const QuillFmtTableRef prtEncodingFmtTable;
+extern const QuillFmtTableRef prtJBAFmtTable;
+extern const QuillFmtTableRef prtSecureFmtTable;
+extern const QuillFmtTableRef enterPSFmtTable;
+extern const QuillFmtTableRef prtEOJFmtTable;
 
-// Condition: the PPD has an attribute `keyword`, with the value `value`
-// when that is given.
-int FindPPDKeywordFunc(ppd_file_t* ppd, const char* keyword, const char* value);
+// Condition: the job's PPD has an attribute `keyword`, with the value
+// `value` when that is given (logged in the job's debug log).
+int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* value);
 
 // Fills the job's NUp from its options: "1" when "number-up" is absent or
 // 1, else "N" followed by the option's text (at most 22 characters of it).
@@ -40,6 +42,6 @@ void OutputVQJLEOJCommand(QuillJob& job);
 
 // Writes the rows whose condition holds, logging each expansion (lines that
 // carry a password are logged masked).
-void OutputQuillTable(QuillJob& job, const QuillFmtTableItem* table, int count);
+void OutputQuillTable(QuillJob& job, const QuillFmtTableRef& table);
 
 }  // namespace quill

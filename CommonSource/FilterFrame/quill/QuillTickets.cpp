@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonSource/EncryptLib/KBWEncrypt.h"
+#include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/PrinterLanguage.h"
@@ -46,12 +47,13 @@ std::string OptionText(const char* value) {
   return v.substr(0, zor::text::UTF8PrefixLength(v, kQuillTextSize - 1));
 }
 
-void LogOptions(const JobOptions& options) {
+void LogOptions(const FilterJob& job) {
+  const JobOptions& options = job.options;
   const cups_option_t* o = options.options();
-  QLog("LOG: num_options = %d\n", options.count());
+  QLog(job, "LOG: num_options = %d\n", options.count());
   for (int i = 0; i < options.count(); ++i) {
-    QLog("LOG: options%d.name = %s\n", i, o[i].name);
-    QLog("LOG: options%d.value = %s\n", i, IsSecretOptionKey(o[i].name) ? kMaskedValue : o[i].value);
+    QLog(job, "LOG: options%d.name = %s\n", i, o[i].name);
+    QLog(job, "LOG: options%d.value = %s\n", i, IsSecretOptionKey(o[i].name) ? kMaskedValue : o[i].value);
   }
 }
 
@@ -70,9 +72,9 @@ int ReadTable(QuillJob& job, const LimitTicketDataItem* rows, int count, const c
 // Bytes of a decoded text that are not UTF-8 were escaped from the printer's
 // encoding: read them in it (nothing to do for a UTF-8 printer, whose
 // conversion then finds the text invalid and empties it).
-void ReadInPrinterEncoding(char* work, ppd_file_t* ppd) {
+void ReadInPrinterEncoding(const FilterJob& job, char* work) {
   if (zor::text::IsValidUTF8(work)) return;
-  zor::text::Encoding e = PrinterTextEncoding(ppd);
+  zor::text::Encoding e = PrinterTextEncoding(job);
   if (e == zor::text::Encoding::UTF8) return;
   std::string utf8;
   if (zor::text::ToUTF8(work, e, &utf8) != zor::noErr) return;
@@ -100,8 +102,8 @@ const LimitTicketDataItem JBAticketData[] = {
     {QK("JBAAdminUserPasswordTextEditTicket"), J(JBAAdminUserPasswordTextEditTicket), 16, 1, GetTicketStringConvertedToPrtLang, 1},
     {QK("JBAAdminGroupIDTextEditTicket"), J(JBAAdminGroupIDTextEditTicket), 32, 0, GetTicketStringConvertedToPrtLang, 0},
 };
-const int JBATicketDataNum = sizeof JBAticketData / sizeof JBAticketData[0];
-static_assert(sizeof JBAticketData / sizeof JBAticketData[0] == 14, "the accounting table has 14 rows");
+const int JBATicketDataNum = RowCount(JBAticketData);
+static_assert(RowCount(JBAticketData) == 14, "the accounting table has 14 rows");
 
 const LimitTicketDataItem secureTicketData[] = {
     {QK("PrintType"), SI(PrintType), 0, 0, GetTicketInteger, 0},
@@ -110,8 +112,8 @@ const LimitTicketDataItem secureTicketData[] = {
     {QK("DocumentNameType"), SI(DocumentNameType), 0, 0, GetTicketInteger, 0},
     {QK("DocumentName"), S(DocumentName), 12, 0, GetTicketStringConvertedToPrtLang, 0},
 };
-const int secureTicketDataNum = sizeof secureTicketData / sizeof secureTicketData[0];
-static_assert(sizeof secureTicketData / sizeof secureTicketData[0] == 5, "the job-type table has 5 rows");
+const int secureTicketDataNum = RowCount(secureTicketData);
+static_assert(RowCount(secureTicketData) == 5, "the job-type table has 5 rows");
 
 const LimitTicketDataItem waterMarkTicketData[] = {
     {WK("WMARKNameTicket"), W(WMARKNameTicket), 256, 0, GetTicketString, 0},
@@ -140,8 +142,8 @@ const LimitTicketDataItem waterMarkTicketData[] = {
     {WK("WMARKhOffsetTicket"), WN(WMARKhOffsetTicket), 0, 0, GetTicketFloat, 0},
     {WK("WMARKvOffsetTicket"), WN(WMARKvOffsetTicket), 0, 0, GetTicketFloat, 0},
 };
-const int waterMarkTicketDataNum = sizeof waterMarkTicketData / sizeof waterMarkTicketData[0];
-static_assert(sizeof waterMarkTicketData / sizeof waterMarkTicketData[0] == 25, "the watermark table has 25 rows");
+const int waterMarkTicketDataNum = RowCount(waterMarkTicketData);
+static_assert(RowCount(waterMarkTicketData) == 25, "the watermark table has 25 rows");
 
 // ---- Readers ----------------------------------------------------------------
 
@@ -149,12 +151,12 @@ int GetTicketInteger(const QuillJob& job, const char* key, void* dest, int, int,
   const char* v = job.frame.options.Find(key);
   if (!v) {
     if (dest) *static_cast<int*>(dest) = 0;
-    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketInteger\n", key);
-    QErr("ERR: %s ticketDataPtr = NULL in GetTicketInteger\n", key);
+    QLog(job.frame, "LOG(error): %s ticketDataPtr = NULL in GetTicketInteger\n", key);
+    QErr(job.frame, "ERR: %s ticketDataPtr = NULL in GetTicketInteger\n", key);
     return 0;
   }
   if (dest) *static_cast<int*>(dest) = ParseLeadingInt(v);
-  QLog("LOG: %s ticketData = %s in GetTicketInteger\n", key, v);
+  QLog(job.frame, "LOG: %s ticketData = %s in GetTicketInteger\n", key, v);
   return 1;
 }
 
@@ -179,13 +181,13 @@ int GetTicketString(const QuillJob& job, const char* key, void* dest, int size, 
                     int) {
   const char* v = job.frame.options.Find(key);
   if (!v) {
-    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketString\n", key);
-    QErr("ERR: %s ticketDataPtr = NULL in GetTicketString\n", key);
+    QLog(job.frame, "LOG(error): %s ticketDataPtr = NULL in GetTicketString\n", key);
+    QErr(job.frame, "ERR: %s ticketDataPtr = NULL in GetTicketString\n", key);
     return 0;
   }
   if (!dest || size <= 0) return 1;
   memset(dest, 0, static_cast<size_t>(size));
-  QLog("LOG: %s ticketData = %s in GetTicketString\n", key, v);
+  QLog(job.frame, "LOG: %s ticketData = %s in GetTicketString\n", key, v);
   std::string text = OptionText(v);
   size_t keep = text.size();
   if (limit >= 0 && keep > static_cast<size_t>(limit)) keep = static_cast<size_t>(limit);
@@ -197,84 +199,83 @@ int GetTicketString(const QuillJob& job, const char* key, void* dest, int size, 
 
 int GetTicketStringConvertedToPrtLang(const QuillJob& job, const char* key, void* dest, int size, int limit,
                                       int force, const char* versionKey, int password) {
-  ppd_file_t* ppd = job.frame.ppd;
   const char* v = job.frame.options.Find(key);
   if (!v) {
-    QLog("LOG(error): %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
-    QErr("ERR: %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
+    QLog(job.frame, "LOG(error): %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
+    QErr(job.frame, "ERR: %s ticketDataPtr = NULL in GetTicketStringConvertedToPrtLangt\n", key);
     return 1;
   }
   const char* shown = password ? kMaskedValue : v;
-  QLog("LOG: %s ticketData(UTF-8) = %s in GetTicketStringConvertedToPrtLangt\n", key, shown);
+  QLog(job.frame, "LOG: %s ticketData(UTF-8) = %s in GetTicketStringConvertedToPrtLangt\n", key, shown);
   char work[kQuillTextSize];
   std::string text = OptionText(v);
   memcpy(work, text.c_str(), text.size() + 1);
-  if (GetPDEVersion(job.frame.options, versionKey) > 199) {
-    numstrtochar(work, kQuillTextSize, key, password != 0);
-    ReadInPrinterEncoding(work, ppd);
+  if (GetPDEVersion(job.frame, versionKey) > 199) {
+    numstrtochar(job.frame, work, kQuillTextSize, key, password != 0);
+    ReadInPrinterEncoding(job.frame, work);
   }
-  QLog("LOG: ticketData(UTF-8 converted) = %s \n", password ? kMaskedValue : work);
+  QLog(job.frame, "LOG: ticketData(UTF-8 converted) = %s \n", password ? kMaskedValue : work);
   if (!dest || size <= 0) return 1;
   memset(dest, 0, static_cast<size_t>(size));
-  ConvertToPrinterLanguageStr(key, work, static_cast<char*>(dest), size, limit, ppd, force, password);
-  QLog("LOG: %s ticketData(Converted) = %s in GetTicketStringConvertedToPrtLangt\n", key,
+  ConvertToPrinterLanguageStr(key, work, static_cast<char*>(dest), size, limit, job.frame, force, password);
+  QLog(job.frame, "LOG: %s ticketData(Converted) = %s in GetTicketStringConvertedToPrtLangt\n", key,
        password ? kMaskedValue : static_cast<char*>(dest));
   return 1;
 }
 
-int GetPDEVersion(const JobOptions& options, const char* versionKey) {
-  const char* v = versionKey ? options.Find(versionKey) : nullptr;
+int GetPDEVersion(const FilterJob& job, const char* versionKey) {
+  const char* v = versionKey ? job.options.Find(versionKey) : nullptr;
   int version = v ? ParseLeadingInt(v) : 0;
-  QLog("LOG: GetPDEVersion Get %s version = %d\n", versionKey ? versionKey : "", version);
+  QLog(job, "LOG: GetPDEVersion Get %s version = %d\n", versionKey ? versionKey : "", version);
   return version;
 }
 
-void numstrtochar(char* text, int size, const char* key, bool secret) {
+void numstrtochar(const FilterJob& job, char* text, int size, const char* key, bool secret) {
   if (!text || size <= 0) return;
   if (text[0] != '/') {
-    QErr("ERR: numstrtochar char does not start / charactor\n");
+    QErr(job, "ERR: numstrtochar char does not start / charactor\n");
     return;
   }
   if (secret) {
     // No byte of a password reaches the log, not even as a number.
     ::numstrtochar(text, static_cast<size_t>(size));
-    QLog("LOG: numstrtochar %s decoded\n", key ? key : "");
+    QLog(job, "LOG: numstrtochar %s decoded\n", key ? key : "");
     return;
   }
-  QLog("LOG: numstrtochar source char = %s\n", text);
-  if (DebugLog()) {
+  QLog(job, "LOG: numstrtochar source char = %s\n", text);
+  if (job.debugLog) {
     std::string rest(text + 1);
     size_t at = 0;
     while (at <= rest.size()) {
       size_t slash = rest.find('/', at);
       std::string piece = rest.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
-      QLog("LOG: numstrtochar char = %s\n", piece.c_str());
-      QLog("LOG: numstrtochar atoi val = %d\n", ParseLeadingInt(piece.c_str()));
+      QLog(job, "LOG: numstrtochar char = %s\n", piece.c_str());
+      QLog(job, "LOG: numstrtochar atoi val = %d\n", ParseLeadingInt(piece.c_str()));
       if (slash == std::string::npos) break;
       at = slash + 1;
     }
   }
   ::numstrtochar(text, static_cast<size_t>(size));
-  QLog("LOG: numstrtochar dest char = %s\n", text);
+  QLog(job, "LOG: numstrtochar dest char = %s\n", text);
 }
 
 // ---- Table reads ------------------------------------------------------------
 
 int GetJBATicketFromPDE(QuillJob& job) {
-  QLog("LOG: *** Get tichet from JobAccount plugin. ***\n");
-  LogOptions(job.frame.options);
+  QLog(job.frame, "LOG: *** Get tichet from JobAccount plugin. ***\n");
+  LogOptions(job.frame);
   return ReadTable(job, JBAticketData, JBATicketDataNum, kJBAVersionKey, true);
 }
 
 int GetSecureTicketFromPDE(QuillJob& job) {
-  QLog("LOG: *** Get tichet from SecurePrint plugin. ***\n");
-  LogOptions(job.frame.options);
+  QLog(job.frame, "LOG: *** Get tichet from SecurePrint plugin. ***\n");
+  LogOptions(job.frame);
   return ReadTable(job, secureTicketData, secureTicketDataNum, kSecureVersionKey, true);
 }
 
 int GetWaterMarkTicketFromPDE(QuillJob& job) {
   const JobOptions& options = job.frame.options;
-  LogOptions(options);
+  LogOptions(job.frame);
   ReadTable(job, waterMarkTicketData, waterMarkTicketDataNum, kWaterMarkVersionKey, false);
   // A stored text that already is a PostScript string is shown as it
   // stands; any other text is wrapped here, into room for the longest. An
@@ -282,10 +283,10 @@ int GetWaterMarkTicketFromPDE(QuillJob& job) {
   const char* key = WK("WMARKTextTicket");
   const char* option = options.Find(key);
   std::string stored = option ? option : "";
-  if (option && option[0] == '/' && GetPDEVersion(options, kWaterMarkVersionKey) > 199) {
+  if (option && option[0] == '/' && GetPDEVersion(job.frame, kWaterMarkVersionKey) > 199) {
     std::vector<char> decoded(stored.begin(), stored.end());
     decoded.push_back('\0');
-    numstrtochar(decoded.data(), static_cast<int>(decoded.size()), key, false);
+    numstrtochar(job.frame, decoded.data(), static_cast<int>(decoded.size()), key, false);
     stored = decoded.data();
   }
   char (&showText)[kQuillTextSize] = job.showText;

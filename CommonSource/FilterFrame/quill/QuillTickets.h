@@ -15,6 +15,7 @@
 #include "platform/cups/Cups.h"
 
 class JobOptions;
+struct FilterJob;
 
 namespace quill {
 
@@ -100,13 +101,14 @@ int GetTicketString(const QuillJob& job, const char* key, void* dest, int size, 
 int GetTicketStringConvertedToPrtLang(const QuillJob& job, const char* key, void* dest, int size, int limit,
                                       int force, const char* versionKey, int password);
 
-// The integer value of the version key among the options, 0 when absent.
-int GetPDEVersion(const JobOptions& options, const char* versionKey);
+// The integer value of the version key among the job's options, 0 when
+// absent.
+int GetPDEVersion(const FilterJob& job, const char* versionKey);
 
-// Decodes an escaped text ("/97/44/98" -> "a,b") in place, with log lines:
-// the source, each number and the decoded text, or for a secret (a password
-// or passcode) only that the option `key` was decoded.
-void numstrtochar(char* text, int size, const char* key, bool secret);
+// Decodes an escaped text ("/97/44/98" -> "a,b") in place, with lines in the
+// job's logs: the source, each number and the decoded text, or for a secret
+// (a password or passcode) only that the option `key` was decoded.
+void numstrtochar(const FilterJob& job, char* text, int size, const char* key, bool secret);
 
 // Table reads from the job's options. Accounting and job type answer 1 when
 // every row was read, 0 at the first failing reader; the watermark reads

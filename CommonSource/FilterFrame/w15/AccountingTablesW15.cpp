@@ -1,8 +1,9 @@
-// The accounting template tables of edition w15: the administrator settings
-// (9 rows), then the user settings (19 rows), which open with the print
-// date, time and document-name comments. Those three rows have no
-// condition: their value is their first directive, so an empty value writes
-// nothing (TemplateEngine.h).
+// The accounting template tables of edition w15: the administrator settings,
+// then the user settings, which open with the print date, time and
+// document-name comments. Those three rows have no condition: their value
+// is their first directive, so an empty value writes nothing
+// (TemplateEngine.h). The two tables write the same lines, each from its
+// own side of the settings.
 #include <vector>
 
 #include "CommonSource/FilterFrame/AccountingPJL.h"
@@ -11,73 +12,60 @@
 #include "CommonSource/FilterFrame/ModuleTables.h"
 #include "CommonSource/FilterFrame/w15/EditionW15.h"
 
-// ---- JBAFmtTableAdmin (9 rows): the edition's own rows, then the table in row
-// order, joined from them and the shared runs (AccountingRows.h) ----
+// ---- The rows of both sides: the edition's own rows, then the list both
+// tables take, joined from them and the shared runs (AccountingRows.h) ----
 
-static const FmtTableItem kAdminOwn07[] = {
-    /*  7 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserIDTextEditTicket), DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-               INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
-    /*  8 */ {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket), DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-               INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket)}},
-    /*  9 */ {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListAdmin),
-               INT_IS(vqjlOptionJBA.JBAAdminUserInputRadioBtnTicket, OptionUserInputTypeSelectedAdmin),
-               EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
-};
-static const std::vector<FmtTableItem> JBAFmtTableAdmin = JoinFmtRows({
-    FmtRows(kAdminLoginUserRow),  //  1
-    FmtRows(kAdminUserIDRows),  //  2-6
-    FmtRows(kAdminOwn07),  //  7-9
-});
+namespace {
 
-// ---- JBAFmtTableCommon (19 rows): the edition's own rows, then the table in row
-// order, joined from them and the shared runs (AccountingRows.h) ----
+// @JOAU and @JOEP of a user ID entered at print time.
+template <class Side>
+const FmtTableItem kInputUserRows[] = {
+    {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserIDTextEditTicket), DQ, CR, LF},
+     {JBA_INPUT_OF_SIDE,
+      NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
+    {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket), DQ, CR, LF},
+     {JBA_INPUT_OF_SIDE,
+      NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket),
+      NOT_EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket)}},
+    {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
+     {JBA_INPUT_OF_SIDE,
+      EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket),
+      NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
+};
 
-static const FmtTableItem kUserOwn01[] = {
-    /*  1 */ {"@PJL COMMENT DATE=%s%c", {TEXT(vqjlOptionJBA.JBATssnPrintDateTicketKey), LF}},
-    /*  2 */ {"@PJL COMMENT TIME=%s%c", {TEXT(vqjlOptionJBA.JBATssnPrintTimeTicketKey), LF}},
-    /*  3 */ {"@PJL COMMENT DNAME=%s%c", {TEXT(PTStdDocumentName), LF}},
+// Administrator settings rows 1-9, user settings rows 11-19.
+template <class Side>
+std::vector<FmtTableItem> SideRows() {
+  return JoinFmtRows({
+      FmtRows(kLoginUserRow<Side>),   //  1 / 11
+      FmtRows(kUserIDRows<Side>),     //  2-6 / 12-16
+      FmtRows(kInputUserRows<Side>),  //  7-9 / 17-19
+  });
+}
+
+// The user settings' own rows: the print date, time and document name
+// (rows 1-3), @NLPP (row 10).
+const FmtTableItem kUserCommentRows[] = {
+    {"@PJL COMMENT DATE=%s%c", {TEXT(vqjlOptionJBA.JBATssnPrintDateTicketKey), LF}},
+    {"@PJL COMMENT TIME=%s%c", {TEXT(vqjlOptionJBA.JBATssnPrintTimeTicketKey), LF}},
+    {"@PJL COMMENT DNAME=%s%c", {TEXT(PTStdDocumentName), LF}},
 };
-static const FmtTableItem kUserOwn10[] = {
-    /* 10 */ {"@PJL SET JOBATTR=%c@NLPP=%s%c%c", {DQ, TEXT(StdNUpInfo), DQ, LF},
-              {NOT_EMPTY(StdNUpInfo)}},
+const FmtTableItem kUserNUpRow[] = {
+    {"@PJL SET JOBATTR=%c@NLPP=%s%c%c", {DQ, TEXT(StdNUpInfo), DQ, LF},
+     {NOT_EMPTY(StdNUpInfo)}},
 };
-static const FmtTableItem kUserOwn17[] = {
-    /* 17 */ {"@PJL SET JOBATTR=%c@JOAU=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserIDTextEditTicket), DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-               INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
-    /* 18 */ {"@PJL SET JOBATTR=%c@JOEP=%s%c%c%c", {DQ, TEXT(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket), DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-               INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket)}},
-    /* 19 */ {"@PJL SET JOBATTR=%c@JOEP=%c%c%c", {DQ, DQ, CR, LF},
-              {INT_IS(vqjlOptionJBA.JBAManageTypeListTicketKey, JBAModeListUser),
-               INT_IS(vqjlOptionJBA.JBAUserInputRadioBtnTicket, OptionUserInputTypeSelected),
-               EMPTY(vqjlOptionJBA.JBAInputUserPasswordTextEditTicket),
-               NOT_EMPTY(vqjlOptionJBA.JBAInputUserIDTextEditTicket)}},
-};
-static const std::vector<FmtTableItem> JBAFmtTableCommon = JoinFmtRows({
-    FmtRows(kUserOwn01),  //  1-3
-    FmtRows(kUserHostNameRows),  //  4-5
-    FmtRows(kUserLoginNameRows),  //  6-7
-    FmtRows(kUserHostAddressRows),  //  8-9
-    FmtRows(kUserOwn10),  // 10
-    FmtRows(kUserLoginUserRow),  // 11
-    FmtRows(kUserUserIDRows),  // 12-16
-    FmtRows(kUserOwn17),  // 17-19
-});
+
+}  // namespace
+
+static const std::vector<FmtTableItem> JBAFmtTableAdmin = SideRows<AdminSide>();
+static const std::vector<FmtTableItem> kUserSideRows = SideRows<UserSide>();
+static const std::vector<FmtTableItem> JBAFmtTableCommon =
+    JoinFmtRows({FmtRows(kUserCommentRows), kUserHostNameRows, kUserLoginNameRows, kUserHostAddressRows,
+                 FmtRows(kUserNUpRow), FmtRef(kUserSideRows)});
 
 // The w15 template tables in header order: no finishing table.
 const EditionPJLTables kPJLTablesW15 = {
-    {PrintTypeFmtTable, PrintTypeFmtTableNum},
+    PrintTypeFmtTable,
     FmtRef(JBAFmtTableAdmin),
     FmtRef(JBAFmtTableCommon),
     {nullptr, 0},

@@ -20,9 +20,6 @@ int InializeDescriptionTableFromFilterW15(FilterJob& job) {
   job.pjlTables = &kPJLTablesW15;
   ResetOptionRecords(job);
   ResetWatermarkState(job);
-  PrintTypeInializeDescriptionTableFromFilter();
-  JBAInializeDescriptionTableFromFilter();
-  FeaturesInializeDescriptionTableFromFilter();
   SpecialPageInializeDescriptionTable(job);
   return 0;
 }

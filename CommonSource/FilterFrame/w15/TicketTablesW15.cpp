@@ -10,7 +10,7 @@
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/w15/EditionW15.h"
 
-// JBAticketDataCommon (36 rows)
+// JBAticketDataCommon
 static const TicketDataItem kCommonOwn35[] = {
     /* 35 */ {kPanelKey, "JBATssnPrintDateTicketKey",
             JOB_FIELD(vqjlOptionJBA.JBATssnPrintDateTicketKey), 17, GetTicketStringConvertedToPrtLang},
@@ -18,17 +18,17 @@ static const TicketDataItem kCommonOwn35[] = {
             JOB_FIELD(vqjlOptionJBA.JBATssnPrintTimeTicketKey), 17, GetTicketStringConvertedToPrtLang},
 };
 static const std::vector<TicketDataItem> JBAticketDataCommon = JoinTicketRows({
-    TicketRows(kTicketClientRows),  //  1-2
-    TicketRows(kTicketInfoRows),  //  3-4
-    TicketRows(kTicketLayoutAndUserRows),  //  5-23
-    TicketRows(kTicketAccountRows),  // 24-34
+    kTicketClientRows,  //  1-2
+    kTicketInfoRows,  //  3-4
+    kTicketLayoutAndUserRows,  //  5-23
+    kTicketAccountRows,  // 24-34
     TicketRows(kCommonOwn35),  // 35-36
 });
 
-// JBAticketDataAdmin (8 rows)
+// JBAticketDataAdmin
 static const std::vector<TicketDataItem> JBAticketDataAdmin = JoinTicketRows({
-    TicketRows(kTicketAdminUserRows),  //  1-3
-    TicketRows(kTicketAdminAccountRows),  //  4-8
+    kTicketAdminUserRows,  //  1-3
+    kTicketAdminAccountRows,  //  4-8
 });
 
 const EditionTickets kTicketsW15 =
