@@ -474,7 +474,8 @@ int runHost(const Args& args) {
 // never a run that seems to have printed. Flushed and closed here, so the
 // write's own failure is seen; answers the status to exit with.
 int closeStandardOutput(int status) {
-  std::cout.flush();
+  // std::cout writes through stdout (synchronised with stdio, no buffer of
+  // its own): flushing stdout flushes both, and keeps the failure's errno.
   int error = 0;
   if (std::fflush(stdout) != 0) error = errno;
   const bool failed = error != 0 || std::ferror(stdout) || !std::cout.good();
