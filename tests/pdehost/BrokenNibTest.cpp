@@ -77,7 +77,8 @@ TEST(PdehostBundles, EveryPanelFamilyPrintsWithItsNibAsBuilt) {
 }
 
 // A nib that is not JSON: the message names the nib's file, the line and
-// the column where the parser stopped, and the parser's reason.
+// the column where the parser stopped, and the parser's reason; the run
+// writes nothing that could pass for a print.
 TEST(PdehostBundles, ANibThatDoesNotParseFailsTheRunWithTheNibTheLineAndTheReason) {
   testsupport::TempDir dir("zor-pdehost-nib");
   for (const Case& c : kCases) {
@@ -101,6 +102,11 @@ TEST(PdehostBundles, ANibThatDoesNotParseFailsTheRunWithTheNibTheLineAndTheReaso
           << r.err;
       EXPECT_TRUE(has(r.err, ": not valid JSON: syntax error while parsing object key")) << r.err;
     }
+    // Listing the bundle's nibs stops at it too.
+    Result described = testsupport::Run({Env("ZOR_PDEHOST"), "--describe", "--bundle", bundle});
+    EXPECT_EQ(described.status, 1) << described.err;
+    EXPECT_TRUE(has(described.err, "pdehost: cannot read the nib " + nib + ": parse error at line 3, column "))
+        << described.err;
   }
 }
 
