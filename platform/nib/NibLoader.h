@@ -138,11 +138,9 @@ class Loader {
   bool getInt(const json& d, const char* key, int* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
-    if (!it->is_number_integer())
-      return failKey(where, key, "must be an integer");
+    if (!it->is_number_integer()) return failKey(where, key, "must be an integer");
     long long v = it->get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX)
-      return failKey(where, key, "is out of range");
+    if (v < INT32_MIN || v > INT32_MAX) return failKey(where, key, "is out of range");
     *out = static_cast<int>(v);
     return true;
   }
@@ -154,8 +152,7 @@ class Loader {
       return failKey(where, key, "must be [r, g, b] or [r, g, b, a]");
     double c[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < it->size(); ++i) {
-      if (!(*it)[i].is_number())
-        return failKey(where, key, "must hold numbers");
+      if (!(*it)[i].is_number()) return failKey(where, key, "must hold numbers");
       c[i] = (*it)[i].get<double>();
     }
     *out = ui::Color::calibratedRGB(c[0], c[1], c[2], c[3]);
