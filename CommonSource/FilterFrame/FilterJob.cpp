@@ -24,6 +24,8 @@ bool JobOptions::MeansFalse(const char* value) {
 }
 
 FilterJob::FilterJob(const FilterEdition& e, int count, char* args[], FILE* stream)
-    : edition(e), argc(count), argv(args), options(count > 5 && args ? args[5] : nullptr), out(stream) {}
+    : edition(e), argc(count), argv(args), options(count > 5 && args ? args[5] : nullptr), out(stream) {
+  ReadPageOptions(*this);
+}
 
 FilterJob::~FilterJob() { CloseFilterPPD(*this); }

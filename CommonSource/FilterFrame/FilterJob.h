@@ -15,6 +15,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
+#include "CommonSource/FilterFrame/PageOptions.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -78,6 +79,9 @@ struct FilterJob {
   char** argv;  // program, job-id, user, title, copies, options[, file]
   JobOptions options;
   ppd_file_t* ppd = nullptr;  // the printer's PPD; null: none, or it would not open
+  // CUPS's page and paper options, decoded when the record is made and again
+  // when its PPD opens (the PPD completes the output order and the turn).
+  PageOptions pageOptions;
   JobInput input;             // the job's bytes (JobInput.h)
 
   // ---- Where its bytes go (YWOutput.h) ----

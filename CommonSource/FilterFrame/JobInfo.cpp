@@ -50,31 +50,14 @@ int ColorChoice(const FilterJob& job) {
 
 // Copies: the dialog's key when the job carries it, else CUPS's copies
 // argument (the copies CUPS's chain left to the printer replace either
-// later, CommentTakeChainCopies). Collation from whole option names only
-// (an option such as "ZRUncollateSeparator" or a value holding "collate"
-// says nothing):
-// "nocollate", then "collate" (off when its value is false, no or off),
-// then "multiple-document-handling". Neither leaves it empty: no copies
-// lines.
+// later, CommentTakeChainCopies). Collation as CUPS's options ask for it
+// (PageOptions); none leaves it empty: no copies lines.
 void CompleteCopiesAndCollation(FilterJob& job) {
   PsOptionComment& C = job.psoptioncomment;
-  if (!job.options.Find("com.apple.print.PrintSettings.PMCopies..n."))
-    C.copies = CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
-
-  // Option names in any letter case, as CUPS reads them: cupsd names the
-  // option after a PPD that declares it ("Collate", "noCollate").
-  const char* collate = nullptr;
-  const char* handling = job.options.Get("multiple-document-handling");
-  if (job.options.Get("nocollate")) {
-    collate = "nocollate";
-  } else if (const char* v = job.options.Get("collate")) {
-    collate = JobOptions::MeansFalse(v) ? "nocollate" : "collate";
-  } else if (handling && Is(handling, "separate-documents-collated-copies")) {
-    collate = "collate";
-  } else if (handling && Is(handling, "separate-documents-uncollated-copies")) {
-    collate = "nocollate";
-  }
-  if (collate) std::snprintf(C.collate, sizeof C.collate, "%s", collate);
+  const PageOptions& page = job.pageOptions;
+  if (!job.options.Find("com.apple.print.PrintSettings.PMCopies..n.")) C.copies = page.copies;
+  if (page.collation == PageOptions::Collation::Collate) std::snprintf(C.collate, sizeof C.collate, "collate");
+  if (page.collation == PageOptions::Collation::NoCollate) std::snprintf(C.collate, sizeof C.collate, "nocollate");
 }
 
 }  // namespace

@@ -5,12 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "CommonSource/FilterFrame/DscReader.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FilterMessage.h"
 #include "platform/core/RegularFile.h"
@@ -48,39 +47,6 @@ int OpenJobDescriptor(int argc, char* argv[]) {
     return -1;
   }
   return STDIN_FILENO;
-}
-
-// The copies a "%RBINumCopies:" comment line asks for (a whole number of at
-// least 1, saturating); 0 for any other line.
-int ChainCopiesOfLine(const char* line, size_t length) {
-  static const char kComment[] = "%RBINumCopies:";
-  const size_t k = sizeof kComment - 1;
-  if (length <= k || memcmp(line, kComment, k) != 0) return 0;
-  size_t i = k;
-  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
-  long long copies = 0;
-  size_t digits = 0;
-  for (; i < length && line[i] >= '0' && line[i] <= '9'; ++i, ++digits)
-    copies = std::min<long long>(copies * 10 + (line[i] - '0'), INT_MAX);
-  while (i < length && (line[i] == ' ' || line[i] == '\t')) ++i;
-  return digits > 0 && i == length && copies >= 1 ? static_cast<int>(copies) : 0;
-}
-
-// Reads the header comments of the complete lines of job->ahead from
-// *scanned on (a line ends at a CR or an LF; empty lines, as between CR and
-// LF, are skipped); true once they have ended.
-bool HeaderCommentsEnd(JobInput* job, size_t* scanned) {
-  const std::string& a = job->ahead;
-  for (;;) {
-    const size_t end = a.find_first_of("\r\n", *scanned);
-    if (end == std::string::npos) return false;
-    const char* line = a.data() + *scanned;
-    const size_t length = end - *scanned;
-    *scanned = end + 1;
-    if (length == 0) continue;
-    if (line[0] != '%' || (length >= 13 && memcmp(line, "%%EndComments", 13) == 0)) return true;
-    if (int copies = ChainCopiesOfLine(line, length)) job->chainCopies = copies;
-  }
 }
 
 }  // namespace
@@ -132,7 +98,7 @@ JobOpenResult OpenJobInput(FilterJob& filterJob) {
       CloseJobInput(job);
       return JobOpenResult::Refused;
     }
-    if (n == 0 || HeaderCommentsEnd(job, &scanned)) break;
+    if (n == 0 || ReadHeaderComments(job->ahead.data(), job->ahead.size(), &scanned, &job->chainCopies)) break;
   }
   if (job->ahead.empty()) {
     // As pstops ends on an empty file: nothing for the printer.

@@ -51,6 +51,7 @@ void OpenFilterPPD(FilterJob& job) {
     return;
   }
   job.ppd = OpenRegularPPD(path);
+  ReadPageOptions(job);
 }
 
 void CloseFilterPPD(FilterJob& job) {

@@ -230,6 +230,7 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/,
       state.prologBlockWritten = true;
       break;
     case kEventEndSetup:
+    case kEventNoEndSetup:
       if (Form(job) != JobForm::Cups || state.endPageInstalled) return;
       InstallEndPage(job, out);
       state.endPageInstalled = true;

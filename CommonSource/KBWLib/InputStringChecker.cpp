@@ -7,8 +7,6 @@ namespace kbwlib {
 const CodeRange kUserNameAcceptableRange[] = {{32, 126}, {160, 255}, {0, 0}};
 const CodeRange kGroupNameAcceptableRange[] = {{32, 126}, {160, 255}, {0, 0}};
 const CodeRange kDocNameAcceptableRange[] = {{32, 126}, {160, 255}, {0, 0}};
-const CodeRange kDigitsAcceptableRange[] = {{48, 57}, {0, 0}};
-const CodeRange kPrintableAcceptableRange[] = {{32, 126}, {0, 0}};
 
 void InputStringChecker::setAcceptableCodeRange(const CodeRange* ranges) {
   if (!accepted_) accepted_ = std::make_unique<std::vector<uint8_t>>(65536, 0);

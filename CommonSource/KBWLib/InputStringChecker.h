@@ -14,7 +14,8 @@
 namespace kbwlib {
 
 // Accepted-range lists: pairs (first, last), inclusive, ended by a pair
-// whose first value is 0.
+// whose first value is 0. The password list differs between the two
+// plug-ins and is each panel's own (kPasswordAcceptableRange).
 struct CodeRange {
   uint16_t first;
   uint16_t last;
@@ -22,8 +23,6 @@ struct CodeRange {
 extern const CodeRange kUserNameAcceptableRange[];  // 32-126, 160-255
 extern const CodeRange kGroupNameAcceptableRange[];  // 32-126, 160-255
 extern const CodeRange kDocNameAcceptableRange[];   // 32-126, 160-255
-extern const CodeRange kDigitsAcceptableRange[];    // 48-57
-extern const CodeRange kPrintableAcceptableRange[];  // 32-126
 
 class InputStringChecker : public zor::ui::Formatter {
  public:

@@ -194,6 +194,8 @@ bool CheckUserGroups(const std::string& userName, const std::string& groupName) 
   return zor::isUserInGroup(userName, groupName);
 }
 
+bool IsUserAdmin() { return zor::isAdministrator(); }
+
 int getOSMinorVersion() {
   static int minor = -1;
   if (minor < 0) {

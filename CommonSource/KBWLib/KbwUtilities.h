@@ -48,8 +48,10 @@ std::optional<std::string> CopyDecodedString(const std::optional<std::string>& t
 
 // Scrambled form: the text's bytes in the encoding, scrambled with the
 // build's key and Base64-encoded (at most 255 characters). Nil without a
-// text, for the empty text, a text the encoding cannot hold, or one of more
-// than 189 bytes.
+// text, for the empty text, a text the encoding cannot hold whole, or one of
+// more than 189 bytes. A password is never scrambled in part (the characters
+// before the first that does not convert): the printer would hold the job
+// under another password than the one the user typed.
 std::optional<std::string> CreateEncryptedString(const std::optional<std::string>& text,
                                                  Encoding encoding);
 // Plain text from a scrambled one; nil when any step fails (not Base64, not
@@ -73,6 +75,8 @@ int CopyResolvedIPAddress(const std::string& host, char* buffer, size_t size);
 
 // The user's primary group is the group, or the group lists the user.
 bool CheckUserGroups(const std::string& userName, const std::string& groupName);
+// The process user (its user id) is a member of the administrator group.
+bool IsUserAdmin();
 
 // The system's minor version (6 on 10.6), asked once, then cached.
 int getOSMinorVersion();

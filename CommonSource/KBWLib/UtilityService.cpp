@@ -9,10 +9,24 @@ namespace kbwlib {
 
 bool UtilityService::checkIfAdminUser(const std::string& loginName) {
   if (loginName.empty()) return false;
-  return zor::isUserAdministrator(loginName);
+  zor::AdminLookupFailure failed = zor::AdminLookupFailure::None;
+  const bool answer = zor::isUserAdministrator(loginName, &failed);
+  // The group database answers in one lookup what the identity service
+  // answers in three steps (query, run, results), so a failed group lookup
+  // carries the line of the run; the user's own entry stands for the
+  // membership query.
+  switch (failed) {
+    case zor::AdminLookupFailure::GroupQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityQueryExecute failed.");
+      return false;
+    case zor::AdminLookupFailure::UserQuery:
+      zor::logging::SystemLogLine("UtilityService - CSIdentityCreateGroupMembershipQuery failed.");
+      return false;
+    case zor::AdminLookupFailure::None:
+      break;
+  }
+  return answer;
 }
-
-bool UtilityService::IsUserAdmin() { return zor::isAdministrator(); }
 
 bool UtilityService::isSandboxed() { return zor::isSandboxed(); }
 

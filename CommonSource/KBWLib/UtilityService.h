@@ -14,10 +14,13 @@ namespace kbwlib {
 class UtilityService {
  public:
   // The named user is a member of the administrator group (platform
-  // identity: ZOR_ADMIN_GROUP, default "admin"). NO for an empty name.
+  // identity: ZOR_ADMIN_GROUP, default "admin"). NO for an empty name. A
+  // lookup of the user or group database that fails answers NO with its
+  // line in the system log: the group's lookup "UtilityService -
+  // CSIdentityQueryExecute failed.", the user's "UtilityService -
+  // CSIdentityCreateGroupMembershipQuery failed."; a user or group that does
+  // not exist answers NO without a line.
   static bool checkIfAdminUser(const std::string& loginName);
-  // The process user is an administrator.
-  static bool IsUserAdmin();
   // The process runs in an application container (its home directory path
   // holds "Containers"); asked once and kept, as the b14 library's test.
   static bool isSandboxed();

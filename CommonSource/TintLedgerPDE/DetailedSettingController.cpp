@@ -14,6 +14,9 @@ using zor::ui::Value;
 namespace {
 
 constexpr unsigned kNameMaxLength = 32;
+// The characters of an accounting password unless the printer names its
+// own (ZRJAPasswdScope): printable ASCII.
+constexpr CodeRange kPasswordAcceptableRange[] = {{32, 126}, {0, 0}};
 
 // The decimal numbers of a "," separated list (saturating, never negative).
 std::vector<unsigned long> NumberList(const std::string& text) {
@@ -71,7 +74,7 @@ void DetailedSettingController::awakeFromNib() {
   userNameFormatter_->setAcceptableCodeRange(kUserNameAcceptableRange);
   passwordFormatter_ = std::make_shared<InputStringChecker>();
   passwordFormatter_->setMaxLength(maxPwdLength_);
-  passwordFormatter_->setAcceptableCodeRange(kPrintableAcceptableRange);
+  passwordFormatter_->setAcceptableCodeRange(kPasswordAcceptableRange);
   if (groupIDTextField_) groupIDTextField_->setFormatter(groupNameFormatter_);
   if (userIDTextField_) userIDTextField_->setFormatter(userNameFormatter_);
   attachPasswordFormatter();
@@ -128,10 +131,11 @@ void DetailedSettingController::createPanelWithBundle(std::shared_ptr<zor::Bundl
     detailedSettingView_->setBundle(bundle_);
     detailedSettingView_->localizeAllControls();
   }
-  // Only OK keeps what was typed: a window closed by the user, or a run
-  // that ended without an answer, is Cancel, as Cancel itself is.
-  if (detailedSettingPanel_ && zor::ui::runModalForWindow(*detailedSettingPanel_) != zor::ui::kModalResponseOK)
-    putSavedValuesBack();
+  if (!detailedSettingPanel_) return;
+  // OK and Cancel end the run by stopping it, each after its own work. A
+  // window the user closed, or a run that ended without an answer, ends
+  // otherwise: that is Cancel, and Cancel's action runs.
+  if (zor::ui::runModalForWindow(*detailedSettingPanel_) != zor::ui::kModalResponseStop) cancelSettings();
 }
 
 void DetailedSettingController::putSavedValuesBack() {
@@ -180,14 +184,20 @@ bool DetailedSettingController::validateInputValues() {
 
 void DetailedSettingController::saveSettings() {
   if (!validateInputValues()) return;
-  if (detailedSettingPanel_) detailedSettingPanel_->orderOut();
-  zor::ui::stopModalWithCode(zor::ui::kModalResponseOK);
+  endModalRun();
 }
 
 void DetailedSettingController::cancelSettings() {
   putSavedValuesBack();
-  if (detailedSettingPanel_) detailedSettingPanel_->orderOut();
-  zor::ui::stopModal();
+  endModalRun();
+}
+
+void DetailedSettingController::endModalRun() {
+  if (!detailedSettingPanel_) return;
+  detailedSettingPanel_->orderOut();
+  // Only this window's own run: after a close Cancel's action runs when the
+  // window's run has ended, and the innermost run, if any, is another's.
+  if (zor::ui::modalWindow() == detailedSettingPanel_) zor::ui::stopModal();
 }
 
 void DetailedSettingController::restoreDefaults() {

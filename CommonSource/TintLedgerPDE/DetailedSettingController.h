@@ -32,12 +32,17 @@ class DetailedSettingController : public zor::ui::Object {
   // Keeps the PPD: strings table, password support, limits and accepted
   // characters of the password.
   void setPPD(ppd_file_t* ppd);
-  // Remembers the mode's four values and runs the window modally.
+  // Remembers the mode's four values and runs the window modally. Closing
+  // the window (or a run without an answer) runs Cancel's action.
   void createPanelWithBundle(std::shared_ptr<zor::Bundle> bundle);
   // True when the mode's values may be kept; otherwise the last failing
   // message was shown.
   bool validateInputValues();
+  // OK: when the values are valid, the window goes and its run stops
+  // (response Stop); else it stays open.
   void saveSettings();
+  // Cancel: the four values the window opened with go back into the model,
+  // the window goes and its run stops.
   void cancelSettings();
   void restoreDefaults();
   void showHelpBook();
@@ -49,6 +54,8 @@ class DetailedSettingController : public zor::ui::Object {
   std::string localized(const std::string& key) const;
   // The four values the window opened with, back into the model.
   void putSavedValuesBack();
+  // Takes the window off the screen and stops its modal run.
+  void endModalRun();
   void attachPasswordFormatter();
 
   SettingModeKeys keys_;

@@ -2,6 +2,7 @@
 
 #include "CommonSource/KBWLib/KbwUtilities.h"
 #include "CommonSource/KBWLib/UtilityService.h"
+#include "platform/identity/Identity.h"
 
 namespace ZOR_PLUGIN_NS {
 
@@ -40,8 +41,10 @@ void TnModel::awakeFromNib() {
   setValueForKey("isAdministratorColor", Value::color(Color::lightGray()));
   setValueForKey("isSandboxed", Value::number(0));
   if (getOSMinorVersion() < 7) {
-    // The process's own user (its user id), never the session's login name.
-    const bool admin = UtilityService::IsUserAdmin();
+    // The login name is the account of the process's user id, never the
+    // session's: a user without an entry is no administrator.
+    std::string login;
+    const bool admin = zor::loginName(&login) == zor::noErr && UtilityService::checkIfAdminUser(login);
     setValueForKey("isAdministrator", Value::number(admin ? 1 : 0));
     setValueForKey("isAdministratorColor", Value::color(admin ? Color::black() : Color::lightGray()));
   } else {

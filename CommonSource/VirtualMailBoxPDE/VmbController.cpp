@@ -12,6 +12,8 @@ namespace {
 constexpr unsigned kUserNameMaxLength = 8;
 constexpr unsigned kPasswordMaxLength = 12;
 constexpr unsigned kDocNameMaxLength = 12;
+// The job password: digits only.
+constexpr CodeRange kPasswordAcceptableRange[] = {{48, 57}, {0, 0}};
 }  // namespace
 
 VmbController::VmbController() {
@@ -78,7 +80,7 @@ void VmbController::awakeFromNib() {
   userNameFormatter_->setAcceptableCodeRange(kUserNameAcceptableRange);
   passwordFormatter_ = std::make_shared<InputStringChecker>();
   passwordFormatter_->setMaxLength(kPasswordMaxLength);
-  passwordFormatter_->setAcceptableCodeRange(kDigitsAcceptableRange);
+  passwordFormatter_->setAcceptableCodeRange(kPasswordAcceptableRange);
   docNameFormatter_ = std::make_shared<InputStringChecker>();
   docNameFormatter_->setMaxLength(kDocNameMaxLength);
   docNameFormatter_->setAcceptableCodeRange(kDocNameAcceptableRange);

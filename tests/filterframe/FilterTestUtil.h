@@ -68,17 +68,18 @@ struct RunResult {
 
 // Runs the job flow in this process with the given edition; the job comes
 // from `jobPath` (argument 6), the stream is captured. `inspect`, when
-// given, looks at the job's record after the run.
+// given, looks at the job's record after the run; `copies` is argument 4.
 inline RunResult RunInProcess(const FilterEdition& edition, const std::string& jobPath,
                               const std::string& ppdPath, const std::string& options = "",
                               const std::string& user = "alice", const std::string& title = "job",
-                              const std::function<void(const FilterJob&)>& inspect = nullptr) {
+                              const std::function<void(const FilterJob&)>& inspect = nullptr,
+                              const std::string& copies = "1") {
   if (ppdPath.empty())
     unsetenv("PPD");
   else
     setenv("PPD", ppdPath.c_str(), 1);
   FILE* out = tmpfile();
-  std::vector<std::string> args = {"prefilter-k15", "1", user, title, "1", options, jobPath};
+  std::vector<std::string> args = {"prefilter-k15", "1", user, title, copies, options, jobPath};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);

@@ -253,27 +253,36 @@ bool WaitUntilBlockedOnInput(const Child& c) {
 }
 
 // Decomposition mode: a SIGTERM while the job is still being staged (the
-// filter waits on its input pipe) ends the wait; the pages staged so far
-// are sent, and a page is reported only as it is sent.
-TEST_F(ProgramTest, DecompositionReportsPagesAsTheyAreSent) {
+// filter waits on its input pipe) ends the wait and the job's PostScript
+// before any of it reaches the printer: the features' PJL lines and the end
+// of job go out, no page does and none is reported, in either form.
+TEST_F(ProgramTest, SigtermWhileStagingSendsNoPostScript) {
+  struct {
+    const char* name;
+    std::string pages;
+  } cases[] = {
+      {"the dialog system's form", kDialogProlog + "bp\npage 1\nep\nbp\npage 2\nep\nbp\npage 3\nep\n"},
+      {"CUPS's form", "%%EndSetup\n%%Page: 1 1\npage 1\nshowpage\n%%Page: 2 2\npage 2\nshowpage\n"
+                      "%%Page: 3 3\npage 3\nshowpage\n"},
+  };
   std::vector<std::string> vars = vars_;
   vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
-  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars, "", /*keepStdinOpen=*/true);
-  std::string pages = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n" + kDialogProlog;
-  for (int p = 1; p <= 3; ++p) pages += "bp\npage " + std::to_string(p) + "\nep\n";
-  ASSERT_EQ(write(c.in, pages.data(), pages.size()), static_cast<ssize_t>(pages.size()));
-  ASSERT_TRUE(WaitUntilBlockedOnInput(c));
-  kill(c.pid, SIGTERM);
-  ASSERT_TRUE(Drain(c));  // ends although the input stays open
-  EXPECT_EQ(Wait(c), 0);
-  const std::string& out = c.out;
-  const std::string& err = c.err;
-  size_t sent = 0;
-  for (size_t at = 0; (at = out.find("\nep\n", at)) != std::string::npos; ++at) ++sent;
-  EXPECT_EQ(sent, 3u) << out;
-  EXPECT_EQ(err, "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n");
-  EXPECT_NE(out.find("@PSBR=-2"), std::string::npos);
-  EXPECT_EQ(out.substr(out.size() - kTrailer.size()), kTrailer);
+  for (const auto& c : cases) {
+    Child child = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", ""}, vars, "", /*keepStdinOpen=*/true);
+    const std::string job = "%!PS\n%%BeginFeature: *ZRBrightness Dark2\n%%EndFeature\n" + c.pages;
+    ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size())) << c.name;
+    ASSERT_TRUE(WaitUntilBlockedOnInput(child)) << c.name;
+    kill(child.pid, SIGTERM);
+    ASSERT_TRUE(Drain(child)) << c.name;  // ends although the input stays open
+    EXPECT_EQ(Wait(child), 0) << c.name;
+    const std::string& out = child.out;
+    EXPECT_NE(out.find("@PSBR=-2"), std::string::npos) << c.name;
+    EXPECT_EQ(out.find("ENTER LANGUAGE"), std::string::npos) << c.name << ": " << out;
+    EXPECT_EQ(out.find("page 1"), std::string::npos) << c.name;
+    EXPECT_EQ(child.err, "") << c.name;
+    ASSERT_GE(out.size(), kTrailer.size()) << c.name;
+    EXPECT_EQ(out.substr(out.size() - kTrailer.size()), kTrailer) << c.name;
+  }
 }
 
 // A full temporary folder: the staging fails, no page was sent and none is

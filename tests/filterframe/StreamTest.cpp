@@ -201,17 +201,20 @@ TEST_F(StreamTest, PageEndNamesOfTheProlog) {
   }
 }
 
-// The same line rules, byte at a time, as a plain model.
+// The same line rules, byte at a time, as a plain model: lines end at a CR
+// or an LF; a line longer than 8065 bytes passes in pieces of 8065; a
+// comment line (its first byte "%") is one marker or none, told by its
+// first piece, while each piece of another line counts as a line.
 std::string Reference(const std::string& job) {
   std::string out, buf;
   int page = 0;
   bool prolog = false;
   bool pageSetup = false;  // the page's "%%EndPageSetup" raised its event
+  bool firstPiece = true, comment = false;
   auto ev = [&](int e) { out += "<E" + std::to_string(e) + ":" + std::to_string(page) + ">"; };
-  auto line = [&](char end) {
+  auto line = [&](const std::string& end) {
     std::string whole = buf + end;
-    if (buf == "ep" || buf == "endp" || buf == "showpage" || (buf.rfind("%%Page:", 0) == 0 && buf.size() <= 255))
-      pageSetup = false;
+    if (buf == "ep" || buf == "endp" || buf == "showpage" || buf.rfind("%%Page:", 0) == 0) pageSetup = false;
     if (buf == "ep" || buf == "endp") {
       ++page;
       ev(buf == "ep" ? 27 : 28);
@@ -242,13 +245,18 @@ std::string Reference(const std::string& job) {
   };
   for (char c : job) {
     if (c == '\r' || c == '\n') {
-      line(c);
+      if (firstPiece || !comment) line(std::string(1, c));
+      else out += buf + c;
       buf.clear();
+      firstPiece = true;
     } else {
       buf += c;
       if (buf.size() == 8065) {
-        out += buf;
+        if (firstPiece) comment = buf[0] == '%';
+        if (firstPiece && comment) line("");
+        else out += buf;
         buf.clear();
+        firstPiece = false;
       }
     }
   }
@@ -270,10 +278,18 @@ TEST_F(StreamTest, LargeMixedJobMatchesLineModel) {
     if (kind < 4) {
       job += markers[rng() % 10];
     } else if (kind == 10) {
-      // A page line with a long label: a marker up to 255 bytes.
-      job += "%%Page: (";
-      for (size_t i = 0, n = 20 + rng() % 260; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
-      job += ") 7";
+      // A page line with a long label (a marker at any length), or a
+      // comment line longer than a piece that ends in a marker's text.
+      if (rng() % 4) {
+        job += "%%Page: (";
+        for (size_t i = 0, n = 20 + rng() % (rng() % 8 ? 400 : 12000); i < n; ++i)
+          job += static_cast<char>(' ' + rng() % 90);
+        job += ") 7";
+      } else {
+        job += "% ";
+        for (size_t i = 0, n = 7000 + rng() % 13000; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
+        job += markers[rng() % 9];
+      }
     } else if (kind < 8) {
       size_t n = rng() % 80;
       for (size_t i = 0; i < n; ++i) job += static_cast<char>(' ' + rng() % 90);
@@ -369,39 +385,88 @@ TEST_F(StreamTest, EmbeddedDocumentsRaiseNoEvents) {
 // With an active text watermark the prolog is held back from
 // "%%BeginProlog" until the job's form is known, so its event comes with
 // the whole prolog read; with first page only, an event before each page of
-// CUPS's form tells the document's first page (E25) from the others (E26):
-// the stream's first label, so once for each copy pstops made, and, where
-// the chain reversed the order, the page that ends each copy, held back
-// until the next page shows it.
-TEST_F(StreamTest, EventsThatWaitForLaterLines) {
-  const std::string copies = "%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Page: 1 3\nC\n%%Page: 2 4\nD\n%%Trailer\n";
-  const std::string reversed = "%%Page: 2 1\nB\n%%Page: 1 2\nA\n%%Page: 2 3\nD\n%%Page: 1 4\nC\n";
+// CUPS's form tells the document's first page (E25) from the others (E26)
+// by its place, never by its label: the first page of each copy CUPS's
+// chain made itself (the copies asked for over those "%RBINumCopies:" left
+// to the printer), the last of each where it reversed the order.
+TEST_F(StreamTest, FirstPageByItsPlace) {
+  const std::string setup = "%!PS-Adobe-3.0\n%%EndComments\n%%EndSetup\n";
+  const std::string inSetup = "%!PS-Adobe-3.0\n%%EndComments\n<E16:0>%%EndSetup\n";
+  const std::string chain = "%!PS-Adobe-3.0\n%RBINumCopies: 1\n%%EndComments\n%%EndSetup\n";
+  const std::string chainOut = "%!PS-Adobe-3.0\n%RBINumCopies: 1\n%%EndComments\n<E16:0>%%EndSetup\n";
+  // Four pages whose labels repeat, as in a manual of two parts.
+  const std::string pages = "%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Page: 1 3\nC\n%%Page: 2 4\nD\n";
+  auto marked = [](const char* m1, const char* m2, const char* m3, const char* m4) {
+    return std::string(m1) + "%%Page: 1 1\nA\n" + m2 + "%%Page: 2 2\nB\n" + m3 + "%%Page: 1 3\nC\n" + m4 +
+           "%%Page: 2 4\nD\n";
+  };
+  const char *first = "<E25:0>", *other = "<E26:0>";
   const std::string reversing = "*DefaultOutputOrder: Reverse\n";
   struct {
     const char* name;
-    std::string ppdExtra, options, job, out;
+    std::string ppdExtra, options, copies, job, out;
   } cases[] = {
-      {"prolog of the dialog form", "", "", "%%BeginProlog\n/pgsave 0 def\n/ep{}def\n%%EndProlog\nep\n",
+      {"prolog of the dialog form", "", "", "1", "%%BeginProlog\n/pgsave 0 def\n/ep{}def\n%%EndProlog\nep\n",
        "%%BeginProlog\n<E13:0>/pgsave 0 def\n/ep{}def\n<E14:0>%%EndProlog\n<E27:1>ep\n\x04"},
-      {"prolog of a job that ends inside it", "", "", "%%BeginProlog\nX\n", "%%BeginProlog\n<E13:0>X\n\x04"},
-      {"pstops's copies", "", "", copies,
-       "<E25:0>%%Page: 1 1\nA\n<E26:0>%%Page: 2 2\nB\n<E25:0>%%Page: 1 3\nC\n<E26:0>%%Page: 2 4\nD\n%%Trailer\n\x04"},
-      {"reversed order", "", "outputorder=reverse", reversed,
-       "<E26:0>%%Page: 2 1\nB\n<E25:0>%%Page: 1 2\nA\n<E26:0>%%Page: 2 3\nD\n<E25:0>%%Page: 1 4\nC\n\x04"},
-      {"reversed by the printer's default", reversing, "", reversed,
-       "<E26:0>%%Page: 2 1\nB\n<E25:0>%%Page: 1 2\nA\n<E26:0>%%Page: 2 3\nD\n<E25:0>%%Page: 1 4\nC\n\x04"},
-      {"the job's order before the printer's", reversing, "OutputOrder=Normal", reversed,
-       "<E25:0>%%Page: 2 1\nB\n<E26:0>%%Page: 1 2\nA\n<E25:0>%%Page: 2 3\nD\n<E26:0>%%Page: 1 4\nC\n\x04"},
+      {"prolog of a job that ends inside it", "", "", "1", "%%BeginProlog\nX\n", "%%BeginProlog\n<E13:0>X\n\x04"},
+      {"labels that repeat", "", "", "1", setup + pages + "%%Trailer\n",
+       inSetup + marked(first, other, other, other) + "%%Trailer\n\x04"},
+      {"copies the printer makes", "", "", "2", "%!PS-Adobe-3.0\n%RBINumCopies: 2\n%%EndComments\n%%EndSetup\n" + pages,
+       "%!PS-Adobe-3.0\n%RBINumCopies: 2\n%%EndComments\n<E16:0>%%EndSetup\n" + marked(first, other, other, other) +
+           "\x04"},
+      {"copies the chain made", "", "", "2", chain + pages + "%%Trailer\n",
+       chainOut + marked(first, other, first, other) + "%%Trailer\n\x04"},
+      {"reversed order", "", "outputorder=reverse", "1", setup + pages,
+       inSetup + marked(other, other, other, first) + "\x04"},
+      {"reversed order, copies the chain made", "", "outputorder=reverse", "2", chain + pages,
+       chainOut + marked(other, first, other, first) + "\x04"},
+      {"pages that do not divide into the copies", "", "", "3", chain + pages,
+       chainOut + marked(first, other, other, other) + "\x04"},
+      {"reversed by the printer's default", reversing, "", "1", setup + pages,
+       inSetup + marked(other, other, other, first) + "\x04"},
+      {"the job's order before the printer's", reversing, "OutputOrder=Normal", "1", setup + pages,
+       inSetup + marked(first, other, other, other) + "\x04"},
+      // The drawing goes in before the first page when the job has no
+      // setup end of its own, and at the start of a job without DSC
+      // comments.
+      {"no setup end", "", "", "1", "%!PS-Adobe-3.0\n%%EndComments\n" + pages,
+       "%!PS-Adobe-3.0\n%%EndComments\n<E29:0>" + marked(first, other, other, other) + "\x04"},
+      {"a setup end only in an embedded document", "", "", "1",
+       "%!PS-Adobe-3.0\n%%BeginDocument: f.eps\n%%EndSetup\n%%EndDocument\n" + pages,
+       "%!PS-Adobe-3.0\n%%BeginDocument: f.eps\n%%EndSetup\n%%EndDocument\n<E29:0>" +
+           marked(first, other, other, other) + "\x04"},
+      {"no DSC comments", "", "", "1", "%!PS\n/F 1 def\nshowpage\nshowpage\n",
+       "%!PS\n<E29:0>/F 1 def\nshowpage\nshowpage\n\x04"},
+      {"no DSC comments, not even the first line", "", "", "1", "/F 1 def\nshowpage\n",
+       "<E29:0>/F 1 def\nshowpage\n\x04"},
   };
   for (const auto& c : cases) {
     std::string path = dir_ / "job.ps";
     fftest::WriteFile(path, c.job);
     const std::string ppd = c.ppdExtra.empty() ? ppd_ : fftest::MakePPD(dir_, c.ppdExtra, "order.ppd");
-    fftest::RunResult r = fftest::RunInProcess(kMarkedFirstPage, path, ppd, c.options);
+    fftest::RunResult r = fftest::RunInProcess(kMarkedFirstPage, path, ppd, c.options, "alice", "job", nullptr, c.copies);
     const std::string head = kHead + kEnterPS;
     ASSERT_GE(r.out.size(), head.size() + kTrailer.size()) << c.name;
     EXPECT_EQ(r.out.substr(head.size(), r.out.size() - head.size() - kTrailer.size()), c.out) << c.name;
   }
+}
+
+// Where the pages cannot be held back (no temporary file), the copy says
+// so and marks the first page it sends rather than none.
+TEST_F(StreamTest, FirstPageWithoutATemporaryFile) {
+  std::string path = dir_ / "job.ps";
+  fftest::WriteFile(path, "%!PS-Adobe-3.0\n%%EndSetup\n%%Page: 2 1\nB\n%%Page: 1 2\nA\n%%Trailer\n");
+  setenv("TMPDIR", (dir_ / "absent").c_str(), 1);
+  testing::internal::CaptureStderr();
+  fftest::RunResult r = fftest::RunInProcess(kMarkedFirstPage, path, ppd_, "outputorder=reverse");
+  const std::string err = testing::internal::GetCapturedStderr();
+  unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("<E16:0>%%EndSetup\n<E25:0>%%Page: 2 1\nB\n<E26:0>%%Page: 1 2\nA\n%%Trailer\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(err.find("WARNING: "), std::string::npos) << err;
+  EXPECT_NE(err.find("first page"), std::string::npos) << err;
 }
 
 // Where a copy first differs from what it should be ("" where it does
@@ -428,73 +493,96 @@ struct BuiltJob {
   }
 };
 
-// DSC comments are markers up to the DSC line limit of 255 bytes, however
-// long their label or a path makes them (pstops writes "%%Page: label
-// ordinal"; dvips and groff name an embedded figure by its path): no page
-// loses its page line or its first-page event, no embedded document lends
-// its prolog or pages to the job. A longer line is no marker and passes as
-// it is. CUPS's form with first page only, so an event marks each page.
+// DSC comments are markers at any length, however long their label or a
+// path makes them (pstops writes "%%Page: label ordinal"; dvips and groff
+// name an embedded figure by its path), past a piece of 8065 bytes too: no
+// page loses its page line or its first-page event, no embedded document
+// lends its prolog or pages to the job. A comment line stays a comment: a
+// marker's text in its last piece is none. CUPS's form with first page
+// only, so an event marks each page.
 TEST_F(StreamTest, LongCommentLines) {
   zor::osversion::SetKernelReleaseForTesting("19.6.0");
   zor::osversion::ResetVersionCacheForTesting();
   const std::string first = "<E25:0>", other = "<E26:0>";
-  auto page = [](const std::string& label, int ordinal) {
-    return "%%Page: " + label + " " + std::to_string(ordinal) + "\n";
+  const std::string setup = "%%EndSetup\n", setupOut = "<E16:0>%%EndSetup\n";
+  // A "%%Page:" line of `length` bytes without its line end.
+  auto page = [](size_t length, int ordinal) {
+    const std::string tail = ") " + std::to_string(ordinal);
+    return "%%Page: (" + std::string(length - 9 - tail.size(), 'L') + tail + "\n";
   };
-  const std::string intro = "(Chapter 12: Introduction)", results = "(Chapter 12: Results, with a long title)";
-  // Page lines of exactly 255 and of 300 bytes.
-  const std::string at255 = page("(" + std::string(255 - 12, 'L') + ")", 1);
-  const std::string at300 = page("(" + std::string(300 - 12, 'L') + ")", 2);
-  ASSERT_EQ(at255.size(), 256u);
-  ASSERT_EQ(at300.size(), 301u);
-  const std::string eps = "%%BeginDocument: /home/user/figures/plot-for-chapter-3.eps\n";
+  auto pageLines = [](int pages) {
+    std::string err;
+    for (int n = 1; n <= pages; ++n) err += "PAGE:" + std::to_string(n) + " 1\n";
+    return err;
+  };
 
-  // Long page lines at the copy's read boundaries (the look-ahead, then
-  // reads of 256 KiB): across one, beginning one, its "%%" split by one, its
-  // line end beginning the next read; and, once the prolog is over and the
-  // copy looks only at lines that can be markers, at every place in its
-  // 64-byte blocks after short lines.
-  const std::string label(200, 'B');
+  BuiltJob lengths;
+  lengths.Add(setup, "");
+  lengths.out = setupOut;
+  int count = 0;
+  for (size_t length : {254, 255, 256, 300, 1024, 4096, 8064, 8065, 8066, 20000}) {
+    ++count;
+    lengths.Add(page(length, count), count == 1 ? first : other);
+    lengths.Add("A\n");
+  }
+
+  // An EPS figure named by a path of 306 bytes, with a page of its own.
+  const std::string eps = "%%BeginDocument: /" + std::string(306 - 18, 'p') + "\n";
+  ASSERT_EQ(eps.size(), 307u);
+  const std::string figure = eps + "%!PS-Adobe-3.0 EPSF-3.0\n%%BeginProlog\n/b 2 def\n%%EndProlog\n%%EndSetup\n" +
+                             page(12, 1) + "showpage\n%%Trailer\n%%EndDocument\n";
+
+  // A comment longer than a piece whose last piece reads as a marker.
+  const std::string longComment = "%" + std::string(8064, 'c') + "%%Page: 9 9\n";
+  const std::string longCommentEp = "%" + std::string(8064, 'c') + "ep\n";
+
+  // Long page lines and comments at the copy's read boundaries (the
+  // look-ahead, then reads of 256 KiB): across one, beginning one, its "%%"
+  // split by one, its line end beginning the next read; and, once the
+  // prolog is over and the copy looks only at lines that can be markers, at
+  // every place in its 64-byte blocks after short lines.
   const size_t b0 = kLookAheadLimit, b1 = b0 + (1 << 18), b2 = b1 + (1 << 18), b3 = b2 + (1 << 18);
+  const size_t b4 = b3 + (1 << 18), b5 = b4 + (1 << 18);
   BuiltJob edges;
-  std::string edgePages;
   int edgeCount = 0;
-  auto edgePage = [&](const std::string& l, const std::string& mark) {
-    edges.Add(page(l, ++edgeCount), mark);
-    edgePages += "PAGE:" + std::to_string(edgeCount) + " 1\n";
+  auto edgePage = [&](size_t length) {
+    ++edgeCount;
+    edges.Add(page(length, edgeCount), edgeCount == 1 ? first : other);
   };
+  edges.Add(setup);
+  edges.out = setupOut;
   edges.FillTo(b0 - 100);
-  edgePage(label, first);
+  edgePage(300);
   edges.FillTo(b1);
-  edgePage(label + "2", other);
+  edgePage(300);
   for (int n = 0; n < 64; ++n) {
     edges.Add(std::string(static_cast<size_t>(n % 7), 'y') + "\n");
-    edgePage("(" + std::string(static_cast<size_t>(n % 48), 'p') + ")", other);  // 13 to 60 bytes
+    edgePage(13 + static_cast<size_t>(n % 48));
   }
   edges.FillTo(b2 - 1);
-  edgePage(label, first);
-  edges.FillTo(b3 - page(label + "4", edgeCount + 1).size() + 1);
-  edgePage(label + "4", other);
+  edgePage(300);
+  edges.FillTo(b3 - 4096);
+  edgePage(9000);  // a page line past a piece, across a read
+  edges.FillTo(b4 - 5000);
+  edges.Add(longComment);  // its marker text in the next read
+  edges.Add(longCommentEp);
+  edges.FillTo(b5 - 8065);
+  edgePage(8065);  // its line end begins the next read
   edges.Add("x\n");
 
   struct {
     const char* name;
     std::string job, out, err;
   } cases[] = {
-      {"long labels, pstops's copies", page(intro, 1) + "A\n" + page(results, 2) + "B\n" + page(intro, 3) + "C\n",
-       first + page(intro, 1) + "A\n" + other + page(results, 2) + "B\n" + first + page(intro, 3) + "C\n",
-       "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n"},
-      {"the DSC line limit", at255 + "A\n" + at300 + "B\n" + page("3", 3) + "C\n",
-       first + at255 + "A\n" + at300 + "B\n" + other + page("3", 3) + "C\n", "PAGE:1 1\nPAGE:2 1\n"},
-      {"an embedded EPS named by its path",
-       "%%BeginProlog\n/a 1 def\n%%EndProlog\n" + page("1", 1) + eps +
-           "%!PS-Adobe-3.0 EPSF-3.0\n%%BeginProlog\n/b 2 def\n%%EndProlog\n%%EndSetup\n" + page("1", 1) +
-           "showpage\n%%Trailer\n%%EndDocument\n" + page("2", 2) + "showpage\n",
-       "%%BeginProlog\n<E13:0>/a 1 def\n<E14:0>%%EndProlog\n" + first + page("1", 1) + eps +
-           "%!PS-Adobe-3.0 EPSF-3.0\n%%BeginProlog\n/b 2 def\n%%EndProlog\n%%EndSetup\n" + page("1", 1) +
-           "showpage\n%%Trailer\n%%EndDocument\n" + other + page("2", 2) + "showpage\n",
-       "PAGE:1 1\nPAGE:2 1\n"},
-      {"at read boundaries and all through the blocks", edges.job, edges.out, edgePages},
+      {"page lines of 254 to 20000 bytes", lengths.job, lengths.out, pageLines(count)},
+      {"an embedded EPS named by a long path",
+       "%%BeginProlog\n/a 1 def\n%%EndProlog\n" + setup + page(12, 1) + figure + page(12, 2) + "showpage\n",
+       "%%BeginProlog\n<E13:0>/a 1 def\n<E14:0>%%EndProlog\n" + setupOut + first + page(12, 1) + figure + other +
+           page(12, 2) + "showpage\n",
+       pageLines(2)},
+      {"a comment past a piece is no marker", setup + page(12, 1) + longComment + longCommentEp + "A\n",
+       setupOut + first + page(12, 1) + longComment + longCommentEp + "A\n", pageLines(1)},
+      {"at read boundaries and all through the blocks", edges.job, edges.out, pageLines(edgeCount)},
   };
   for (const auto& c : cases) {
     for (int width : {0, 1}) {
@@ -506,6 +594,36 @@ TEST_F(StreamTest, LongCommentLines) {
     }
   }
   SetLineScanWidthForTesting(0);
+}
+
+// The job's form is read from its definitions, whole lines of any length:
+// a prolog comment longer than a piece names the dialog system's page end
+// in its last piece ("man -t" writes such comments) and defines nothing;
+// code longer than a piece defines a name even where a piece boundary cuts it.
+TEST_F(StreamTest, FormFromDefinitionsOfAnyLength) {
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  struct {
+    const char* name;
+    std::string prolog;
+    bool ep, pgsave;
+  } cases[] = {
+      {"a comment of 8127 bytes", "%" + std::string(8126 - 18, 'c') + "/ep and /pgsave\n", false, false},
+      {"a name cut by a piece boundary", std::string(8065 - 3, ' ') + "/pgsave 0 def /ep{}def\n", true, true},
+      {"code after a string of 9000 bytes", "/S (" + std::string(9000, 's') + ") def /ep{}def /pgsave 0 def\n", true,
+       true},
+  };
+  for (const auto& c : cases) {
+    const std::string job = "%!PS-Adobe-3.0\n%%BeginProlog\n" + c.prolog + "%%EndProlog\n%%EndSetup\n" +
+                            "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Trailer\n";
+    testing::internal::CaptureStderr();
+    Copy(job, kMarked, [&](const FilterJob& j) {
+      EXPECT_EQ(j.pageEndNames.ep, c.ep) << c.name;
+      EXPECT_EQ(j.pageEndNames.pgsave, c.pgsave) << c.name;
+    });
+    // The form decides how pages are logged: "%%Page:" sections in CUPS's.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.ep ? "" : "PAGE:1 1\nPAGE:2 1\n") << c.name;
+  }
 }
 
 TEST_F(StreamTest, DecompositionMode) {

@@ -16,12 +16,16 @@ using namespace kbwlib;
 
 namespace {
 
+// The two password lists (each panel keeps its own).
+const CodeRange kDigits[] = {{48, 57}, {0, 0}};
+const CodeRange kPrintable[] = {{32, 126}, {0, 0}};
+
 const CodeRange* const kLists[] = {nullptr,
                                    kUserNameAcceptableRange,
                                    kGroupNameAcceptableRange,
                                    kDocNameAcceptableRange,
-                                   kDigitsAcceptableRange,
-                                   kPrintableAcceptableRange};
+                                   kDigits,
+                                   kPrintable};
 
 bool Accepted(const CodeRange* ranges, char16_t u) {
   for (const CodeRange* r = ranges; r->first != 0; ++r)
@@ -64,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(valid == expected, "a text judged against its length and table wrongly");
 
   // A table set again starts afresh: only the digits are left.
-  checker.setAcceptableCodeRange(kDigitsAcceptableRange);
+  checker.setAcceptableCodeRange(kDigits);
   if (checker.isPartialStringValid(text, nullptr, nullptr))
     for (char16_t u : units) FUZZ_CHECK(u >= '0' && u <= '9', "a unit of an earlier table stayed accepted");
   std::string object;

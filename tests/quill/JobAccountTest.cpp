@@ -262,35 +262,93 @@ TEST_F(JobAccount, PrinterPasswordRulesAndTheirOddForms) {
   EXPECT_EQ(AlertMessages(r.out), std::vector<std::string>{"Enter a password of 4 to 12 characters."});
 }
 
-// Cancel, closing the window and a run that ends without an answer all put
-// back the four values the window opened with; only OK keeps the edits.
+// A password the printer's encoding cannot hold whole is written as the
+// empty text (it has no scrambled form), never as the part that converts:
+// the printer would hold the job under another password than the one typed.
+TEST_F(JobAccount, APasswordThePrinterEncodingCannotHoldIsWrittenEmpty) {
+  std::ifstream in(ppd_);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string utf8 = "*ZRPrinterLanguageEncoding: \"UTF-8\"";
+  ASSERT_NE(text.find(utf8), std::string::npos);
+  text.replace(text.find(utf8), utf8.size(), "*ZRPrinterLanguageEncoding: \"ISOLatin1\"");
+  text += "*ZRJAPasswdScope: \"32,126,160,255,8364,8364\"\n";  // Latin-1 and the euro sign may be typed
+  const std::string latin1 = (dir_ / "latin1.ppd").string();
+  std::ofstream(latin1) << text;
+  for (const std::string& typed : {std::string("ab\xe2\x82\xac" "c"), std::string("abc\xc3\xa9")}) {
+    HostRun r = Host({{"modal userWindow", "  type 3004 " + typed, "  click 3005", "end", "click 1002"}, "", "",
+                      false, latin1});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(AlertMessages(r.out).empty()) << r.out;
+    // e-acute is Latin-1: that password has its form.
+    const bool holds = typed.find("\xe2") == std::string::npos;
+    EXPECT_EQ(Setting(r.out, "JBAUserPasswordTextEditTicket"), holds ? Scrambled("abc\xe9") : "") << typed;
+  }
+}
+
+// OK stops the window's modal run (response Stop) and keeps the edits;
+// Cancel stops it too, after putting back the four values the window opened
+// with. Closing the window, or a run that ends without an answer, ends it as
+// Cancel, and Cancel's action puts the values back. The administrator's
+// window (an administrator on 10.6, administrator mode) as the user's.
 TEST_F(JobAccount, OnlyOKKeepsTheEditsOfASettingsWindow) {
-  const std::string settings = kPrefix + "JBAGroupIDTextEditTicket=Team " + kPrefix + "JBAUserIDTextEditTicket=ann " +
-                               kPrefix + "JBAUserPasswordTextEditTicket=" + Scrambled("abcd");
-  const std::vector<std::string> edits = {"  clear 3001",  "  type 3001 Other", "  select 3002 1", "  clear 3003",
-                                          "  type 3003 bob", "  clear 3004",     "  type 3004 abc"};
+  struct Window {
+    const char* id;
+    int tags;  // the window's controls are tags + 1 ...
+    const char* groupKey;
+    const char* modeKey;
+    const char* userKey;
+    const char* passwordKey;
+    std::string mode;  // the panel's mode setting that opens this window
+    std::string release;
+    bool admin;
+  } const windows[] = {
+      {"userWindow", 3000, "JBAGroupIDTextEditTicket", "JBAUserIDListCtrlTicket", "JBAUserIDTextEditTicket",
+       "JBAUserPasswordTextEditTicket", "", "", false},
+      {"adminWindow", 2000, "JBAAdminGroupIDTextEditTicket", "JBAAdminUserIDListCtrlTicket",
+       "JBAAdminUserIDTextEditTicket", "JBAAdminUserPasswordTextEditTicket",
+       kPrefix + "JBAManageTypeListTicketKey=1 ", "10.8.0", true},
+  };
   struct Case {
     const char* name;
-    std::vector<std::string> end;  // the lines that end the window
+    std::vector<std::string> end;  // the lines that end the window ("N": the control tags + N)
     bool kept;
+    const char* run;  // the run's record in the report
   } const cases[] = {
-      {"Cancel", {"  click 3006"}, false},
-      {"closing the window", {"  close"}, false},
-      {"closing it after OK refused the password", {"  click 3005", "  close"}, false},
-      {"no answer", {}, false},
-      {"OK", {"  clear 3004", "  type 3004 zzzzzz", "  click 3005"}, true},
+      {"Cancel", {"  click 6"}, false, "response=Stop"},
+      {"closing the window", {"  close"}, false, "response=Cancel closed"},
+      {"closing it after OK refused the password", {"  click 5", "  close"}, false, "response=Cancel closed"},
+      {"no answer", {}, false, "response=Cancel unanswered"},
+      {"OK", {"  clear 4", "  type 4 zzzzzz", "  click 5"}, true, "response=Stop"},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> script = {"modal userWindow"};
-    script.insert(script.end(), edits.begin(), edits.end());
-    script.insert(script.end(), c.end.begin(), c.end.end());
-    script.insert(script.end(), {"end", "click 1002"});
-    HostRun r = Host({script, settings, "", false, ""});
-    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
-    EXPECT_EQ(Setting(r.out, "JBAGroupIDTextEditTicket"), c.kept ? "Other" : "Team") << c.name;
-    EXPECT_EQ(Setting(r.out, "JBAUserIDListCtrlTicket"), c.kept ? "2" : "1") << c.name;
-    EXPECT_EQ(Setting(r.out, "JBAUserIDTextEditTicket"), c.kept ? "bob" : "ann") << c.name;
-    EXPECT_EQ(Setting(r.out, "JBAUserPasswordTextEditTicket"), Scrambled(c.kept ? "zzzzzz" : "abcd")) << c.name;
+  const std::vector<std::string> edits = {"  clear 1", "  type 1 Other", "  select 2 1", "  clear 3",
+                                          "  type 3 bob", "  clear 4",    "  type 4 abc"};
+  for (const Window& w : windows) {
+    // "verb N ..." with N the control's number within the window.
+    auto line = [&w](const std::string& l) {
+      const size_t verb = l.find_first_not_of(' ');
+      const size_t number = l.find(' ', verb) + 1;
+      const size_t after = l.find(' ', number);
+      const int tag = w.tags + std::stoi(l.substr(number, after - number));
+      return l.substr(0, number) + std::to_string(tag) + (after == std::string::npos ? "" : l.substr(after));
+    };
+    const std::string settings = w.mode + kPrefix + w.groupKey + "=Team " + kPrefix + w.userKey + "=ann " +
+                                 kPrefix + w.passwordKey + "=" + Scrambled("abcd");
+    for (const Case& c : cases) {
+      const std::string name = std::string(w.id) + ", " + c.name;
+      std::vector<std::string> script = {std::string("modal ") + w.id};
+      for (const auto& l : edits) script.push_back(line(l));
+      for (const auto& l : c.end) script.push_back(l == "  close" ? l : line(l));
+      script.insert(script.end(), {"end", "click 1002"});
+      HostRun r = Host({script, settings, w.release, w.admin, ""});
+      ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
+      const auto runs = Section(r.out, "[modal]");
+      ASSERT_EQ(runs.size(), 1u) << name << "\n" << r.out;
+      EXPECT_NE(runs[0].find(std::string(" depth=1 ") + c.run), std::string::npos) << name << ": " << runs[0];
+      EXPECT_EQ(Setting(r.out, w.groupKey), c.kept ? "Other" : "Team") << name;
+      EXPECT_EQ(Setting(r.out, w.modeKey), c.kept ? "2" : "1") << name;
+      EXPECT_EQ(Setting(r.out, w.userKey), c.kept ? "bob" : "ann") << name;
+      EXPECT_EQ(Setting(r.out, w.passwordKey), Scrambled(c.kept ? "zzzzzz" : "abcd")) << name;
+    }
   }
 }
 

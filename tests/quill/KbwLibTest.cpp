@@ -159,6 +159,24 @@ TEST_F(Codec, ScramblingRoundTripsAndRefusesWhatHasNoForm) {
   EXPECT_FALSE(CreateDecryptedString(std::string(""), Encoding::UTF8));
 }
 
+// A password that the printer's encoding cannot hold whole has no scrambled
+// form: scrambling only the characters before the first that does not
+// convert would send the printer another password than the one typed.
+TEST_F(Codec, APasswordWithACharacterTheEncodingCannotHoldHasNoScrambledForm) {
+  const struct {
+    const char* text;
+    Encoding encoding;
+  } cases[] = {
+      {"pass\xe2\x82\xac", Encoding::ISOLatin1},  // the euro sign is not Latin-1
+      {"\xe2\x82\xac" "1234", Encoding::ISOLatin1},
+      {"pa\xc5\x82ss", Encoding::WindowsLatin1},  // nor is l with stroke in code page 1252
+      {"ab\xed\x95\x9c", Encoding::ShiftJISX0213},  // nor is a Hangul syllable in Shift-JIS
+  };
+  for (const auto& c : cases) EXPECT_FALSE(CreateEncryptedString(std::string(c.text), c.encoding)) << c.text;
+  // The characters before it alone have a form, which the text is not given.
+  EXPECT_TRUE(CreateEncryptedString(std::string("pass"), Encoding::ISOLatin1));
+}
+
 TEST(PlugInEntry, OffersItsPanelForThePrintDialogOnlyAndAnEmptyListOtherwise) {
   auto bundle = zor::Bundle::makeVirtual(
       zor::PlistValue::dict({{"CFBundleIdentifier", zor::PlistValue::string("com.zor.test.Quill")}}),
@@ -284,6 +302,47 @@ TEST(UserGroups, PrimaryGroupOrListedMember) {
   EXPECT_TRUE(CheckUserGroups(listedUser, listedGroup)) << listedUser << " in " << listedGroup;
 }
 
+// The administrator test: a lookup of the group or the user database that
+// fails answers no with its line in the system log; a group that does not
+// exist, or a user outside it, answers no without one.
+TEST(UtilityServiceTest, AFailedAdministratorLookupIsLoggedAndAnswersNo) {
+  struct passwd* pw = getpwuid(getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string user = pw->pw_name;
+  struct group* primary = getgrgid(pw->pw_gid);
+  ASSERT_NE(primary, nullptr);
+  setenv("ZOR_ADMIN_GROUP", primary->gr_name, 1);  // the user is a member: only a failure says no
+  zor::logging::SetSyslogEnabled(false);
+  struct Case {
+    zor::AdminLookupFailure step;
+    const char* line;
+  } const cases[] = {
+      {zor::AdminLookupFailure::GroupQuery, "UtilityService - CSIdentityQueryExecute failed."},
+      {zor::AdminLookupFailure::UserQuery, "UtilityService - CSIdentityCreateGroupMembershipQuery failed."},
+  };
+  for (const Case& c : cases) {
+    zor::overrideAdminLookupFailure(c.step);
+    zor::logging::ClearCapturedLogs();
+    EXPECT_FALSE(UtilityService::checkIfAdminUser(user)) << c.line;
+    EXPECT_EQ(zor::logging::CapturedSystemLog(), std::vector<std::string>{c.line});
+  }
+  zor::overrideAdminLookupFailure(zor::AdminLookupFailure::None);
+  zor::logging::ClearCapturedLogs();
+  EXPECT_TRUE(UtilityService::checkIfAdminUser(user));
+  EXPECT_FALSE(UtilityService::checkIfAdminUser("zor-no-such-user-4711"));
+  EXPECT_FALSE(UtilityService::checkIfAdminUser(""));
+  setenv("ZOR_ADMIN_GROUP", "zor-no-such-group-4711", 1);
+  EXPECT_FALSE(UtilityService::checkIfAdminUser(user));
+  EXPECT_TRUE(zor::logging::CapturedSystemLog().empty());
+  // Even with the lookups failing, no name is no question, and no line.
+  zor::overrideAdminLookupFailure(zor::AdminLookupFailure::GroupQuery);
+  EXPECT_FALSE(UtilityService::checkIfAdminUser(""));
+  EXPECT_TRUE(zor::logging::CapturedSystemLog().empty());
+  zor::resetIdentityOverrides();
+  unsetenv("ZOR_ADMIN_GROUP");
+  zor::logging::SetSyslogEnabled(true);
+}
+
 // The sandbox test: a home directory inside an application container,
 // asked once for the process (the b14 library asks the same answer).
 TEST(UtilityServiceTest, SandboxedWhenTheHomeIsInAContainerAskedOnce) {
@@ -369,8 +428,10 @@ TEST(PrinterEncoding, TakesTheAttributeCaseSensitivelyWithShiftJISAsDefault) {
 }
 
 TEST(InputStringChecker, LimitsLengthAndCharacters) {
+  const CodeRange kDigitList[] = {{48, 57}, {0, 0}};
+  const CodeRange kPrintableList[] = {{32, 126}, {0, 0}};
   InputStringChecker digits;
-  digits.setAcceptableCodeRange(kDigitsAcceptableRange);
+  digits.setAcceptableCodeRange(kDigitList);
   InputStringChecker eight;
   eight.setMaxLength(8);
   InputStringChecker names;
@@ -392,7 +453,7 @@ TEST(InputStringChecker, LimitsLengthAndCharacters) {
     EXPECT_TRUE(error.empty());
   }
   // A new table replaces the old one.
-  digits.setAcceptableCodeRange(kPrintableAcceptableRange);
+  digits.setAcceptableCodeRange(kPrintableList);
   std::string r, e;
   EXPECT_TRUE(digits.isPartialStringValid("12a", &r, &e));
 }

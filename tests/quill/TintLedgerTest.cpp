@@ -4,6 +4,7 @@
 // read and then moved into the secret store. The program runs as on 10.6
 // (ZOR_KERNEL_RELEASE), so remembered values are used.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -215,6 +216,45 @@ TEST_F(TintLedger, ASaveTheSettingsRefuseFailsAndNamesTheKey) {
   EXPECT_EQ(error.message, "the print settings refused " + kPrefix + "JBAHostNameStringTicket");
   std::string v;  // the keys after it are written all the same
   EXPECT_EQ(host->printSettings()->getValue(kPrefix + "JBAUserPasswordTextEditTicket", &v), zor::noErr);
+}
+
+// On 10.6 the model asks whether the login name is an administrator's when
+// it wakes. A lookup that fails through the platform is logged with its
+// line and counts as no: administrator mode stays closed (its settings
+// button disabled), as for anyone who is not an administrator.
+TEST_F(TintLedger, AFailedAdministratorLookupIsLoggedAndKeepsAdministratorModeClosed) {
+  zor::resetIdentityOverrides();  // the real user and group databases
+  struct group* primary = getgrgid(getgid());
+  ASSERT_NE(primary, nullptr);
+  setenv("ZOR_ADMIN_GROUP", primary->gr_name, 1);  // the process user is a member
+  struct Case {
+    zor::AdminLookupFailure step;
+    std::vector<std::string> log;
+    bool admin;
+  } const cases[] = {
+      {zor::AdminLookupFailure::None, {}, true},
+      {zor::AdminLookupFailure::GroupQuery, {"UtilityService - CSIdentityQueryExecute failed."}, false},
+      {zor::AdminLookupFailure::UserQuery, {"UtilityService - CSIdentityCreateGroupMembershipQuery failed."}, false},
+  };
+  std::shared_ptr<zor::Bundle> bundle;
+  ASSERT_EQ(zor::Bundle::open(std::string(std::getenv("ZOR_JOBACCOUNT_BUNDLE")), &bundle), zor::noErr);
+  zor::logging::SetSyslogEnabled(false);
+  for (const Case& c : cases) {
+    zor::overrideAdminLookupFailure(c.step);
+    zor::logging::ClearCapturedLogs();
+    auto host = MakeHost();
+    ASSERT_EQ(host->printSettings()->setValue(kPrefix + "JBAManageTypeListTicketKey", "1"), zor::noErr);
+    TintLedgerPdeInterface panel(host.get(), bundle);
+    ASSERT_EQ(panel.settings().tintLedgerMode, 0);
+    zor::ui::View* view = panel.panelView();
+    ASSERT_TRUE(view);
+    panel.willShow();
+    EXPECT_EQ(zor::logging::CapturedSystemLog(), c.log) << c.admin;
+    ASSERT_TRUE(view->viewWithTag(1002));
+    EXPECT_EQ(view->viewWithTag(1002)->isEnabled(), c.admin) << c.log.size();
+  }
+  zor::logging::SetSyslogEnabled(true);
+  unsetenv("ZOR_ADMIN_GROUP");
 }
 
 TEST_F(TintLedger, WithoutPrinterOrPrintSettings) {

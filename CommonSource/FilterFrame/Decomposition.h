@@ -1,0 +1,28 @@
+#pragma once
+// Decomposition mode's first pass: the printer features the job's
+// PostScript sets become PJL lines on the printer stream, ahead of
+// "@PJL ENTER LANGUAGE=POSTSCRIPT". Every unit of the job (every line, every
+// piece of a long one) is looked at:
+// - a "%%BeginFeature: *Keyword Choice" line gives its row of the
+//   edition's feature table (and, in editions without their own first
+//   line, the resolution lines of an output mode and the halftone lines of
+//   a monochrome printer);
+// - a line naming the six screen and curve attributes (or the three
+//   colour-profile ones) gives one attribute line per number it holds.
+#include <cstddef>
+
+struct FilterJob;
+
+class Decomposer {
+ public:
+  explicit Decomposer(FilterJob& job) : job_(job) {}
+  void Line(const char* p, size_t n);
+
+ private:
+  void Feature(const char* p, size_t n);
+  void Numbers(const char* p, size_t n);
+
+  FilterJob& job_;
+  int resolution_ = 0;
+  bool resolutionWritten_ = false;
+};

@@ -1,0 +1,68 @@
+// CUPS's page and paper options, decoded once.
+#include "CommonSource/FilterFrame/PageOptions.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/JobInfo.h"
+
+namespace {
+
+PageOptions::Collation ReadCollation(const JobOptions& options) {
+  using C = PageOptions::Collation;
+  if (options.Get("nocollate")) return C::NoCollate;
+  if (const char* v = options.Get("collate")) return JobOptions::MeansFalse(v) ? C::NoCollate : C::Collate;
+  if (const char* handling = options.Get("multiple-document-handling")) {
+    if (strcasecmp(handling, "separate-documents-collated-copies") == 0) return C::Collate;
+    if (strcasecmp(handling, "separate-documents-uncollated-copies") == 0) return C::NoCollate;
+  }
+  return C::Unset;
+}
+
+int ReadNumberUp(const char* text) {
+  if (!text) return 1;
+  switch (atoi(text)) {
+    case 2: return 2;
+    case 4: return 4;
+    case 6: return 6;
+    case 9: return 9;
+    case 16: return 16;
+    default: return 1;
+  }
+}
+
+bool ReadReverseOrder(const FilterJob& job) {
+  if (const char* order = job.options.Get("OutputOrder")) return strcasecmp(order, "Reverse") == 0;
+  ppd_attr_t* a = job.ppd ? ppdFindAttr(job.ppd, "DefaultOutputOrder", nullptr) : nullptr;
+  return a && a->value && strcasecmp(a->value, "Reverse") == 0;
+}
+
+int ReadOrientation(const FilterJob& job) {
+  if (const char* landscape = job.options.Get("landscape")) {
+    if (JobOptions::MeansFalse(landscape)) return PageOptions::kPortrait;
+    return job.ppd && job.ppd->landscape > 0 ? PageOptions::kLandscape : PageOptions::kReverseLandscape;
+  }
+  const char* requested = job.options.Get("orientation-requested");
+  if (!requested) return PageOptions::kPortrait;
+  // IPP's 3 (none), 4 (a quarter anticlockwise), 5 (clockwise), 6 (half).
+  switch (atoi(requested)) {
+    case 4: return PageOptions::kLandscape;
+    case 5: return PageOptions::kReverseLandscape;
+    case 6: return PageOptions::kReversePortrait;
+    default: return PageOptions::kPortrait;
+  }
+}
+
+}  // namespace
+
+void ReadPageOptions(FilterJob& job) {
+  PageOptions& p = job.pageOptions;
+  p = PageOptions();
+  p.copies = CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
+  p.collation = ReadCollation(job.options);
+  p.numberUp = ReadNumberUp(job.options.Get("number-up"));
+  p.reverseOrder = ReadReverseOrder(job);
+  p.orientation = ReadOrientation(job);
+}
