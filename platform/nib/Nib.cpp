@@ -143,20 +143,51 @@ size_t lineAt(const std::string& text, size_t offset) {
   return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-// "line 3, column 7: not valid JSON: <the parser's reason>" for where the
-// parser stopped; e.byte counts the characters read, the one it stopped at
-// included.
-std::string syntaxError(const std::string& text, const json::parse_error& e) {
-  const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+// Why the parser refused a text, and where: a second, reading-only pass
+// that the parser tells its failure to (with the place, which a refused
+// value no longer carries).
+class SyntaxFault : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const json::exception& e) override {
+    read = position;
+    what = e.what();
+    return false;
+  }
+
+  std::size_t read = 0;  // the characters read, the one the parser stopped at included
+  std::string what;
+};
+
+// "line 3, column 7: not valid JSON: <the parser's reason>" for a text the
+// parser refused.
+std::string syntaxError(const std::string& text) {
+  SyntaxFault fault;
+  json::sax_parse(text, &fault);
+  const size_t at = std::min<size_t>(fault.read > 0 ? fault.read - 1 : 0, text.size());
   const size_t newline = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
   const size_t column = at - (newline == std::string::npos ? 0 : newline + 1) + 1;
-  // The parser's message after its own place ("parse error at line 3,
-  // column 7: syntax error while parsing ...").
-  const std::string what = e.what();
-  const size_t place = what.find("column ");
-  const size_t colon = place == std::string::npos ? place : what.find(": ", place);
+  // The parser's words without its label and place: "[json.exception.
+  // parse_error.101] parse error at line 3, column 7: syntax error ..."
+  // gives "syntax error ...".
+  std::string why = fault.what;
+  if (const size_t label = why.find("] "); label != std::string::npos) why.erase(0, label + 2);
+  if (why.compare(0, 11, "parse error") == 0) {
+    if (const size_t place = why.find(": "); place != std::string::npos) why.erase(0, place + 2);
+  }
   return "line " + std::to_string(lineAt(text, at)) + ", column " + std::to_string(column) +
-         ": not valid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2));
+         ": not valid JSON: " + why;
 }
 
 }  // namespace
@@ -184,11 +215,9 @@ OSStatus Loader::load(const std::string& text, TopLevelObjects* list, std::strin
     return kParamErr;
   }
   list->clear();
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    if (error) *error = syntaxError(text, e);
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    if (error) *error = syntaxError(text);
     return kBadFormatErr;
   }
   OSStatus status = noErr;

@@ -195,6 +195,8 @@ TEST(Nib, FailuresNameTheLine) {
       {"a missing comma", "{\n  \"objects\": [\n    {\"kind\": \"view\"}\n    {\"kind\": \"box\"}\n  ]\n}\n",
        "line 4, column 5: not valid JSON: syntax error while parsing array - unexpected '{'; expected ']'"},
       {"a file cut short", "{\n  \"objects\": [\n", "line 3, column 1: not valid JSON: syntax error"},
+      {"a number past the double's range", "{\"objects\": [{\"kind\": \"view\",\n \"tag\": 1e999}]}",
+       "line 2, column 13: not valid JSON: number overflow parsing '1e999'"},
       {"not an object", "\n\n[1]", "line 3: the nib must be a JSON object"},
       {"an unknown key, on its own line",
        "{\"objects\": [\n  {\"kind\": \"view\", \"subviews\": [\n    {\"kind\": \"button\",\n     \"tga\": 1}]}]}",

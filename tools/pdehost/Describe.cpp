@@ -268,7 +268,7 @@ bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::stri
     json nib;
     try {
       if (in) nib = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
       // The parser's own words name the line and column
       // ("[json.exception.parse_error.101] parse error at line 5, ...").
       std::string what = e.what();
