@@ -34,16 +34,27 @@ zor::PrintSettings* BasicPdeInterface::printSettings() const {
 
 bool BasicPdeInterface::loadPanelNib(const char* nibAttribute, const std::string& defaultName,
                                      const zor::nib::ClassRegistry& registry) {
-  if (!pluginBundle_) return false;
   const std::string name = CopyPPDAttribute(ppd_, nibAttribute).value_or(defaultName);
+  if (!pluginBundle_) {
+    viewLoadError_ = "the plug-in has no bundle to load the nib \"" + name + "\" from";
+    return false;
+  }
   std::string error;
   zor::OSStatus status =
       zor::nib::loadNibNamedOnce(*pluginBundle_, name, this, &topLevelObjs_, &registry, &error);
   if (status != zor::noErr) {
     zor::logging::SystemLogLine("cannot load the panel nib \"" + name + "\": " + error);
+    viewLoadError_ = "cannot load the nib: " + error;
     return false;
   }
   return true;
+}
+
+zor::ui::View* BasicPdeInterface::answerView(zor::ui::View* view, const char* outlet) {
+  if (view) viewLoadError_.clear();
+  else if (viewLoadError_.empty())
+    viewLoadError_ = std::string("the nib loaded, but connected no ") + outlet + " with a view";
+  return view;
 }
 
 void BasicPdeInterface::finishPanelLoad() {

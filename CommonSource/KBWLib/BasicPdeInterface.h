@@ -22,6 +22,7 @@ class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
   ~BasicPdeInterface() override;
 
   zor::ui::View* panelView() override { return nullptr; }
+  std::string panelViewError() override { return viewLoadError_; }
   // "Custom PDE Title" from the panel's strings table, made on first use.
   std::string panelName() override;
   // The plug-in bundle's identifier.
@@ -40,9 +41,12 @@ class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
  protected:
   // Loads the panel's nib once: the name is the PPD attribute's value when
   // the PPD has it, else defaultName. False when the nib cannot be loaded
-  // (the reason goes to the system log).
+  // (the reason goes to the system log, and to the host: panelViewError).
   bool loadPanelNib(const char* nibAttribute, const std::string& defaultName,
                     const zor::nib::ClassRegistry& registry);
+  // The panel's view as panelView answers it: with none, why (the loader's
+  // reason kept by loadPanelNib, else that the nib connected no outlet).
+  zor::ui::View* answerView(zor::ui::View* view, const char* outlet);
   // After the controller has its bundle and PPD: on 10.6 the stale help
   // registration of the bundle is dropped, then its help book registered.
   void finishPanelLoad();
@@ -50,6 +54,7 @@ class BasicPdeInterface : public zor::pde::Panel, public zor::ui::Object {
   std::unique_ptr<zor::nib::TopLevelObjects> topLevelObjs_;
 
  private:
+  std::string viewLoadError_;
   std::shared_ptr<zor::Bundle> pluginBundle_;
   zor::pde::HostCallback* callback_ = nullptr;
   std::optional<std::string> thePDEName_;

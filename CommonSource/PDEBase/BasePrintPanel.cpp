@@ -364,8 +364,15 @@ void BasePrintPanel::SetxppdPtr(ConstraintMultimap *hash) {
 
 zor::OSStatus BasePrintPanel::loadNibNamed(const std::string &nibName, zor::ui::Object *owner) {
   if (topLevelObjs) return zor::noErr;
-  if (!pluginBundle) return zor::kFileNotFound;
-  return zor::nib::loadNibNamedOnce(*pluginBundle, nibName, owner, &topLevelObjs, GetNibClassRegistry());
+  if (!pluginBundle) {
+    viewLoadError = "the plug-in has no bundle to load the nib \"" + nibName + "\" from";
+    return zor::kFileNotFound;
+  }
+  std::string error;
+  const zor::OSStatus status =
+      zor::nib::loadNibNamedOnce(*pluginBundle, nibName, owner, &topLevelObjs, GetNibClassRegistry(), &error);
+  if (status != zor::noErr) NoteNibFailure(error);
+  return status;
 }
 
 bool BasePrintPanel::SetCurrentPrintSettings(zor::PrintSettings *settings, ppd_file_t *ppd,
@@ -430,7 +437,14 @@ zor::ui::View *BasePrintPanel::LoadPanelView(const char *caller) {
       zor::logging::SystemLog("%s : %s - %d", name, caller,
                               topLevelObjs ? static_cast<int>(topLevelObjs->count()) : 0);
   }
+  NoteMissingView(PanelView());
   return PanelView();
+}
+
+void BasePrintPanel::NoteMissingView(const zor::ui::View *view) {
+  if (view) viewLoadError.clear();
+  else if (viewLoadError.empty())
+    viewLoadError = topLevelObjs ? "the nib loaded, but connected no view to the panel" : "no nib was loaded";
 }
 
 zor::OSStatus BasePrintPanel::RegisterMyHelpBook() { return pdebase::RegisterMyHelpBook(); }

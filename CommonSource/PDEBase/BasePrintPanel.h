@@ -121,8 +121,12 @@ class BasePrintPanel : public zor::ui::Object {
   zor::pde::HostCallback *GetCurrentPDECallbackObj() const { return m_pPDECallbackObj; }
 
   // Loads the nib once from pluginBundle with owner; noErr when loaded now
-  // or earlier.
+  // or earlier. On failure the loader's reason is kept (ViewLoadError).
   virtual zor::OSStatus loadNibNamed(const std::string &nibName, zor::ui::Object *owner);
+  // Why the panel has no view after its nib was to be loaded: the nib
+  // loader's reason (the nib, the line, the fault), or that the nib gave no
+  // view. Empty while there is a view, or before any load.
+  const std::string &ViewLoadError() const { return viewLoadError; }
   // Class registry for custom classes of the panel's nibs (none by default).
   virtual const zor::nib::ClassRegistry *GetNibClassRegistry() const { return nullptr; }
 
@@ -171,6 +175,8 @@ class BasePrintPanel : public zor::ui::Object {
   // Step 2: the panel's view, its nib loaded first when there is none yet,
   // with the log line "<PanelLogName> : <caller> - <top-level objects>".
   zor::ui::View *LoadPanelView(const char *caller);
+  // After a load: with no view, says why when the loader has not.
+  void NoteMissingView(const zor::ui::View *view);
 
   // Remembered values where the system keeps them: in the preferences up
   // to 10.6 (GetValueFromPreference, SetValueToPreference), in the print
@@ -218,6 +224,10 @@ class BasePrintPanel : public zor::ui::Object {
   std::string LocalizeTableName;  // empty: the default table "Localizable"
   int32_t osVersion = 0;
   std::unique_ptr<zor::nib::TopLevelObjects> topLevelObjs;
+  // See ViewLoadError; a panel that loads its nib itself sets it with
+  // NoteNibFailure.
+  std::string viewLoadError;
+  void NoteNibFailure(const std::string &loaderError) { viewLoadError = "cannot load the nib: " + loaderError; }
 
   // Hands a control over to the panel (its parent from now on) and answers
   // its index; without a control list the control is deleted and 0 answered.

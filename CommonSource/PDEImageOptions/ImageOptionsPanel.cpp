@@ -92,6 +92,7 @@ zor::ui::View *ImageOptionsZRPDE::panelView() {
     const size_t count = GetTopLevelObjects() ? GetTopLevelObjects()->count() : 0;
     zor::logging::SystemLog("ImageOptionsPDE : panelView - %d", static_cast<int>(count));
   }
+  NoteMissingView(ImageOptionsView);
   return ImageOptionsView;
 }
 

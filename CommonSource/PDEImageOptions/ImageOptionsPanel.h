@@ -31,6 +31,7 @@ class ImageOptionsZRPDE : public zor::pde::Panel, public BasePrintPanel, public 
 
   // ---- The print dialog's side ----
   zor::ui::View *panelView() override;
+  std::string panelViewError() override { return ViewLoadError(); }
   std::string panelName() override;
   std::string panelKind() override;
   std::vector<std::string> supportedPPDOptionKeys() override;

@@ -104,8 +104,10 @@ void PrintFeaturesZRPDE::LoadPanelNib() {
   if (!b) return;
   static const zor::nib::ClassRegistry registry;
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) != zor::noErr)
+  if (zor::nib::loadNibNamedOnce(*b, kNibName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
+    NoteNibFailure(error);
     zor::logging::SystemLogLine("PrintFeaturesPDE : cannot load the nib: " + error);
+  }
 }
 
 const char* PrintFeaturesZRPDE::PanelLogName() const {

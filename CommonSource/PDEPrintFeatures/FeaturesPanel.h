@@ -33,6 +33,7 @@ class PrintFeaturesZRPDE : public zor::pde::Panel, public BasePrintPanel {
 
   // ---- Print dialog side ----
   zor::ui::View* panelView() override;
+  std::string panelViewError() override { return ViewLoadError(); }
   std::string panelName() override;
   std::string panelKind() override;
   std::vector<std::string> supportedPPDOptionKeys() override;

@@ -74,7 +74,11 @@ ppd_file_t *JBAZRPDE::getPPDFile() {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-void JBAZRPDE::LoadPanelNib() { (void)loadNibNamed(NibName(), this); }
+void JBAZRPDE::LoadPanelNib() {
+  // A nib that does not load leaves the panel without a view; the status
+  // adds nothing to the loader's reason, which the panel keeps for the host.
+  (void)loadNibNamed(NibName(), this);
+}
 
 zor::ui::View *JBAZRPDE::panelView() { return LoadPanelView("panelView"); }
 

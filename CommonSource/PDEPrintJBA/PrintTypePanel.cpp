@@ -153,7 +153,11 @@ PTSetupWindow *PrintTypeZRPDE::WindowFor(PTWindowKind kind) const {
 // ---------------------------------------------------------------------------
 // Print dialog side
 
-void PrintTypeZRPDE::LoadPanelNib() { (void)loadNibNamed(getPDENibFileNamePrintType(), this); }
+void PrintTypeZRPDE::LoadPanelNib() {
+  // A nib that does not load leaves the panel without a view; the status
+  // adds nothing to the loader's reason, which the panel keeps for the host.
+  (void)loadNibNamed(getPDENibFileNamePrintType(), this);
+}
 
 zor::ui::View *PrintTypeZRPDE::panelView() { return LoadPanelView("panelView"); }
 

@@ -103,8 +103,10 @@ void WaterMarkPanel::LoadPanelNib() {
     return r;
   }();
   std::string error;
-  if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr)
+  if (zor::nib::loadNibNamedOnce(*b, currentPDENibFileName, this, &topLevelObjs, &registry, &error) != zor::noErr) {
+    NoteNibFailure(error);
     zor::logging::SystemLogLine("WaterMarkPDE : cannot load the nib: " + error);
+  }
 }
 
 View* WaterMarkPanel::panelView() { return LoadPanelView("panelView"); }

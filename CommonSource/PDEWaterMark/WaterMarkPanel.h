@@ -65,6 +65,7 @@ class WaterMarkPanel : public zor::pde::Panel, public BasePrintPanel {
 
   // ---- Print dialog side ----
   zor::ui::View* panelView() override;
+  std::string panelViewError() override { return ViewLoadError(); }
   std::string panelName() override;
   std::string panelKind() override { return Edition().panelKind; }
   std::vector<std::string> supportedPPDOptionKeys() override { return {}; }

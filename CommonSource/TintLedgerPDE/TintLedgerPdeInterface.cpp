@@ -80,12 +80,12 @@ std::string TintLedgerPdeInterface::printerID() {
 zor::ui::View* TintLedgerPdeInterface::panelView() {
   if (tnController_) return tnController_->mainView();
   if (!loadPanelNib(kNibAttribute, kDefaultNibName, classRegistry()) || !tnController_)
-    return nullptr;
+    return answerView(nullptr, "tnController");
   tnController_->setBundle(pluginBundle());
   tnController_->setPrinterID(printerID());
   tnController_->setPPD(ppd());
   finishPanelLoad();
-  return tnController_->mainView();
+  return answerView(tnController_->mainView(), "tnController");
 }
 
 bool TintLedgerPdeInterface::willShow() {

@@ -72,11 +72,11 @@ zor::ui::View* VirtualMailboxPdeInterface::panelView() {
   if (vmbController_) return vmbController_->mainView();
   nibFileName_ = CopyPPDAttribute(ppd(), kNibAttribute).value_or(kDefaultNibName);
   if (!loadPanelNib(kNibAttribute, kDefaultNibName, classRegistry()) || !vmbController_)
-    return nullptr;
+    return answerView(nullptr, "vmbController");
   vmbController_->setBundle(pluginBundle());
   vmbController_->setPPD(ppd());
   finishPanelLoad();
-  return vmbController_->mainView();
+  return answerView(vmbController_->mainView(), "vmbController");
 }
 
 bool VirtualMailboxPdeInterface::willShow() {

@@ -34,7 +34,7 @@ bool Loader::connect() {
       auto action = d.find("action");
       if (action != d.end()) {
         if (!action->is_object()) return fail(m.where, "\"action\" must be an object");
-        if (!checkKeys(*action, {"target", "selector"}, {}, m.where + ".action")) return false;
+        if (!checkKeys(*action, {"target", "selector"}, {}, m.where.key("action"))) return false;
         std::string target = "owner", selector;
         if (!getString(*action, "target", &target, m.where) ||
             !getString(*action, "selector", &selector, m.where))
@@ -61,14 +61,15 @@ bool Loader::connect() {
     if (outlets != d.end()) {
       if (!outlets->is_object()) return fail(m.where, "\"outlets\" must be an object");
       for (auto it = outlets->begin(); it != outlets->end(); ++it) {
-        if (!it->is_string()) return fail(m.where, "outlet \"" + it.key() + "\" must name an id");
+        const Where line = m.where.key("outlets").key(it.key());
+        if (!it->is_string()) return fail(m.where, "outlet \"" + it.key() + "\" must name an id", line);
         ui::Object* target = lookup(it->get<std::string>(), m.where, "an outlet");
         if (!target) return false;
         if (!m.object->hasOutlet(it.key()))
-          return fail(m.where, "the object has no outlet \"" + it.key() + "\"");
+          return fail(m.where, "the object has no outlet \"" + it.key() + "\"", line);
         if (!m.object->setOutlet(it.key(), target))
-          return fail(m.where, "outlet \"" + it.key() + "\" cannot take \"" +
-                                   it->get<std::string>() + "\"");
+          return fail(m.where, "outlet \"" + it.key() + "\" cannot take \"" + it->get<std::string>() + "\"",
+                      line);
       }
     }
   }
@@ -78,14 +79,18 @@ bool Loader::connect() {
   if (ownerDesc_) {
     auto outlets = ownerDesc_->find("outlets");
     if (outlets != ownerDesc_->end()) {
-      if (!outlets->is_object()) return fail("owner", "\"outlets\" must be an object");
-      if (!owner_ && !outlets->empty()) return fail("owner", "the nib has owner outlets but no owner was given");
+      const Where owner = Where().key("owner");
+      const Where at = owner.key("outlets");
+      if (!outlets->is_object()) return fail(owner, "\"outlets\" must be an object", at);
+      if (!owner_ && !outlets->empty()) return fail(owner, "the nib has owner outlets but no owner was given", at);
       std::vector<std::pair<std::string, ui::Object*>> pending;
       for (auto it = outlets->begin(); it != outlets->end(); ++it) {
-        if (!it->is_string()) return fail("owner", "outlet \"" + it.key() + "\" must name an id");
-        ui::Object* target = lookup(it->get<std::string>(), "owner", "an outlet");
+        const Where line = at.key(it.key());
+        if (!it->is_string()) return fail(owner, "outlet \"" + it.key() + "\" must name an id", line);
+        ui::Object* target = lookup(it->get<std::string>(), owner, "an outlet");
         if (!target) return false;
-        if (!owner_->hasOutlet(it.key())) return fail("owner", "the owner has no outlet \"" + it.key() + "\"");
+        if (!owner_->hasOutlet(it.key()))
+          return fail(owner, "the owner has no outlet \"" + it.key() + "\"", line);
         pending.emplace_back(it.key(), target);
       }
       for (auto& p : pending) {
@@ -95,7 +100,7 @@ bool Loader::connect() {
           // destructor of a plug-in class runs after its code is unloaded.
           static auto* keepAlive = new std::vector<std::shared_ptr<ui::Object>>();
           for (auto& m : made_) keepAlive->push_back(m.object);
-          return fail("owner", "outlet \"" + p.first + "\" cannot take that object");
+          return fail(owner, "outlet \"" + p.first + "\" cannot take that object", at.key(p.first));
         }
       }
     }
@@ -115,7 +120,7 @@ bool Loader::bindAll() {
     if (it == m.desc->end()) continue;
     if (!it->is_object()) return fail(m.where, "\"bindings\" must be an object");
     for (auto b = it->begin(); b != it->end(); ++b) {
-      const Where where = m.where + (".bindings." + b.key());
+      const Where where = m.where.key("bindings").key(b.key());
       if (!b->is_object()) return fail(where, "a binding must be an object");
       if (!checkKeys(*b, {"to", "key", "negate"}, {}, where)) return false;
       std::string to, key;

@@ -28,30 +28,46 @@ constexpr int kMaxViewNesting = 256;
 
 // Where a description sits in the nib ("objects[0].subviews[2].font"): a
 // chain of parts, so a place costs the same at any depth and a loaded view
-// keeps no copy of its whole path; the text is made only for an error.
+// keeps no copy of its whole path; the text, and the line the place has in
+// the nib's text, are found only for an error. A part is a key of a JSON
+// object or an index of a list; the root may carry a name ("nib").
 class Where {
  public:
-  Where(const char* text) : Where(std::string(text)) {}
-  Where(std::string text) : node_(std::make_shared<const Node>(Node{nullptr, std::move(text)})) {}
-  Where operator+(std::string part) const {
-    Where w(*this);
-    w.node_ = std::make_shared<const Node>(Node{node_, std::move(part)});
-    return w;
-  }
-  bool empty() const { return !node_->parent && node_->part.empty(); }
+  Where() : Where(std::string()) {}
+  Where(const char* name) : Where(std::string(name)) {}
+  Where(std::string name) : node_(std::make_shared<const Node>(Node{nullptr, std::move(name), false, 0})) {}
+  Where key(std::string k) const { return append(Node{node_, std::move(k), true, 0}); }
+  Where index(size_t i) const { return append(Node{node_, std::string(), false, i}); }
+  bool empty() const { return !node_->parent && node_->text.empty(); }
   std::string text() const {
-    std::vector<const std::string*> parts;
-    for (const Node* n = node_.get(); n; n = n->parent.get()) parts.push_back(&n->part);
+    std::vector<const Node*> nodes;
+    for (const Node* n = node_.get(); n; n = n->parent.get()) nodes.push_back(n);
     std::string out;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += **it;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      const Node& n = **it;
+      if (!n.parent) out += n.text;
+      else if (n.isKey) out += (out.empty() ? "" : ".") + n.text;
+      else out += "[" + std::to_string(n.index) + "]";
+    }
     return out;
   }
+  // The 1-based line of the nib's text where the described value starts,
+  // or its key when the place ends in one (the deepest part found, should
+  // the text not hold the whole path).
+  size_t lineIn(const std::string& nibText) const;
 
  private:
   struct Node {
     std::shared_ptr<const Node> parent;
-    std::string part;
+    std::string text;  // the key, or the root's name
+    bool isKey;
+    size_t index;
   };
+  Where append(Node n) const {
+    Where w(*this);
+    w.node_ = std::make_shared<const Node>(std::move(n));
+    return w;
+  }
   std::shared_ptr<const Node> node_;
 };
 
@@ -69,16 +85,29 @@ class Loader {
     Where where;
   };
 
-  bool fail(const Where& where, const std::string& what) {
-    if (error_.empty()) error_ = where.empty() ? what : where.text() + ": " + what;
+  // The first failure is kept: its text names the place; line is the
+  // place whose line the message gives (a key inside the described object,
+  // when the fault is that key's).
+  bool fail(const Where& where, const std::string& what) { return fail(where, what, where); }
+  bool fail(const Where& where, const std::string& what, const Where& line) {
+    if (error_.empty()) {
+      error_ = where.empty() ? what : where.text() + ": " + what;
+      errorLine_ = line;
+    }
     return false;
+  }
+
+  // A fault of the value under key: the message names the key, its line
+  // is the key's.
+  bool failKey(const Where& where, const char* key, const std::string& what) {
+    return fail(where, std::string("\"") + key + "\" " + what, where.key(key));
   }
 
   bool checkKeys(const json& d, const std::set<std::string>& a, const std::set<std::string>& b,
                  const Where& where) {
     for (auto it = d.begin(); it != d.end(); ++it) {
       if (!a.count(it.key()) && !b.count(it.key()))
-        return fail(where, "unknown key \"" + it.key() + "\"");
+        return fail(where, "unknown key \"" + it.key() + "\"", where.key(it.key()));
     }
     return true;
   }
@@ -88,32 +117,30 @@ class Loader {
   bool getString(const json& d, const char* key, std::string* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
-    if (!it->is_string()) return fail(where, std::string("\"") + key + "\" must be a string");
+    if (!it->is_string()) return failKey(where, key, "must be a string");
     *out = it->get<std::string>();
     return true;
   }
   bool getBool(const json& d, const char* key, bool* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
-    if (!it->is_boolean()) return fail(where, std::string("\"") + key + "\" must be true or false");
+    if (!it->is_boolean()) return failKey(where, key, "must be true or false");
     *out = it->get<bool>();
     return true;
   }
   bool getNumber(const json& d, const char* key, double* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
-    if (!it->is_number()) return fail(where, std::string("\"") + key + "\" must be a number");
+    if (!it->is_number()) return failKey(where, key, "must be a number");
     *out = it->get<double>();
     return true;
   }
   bool getInt(const json& d, const char* key, int* out, const Where& where) {
     auto it = d.find(key);
     if (it == d.end()) return true;
-    if (!it->is_number_integer())
-      return fail(where, std::string("\"") + key + "\" must be an integer");
+    if (!it->is_number_integer()) return failKey(where, key, "must be an integer");
     long long v = it->get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX)
-      return fail(where, std::string("\"") + key + "\" is out of range");
+    if (v < INT32_MIN || v > INT32_MAX) return failKey(where, key, "is out of range");
     *out = static_cast<int>(v);
     return true;
   }
@@ -122,10 +149,10 @@ class Loader {
     auto it = d.find(key);
     if (it == d.end()) return true;
     if (!it->is_array() || (it->size() != 3 && it->size() != 4))
-      return fail(where, std::string("\"") + key + "\" must be [r, g, b] or [r, g, b, a]");
+      return failKey(where, key, "must be [r, g, b] or [r, g, b, a]");
     double c[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < it->size(); ++i) {
-      if (!(*it)[i].is_number()) return fail(where, std::string("\"") + key + "\" must hold numbers");
+      if (!(*it)[i].is_number()) return failKey(where, key, "must hold numbers");
       c[i] = (*it)[i].get<double>();
     }
     *out = ui::Color::calibratedRGB(c[0], c[1], c[2], c[3]);
@@ -150,8 +177,9 @@ class Loader {
   const ClassRegistry* registry_;
   std::string resources_;
   std::string error_;
+  Where errorLine_;
   int nesting_ = 0;           // subview levels of the view being made
-  Where topWhere_ = "";       // the top-level object being made
+  Where topWhere_;            // the top-level object being made
   std::vector<Made> made_;
   std::map<std::string, ui::Object*> ids_;
   std::vector<std::shared_ptr<ui::Object>> top_;

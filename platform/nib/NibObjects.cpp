@@ -135,7 +135,7 @@ bool Loader::addSubviews(ui::View& parent, const json& d, const Where& where) {
     return fail(topWhere_, "views nested more than " + std::to_string(kMaxViewNesting) + " deep");
   ++nesting_;
   for (size_t i = 0; i < it->size(); ++i) {
-    auto child = makeView((*it)[i], where + (".subviews[" + std::to_string(i) + "]"));
+    auto child = makeView((*it)[i], where.key("subviews").index(i));
     if (!child) return false;
     parent.addSubview(child);
   }

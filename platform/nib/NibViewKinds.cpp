@@ -59,7 +59,7 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
       if (!items->is_array()) return fail(where, "\"items\" must be a list");
       for (size_t i = 0; i < items->size(); ++i) {
         const json& item = (*items)[i];
-        const Where itemWhere = where + (".items[" + std::to_string(i) + "]");
+        const Where itemWhere = where.key("items").index(i);
         if (item.is_string()) {
           p.addItemWithTitle(item.get<std::string>());
           continue;
@@ -122,7 +122,7 @@ bool Loader::configureView(ui::View& v, const std::string& kind, const json& d,
     auto font = d.find("font");
     if (font != d.end()) {
       if (!font->is_object()) return fail(where, "\"font\" must be an object");
-      const Where fontWhere = where + ".font";
+      const Where fontWhere = where.key("font");
       if (!checkKeys(*font, {"name", "size", "bold"}, {}, fontWhere)) return false;
       ui::Font f;
       if (!getString(*font, "name", &f.name, fontWhere) || !getNumber(*font, "size", &f.size, fontWhere) ||
@@ -203,7 +203,7 @@ bool Loader::eachObject(const json& d, const char* key, const std::set<std::stri
   if (!list->is_array()) return fail(where, std::string("\"") + key + "\" must be a list");
   for (size_t i = 0; i < list->size(); ++i) {
     const json& o = (*list)[i];
-    const Where at = where + ("." + std::string(key) + "[" + std::to_string(i) + "]");
+    const Where at = where.key(key).index(i);
     if (!o.is_object()) return fail(at, std::string("an entry of \"") + key + "\" must be an object");
     if (!checkKeys(o, keys, {}, at) || !fn(o, at)) return false;
   }
@@ -228,7 +228,7 @@ bool Loader::configureTable(ui::TableView& table, const json& d, const Where& wh
   std::vector<std::vector<std::string>> cells;
   for (size_t i = 0; i < rows->size(); ++i) {
     const json& row = (*rows)[i];
-    const Where rowWhere = where + (".rows[" + std::to_string(i) + "]");
+    const Where rowWhere = where.key("rows").index(i);
     if (!row.is_array()) return fail(rowWhere, "a row must be a list of texts");
     cells.emplace_back();
     for (const json& cell : row) {

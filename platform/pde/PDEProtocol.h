@@ -25,7 +25,7 @@ namespace pde {
 constexpr const char* kPrintDialogTypeID = "BDB091F4-E57F-11D3-B5CC-0050E4603277";
 // Raised when the protocol classes change incompatibly; the host refuses a
 // bundle built against another version.
-constexpr int kProtocolVersion = 1;
+constexpr int kProtocolVersion = 2;
 
 // The error a save or restore reports (code 0: none).
 struct Error {
@@ -65,6 +65,10 @@ class Panel {
   // The panel's view (made on the first call, typically from its nib);
   // nullptr when it cannot be made. The panel keeps owning it.
   virtual ui::View* panelView() = 0;
+  // Why panelView answered nullptr, for the host to tell the user: what the
+  // nib loader said (the nib, the line, the fault), or what else kept the
+  // view from being made. Empty when there is a view, or no reason known.
+  virtual std::string panelViewError() { return std::string(); }
   virtual std::string panelName() = 0;
   virtual std::string panelKind() = 0;
   // PPD option keywords the panel handles itself (the host shows no generic

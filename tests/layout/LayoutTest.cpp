@@ -434,7 +434,7 @@ class Dialog {
     for (auto& p : panels_) {
       host_.setRequestingPanel(p.get());
       views_.push_back(p->panelView());
-      if (!views_.back()) error_ = p->panelName() + " has no view";
+      if (!views_.back()) error_ = p->panelName() + " has no view: " + p->panelViewError();
       pde::Error error;
       p->restoreValuesAndReturnError(&error);
       p->willShow();

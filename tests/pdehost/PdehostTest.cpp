@@ -2,6 +2,7 @@
 // by scripts; output, errors and the options round trip.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,9 +224,73 @@ TEST(Pdehost, OptionsStringParsesBackToTheSameSettings) {
   EXPECT_EQ(parsed[K + "NameTicket"], "Zed9");
   EXPECT_EQ(parsed["empty"], "");
 
-  Result marks = run({"--ppd", ppd(), "--bundle", bundle(), "--options", "--with-marks"}, "check 102 on\n");
-  ASSERT_EQ(marks.status, 0) << marks.err;
-  EXPECT_TRUE(has(marks.out, "Staple=\"True\"")) << marks.out;
+}
+
+// --with-marks writes the PPD choices the user changed, never a default
+// (which would override an option given beside the line: lp -o
+// collate=true -o "$opts"); a later run reads the line back to the same
+// marks.
+TEST(Pdehost, WithMarksWritesOnlyTheChoicesThatAreNotThePPDsDefaults) {
+  auto ppdEntries = [](const std::string& line) {
+    std::vector<std::string> found;
+    for (const char* option : {"PageSize=", "PageRegion=", "MediaType=", "Staple=", "ColorModel="})
+      if (has(" " + line, std::string(" ") + option)) found.push_back(option);
+    return found;
+  };
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> args;
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {"untouched", "", {}, {}},
+      {"a panel's choice", "check 102 on\n", {}, {"Staple="}},
+      {"the dialog's own choice", "mark ColorModel Gray\n", {}, {"ColorModel="}},
+      {"a choice set back to its default", "check 102 off\n", {"--settings", "Staple=True"}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--ppd", ppd(), "--bundle", bundle(), "--options", "--with-marks"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = run(args, c.script);
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
+    EXPECT_EQ(ppdEntries(r.out), c.written) << c.name << ": " << r.out;
+  }
+
+  Result line = run({"--ppd", ppd(), "--bundle", bundle(), "--options", "--with-marks"},
+                    "check 102 on\nchoose 105 \"Recycled Paper\"\n");
+  ASSERT_EQ(line.status, 0) << line.err;
+  EXPECT_TRUE(has(line.out, "MediaType=\"Recycled\"") && has(line.out, "Staple=\"True\"")) << line.out;
+  Result back = run({"--ppd", ppd(), "--bundle", bundle(), "--settings", line.out.substr(0, line.out.size() - 1)});
+  ASSERT_EQ(back.status, 0) << back.err;
+  const auto marks = section(back.out, "ppd");
+  for (const char* mark : {"MediaType=Recycled", "Staple=True", "ColorModel=CMYK", "PageSize=A4"})
+    EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end()) << mark << "\n" << back.out;
+  EXPECT_EQ(settings(back.out).count("Staple"), 0u) << "a mark again, not a print setting";
+}
+
+// Output that cannot be written is lost work: the run fails and says so,
+// whatever it was to write (the report, the options line, the nib list,
+// the help text).
+TEST(Pdehost, StandardOutputThatCannotBeWrittenFailsTheRun) {
+  const auto fullDevice = [] {
+    const int fd = open("/dev/full", O_WRONLY);
+    if (fd >= 0) dup2(fd, 1);
+  };
+  const std::vector<std::vector<std::string>> runs = {
+      {"--ppd", ppd(), "--bundle", bundle(), "--print", "--options"},
+      {"--ppd", ppd(), "--bundle", bundle(), "--print", "--dump"},
+      {"--describe", "--bundle", bundle()},
+      {"--help"},
+  };
+  for (const auto& args : runs) {
+    std::vector<std::string> full{env("ZOR_PDEHOST")};
+    full.insert(full.end(), args.begin(), args.end());
+    Result r = testsupport::Run(full, {}, "", fullDevice);
+    EXPECT_EQ(r.status, 1) << args[0] << " " << args.back() << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, "pdehost: cannot write standard output: No space left on device\n"))
+        << args.back() << "\n" << r.err;
+  }
 }
 
 TEST(Pdehost, PrintAsksThePanelsFirst) {

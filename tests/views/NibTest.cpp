@@ -183,6 +183,48 @@ TEST(Nib, BadDescriptionsFailWithWhereAndWhat) {
   }
 }
 
+// A nib that does not load says on which line: where the parser stopped
+// (and the column), or where the faulty description, key or outlet is.
+TEST(Nib, FailuresNameTheLine) {
+  struct Case {
+    const char* name;
+    const char* json;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a missing comma", "{\n  \"objects\": [\n    {\"kind\": \"view\"}\n    {\"kind\": \"box\"}\n  ]\n}\n",
+       "line 4, column 5: not valid JSON: syntax error while parsing array - unexpected '{'; expected ']'"},
+      {"a file cut short", "{\n  \"objects\": [\n", "line 3, column 1: not valid JSON: syntax error"},
+      {"a number past the double's range", "{\"objects\": [{\"kind\": \"view\",\n \"tag\": 1e999}]}",
+       "line 2, column 13: not valid JSON: number overflow parsing '1e999'"},
+      {"not an object", "\n\n[1]", "line 3: the nib must be a JSON object"},
+      {"an unknown key, on its own line",
+       "{\"objects\": [\n  {\"kind\": \"view\", \"subviews\": [\n    {\"kind\": \"button\",\n     \"tga\": 1}]}]}",
+       "line 4: objects[0].subviews[0]: unknown key \"tga\""},
+      {"a value of the wrong type, inside a key that names a list",
+       "{\"objects\": [{\"kind\": \"view\"},\n {\"kind\": \"popup\", \"items\": [\"a\",\n  {\"title\":\n   7}]}]}",
+       "line 3: objects[1].items[1]: \"title\" must be a string"},
+      {"an outlet of the owner",
+       "{\"objects\": [{\"kind\": \"view\", \"id\": \"v\"}],\n \"owner\": {\"outlets\": {\n  \"view\": \"v\",\n  "
+       "\"nothing\": \"v\"}}}",
+       "line 4: owner: the owner has no outlet \"nothing\""},
+      {"a key given twice: the parser keeps the last",
+       "{\"objects\": [\n {\"kind\": \"view\"}],\n \"objects\": [\n {\"kind\": \"view\"},\n {\"kind\": \"knob\"}]}",
+       "line 5: objects[1]: unknown view kind \"knob\""},
+      {"a byte-order mark and escapes in keys",
+       "\xEF\xBB\xBF{\"obj\\u0065cts\": [{\"kind\": \"view\",\n \"t\\\"ag\": 1}]}",
+       "line 2: objects[0]: unknown key \"t\"ag\""},
+  };
+  auto reg = registry();
+  for (const Case& c : cases) {
+    Owner owner;
+    nib::TopLevelObjects list;
+    std::string error;
+    EXPECT_EQ(nib::loadNibFromString(c.json, &owner, &list, &reg, &error), kBadFormatErr) << c.name;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << " -> " << error;
+  }
+}
+
 // A table with its columns and rows; a tab view whose items hold their
 // views, the chosen one shown, the others kept with their identifiers.
 TEST(Nib, TablesAndTabViews) {
@@ -266,7 +308,7 @@ TEST(Nib, NestingIsBounded) {
     nib::TopLevelObjects list;
     std::string error;
     EXPECT_EQ(nib::loadNibFile(path, nullptr, &list, &reg, &error), kBadFormatErr);
-    EXPECT_EQ(error, path + ": objects[0]: views nested more than 256 deep");
+    EXPECT_EQ(error, path + ": line 1: objects[0]: views nested more than 256 deep");
     EXPECT_EQ(list.count(), 0u);
   }
   std::remove(path.c_str());

@@ -36,7 +36,8 @@ const char* kUsage =
     "  --refuse-conflicts    refuse choices that conflict under UIConstraints\n"
     "  --print               ask every panel shouldPrint, then save (default: save)\n"
     "  --options             write only the CUPS options string of the settings\n"
-    "  --with-marks          with --options: add the PPD's marked choices\n"
+    "  --with-marks          with --options: add the PPD's marked choices that are not\n"
+    "                        its defaults\n"
     "  --dump                include each panel's view tree in the report\n"
     "  --describe            list the bundle's panels and windows: nib ids, titles,\n"
     "                        tags with their kinds, and with --ppd the windows each\n"
@@ -44,6 +45,8 @@ const char* kUsage =
     "  -h, --help            this text\n";
 
 }  // namespace
+
+void writeHelp(std::ostream& out) { out << kUsage << kTestFixUsage; }
 
 int usage(const std::string& why) {
   std::cerr << "pdehost: " << why << "\n" << kUsage << kTestFixUsage;
@@ -159,8 +162,8 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
         if (!takeTestFixOption(std::string("--") + longOptions[index].name, v, why)) return false;
         break;
       case 'h':
-        std::cout << kUsage << kTestFixUsage;
-        std::exit(kExitOK);
+        a->help = true;
+        return true;
       case ':':
         *why = s.substr(0, s.find('=')) + " needs a value";
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // pdehost's command line: what a run opens, loads and writes.
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,11 +33,14 @@ struct Args {
   bool withMarks = false;
   bool dump = false;
   bool describe = false;
+  bool help = false;  // --help: the rest of the command line is not read
 };
 
-// Reads the command line into *a; false with *why for a bad one. --help
-// prints the usage and ends the program.
+// Reads the command line into *a; false with *why for a bad one.
 bool parseArgs(int argc, char** argv, Args* a, std::string* why);
+
+// The usage text, for --help.
+void writeHelp(std::ostream& out);
 
 // The usage text after "pdehost: why" on standard error; answers the exit
 // status of a usage error.

@@ -263,10 +263,21 @@ bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::stri
   }
   std::sort(names.begin(), names.end());
   for (const auto& n : names) {
-    std::ifstream in(resourcesPath + "/" + n, std::ios::binary);
-    json nib = json::parse(in, nullptr, false);
-    if (!in || nib.is_discarded() || !nib.is_object()) {
-      *why = "cannot read the nib " + resourcesPath + "/" + n;
+    const std::string path = resourcesPath + "/" + n;
+    std::ifstream in(path, std::ios::binary);
+    json nib;
+    try {
+      if (in) nib = json::parse(in);
+    } catch (const json::exception& e) {
+      // The parser's own words name the line and column
+      // ("[json.exception.parse_error.101] parse error at line 5, ...").
+      std::string what = e.what();
+      if (const size_t id = what.find("] "); id != std::string::npos) what.erase(0, id + 2);
+      *why = "cannot read the nib " + path + ": " + what;
+      return false;
+    }
+    if (!in || !nib.is_object()) {
+      *why = "cannot read the nib " + path + (in ? ": not a JSON object" : "");
       return false;
     }
     describeNib(out, n.substr(0, n.size() - std::strlen(kNibSuffix)), nib);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -294,7 +295,14 @@ int presentPanels(Dialog& dialog) {
     host.setRequestingPanel(e.panel);
     e.view = e.panel->panelView();
     e.name = e.panel->panelName();
-    if (!e.view) std::cerr << "pdehost: panel " << quoted(e.name) << " has no view\n";
+    // A panel the user cannot see cannot be chosen in: the run fails rather
+    // than print or save what nobody chose.
+    if (!e.view) {
+      const std::string why = e.panel->panelViewError();
+      std::cerr << "pdehost: panel " << quoted(e.name) << " has no view: "
+                << (why.empty() ? "the panel gave no reason" : why) << "\n";
+      status = kExitError;
+    }
     pde::Error err;
     if (!e.panel->restoreValuesAndReturnError(&err)) {
       std::cerr << "pdehost: panel " << quoted(e.name) << " could not restore its values: " << err.message
@@ -370,6 +378,21 @@ void closeDialog(Dialog& dialog, Runner& runner) {
   }
 }
 
+// The marked choices that are not the PPD's defaults. A default is what
+// CUPS takes for an option the job does not name, so leaving it out of the
+// options line changes nothing, except that an option the user gives
+// beside the line (lp -o collate=true -o "$opts") is no longer overridden
+// by a default nobody chose.
+std::vector<std::pair<std::string, std::string>> changedMarks(pde::DialogHost& host) {
+  std::vector<std::pair<std::string, std::string>> changed;
+  for (const auto& m : host.markedChoices()) {
+    ppd_option_t* o = ppd::FindOption(host.ppdFile(), m.first.c_str());
+    const ppd_choice_t* byDefault = o ? ppd::FindChoice(o, o->defchoice) : nullptr;
+    if (!byDefault || m.second != byDefault->choice) changed.push_back(m);
+  }
+  return changed;
+}
+
 // Standard output: the options line with --options, else the result line
 // and the report. Answers the run's status (an options line that cannot
 // be written is an error).
@@ -379,7 +402,7 @@ int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int stat
     PrintSettings flat = *dialog.host.printSettings();
     bool marked = true;  // a mark that is no UTF-8 text cannot be an option either
     if (args.withMarks) {
-      for (const auto& m : dialog.host.markedChoices()) marked = flat.setValue(m.first, m.second) == noErr && marked;
+      for (const auto& m : changedMarks(dialog.host)) marked = flat.setValue(m.first, m.second) == noErr && marked;
     }
     std::string options;
     if (!marked || flat.toCupsOptions(&options) != noErr) {
@@ -430,7 +453,8 @@ int runHost(const Args& args) {
   }
 
   Runner runner(dialog.panels, dialog.host);
-  runner.runTop(script);
+  // The user's actions need every panel shown as it should be.
+  if (status == kExitOK) runner.runTop(script);
   if (runner.failed()) {
     std::cerr << "pdehost: " << runner.error() << "\n";
     status = kExitError;
@@ -445,11 +469,35 @@ int runHost(const Args& args) {
   return status;
 }
 
+// Everything a run writes on standard output must reach it: a report or an
+// options line lost (a full disk, a closed or failing device) is an error,
+// never a run that seems to have printed. Flushed and closed here, so the
+// write's own failure is seen; answers the status to exit with.
+int closeStandardOutput(int status) {
+  // std::cout writes through stdout (synchronised with stdio, no buffer of
+  // its own): flushing stdout flushes both, and keeps the failure's errno.
+  int error = 0;
+  if (std::fflush(stdout) != 0) error = errno;
+  const bool failed = error != 0 || std::ferror(stdout) || !std::cout.good();
+  if (std::fclose(stdout) != 0 && error == 0) error = errno;
+  if (!failed && error == 0) return status;
+  std::cerr << "pdehost: cannot write standard output: " << (error ? std::strerror(error) : "write error") << "\n";
+  return status == kExitOK ? kExitError : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Args args;
   std::string why;
-  if (!parseArgs(argc, argv, &args, &why)) return usage(why);
-  return runHost(args);
+  int status;
+  if (!parseArgs(argc, argv, &args, &why)) {
+    status = usage(why);
+  } else if (args.help) {
+    writeHelp(std::cout);
+    status = kExitOK;
+  } else {
+    status = runHost(args);
+  }
+  return closeStandardOutput(status);
 }
