@@ -10,8 +10,8 @@ namespace zor {
 namespace ui {
 
 void PopUpButton::itemsChanged() {
-  // One count for every pop-up: a pop-up made where another was never
-  // shows the version the other had.
+  // One count for all pop-ups: a pop-up made where one that is gone lived
+  // never shows a version the other had.
   static std::atomic<uint64_t> changes{0};
   itemsVersion_ = ++changes;
   notifyChanged("items");
