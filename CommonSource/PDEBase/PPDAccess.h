@@ -70,14 +70,15 @@ int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDC
 
 // The rows of one option as a control shows them, kept from one refresh to
 // the next. While a PPD is open its options, choices and texts stay as they
-// are, and a panel's constraint hash only grows: only the marks change. So
-// the texts are made into rows, and the entries of every choice's key are
-// looked up and located, once (again when the PPD, the option, its choices
-// or the hash's size differ); a refresh then reads the marks of the choices
-// that forbid one and rewrites the rows whose flag changed. Refreshing a
-// control costs what the constraints on its option cost, not what its
-// choices do, which matters when a panel refreshes every control at each
-// event of an option with thousands of choices.
+// are, and a panel's constraint hash only grows (or is filled again from the
+// same PPD, to the same entries): only the marks change. So the texts are
+// made into rows, and the entries of every choice's key are looked up and
+// located, once (again when the PPD, the option, its choices or the hash's
+// size differ); a refresh then reads the marks of the choices that forbid
+// one and rewrites the rows whose flag changed. Refreshing a control costs
+// what the constraints on its option cost, not what its choices do, which
+// matters when a panel refreshes every control at each event of an option
+// with thousands of choices.
 class PPDChoiceRowCache {
  public:
   // Makes *rows what InitializeValueFromPPD(ppd, hash, rows, keyword) makes
@@ -88,7 +89,7 @@ class PPDChoiceRowCache {
   void Reset();
 
   // The rows whose conflict flag a refresh changed since the last call, each
-  // once, in no order; *all is true instead when rows may have changed
+  // once, in row order; *all is true instead when rows may have changed
   // anywhere (the list was filled anew or is not the one refreshed before).
   // A control that keeps what it showed of the rows applies just these.
   void TakeChangedRows(std::vector<size_t>* changed, bool* all);
