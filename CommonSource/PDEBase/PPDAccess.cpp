@@ -1,6 +1,8 @@
 #include "CommonSource/PDEBase/PPDAccess.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "CommonSource/PDEBase/Utility.h"
 
@@ -95,6 +97,120 @@ int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDC
     GetUIListFromPPD(ppd, hash, optionKeyword, rows, &count);
   }
   return 1;
+}
+
+bool PPDChoiceRowCache::Source::operator==(const Source& o) const {
+  return ppd == o.ppd && option == o.option && choices == o.choices && count == o.count && hash == o.hash &&
+         hashSize == o.hashSize;
+}
+
+void PPDChoiceRowCache::Reset() { *this = PPDChoiceRowCache(); }
+
+void PPDChoiceRowCache::Build(const Source& source) {
+  source_ = source;
+  built_ = true;
+  ppd_option_t* option = source.option;
+  const size_t count = static_cast<size_t>(source.count);
+  texts_.clear();
+  texts_.reserve(count);
+  const std::string optionText = PPDTextToUTF8(option->keyword);
+  // (forbidding choice, row) for every located entry of every row's key.
+  std::vector<std::pair<const ppd_choice_t*, size_t>> pairs;
+  for (size_t i = 0; i < count; ++i) {
+    const ppd_choice_t& choice = option->choices[i];
+    texts_.push_back({optionText, PPDTextToUTF8(choice.choice), PPDTextToUTF8(choice.text), std::string()});
+    if (!source.hash) continue;
+    auto range = source.hash->equal_range(ConstraintKey(option->keyword, choice.choice));
+    for (auto it = range.first; it != range.second; ++it)
+      if (const ppd_choice_t* c = PPDChoiceAt(source.ppd, it->second)) pairs.emplace_back(c, i);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  forbidders_.clear();
+  start_.clear();
+  forbidden_.clear();
+  forbidden_.reserve(pairs.size());
+  for (const auto& [c, row] : pairs) {
+    if (forbidders_.empty() || forbidders_.back() != c) {
+      forbidders_.push_back(c);
+      start_.push_back(forbidden_.size());
+    }
+    forbidden_.push_back(row);
+  }
+  start_.push_back(forbidden_.size());
+  wasMarked_.assign(forbidders_.size(), 0);
+  markedForbidders_.assign(count, 0);
+  conflicted_.assign(count, 0);
+  filled_ = nullptr;
+}
+
+void PPDChoiceRowCache::NoteChanged(size_t row) {
+  if (allChanged_) return;
+  // A list longer than the rows says no more than "all".
+  if (changed_.size() >= conflicted_.size()) {
+    allChanged_ = true;
+    changed_.clear();
+    return;
+  }
+  changed_.push_back(row);
+}
+
+void PPDChoiceRowCache::Refresh(ppd_file_t* ppd, const ConstraintMultimap* hash, const char* optionKeyword,
+                                PPDChoiceRows* rows) {
+  if (!rows) return;
+  ppd_option_t* option = (ppd && optionKeyword) ? zor::ppd::FindOption(ppd, optionKeyword) : nullptr;
+  if (!option || option->num_choices <= 0 || !option->choices) {
+    rows->clear();
+    built_ = false;
+    filled_ = nullptr;
+    allChanged_ = true;
+    changed_.clear();
+    return;
+  }
+  const Source source{ppd, option, option->choices, option->num_choices, hash, hash ? hash->size() : 0};
+  if (!built_ || !(source == source_)) Build(source);
+  // The list refreshed last keeps its texts; any other is filled anew.
+  const bool same = filled_ == rows && rows->size() == texts_.size();
+  // The forbidders whose mark changed move their rows' counts.
+  for (size_t d = 0; d < forbidders_.size(); ++d) {
+    const char marked = forbidders_[d]->marked ? 1 : 0;
+    if (marked == wasMarked_[d]) continue;
+    wasMarked_[d] = marked;
+    for (size_t k = start_[d]; k < start_[d + 1]; ++k) {
+      const size_t row = forbidden_[k];
+      if (marked)
+        ++markedForbidders_[row];
+      else
+        --markedForbidders_[row];
+      const char now = markedForbidders_[row] > 0 ? 1 : 0;
+      if (now == conflicted_[row]) continue;
+      conflicted_[row] = now;
+      if (same) {
+        (*rows)[row][kRowConflict] = now ? kConflictTrue : kConflictFalse;
+        NoteChanged(row);
+      }
+    }
+  }
+  if (same) return;
+  *rows = texts_;
+  for (size_t i = 0; i < rows->size(); ++i) (*rows)[i][kRowConflict] = conflicted_[i] ? kConflictTrue : kConflictFalse;
+  filled_ = rows;
+  allChanged_ = true;
+  changed_.clear();
+}
+
+void PPDChoiceRowCache::TakeChangedRows(std::vector<size_t>* changed, bool* all) {
+  if (all) *all = allChanged_;
+  if (changed) {
+    changed->clear();
+    if (!allChanged_) {
+      std::sort(changed_.begin(), changed_.end());
+      changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+      changed->swap(changed_);
+    }
+  }
+  changed_.clear();
+  allChanged_ = false;
 }
 
 }  // namespace pdebase

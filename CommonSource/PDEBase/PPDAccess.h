@@ -68,4 +68,63 @@ int GetUIListFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, const char
 int InitializeValueFromPPD(ppd_file_t* ppd, const ConstraintMultimap* hash, PPDChoiceRows* rows,
                            const char* optionKeyword);
 
+// The rows of one option as a control shows them, kept from one refresh to
+// the next. While a PPD is open its options, choices and texts stay as they
+// are, and a panel's constraint hash only grows (or is filled again from the
+// same PPD, to the same entries): only the marks change. So the texts are
+// made into rows, and the entries of every choice's key are looked up and
+// located, once (again when the PPD, the option, its choices or the hash's
+// size differ); a refresh then reads the marks of the choices that forbid
+// one and rewrites the rows whose flag changed. Refreshing a control costs
+// what the constraints on its option cost, not what its choices do, which
+// matters when a panel refreshes every control at each event of an option
+// with thousands of choices.
+class PPDChoiceRowCache {
+ public:
+  // Makes *rows what InitializeValueFromPPD(ppd, hash, rows, keyword) makes
+  // of an empty list (a null hash: no conflicts).
+  void Refresh(ppd_file_t* ppd, const ConstraintMultimap* hash, const char* optionKeyword,
+               PPDChoiceRows* rows);
+  // Forgets everything (a control bound to another option).
+  void Reset();
+
+  // The rows whose conflict flag a refresh changed since the last call, each
+  // once, in row order; *all is true instead when rows may have changed
+  // anywhere (the list was filled anew or is not the one refreshed before).
+  // A control that keeps what it showed of the rows applies just these.
+  void TakeChangedRows(std::vector<size_t>* changed, bool* all);
+
+ private:
+  struct Source {
+    ppd_file_t* ppd = nullptr;
+    ppd_option_t* option = nullptr;
+    ppd_choice_t* choices = nullptr;
+    int count = 0;
+    const ConstraintMultimap* hash = nullptr;
+    size_t hashSize = 0;
+    bool operator==(const Source& o) const;
+  };
+  void Build(const Source& source);
+  void NoteChanged(size_t row);
+
+  Source source_;
+  bool built_ = false;
+  // The rows with an empty conflict column.
+  PPDChoiceRows texts_;
+  // Each distinct choice that forbids a choice of the option, its mark at
+  // the last refresh, and the rows it forbids (forbidden_[start_[d]] up to
+  // forbidden_[start_[d + 1]]).
+  std::vector<const ppd_choice_t*> forbidders_;
+  std::vector<char> wasMarked_;
+  std::vector<size_t> start_;
+  std::vector<size_t> forbidden_;
+  // Per row: its forbidders marked now, and the flag written.
+  std::vector<size_t> markedForbidders_;
+  std::vector<char> conflicted_;
+  // The list refreshed last, and what changed since TakeChangedRows.
+  const PPDChoiceRows* filled_ = nullptr;
+  std::vector<size_t> changed_;
+  bool allChanged_ = true;
+};
+
 }  // namespace pdebase

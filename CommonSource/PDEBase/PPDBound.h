@@ -41,6 +41,7 @@ class PPDBound : public Base {
   void BindPPDKey(const char *ppdKey) {
     kPPDMainKey = ppdKey;
     ctrlPPDInfoArrayRef.reset();
+    rowCache.Reset();
     titleTextRef.reset();
     hasPPDDefault = false;
     ppdDefaultValue = 0;
@@ -52,11 +53,16 @@ class PPDBound : public Base {
   ConstraintMultimap *PanelHash() const {
     return this->ctrlParentPanelPtr ? this->ctrlParentPanelPtr->Getxppd() : nullptr;
   }
-  // Rebuilds the rows from the PPD (when PPD, keyword and hash exist).
+  // Makes the rows from the PPD (when PPD, keyword and hash exist; else
+  // none). The texts are made once; a later call rewrites the flags of the
+  // rows whose conflict changed (rowCache).
   void BuildRows(ppd_file_t *ppd) {
-    ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
+    if (!ctrlPPDInfoArrayRef) ctrlPPDInfoArrayRef = std::make_unique<PPDChoiceRows>();
     ConstraintMultimap *hash = PanelHash();
-    if (ppd && kPPDMainKey && hash) InitializeValueFromPPD(ppd, hash, ctrlPPDInfoArrayRef.get(), kPPDMainKey);
+    if (ppd && kPPDMainKey && hash)
+      rowCache.Refresh(ppd, hash, kPPDMainKey, ctrlPPDInfoArrayRef.get());
+    else
+      ctrlPPDInfoArrayRef->clear();
   }
   // Asks the host to mark choice `choice` of this control's option.
   bool AskHost(const std::string &choice) {
@@ -92,6 +98,7 @@ class PPDBound : public Base {
 
   const char *kPPDMainKey = nullptr;
   std::unique_ptr<PPDChoiceRows> ctrlPPDInfoArrayRef;
+  PPDChoiceRowCache rowCache;
   std::optional<std::string> titleTextRef;
   bool hasPPDDefault = false;
   uint32_t ppdDefaultValue = 0;

@@ -187,8 +187,22 @@ int PPDPopupControl::UpdateConflictsPanelControlFromPPD(ppd_file_t *ppd) {
   BuildRows(ppd);
   zor::ui::PopUpButton *popup = GetPopUpButton();
   if (!popup) return 0;
-  for (size_t k = 0; k < ctrlPPDInfoArrayRef->size(); ++k)
-    popup->setItemEnabled(static_cast<int>(k), (*ctrlPPDInfoArrayRef)[k][kRowConflict] != kConflictTrue);
+  // Every item shows whether its row conflicts. While the items are as this
+  // control left them, only the rows whose flag changed since are set: a
+  // panel refreshes every control at each event, and an option may have
+  // thousands of choices.
+  bool all = true;
+  rowCache.TakeChangedRows(&changedRows, &all);
+  const PPDChoiceRows &rows = *ctrlPPDInfoArrayRef;
+  auto show = [&](size_t k) { popup->setItemEnabled(static_cast<int>(k), rows[k][kRowConflict] != kConflictTrue); };
+  if (all || popup != itemsShownOn || popup->itemsVersion() != itemsShownAt) {
+    for (size_t k = 0; k < rows.size(); ++k) show(k);
+  } else {
+    for (size_t k : changedRows)
+      if (k < rows.size()) show(k);
+  }
+  itemsShownOn = popup;
+  itemsShownAt = popup->itemsVersion();
   return 0;
 }
 

@@ -6,8 +6,10 @@
 // host refuses, the control returns to its previous choice. The PPD mark is
 // its result: it writes no print-settings key of its own.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommonSource/PDEBase/LibraryNamespace.h"
 #include "CommonSource/PDEBase/PDEChoice.h"
@@ -68,6 +70,13 @@ class PPDPopupControl : public PPDBound<PopupControl> {
 
   bool hasTitleControl = false;
   int32_t ctrlIDTitleExPtr = 0;
+
+ private:
+  // The pop-up whose items' states the last conflict update set, and its
+  // items' version then; the rows changed since (reused between updates).
+  const zor::ui::PopUpButton *itemsShownOn = nullptr;
+  uint64_t itemsShownAt = 0;
+  std::vector<size_t> changedRows;
 };
 
 }  // namespace pdebase

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FeaturesPanel.h"
 #include "FinishingWindow.h"
@@ -61,36 +65,51 @@ const ConstrainArray kTabMargin = {{kTabMarginRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kNumInSeq = {{kNumInSeqRows, nullptr, nullptr, nullptr}};
 const ConstrainArray kTrimmer = {{kTrimmerRows, nullptr, nullptr, nullptr}};
 
-// Option and choice texts: libcups hands them over in UTF-8 already (it
-// converts the PPD's declared encoding).
-bool ChoiceConflicted(ppd_file_t* ppd, const ConstraintMultimap* hash, const std::string& key,
-                      const std::string& option, const std::string& choice) {
-  if (!hash || !ppd) return false;
-  auto range = hash->equal_range(key);
-  for (auto it = range.first; it != range.second; ++it) {
-    ppd_option_t* o = PPDOptionAt(ppd, it->second.group, it->second.option);
-    ppd_choice_t* c = PPDChoiceAt(ppd, it->second);
-    if (o && c && option == o->keyword && choice == c->choice) return true;
-  }
-  return false;
-}
-
 // The page-size, media-type and media-colour rule: a choice conflicts with an
-// element of one of the three arrays the print settings may carry.
-bool ArrayConflict(PrintFeaturesZRPDE* panel, const std::string& key) {
-  zor::PrintSettings* s = panel->settings();
-  if (!s) return false;
-  static const char* const kArrays[][2] = {{"pageSizeArrayTicket", "PageSize"},
-                                           {"mediaTypeArrayTicket", "MediaType"},
-                                           {"mediaColorArrayTicket", "ZRMediaColor"}};
-  for (const auto& a : kArrays) {
-    std::vector<std::string> values;
-    if (s->getTextArray(TicketKey(a[0]), &values) != zor::noErr) continue;
-    for (const auto& e : values)
-      if (ChoiceConflicted(panel->ppd(), panel->constraintHash(), key, a[1], e)) return true;
+// element of one of the three arrays the print settings may carry, when an
+// entry under the choice's key locates that element's choice of the array's
+// option. The arrays are read once per refresh of a control, not once per
+// choice. Option and choice texts: libcups hands them over in UTF-8 already
+// (it converts the PPD's declared encoding).
+class ArrayRule {
+ public:
+  explicit ArrayRule(PrintFeaturesZRPDE* panel) : ppd_(panel->ppd()), hash_(panel->constraintHash()) {
+    zor::PrintSettings* s = panel->settings();
+    if (!s) return;
+    static const char* const kOptions[] = {"PageSize", "MediaType", "ZRMediaColor"};
+    static const std::string kKeys[] = {TicketKey("pageSizeArrayTicket"), TicketKey("mediaTypeArrayTicket"),
+                                        TicketKey("mediaColorArrayTicket")};
+    for (size_t a = 0; a < std::size(kKeys); ++a) {
+      std::vector<std::string> values;
+      if (s->getTextArray(kKeys[a], &values) == zor::noErr && !values.empty())
+        arrays_.push_back({kOptions[a], std::move(values)});
+    }
   }
-  return false;
-}
+  bool empty() const { return arrays_.empty(); }
+  bool Conflicts(const std::string& key) const {
+    if (arrays_.empty() || !hash_ || !ppd_) return false;
+    auto range = hash_->equal_range(key);
+    for (auto it = range.first; it != range.second; ++it) {
+      ppd_option_t* o = PPDOptionAt(ppd_, it->second.group, it->second.option);
+      ppd_choice_t* c = PPDChoiceAt(ppd_, it->second);
+      if (!o || !c) continue;
+      for (const auto& [option, values] : arrays_)
+        if (option == o->keyword)
+          for (const auto& e : values)
+            if (e == c->choice) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Array {
+    std::string option;
+    std::vector<std::string> values;
+  };
+  ppd_file_t* ppd_;
+  const ConstraintMultimap* hash_;
+  std::vector<Array> arrays_;
+};
 
 bool InterposerOn(PrintFeaturesZRPDE* panel) {
   std::string v;
@@ -235,17 +254,25 @@ int PFList::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
   PrintFeaturesZRPDE* p = panel();
   zor::ui::PopUpButton* menu = popup();
   if (!p || !menu || !ctrlPPDInfoArrayRef) return 0;
-  const bool interposer = InterposerOn(p);
   const std::string k = keyword();
-  for (size_t i = 0; kForm().greysAgainstSettings && i < ctrlPPDInfoArrayRef->size(); ++i) {
-    const zor::ui::MenuItem* item = menu->itemAtIndex(static_cast<int>(i));
-    if (!item || !item->enabled) continue;
-    const std::string& c = (*ctrlPPDInfoArrayRef)[i][kRowChoice];
-    bool disabled = ArrayConflict(p, k + ":" + c);
-    if (interposer)
+  if (kForm().greysAgainstSettings) {
+    // Each item the PPD leaves enabled is looked at only when a rule can
+    // grey it: an array in the settings, or the interposer on this option.
+    const ArrayRule arrays(p);
+    bool interposer = false;
+    if (InterposerOn(p))
       for (const InterposerRow* row = Tray8InterposerConstrainInfo; row->option; ++row)
-        if (k == row->option && c == row->choice) disabled = true;
-    if (disabled) menu->setItemEnabled(static_cast<int>(i), false);
+        if (k == row->option) interposer = true;
+    for (size_t i = 0; (!arrays.empty() || interposer) && i < ctrlPPDInfoArrayRef->size(); ++i) {
+      const zor::ui::MenuItem* item = menu->itemAtIndex(static_cast<int>(i));
+      if (!item || !item->enabled) continue;
+      const std::string& c = (*ctrlPPDInfoArrayRef)[i][kRowChoice];
+      bool disabled = arrays.Conflicts(k + ":" + c);
+      if (interposer)
+        for (const InterposerRow* row = Tray8InterposerConstrainInfo; row->option; ++row)
+          if (k == row->option && c == row->choice) disabled = true;
+      if (disabled) menu->setItemEnabled(static_cast<int>(i), false);
+    }
   }
   for (int n = KeywordRuleCount(p, k); n > 0; --n) DisableWithTitle();
   return 0;
@@ -420,7 +447,7 @@ int PFCheckBox::UpdateConflictsPanelControlFromPPD(ppd_file_t* ppd) {
     greyed = false;
     rules = 0;
     if (!p) continue;
-    if (kForm().greysAgainstSettings && i + 1 == rows && ArrayConflict(p, keyword() + ":True"))
+    if (kForm().greysAgainstSettings && i + 1 == rows && ArrayRule(p).Conflicts(keyword() + ":True"))
       greyed = true;
     rules = KeywordRuleCount(p, keyword());
   }

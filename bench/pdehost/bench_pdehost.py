@@ -4,13 +4,16 @@ process that only opens the PPD with libcups, marks its defaults and checks
 its conflicts (bench_ppd_baseline), on generated PPDs of 2,000 and 8,000
 options with 4 constraints per option, half of them naming the panel's
 keywords. Prints the wall time of both (best of several runs, taken in turns)
-and the ratio.
+and the ratio; with --instructions also the instructions each executes
+(counted by valgrind's callgrind, whole process, dynamic loader included),
+which a busy machine does not change.
 
-Usage: bench_pdehost.py [build-dir]    (default: build)
+Usage: bench_pdehost.py [build-dir] [--instructions]    (default: build)
 Goal: ratio at most 1.2 at both sizes (the panel's own cost grows no steeper
 than libcups's).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -70,6 +73,16 @@ def timed(cmd):
     return time.perf_counter() - start
 
 
+def instructions(cmd):
+    """Instructions one run executes, counted by callgrind."""
+    proc = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + cmd,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=True)
+    m = re.search(r"Collected : (\d+)", proc.stderr)
+    if not m:
+        sys.exit("no instruction count from valgrind for " + " ".join(cmd))
+    return int(m.group(1))
+
+
 def best_pair(first, second):
     """Best wall time of each command, their runs taken in turns, so that a
     stretch of a busier machine slows both alike."""
@@ -81,7 +94,9 @@ def best_pair(first, second):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build"))
+    args = [a for a in sys.argv[1:] if a != "--instructions"]
+    count = len(args) < len(sys.argv) - 1
+    build = os.path.abspath(args[0] if args else os.path.join(TOP, "build"))
     host = os.path.join(build, "bin", "pdehost")
     bundle = os.path.join(build, "plugins", "features-m15.plugin")
     baseline = os.path.join(build, "bin", "bench_ppd_baseline")
@@ -93,8 +108,13 @@ def main():
         for n in SIZES:
             ppd = os.path.join(tmp, "bench-{}.ppd".format(n))
             generate(ppd, n)
-            base, dialog = best_pair([baseline, ppd], [host, "--ppd", ppd, "--bundle", bundle, "--options"])
-            print("{:>8} {:>12.3f} {:>12.3f} {:>7.2f}".format(n, base, dialog, dialog / base))
+            first, second = [baseline, ppd], [host, "--ppd", ppd, "--bundle", bundle, "--options"]
+            base, dialog = best_pair(first, second)
+            line = "{:>8} {:>12.3f} {:>12.3f} {:>7.2f}".format(n, base, dialog, dialog / base)
+            if count:
+                a, b = instructions(first), instructions(second)
+                line += "   instructions {:,} / {:,} = {:.3f}".format(b, a, b / a)
+            print(line)
 
 
 if __name__ == "__main__":

@@ -2,11 +2,20 @@
 #include "platform/views/Views.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
 namespace zor {
 namespace ui {
+
+void PopUpButton::itemsChanged() {
+  // One count for all pop-ups: a pop-up made where one that is gone lived
+  // never shows a version the other had.
+  static std::atomic<uint64_t> changes{0};
+  itemsVersion_ = ++changes;
+  notifyChanged("items");
+}
 
 void PopUpButton::setMenu(const std::string& menuTitle) {
   hasMenu_ = true;
@@ -28,7 +37,7 @@ void PopUpButton::addItemWithTitle(const std::string& title) {
     selected_ = 0;
     notifyChanged("indexOfSelectedItem");
   }
-  notifyChanged("items");
+  itemsChanged();
 }
 
 void PopUpButton::addItemsWithTitles(const std::vector<std::string>& titles) {
@@ -47,7 +56,7 @@ void PopUpButton::insertItemWithTitle(const std::string& title, int index) {
     ++selected_;
     notifyChanged("indexOfSelectedItem");
   }
-  notifyChanged("items");
+  itemsChanged();
 }
 
 void PopUpButton::removeItemAtIndex(int index) {
@@ -60,7 +69,7 @@ void PopUpButton::removeItemAtIndex(int index) {
     --selected_;
     notifyChanged("indexOfSelectedItem");
   }
-  notifyChanged("items");
+  itemsChanged();
 }
 
 void PopUpButton::removeAllItems() {
@@ -69,7 +78,7 @@ void PopUpButton::removeAllItems() {
     selected_ = -1;
     notifyChanged("indexOfSelectedItem");
   }
-  notifyChanged("items");
+  itemsChanged();
 }
 
 MenuItem* PopUpButton::itemAtIndex(int index) {
@@ -111,7 +120,7 @@ void PopUpButton::setItemEnabled(int index, bool enabled) {
   MenuItem* item = itemAtIndex(index);
   if (!item || item->enabled == enabled) return;
   item->enabled = enabled;
-  notifyChanged("items");
+  itemsChanged();
 }
 
 void PopUpButton::selectItemAtIndex(int index) {

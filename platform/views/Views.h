@@ -206,6 +206,11 @@ class PopUpButton : public View {
   int indexOfItemWithTitle(const std::string& title) const;  // -1 when absent
   int indexOfItemWithTag(int tag) const;                     // -1 when absent
   void setItemEnabled(int index, bool enabled);              // out of range: nothing
+  // Goes up at every change of the items made by the calls above (an item
+  // added, removed, enabled or disabled), not by writing a MenuItem: a
+  // control that set the items' states tells by it whether they are still
+  // as it left them.
+  uint64_t itemsVersion() const { return itemsVersion_; }
 
   // Selection: -1 selects nothing; an index out of range also selects nothing.
   void selectItemAtIndex(int index);
@@ -223,7 +228,10 @@ class PopUpButton : public View {
   std::string valueDescription() const override;
 
  private:
+  void itemsChanged();
+
   std::vector<MenuItem> items_;
+  uint64_t itemsVersion_ = 0;
   int selected_ = -1;
   bool pullsDown_ = false;
   bool hasMenu_ = false;

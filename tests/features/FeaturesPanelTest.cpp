@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "PluginSource/m15/Features/Edition.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/PlugInBundle.h"
+#include "platform/ppd/PPDModel.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
@@ -143,6 +145,52 @@ TEST(PrintFeaturesZRPDE, PageSizeMediaAndInterposerRules) {
   Harness plain;
   EXPECT_TRUE(plain.list("ZRNumPunchHoles")->popup()->itemAtIndex(2)->enabled);
   EXPECT_FALSE(Disabled(plain.box("ZRTabNumberInSequence")));
+}
+
+// Each restore and show, as the dialog host runs them again (pdehost
+// --describe between two choices), greys what the PPD's marks and the
+// settings' arrays forbid then, whatever changed them since the last one:
+// nothing the panel kept from an earlier pass shows through.
+TEST(PrintFeaturesZRPDE, EveryRestoreShowsTheConflictsOfItsMoment) {
+  Harness h;
+  auto* staple = h.list("ZRStaple");
+  ASSERT_NE(staple, nullptr);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<bool> enabled;  // None, 1 Staple, 2 Staples
+  };
+  auto mark = [&](const char* option, const char* choice) {
+    return [&h, option, choice] { zor::ppd::MarkOption(h.host.ppdFile(), option, choice); };
+  };
+  auto pageSizes = [&](std::vector<std::string> sizes) {
+    return [&h, sizes] {
+      if (sizes.empty())
+        (void)h.host.printSettings()->remove(K("pageSizeArrayTicket"));
+      else
+        ASSERT_EQ(zor::noErr, h.host.printSettings()->setTextArray(K("pageSizeArrayTicket"), sizes));
+    };
+  };
+  const Step steps[] = {
+      {"as opened", [] {}, {true, true, true}},
+      {"tabbed paper", mark("MediaType", "TabbedPaper"), {true, false, false}},
+      {"plain paper", mark("MediaType", "Plain"), {true, true, true}},
+      {"A3 among the settings' sizes", pageSizes({"Letter", "A3"}), {true, true, false}},
+      {"no sizes", pageSizes({}), {true, true, true}},
+      {"A3 marked", mark("PageSize", "A3"), {true, true, false}},
+      {"and tabbed paper", mark("MediaType", "TabbedPaper"), {true, false, false}},
+      {"A4 marked", mark("PageSize", "A4"), {true, false, false}},
+      {"plain paper again", mark("MediaType", "Plain"), {true, true, true}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_TRUE(h.restore()) << step.what;
+    h.panel->willShow();
+    std::vector<bool> enabled;
+    for (int i = 0; i < staple->popup()->numberOfItems(); ++i)
+      enabled.push_back(staple->popup()->itemAtIndex(i)->enabled);
+    EXPECT_EQ(enabled, step.enabled) << step.what;
+  }
 }
 
 TEST(PrintFeaturesZRPDE, ConstraintsFromTheCacheFileOnceAndOwnedByThePanel) {

@@ -186,6 +186,88 @@ TEST(PPDAccess, ChoiceRowsCarryTextsOnceDecodedAndConflictFlags) {
   EXPECT_EQ(rows.size(), 4u);
 }
 
+// The rows a control keeps from one refresh to the next are those a fresh
+// build makes, whatever changed in between: the marks, the hash, the list.
+// Each step marks a choice (none: the defaults), refreshes the staple rows
+// and reads which rows the refresh reports changed.
+TEST(PPDChoiceRowCache, KeptRowsAreThoseAFreshBuildMakes) {
+  auto ppd = OpenFixture("testpanel.ppd");
+  ASSERT_TRUE(ppd);
+  ppdMarkDefaults(ppd.get());
+  ConstraintMultimap hash;
+  BuildConstraintHashFromPPD(ppd.get(), &hash, AllTestKeywords());
+  struct Step {
+    const char* option;
+    const char* choice;
+    const char* conflicts;  // one letter per staple row: T conflicts
+    bool all;               // reported as changed anywhere
+    std::vector<size_t> changed;
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, "FFFT", true, {}},  // the default Half fold forbids Dual
+      {"ZRBooklet", "True", "FTFT", false, {1}},
+      {"ZRFold", "Off", "FTFF", false, {3}},  // the off choice forbids nothing
+      {"ZRFold", "Tri", "FTFT", false, {3}},
+      {"ZRBooklet", "False", "FFFT", false, {1}},
+      {"ZRFold", "Tri", "FFFT", false, {}},  // marked again: nothing changed
+      {"ZRStaple", "Dual", "FFFT", false, {}},  // the option's own mark forbids nothing
+  };
+  PPDChoiceRowCache cache;
+  PPDChoiceRows rows;
+  std::vector<size_t> changed;
+  bool all = false;
+  auto conflicts = [](const PPDChoiceRows& r) {
+    std::string out;
+    for (const PPDChoiceRow& row : r) out += row[kRowConflict] == kConflictTrue ? 'T' : 'F';
+    return out;
+  };
+  auto fresh = [&] {
+    PPDChoiceRows r;
+    InitializeValueFromPPD(ppd.get(), &hash, &r, "ZRStaple");
+    return r;
+  };
+  for (const Step& step : steps) {
+    const std::string name = step.option ? std::string(step.option) + " " + step.choice : "defaults";
+    if (step.option) ppdMarkOption(ppd.get(), step.option, step.choice);
+    cache.Refresh(ppd.get(), &hash, "ZRStaple", &rows);
+    EXPECT_EQ(rows, fresh()) << name;
+    EXPECT_EQ(conflicts(rows), step.conflicts) << name;
+    cache.TakeChangedRows(&changed, &all);
+    EXPECT_EQ(all, step.all) << name;
+    if (!step.all) {
+      EXPECT_EQ(changed, step.changed) << name;
+    }
+  }
+
+  // Changes gather until taken: two refreshes, then one look.
+  ppdMarkOption(ppd.get(), "ZRBooklet", "True");
+  cache.Refresh(ppd.get(), &hash, "ZRStaple", &rows);
+  ppdMarkOption(ppd.get(), "ZRFold", "Off");
+  cache.Refresh(ppd.get(), &hash, "ZRStaple", &rows);
+  cache.TakeChangedRows(&changed, &all);
+  EXPECT_FALSE(all);
+  EXPECT_EQ(changed, (std::vector<size_t>{1, 3}));
+  EXPECT_EQ(conflicts(rows), "FTFF");
+
+  // A hash that grew is looked up again: a marked choice now forbids Right.
+  hash.emplace("ZRStaple:Right", x_constraints{F, 3, 1});  // ZRBooklet True
+  cache.Refresh(ppd.get(), &hash, "ZRStaple", &rows);
+  EXPECT_EQ(rows, fresh());
+  EXPECT_EQ(conflicts(rows), "FTTF");
+
+  // Another list is filled whole, and said to have changed anywhere.
+  PPDChoiceRows other;
+  cache.TakeChangedRows(&changed, &all);
+  cache.Refresh(ppd.get(), &hash, "ZRStaple", &other);
+  EXPECT_EQ(other, fresh());
+  cache.TakeChangedRows(&changed, &all);
+  EXPECT_TRUE(all);
+
+  // An option the PPD lacks has no rows.
+  cache.Refresh(ppd.get(), &hash, "ZRNoSuch", &other);
+  EXPECT_TRUE(other.empty());
+}
+
 TEST(PPDAccess, ShiftJISTextsAndTitles) {
   auto ppd = OpenFixture("shiftjis.ppd");
   ASSERT_TRUE(ppd);

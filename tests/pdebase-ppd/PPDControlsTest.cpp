@@ -2,6 +2,8 @@
 // over the test printer description with a host that marks the PPD.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommonSource/PDEBase/PPDCheckBox.h"
 #include "CommonSource/PDEBase/PPDLaidOutControls.h"
 #include "CommonSource/PDEBase/PPDPopupControl.h"
@@ -138,6 +140,41 @@ TEST_F(PPDControls, GreysForbiddenChoicesAndRegreysAfterAnAgreedChange) {
   EXPECT_EQ(host->asked, (std::vector<std::pair<std::string, std::string>>{{"ZRStaple", "Right"}}));
   EXPECT_EQ(Marked(ppd.get(), "ZRStaple"), "Right");
   EXPECT_EQ(staple->GetValueFromUIDataBlk()->intValue(), 3);
+}
+
+// A conflict update sets only the items whose row changed while the items
+// are as the control left them; whatever else changed the marks or the
+// items in between, each update shows the marks as they are.
+TEST_F(PPDControls, EachUpdateShowsTheMarksWhateverChangedThemInBetween) {
+  PPDPopupControl* staple = AddPopup(1, "ZRStaple", &sharedList);
+  Build();
+  zor::ui::PopUpButton* items = Popup(staple);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<bool> enabled;
+  };
+  auto mark = [&](const char* option, const char* choice) {
+    return [this, option, choice] { ppdMarkOption(ppd.get(), option, choice); };
+  };
+  const Step steps[] = {
+      {"as built", [] {}, {true, true, true, false}},
+      {"booklet marked by another", mark("ZRBooklet", "True"), {true, false, true, false}},
+      {"an item enabled by another", [&] { items->setItemEnabled(1, true); }, {true, false, true, false}},
+      {"an item disabled by another", [&] { items->setItemEnabled(0, false); }, {true, false, true, false}},
+      {"the menu made again", [&] { staple->ReInitializeMenu(nullptr); }, {true, false, true, false}},
+      {"fold off", mark("ZRFold", "Off"), {true, false, true, true}},
+      {"nothing", [] {}, {true, false, true, true}},
+      {"booklet off, fold again", [&] {
+         mark("ZRBooklet", "False")();
+         mark("ZRFold", "Tri")();
+       }, {true, true, true, false}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    panel->UpdateConflictsPanelControlFromPPD(ppd.get());
+    EXPECT_EQ(Enabled(staple), step.enabled) << step.what;
+  }
 }
 
 TEST_F(PPDControls, RefusedChangesKeepThePreviousChoice) {

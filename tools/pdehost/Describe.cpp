@@ -227,8 +227,16 @@ class Prober {
   // Back to the dialog as it opened.
   void reset() {
     ui::resetModalState();
+    // Only the options whose mark differs now are marked again: libcups
+    // looks a choice up through all of its option's choices and works out
+    // every conflict of the PPD at each mark. Each is looked at just before
+    // its turn, as marking one option may unmark another (PageSize and
+    // PageRegion, InputSlot and ManualFeed).
     if (ppd_file_t* ppd = host_.ppdFile())
-      for (const auto& [option, choice] : marks_) ppd::MarkOption(ppd, option.c_str(), choice.c_str());
+      for (const auto& [option, choice] : marks_) {
+        const ppd_choice_t* now = ppd::MarkedChoice(ppd, option.c_str());
+        if (!now || choice != now->choice) ppd::MarkOption(ppd, option.c_str(), choice.c_str());
+      }
     *host_.printSettings() = settings_;
     for (const auto& e : panels_) {
       host_.setRequestingPanel(e.panel);
