@@ -17,6 +17,7 @@
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "CommonSource/FilterFrame/quill/EditionQuill.h"
+#include "tests/filterframe/TestJob.h"
 #include "tests/support/Subprocess.h"
 
 namespace qtest {
@@ -99,21 +100,11 @@ inline RunResult RunQuill(const std::string& ppd, const std::string& options, co
 
 // A QuillMark job record (the frame's, with the line's own) on the PPD at
 // `path` ("": none), for the line's conversions; the record closes the PPD.
-class PPDJob {
+class PPDJob : public fftest::TestJob {
  public:
-  explicit PPDJob(const std::string& path) : args_{"prefilter-quill", "1", "alice", "t", "1", ""} {
-    for (std::string& a : args_) argv_.push_back(&a[0]);
-    argv_.push_back(nullptr);
-    job_.reset(new FilterJob(kEditionQuill, static_cast<int>(args_.size()), argv_.data()));
-    if (!path.empty()) job_->ppd = ppdOpenFile(path.c_str());
+  explicit PPDJob(const std::string& path) : TestJob(kEditionQuill) {
+    if (!path.empty()) (**this).ppd = ppdOpenFile(path.c_str());
   }
-  FilterJob& operator*() { return *job_; }
-  FilterJob* operator->() { return job_.get(); }
-
- private:
-  std::vector<std::string> args_;
-  std::vector<char*> argv_;
-  std::unique_ptr<FilterJob> job_;
 };
 
 // One option for the CUPS options text, its value quoted.
