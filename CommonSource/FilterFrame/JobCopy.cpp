@@ -42,7 +42,6 @@ JobCopy::JobCopy(FilterJob& job, CopyPass pass, FILE* out)
   const ScannerProfile& s = profile_;
   job.pageEndNames = JobPageEndNames();
   hooks_ = pass != CopyPass::Sending;
-  honourCancel_ = true;
   // The second pass stops after the page end it notices, which the staging
   // pass already cut the job before.
   cancelBeforeLine_ = pass == CopyPass::Sending ? false : s.cancelBeforeLine;
@@ -196,12 +195,12 @@ bool JobCopy::PageEnd(Marker m, const LineUnit& u) {
   const bool report =
       !cupsForm_ && (m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage);
   if (report && s.reportBeforeCancel) log_.Page(page_, hold_.active());
-  if (honourCancel_ && cancelBeforeLine_ && CancelJob) {
+  if (cancelBeforeLine_ && CancelJob) {
     source_.FlushTo(u.p);
     return Stop();  // neither the line nor the rest of the job
   }
   if (report && !s.reportBeforeCancel) log_.Page(page_, hold_.active());
-  if (honourCancel_ && !cancelBeforeLine_ && CancelJob) {
+  if (!cancelBeforeLine_ && CancelJob) {
     source_.FlushTo(u.p + u.n + 1);
     return Stop();
   }
@@ -215,7 +214,7 @@ bool JobCopy::PageEnd(Marker m, const LineUnit& u) {
 bool JobCopy::PageBegins(const LineUnit& u) {
   if (dsc_.pageOpen()) {
     log_.Page(dsc_.pages(), hold_.active());
-    if (honourCancel_ && CancelJob) {
+    if (CancelJob) {
       source_.FlushTo(u.p);
       return Stop();
     }
@@ -238,7 +237,7 @@ bool JobCopy::PageBegins(const LineUnit& u) {
     }
   }
   if (placesHeld_) {
-    source_.FlushTo(u.p);
+    source_.FlushTo(u.p);  // the page's place: everything before it is in the hold
     hold_.Mark();
   } else {
     Event(place == 1 ? kEventFirstPageBegins : kEventPageBegins, u.p);

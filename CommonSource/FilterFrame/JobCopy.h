@@ -71,7 +71,6 @@ class JobCopy final : public LineSink {
 
   // What this pass does.
   bool hooks_;            // raise hook events
-  bool honourCancel_;     // stop at a page end on SIGTERM
   bool cancelBeforeLine_; // stop before writing the page-end line (false: after it)
   bool writeEot_;         // 0x04 at the end of the job
   bool eotUnlessPresent_; // not when the job's last byte already was 0x04

@@ -20,6 +20,7 @@
 // something (FlushTo) or the copy stops.
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +53,7 @@ class CopyOutput {
   void Failed();
   bool failed() const { return failed_ || ferror(out_); }
   // Why the first failed write failed (EIO when it did not say).
-  int error() const { return errno_ ? errno_ : 5 /* EIO */; }
+  int error() const { return errno_ ? errno_ : EIO; }
 
  private:
   FilterJob& job_;

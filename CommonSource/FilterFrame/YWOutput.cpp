@@ -51,10 +51,8 @@ size_t YWfwrite(FilterJob& job, const void* data, size_t size, size_t count, FIL
 }
 
 int YWfputs(FilterJob& job, const char* text, FILE* stream) {
-  FlushPending(job);
-  if (job.gJobFilefp && stream == job.out && fputs(text, job.gJobFilefp) == EOF) JobCopyWriteFailed(job);
-  if (job.streamLog && stream == job.out) fputs(text, job.streamLog);
-  return fputs(text, stream);
+  const size_t n = strlen(text);
+  return YWfwrite(job, text, 1, n, stream) == n ? 1 : EOF;
 }
 
 int YWfputc(FilterJob& job, int c, FILE* stream) {
