@@ -7,7 +7,6 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 namespace {

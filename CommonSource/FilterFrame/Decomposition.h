@@ -1,8 +1,10 @@
 #pragma once
 // Decomposition mode's first pass: the printer features the job's
 // PostScript sets become PJL lines on the printer stream, ahead of
-// "@PJL ENTER LANGUAGE=POSTSCRIPT". Every unit of the job (every line, every
-// piece of a long one) is looked at:
+// "@PJL ENTER LANGUAGE=POSTSCRIPT". Each line of the job is looked at once
+// (PostScriptPass.cpp hands them over): a line longer than a piece by the
+// piece that ends it (the full pieces before it go out unexamined), a
+// comment line by its start:
 // - a "%%BeginFeature: *Keyword Choice" line gives its row of the
 //   edition's feature table (and, in editions without their own first
 //   line, the resolution lines of an output mode and the halftone lines of
@@ -11,6 +13,7 @@
 //   colour-profile ones) gives one attribute line per number it holds.
 #include <cstddef>
 
+struct FilterEdition;
 struct FilterJob;
 
 class Decomposer {
@@ -26,3 +29,10 @@ class Decomposer {
   int resolution_ = 0;
   bool resolutionWritten_ = false;
 };
+
+// The PJL line of the edition's feature-table row (of its first
+// featureTableCount rows) for the "*"-prefixed keyword and the choice, or
+// null. A printer keyword is found under the edition's prefix
+// (featureKeywordPrefix): "*ZRBrightness" in an edition whose prefix is "ZR".
+const char* GetThePJLCommandfromKeywordsandMarkedValue(const FilterEdition& edition, const char* keyword,
+                                                        const char* choice);

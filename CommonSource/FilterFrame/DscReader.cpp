@@ -3,11 +3,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 bool StartsWith(const char* p, size_t n, const char* m, size_t len) { return n >= len && memcmp(p, m, len) == 0; }
+
+bool Contains(const char* p, size_t n, const char* word) {
+  const size_t len = strlen(word);
+  for (size_t i = 0; i + len <= n; ++i)
+    if (memcmp(p + i, word, len) == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -38,9 +46,24 @@ Marker ClassifyUnit(const char* p, size_t n) {
       if (is("%%Trailer", 9)) return Marker::Trailer;
       if (StartsWith(p, n, "%%BeginDocument", 15)) return Marker::BeginDocument;
       if (StartsWith(p, n, "%%EndDocument", 13)) return Marker::EndDocument;
+      // pstops's rule: binary unless the comment names ASCII or hexadecimal data.
+      if (StartsWith(p, n, "%%BeginBinary:", 14)) return Marker::BinaryData;
+      if (StartsWith(p, n, "%%BeginData:", 12) && !Contains(p, n, "ASCII") && !Contains(p, n, "Hex"))
+        return Marker::BinaryData;
       break;
   }
   return Marker::None;
+}
+
+uint64_t BinaryDataBytes(const char* p, size_t n) {
+  const char* colon = static_cast<const char*>(memchr(p, ':', n));
+  if (!colon) return 0;
+  size_t i = static_cast<size_t>(colon - p) + 1;
+  while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
+  uint64_t bytes = 0;
+  for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+    bytes = std::min<uint64_t>(bytes * 10 + static_cast<uint64_t>(p[i] - '0'), UINT64_MAX / 16);
+  return bytes;
 }
 
 int ChainCopiesOfComment(const char* line, size_t length) {
@@ -90,14 +113,41 @@ Marker DscReader::Take(Marker m) {
     case Marker::Ep:
     case Marker::Endp:
     case Marker::Showpage:
+      pageSetupEnded_ = false;
+      return m;
     case Marker::None:
+    case Marker::BinaryData:
       return m;
     default:
       break;
   }
   if (depth_ > 0) return Marker::None;
-  if (m == Marker::EndProlog && endPrologs_ < INT_MAX) ++endPrologs_;
-  if (m == Marker::EndSetup) setupEnded_ = true;
+  switch (m) {
+    case Marker::BeginProlog:
+      MoveTo(Section::Prolog);
+      break;
+    case Marker::EndProlog:
+      if (endPrologs_ < INT_MAX) ++endPrologs_;
+      MoveTo(Section::Setup);
+      break;
+    case Marker::EndSetup:
+      setupEnded_ = true;
+      MoveTo(Section::Setup);
+      break;
+    case Marker::EndPageSetup:
+      if (pageSetupEnded_) return Marker::None;
+      pageSetupEnded_ = true;
+      break;
+    case Marker::Page:
+      pageSetupEnded_ = false;
+      MoveTo(Section::Pages);
+      break;
+    case Marker::Trailer:
+      MoveTo(Section::Trailer);
+      break;
+    default:
+      break;
+  }
   return m;
 }
 

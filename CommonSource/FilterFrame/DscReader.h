@@ -1,11 +1,12 @@
 #pragma once
 // The job's structure as its marker lines tell it. One reader for every
-// consumer: the copy (StreamScanner.cpp) asks it what a line is and where
-// the job stands (its embedded documents, its pages and their place, its
-// prolog and setup), the job's input (JobInput.cpp) asks it about the
-// header comments it reads ahead (the copies CUPS's chain left to the
-// printer).
+// consumer: the PostScript pass (PostScriptPass.h) asks it what a line is
+// and where the job stands (the section it is in, its embedded documents,
+// its pages and their place), the job's input (JobInput.cpp) reads the
+// header comments ahead with it (the copies CUPS's chain left to the
+// printer, whether the job carries DSC comments at all).
 #include <cstddef>
+#include <cstdint>
 
 enum class Marker {
   None,
@@ -13,13 +14,22 @@ enum class Marker {
   Ep, Endp, Showpage, Bp, SetPageDevice,
   // DSC comments.
   BeginProlog, EndProlog, EndSetup, EndPageSetup, Page, Trailer, BeginDocument, EndDocument,
+  // "%%BeginBinary: N", or "%%BeginData: N" of data that is neither ASCII
+  // nor hexadecimal: the N bytes after the line pass unread (BinaryDataBytes).
+  BinaryData,
 };
 
 // What a unit of the job (LineSource.h) is. The code markers and most
 // comments are whole units ("ep", "%%EndSetup"); "%%Page:",
-// "%%BeginDocument" and "%%EndDocument" are recognised by how they begin,
-// whatever label, title or path follows.
+// "%%BeginDocument", "%%EndDocument" and the binary-data comments are
+// recognised by how they begin, whatever label, title, path or count
+// follows.
 Marker ClassifyUnit(const char* p, size_t n);
+
+// The byte count of a binary-data comment (Marker::BinaryData), read as
+// pstops reads it: the whole number after the colon, saturating; 0 when
+// there is none.
+uint64_t BinaryDataBytes(const char* p, size_t n);
 
 // N of a "%RBINumCopies: N" line (a whole number of at least 1,
 // saturating); 0 for any other line.
@@ -36,19 +46,35 @@ bool CarriesDsc(const char* p, size_t n);
 // ("%%EndComments", or a line that is no comment).
 bool ReadHeaderComments(const char* text, size_t size, size_t* scanned, int* chainCopies);
 
+// The sections of a job, in the order pstops copies them. A job without
+// DSC comments stays in its header; a section a job leaves out is skipped.
+enum class Section {
+  Header,   // from the job's start
+  Prolog,   // from "%%BeginProlog"
+  Setup,    // from the first "%%EndProlog" or "%%EndSetup" (the setup's end stays in it)
+  Pages,    // from the first "%%Page:"
+  Trailer,  // from "%%Trailer"
+};
+
 class DscReader {
  public:
   // Takes the job's next marker and answers it as the job's own structure
-  // sees it: a document the job embeds ("%%BeginDocument" to
-  // "%%EndDocument") keeps its prolog, setup and pages to itself, so its
-  // markers answer Marker::None, but for its page ends, which end a page of
-  // the job's code all the same.
+  // sees it, moving on to the section it opens:
+  // - a document the job embeds ("%%BeginDocument" to "%%EndDocument")
+  //   keeps its prolog, setup and pages to itself: its markers answer
+  //   Marker::None, but for its page ends, which end a page of the job's
+  //   code all the same, and its binary data, which is data wherever it is;
+  // - a page's setup ends once: its second "%%EndPageSetup" (pstops writes
+  //   its own before the job's) answers Marker::None, until the next page
+  //   or page end.
   Marker Take(Marker m);
+  Section section() const { return section_; }
   bool embedded() const { return depth_ > 0; }
 
   // The job's pages: the sections its "%%Page:" comments open. pages() is
   // the place of the current one (1 for the first); a page is open until
-  // the next one, "%%Trailer" or the job's end shows it complete.
+  // the next one, "%%Trailer", the job's end or a stop after its end shows
+  // it complete.
   void OpenPage();
   void ClosePage() { pageOpen_ = false; }
   int pages() const { return pages_; }
@@ -60,9 +86,15 @@ class DscReader {
   bool setupEnded() const { return setupEnded_; }
 
  private:
+  void MoveTo(Section s) {
+    if (s > section_) section_ = s;
+  }
+
+  Section section_ = Section::Header;
   int depth_ = 0;
   int pages_ = 0;
   bool pageOpen_ = false;
+  bool pageSetupEnded_ = false;
   int endPrologs_ = 0;
   bool setupEnded_ = false;
 };

@@ -63,22 +63,16 @@ struct FilterModules {
 };
 
 // ---- Stream scanner profile -----------------------------------------------
-// Event code raised at each marker line (0: the line is no marker for this
-// edition) and where page reports and cancellation happen.
+// Which optional hook events an edition raises (StreamScanner.h: every
+// other event is every edition's) and where page reports and cancellation
+// happen.
 struct ScannerProfile {
-  int evBeginProlog;        // after "%%BeginProlog"
-  int evEndProlog;          // before "%%EndProlog"
-  bool endPrologFirstOnly;  // raise evEndProlog only before the first one
-  int evEndSetup;           // before "%%EndSetup"
-  int evSetPageDevice;      // before "userdict/setpagedevice{pop}bind put"
-  int evBp;                 // after "bp"
-  int evEndPageSetup;       // after a page's first "%%EndPageSetup"
-  int evEp;                 // before "ep" (page counter raised first)
-  int evEndp;               // before "endp" (page counter raised first)
+  bool endPrologFirstOnly;  // kEventEndProlog only before the first "%%EndProlog"
+  bool setPageDeviceEvent;  // kEventSetPageDevice before "userdict/setpagedevice{pop}bind put"
   bool countShowpage;       // "showpage" raises the page counter too
   // Which page ends are reported as "PAGE:%d %s\n" on standard error, in
   // the dialog system's PostScript (in CUPS's a page is what "%%Page:"
-  // opens, in every edition).
+  // opens, in every edition). A page is reported once its end has gone out.
   bool reportEp, reportEndp, reportShowpage;
   // Page lines only on systems newer than 10.6 (version code above 0x106F).
   bool pageLogNeedsModernSystem;
@@ -90,9 +84,6 @@ struct ScannerProfile {
   bool eotUnlessPresent;
   // An empty job gives no output at all (no 0x04).
   bool emptyJobNoEot;
-  // Report the page before the cancellation check, so the page at which the
-  // copy stops is reported too (false: reported after its line is written).
-  bool reportBeforeCancel = false;
   // A last line without CR or LF is handled like every other line (a final
   // "ep" is counted, raises its event and is reported); false: it is
   // written as it stands.

@@ -24,7 +24,12 @@ bool JobOptions::MeansFalse(const char* value) {
 }
 
 FilterJob::FilterJob(const FilterEdition& e, int count, char* args[], FILE* stream)
-    : edition(e), argc(count), argv(args), options(count > 5 && args ? args[5] : nullptr), out(stream) {
+    : edition(e),
+      argc(count),
+      argv(args),
+      options(count > 5 && args ? args[5] : nullptr),
+      copies(JobCopies::Asked(count > 4 && args ? args[4] : nullptr)),
+      out(stream) {
   ReadPageOptions(*this);
   if (e.modules && e.modules->MakeEditionJob) editionJob.reset(e.modules->MakeEditionJob(*this));
 }

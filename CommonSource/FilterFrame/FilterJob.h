@@ -16,6 +16,8 @@
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
+#include "CommonSource/FilterFrame/JobCopies.h"
+#include "CommonSource/FilterFrame/JobForm.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PageOptions.h"
@@ -88,6 +90,9 @@ struct FilterJob {
   int argc;
   char** argv;  // program, job-id, user, title, copies, options[, file]
   JobOptions options;
+  // How many copies, and who makes them: asked for in the arguments, the
+  // rest from the job's header comments once they are read (JobCopies.h).
+  JobCopies copies;
   ppd_file_t* ppd = nullptr;  // the printer's PPD; null: none, or it would not open
   // CUPS's page and paper options, decoded when the record is made and again
   // when its PPD opens (the PPD completes the output order and the turn).
@@ -136,8 +141,11 @@ struct FilterJob {
   const EditionTickets* tickets = nullptr;
   const EditionPJLTables* pjlTables = nullptr;
 
-  // ---- What the copy found and the watermark keeps ----
-  JobPageEndNames pageEndNames;  // StreamScanner.h
+  // ---- What the PostScript pass found and the watermark keeps ----
+  // Which PostScript the job is, decided once by the pass (PostScriptPass.h)
+  // from the names its prolog defines, and read by every hook.
+  JobForm form = JobForm::Undecided;
+  JobPageEndNames pageEndNames;  // JobForm.h
   WatermarkJob watermark;        // WatermarkPS.h
 
   // ---- The edition's own (FilterEdition.h: FilterModules) ----

@@ -137,6 +137,8 @@ int RunJob(FilterJob& job) {
   // an empty file.
   const JobOpenResult opened = OpenJobInput(job);
   if (opened != JobOpenResult::Opened) return opened == JobOpenResult::Cancelled ? 0 : 1;
+  // The header comments say how many copies the printer must still make.
+  job.copies.TakeHeader(job.input.chainCopies);
 
   if (edition.stdJobTexts) {
     InvalidateStdUserName(job);
@@ -154,7 +156,6 @@ int RunJob(FilterJob& job) {
   setvbuf(stderr, nullptr, _IONBF, 0);
 
   if (m->GetTicketFromPDE) m->GetTicketFromPDE(job);
-  CommentTakeChainCopies(job, job.input.chainCopies);
   if (m->OutputHeader)
     m->OutputHeader(job);
   else
@@ -162,13 +163,13 @@ int RunJob(FilterJob& job) {
 
   // An edition's debug log takes the copied job as the printer gets it.
   if (edition.debugLogTakesCopy) job.streamLog = job.debugLog;
-  const int copied =
+  CopyResult copy =
       DecompositionMode(job) ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(job) : OutputPSStream(job);
   CloseJobInput(&job.input);
   if (job.streamLog) fflush(job.streamLog);
   job.streamLog = nullptr;
 
-  // The end of job follows also a cancelled or failed copy.
+  // The end of job follows also a stopped or failed copy.
   if (edition.writeTrailer) {
     if (m->OutputTrailer)
       m->OutputTrailer(job);
@@ -178,8 +179,36 @@ int RunJob(FilterJob& job) {
   // Output that could not be written (a closed stream, a full disk, EIO) is
   // a failure, never reported as success; a broken pipe has its own status.
   const bool written = fflush(job.out) == 0 && !ferror(job.out);
-  if (!written && copied && !CancelJobForPipe)
-    FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", strerror(errno));
+  if (copy.outcome == CopyOutcome::Done || copy.outcome == CopyOutcome::Stopped) {
+    if (CancelJobForPipe)
+      copy = {CopyOutcome::PipeClosed, EPIPE};
+    else if (!written)
+      copy = {CopyOutcome::WriteFailed, errno};
+  }
   CloseJobCopy(job);
-  return (CancelJobForPipe || !copied || !written) ? 1 : 0;
+  return ReportCopy(copy);
+}
+
+int ReportCopy(const CopyResult& copy) {
+  const char* cause = strerror(copy.error ? copy.error : EIO);
+  switch (copy.outcome) {
+    case CopyOutcome::Done:
+    case CopyOutcome::Stopped:
+      return 0;
+    case CopyOutcome::PipeClosed:
+      return 1;
+    case CopyOutcome::ReadFailed:
+      FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", cause);
+      return 1;
+    case CopyOutcome::WriteFailed:
+      FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", cause);
+      return 1;
+    case CopyOutcome::StagingNotMade:
+      FilterMessage(FilterMessageLevel::Error, "Unable to create temporary file: %s", cause);
+      return 1;
+    case CopyOutcome::StagingFailed:
+      FilterMessage(FilterMessageLevel::Error, "Unable to write temporary file: %s", cause);
+      return 1;
+  }
+  return 1;
 }

@@ -15,9 +15,9 @@
 //      (JobInput.h): nothing is written for a job that cannot be opened or
 //      read, or is empty (status 1); document names (with stdJobTexts);
 //      InializeDescriptionTable; job copy; client host name and address;
-//      stderr unbuffered; modules->GetTicketFromPDE; the copies CUPS's
-//      chain left to the printer ("%RBINumCopies:") into the job
-//      information.
+//      stderr unbuffered; modules->GetTicketFromPDE. The copies CUPS's
+//      chain left to the printer ("%RBINumCopies:") complete the job's
+//      copies (JobCopies.h) as soon as the job is opened.
 //   2. Header, modules->OutputHeader, else OutputVQJLCommand:
 //        modules->InjectVQIFCommandSP          job-ticket XML
 //        universal exit                        ESC "%-12345X"
@@ -44,9 +44,11 @@
 //   was empty, the temporary file could not be opened or the printer stream
 //   could not be written (an "ERROR: " line says why, but for SIGPIPE and
 //   the empty job), else 0 (also for a SIGTERM before the job's first byte,
-//   which writes nothing).
+//   which writes nothing). How the copy ended is one result (CopyResult.h),
+//   said by ReportCopy.
 #include <cstdio>
 
+#include "CommonSource/FilterFrame/CopyResult.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
 struct FilterJob;
@@ -56,6 +58,10 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out
 // Runs a job made from a valid argument list, from its PPD to its end;
 // answers the exit status.
 int RunJob(FilterJob& job);
+
+// Says how the copy ended (an "ERROR: " line for a failure but a closed
+// pipe) and answers the exit status it gives.
+int ReportCopy(const CopyResult& copy);
 
 // Writes everything that comes before the PostScript job.
 void OutputVQJLCommand(FilterJob& job);

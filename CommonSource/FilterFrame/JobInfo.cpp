@@ -1,7 +1,6 @@
 // Job-information comments, booklet, line-weight and render-mode lines.
 #include "CommonSource/FilterFrame/JobInfo.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -48,34 +47,22 @@ int ColorChoice(const FilterJob& job) {
   return PPDHasColorMode(job) ? -1 : 0;
 }
 
-// Copies: the dialog's key when the job carries it, else CUPS's copies
-// argument (the copies CUPS's chain left to the printer replace either
-// later, CommentTakeChainCopies). Collation as CUPS's options ask for it
-// (PageOptions); none leaves it empty: no copies lines.
+// Copies: those the job says the printer must make, else the dialog's key
+// when the job carries it, else CUPS's copies argument (JobCopies.h).
+// Collation as CUPS's options ask for it (PageOptions); none leaves it
+// empty: no copies lines.
 void CompleteCopiesAndCollation(FilterJob& job) {
   PsOptionComment& C = job.psoptioncomment;
   const PageOptions& page = job.pageOptions;
-  if (!job.options.Find("com.apple.print.PrintSettings.PMCopies..n.")) C.copies = page.copies;
+  if (job.copies.saidByJob)
+    C.copies = job.copies.printer;
+  else if (!job.options.Find("com.apple.print.PrintSettings.PMCopies..n."))
+    C.copies = job.copies.asked;
   if (page.collation == PageOptions::Collation::Collate) std::snprintf(C.collate, sizeof C.collate, "collate");
   if (page.collation == PageOptions::Collation::NoCollate) std::snprintf(C.collate, sizeof C.collate, "nocollate");
 }
 
 }  // namespace
-
-int CopiesArgument(const char* text) {
-  if (!text || !*text) return 1;
-  long long v = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '9') return 1;
-    v = v * 10 + (*p - '0');
-    if (v > INT_MAX) v = INT_MAX;
-  }
-  return v < 1 ? 1 : static_cast<int>(v);
-}
-
-void CommentTakeChainCopies(FilterJob& job, int copies) {
-  if (copies > 0) job.psoptioncomment.copies = copies;
-}
 
 int IsColorDeivce(const FilterJob& job) {
   const char* v = FilterPPDAttrValue(job, "ColorDevice");

@@ -6,19 +6,11 @@
 struct FilterJob;
 
 // Zero-fills the comment record, reads its ticket table and completes it:
-// copies (CUPS's copies argument when the dialog's key is absent), collate
-// from whole option names, sides, orientation and layout direction.
+// copies (the job record's, JobCopies.h: those the job says the printer must
+// make, else the dialog's key, else CUPS's copies argument, so the job
+// information describes the stream as it reaches the printer), collate from
+// whole option names, sides, orientation and layout direction.
 int CommentGetTicketFromPDE(FilterJob& job);
-
-// The copies CUPS's chain left to the printer, as the job says
-// ("%RBINumCopies: N"; 0: it does not say): they become the copies field in
-// place of the dialog's key and the copies argument, so the job information
-// describes the stream as it reaches the printer.
-void CommentTakeChainCopies(FilterJob& job, int copies);
-
-// CUPS's copies argument: a whole number of at least 1 (saturating);
-// anything else, an empty or missing argument included, reads as 1.
-int CopiesArgument(const char* text);
 
 void OutputVQJLCommandforCommentBegin(FilterJob& job);
 void OutputVQJLCommandforCommentBasic(FilterJob& job);

@@ -191,7 +191,8 @@ bool LineSource::CutPieces(LineSink& sink, const char* x) {
     const char* p = piece_;
     if (lineBegins_) commentLine_ = p[0] == '%';
     const bool wanted = everyLine_ || firstLine_ || (lineBegins_ && p[0] == '%' && p[1] == '%');
-    if (wanted && !sink.Unit({p, static_cast<size_t>(kLineLimit), lineBegins_, false, commentLine_})) return false;
+    if (wanted && !sink.Unit({p, static_cast<size_t>(kLineLimit), lineBegins_, false, commentLine_, firstLine_}))
+      return false;
     piece_ += kLineLimit;
     lineBegins_ = false;
   }
@@ -205,7 +206,7 @@ inline __attribute__((always_inline)) bool LineSource::LineEnd(LineSink& sink, c
   bool go = true;
   if (Wanted(piece_, n, lineBegins_)) {
     const bool comment = lineBegins_ ? n > 0 && piece_[0] == '%' : commentLine_;
-    go = sink.Unit({piece_, n, lineBegins_, true, comment});
+    go = sink.Unit({piece_, n, lineBegins_, true, comment, firstLine_});
   }
   piece_ = e + 1;
   lineBegins_ = true;
@@ -243,7 +244,9 @@ inline __attribute__((always_inline)) bool LineSource::ScanBlocks(LineSink& sink
       const unsigned end = LowBit(wanted);
       const unsigned previous = HighBit(mask & ((uint64_t(1) << end) - 1));
       const char* p = buf_ + k + previous + 1;
-      if (!sink.Unit({p, end - previous - 1, true, true, p[0] == '%'})) {
+      if (!sink.Unit({p, end - previous - 1, true, true, p[0] == '%', false})) {
+        piece_ = buf_ + k + end + 1;  // where a binary-data section the sink named begins
+        lineBegins_ = true;
         k += 64;
         return false;
       }
@@ -266,9 +269,9 @@ bool LineSource::ScanAVX2(LineSink& sink, size_t n, size_t& k) { return ScanBloc
 bool LineSource::ScanAVX512(LineSink& sink, size_t n, size_t& k) { return ScanBlocks<ByteMaskPortable>(sink, n, k); }
 #endif
 
-bool LineSource::Scan(LineSink& sink) {
-  const size_t n = static_cast<size_t>(end_ - buf_);
-  size_t k = 0;
+// Scans the read from k to its end; false when the sink stopped the copy
+// or named binary data to pass.
+bool LineSource::ScanFrom(LineSink& sink, size_t n, size_t k) {
   bool go;
   switch (BestIsa()) {
 #if defined(__x86_64__)
@@ -289,6 +292,36 @@ bool LineSource::Scan(LineSink& sink) {
   if (!go) return false;
   for (; k < n; ++k)
     if ((buf_[k] == '\n' || buf_[k] == '\r') && !LineEnd(sink, buf_ + k)) return false;
+  return true;
+}
+
+// Passes binary data from k on; false while it runs past this read. The
+// bytes are written with the spans around them, never looked at.
+bool LineSource::SkipData(size_t& k) {
+  const char* at = buf_ + k;
+  if (skipAfterCr_ && at < end_) {
+    if (*at == '\n') ++at;
+    skipAfterCr_ = false;
+  }
+  const uint64_t here = static_cast<uint64_t>(end_ - at);
+  const uint64_t take = skip_ < here ? skip_ : here;
+  at += take;
+  skip_ -= take;
+  piece_ = at;
+  lineBegins_ = true;
+  k = static_cast<size_t>(at - buf_);
+  return skip_ == 0 && !skipAfterCr_;
+}
+
+bool LineSource::Scan(LineSink& sink) {
+  const size_t n = static_cast<size_t>(end_ - buf_);
+  size_t k = 0;
+  for (;;) {
+    if ((skip_ || skipAfterCr_) && !SkipData(k)) break;
+    if (ScanFrom(sink, n, k)) break;
+    if (!skip_ && !skipAfterCr_) return false;  // the sink stopped the copy
+    k = static_cast<size_t>(piece_ - buf_);
+  }
   if (!CutPieces(sink, end_)) return false;
   FlushTo(piece_);
   return true;
@@ -299,7 +332,10 @@ bool LineSource::LastLine(LineSink& sink, bool asLine) {
   if (asLine) {
     const size_t n = static_cast<size_t>(end_ - piece_);
     const bool comment = lineBegins_ ? piece_[0] == '%' : commentLine_;
-    if (!sink.Unit({piece_, n, lineBegins_, true, comment})) return false;
+    // Binary data the last line names has no bytes left to pass.
+    if (!sink.Unit({piece_, n, lineBegins_, true, comment, firstLine_}) && !skip_ && !skipAfterCr_) return false;
+    skip_ = 0;
+    skipAfterCr_ = false;
   }
   FlushTo(end_);
   piece_ = end_;

@@ -13,6 +13,8 @@
 // The source hands its sink the units it may want, each contiguous in
 // memory: every unit while the sink reads every line (SetEveryLine), else
 // only those that can be markers (CouldBeMarker) and the job's first line.
+// The bytes of a binary-data section the sink names (SkipBytes) are no
+// lines: they pass unread.
 // A comment line longer than a piece is handed over by its first piece, the
 // only part of it a marker is recognised by; the rest of it only to a sink
 // that reads every line. The bytes themselves are written in large spans
@@ -71,6 +73,7 @@ struct LineUnit {
   bool begins;    // the line's first unit
   bool ends;      // the line's last unit: its line end (if any) is p[n]
   bool comment;   // the line begins with "%"
+  bool first;     // a unit of the job's first line
 };
 
 class LineSink {
@@ -111,6 +114,14 @@ class LineSource {
   const char* unwritten() const { return span_; }
   // Whether the sink reads every unit (every line, and every piece of a long one).
   void SetEveryLine(bool every) { everyLine_ = every; }
+  // Asked by the sink at a line that declares binary data, its line end at
+  // `lineEnd`: the next `bytes` bytes after that end (an LF after a CR
+  // belonging to the end) pass unread. The sink then answers false, which
+  // here pauses the scan instead of stopping the copy.
+  void SkipBytes(uint64_t bytes, const char* lineEnd) {
+    skip_ = bytes;
+    skipAfterCr_ = *lineEnd == '\r';
+  }
 
   CopyOutput& out() { return out_; }
   const CopyOutput& out() const { return out_; }
@@ -123,6 +134,8 @@ class LineSource {
   struct AlignedDelete {
     void operator()(char* p) const;
   };
+  bool ScanFrom(LineSink& sink, size_t n, size_t k);
+  bool SkipData(size_t& k);
   bool LineEnd(LineSink& sink, const char* e);
   bool CutPieces(LineSink& sink, const char* x);
   bool Wanted(const char* p, size_t n, bool begins) const;
@@ -143,6 +156,8 @@ class LineSource {
   bool everyLine_ = false;
   bool first_ = true;          // the next read is the first
   bool waitable_ = false;
+  uint64_t skip_ = 0;          // bytes of binary data still to pass unread
+  bool skipAfterCr_ = false;   // and before them, an LF that ends the line with its CR
   size_t read_ = 0;
   unsigned char last_ = 0;
   int readErrno_ = 0;

@@ -71,7 +71,6 @@ PageOptions::Layout ReadLayout() {
 void ReadPageOptions(FilterJob& job) {
   PageOptions& p = job.pageOptions;
   p = PageOptions();
-  p.copies = CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
   p.collation = ReadCollation(job.options);
   p.numberUp = ReadNumberUp(job.options.Get("number-up"));
   p.reverseOrder = ReadReverseOrder(job);

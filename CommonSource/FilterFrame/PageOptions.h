@@ -4,15 +4,12 @@
 // found by its name in any letter case (cupsGetOption's rule), a Boolean is
 // off only when its value is false, no or off, and a number that pstops
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
-// chain laid the pages out (the page log's copies, the job information's
-// collation, the watermark's turn, the first page's place) reads this
-// record, never the options again.
+// chain laid the pages out (the job information's collation, the
+// watermark's turn, the first page's place) reads this record, never the
+// options again. The copies are the job record's (JobCopies.h).
 struct FilterJob;
 
 struct PageOptions {
-  // Argument 4: a whole number of at least 1 (saturating); anything else 1.
-  int copies = 1;
-
   // Collation asked for: "nocollate", else "collate" (off when its value is
   // false, no or off), else "multiple-document-handling"
   // (separate-documents-collated-copies / -uncollated-copies). Whole option

@@ -24,16 +24,12 @@ bool Active(const FilterJob& job) {
 }
 bool FirstPageOnly(const FilterJob& job) { return job.psOptionWatermark.WMARKOnlyFirstTicket != 0; }
 
-JobForm Form(FilterJob& job) {
-  WatermarkJob& state = job.watermark;
-  if (state.form == JobForm::Undecided) {
-    const JobPageEndNames& d = job.pageEndNames;
-    state.dialogEp = d.ep && d.pgsave;
-    state.dialogEndp = d.endp && d.pm;
-    state.form = JobFormOfNames(d);
-  }
-  return state.form;
-}
+// The job's form as the PostScript pass decided it (one decision for the
+// job, made before the first event that depends on it), and which page end
+// of the dialog system's the job defines.
+JobForm Form(const FilterJob& job) { return job.form; }
+bool DefinesEp(const FilterJob& job) { return job.pageEndNames.ep && job.pageEndNames.pgsave; }
+bool DefinesEndp(const FilterJob& job) { return job.pageEndNames.endp && job.pageEndNames.pm; }
 
 // Composes one line whole (no fixed buffer, so a long text or font name is
 // never cut) and writes it through YWfprintf, whose "%%" pairs come out as
@@ -258,13 +254,13 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/,
       state.printFlagEndPageSetup = NextFlag(job);
       break;
     case kEventEp:
-      if (Form(job) != JobForm::Dialog || !state.dialogEp || !state.printFlagEp) return;
+      if (Form(job) != JobForm::Dialog || !DefinesEp(job) || !state.printFlagEp) return;
       Line(job, out, "pgsave restore /pgsave save store gsave\n");
       DrawingLines(job, out, W.WMARKOrientationTicket);
       state.printFlagEp = NextFlag(job);
       break;
     case kEventEndp:
-      if (Form(job) != JobForm::Dialog || !state.dialogEndp || !state.printFlagEndp) return;
+      if (Form(job) != JobForm::Dialog || !DefinesEndp(job) || !state.printFlagEndp) return;
       Line(job, out, "pm restore /pm save store gsave\n");
       DrawingLines(job, out, W.WMARKOrientationTicket);
       state.printFlagEndp = NextFlag(job);

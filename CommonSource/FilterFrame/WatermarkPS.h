@@ -31,10 +31,6 @@ struct WatermarkJob {
   int printFlagEp = 1;
   int printFlagEndp = 1;
   bool prologBlockWritten = false;  // the prolog block goes into the job's prolog once
-  // Which PostScript the job is, decided at the first event after the
-  // prolog from what the job defined by then.
-  JobForm form = JobForm::Undecided;
-  bool dialogEp = false, dialogEndp = false;
   bool endPageInstalled = false;
 };
 
@@ -46,11 +42,11 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int page, FIL
 void GetWatermarkPostion(const FilterJob& job, double* x, double* y, int mode, double width, double height,
                          double hOffset, double vOffset);
 
-// Sets the per-event print flags back to 1 and forgets the job's form and
-// a show text set by SetWatermarkShowText (start of a job).
+// Sets the per-event print flags back to 1 and forgets a show text set by
+// SetWatermarkShowText (start of a job).
 void ResetWatermarkState(FilterJob& job);
 
-// What the watermark asks of the copy (StreamScanner.h): whether its prolog
+// What the watermark asks of the PostScript pass (PostScriptPass.h): whether its prolog
 // block depends on the job's form (a text watermark is drawn), and whether
 // it needs the document's first page marked (first page only).
 bool WatermarkPrologDependsOnForm(const FilterJob& job);

@@ -47,7 +47,7 @@ TEST(PageOptions, CopiesCollationNumberUpAndOrder) {
     TestJob job(kEditionK15, c.options, stdout, "t", c.copies);
     OpenFilterPPD(*job);
     const PageOptions& p = job->pageOptions;
-    EXPECT_EQ(p.copies, c.wantCopies) << c.name;
+    EXPECT_EQ(job->copies.asked, c.wantCopies) << c.name;
     EXPECT_EQ(p.collation, c.collation) << c.name;
     EXPECT_EQ(p.numberUp, c.numberUp) << c.name;
     EXPECT_EQ(p.reverseOrder, c.reverse) << c.name;

@@ -10,7 +10,9 @@
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/Decomposition.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/LineSource.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -696,9 +698,6 @@ TEST(FeatureTable, Lookup) {
     const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(c.edition, c.keyword, c.choice);
     EXPECT_STREQ(pjl, c.pjl) << c.edition.name << " " << c.keyword << " " << c.choice;
   }
-  char* s = GetSubString("%%BeginFeature:", 2, 6);
-  EXPECT_STREQ(s, "Begin");
-  free(s);
 }
 
 }  // namespace

@@ -417,10 +417,16 @@ TEST(PerfectBinding, HugeAdjustmentsSaturate) {
 
 // ---- Watermark ------------------------------------------------------------------
 
+// The job's form as the PostScript pass decides it from its prolog's names.
+void SetForm(const JobPageEndNames& names) {
+  J().pageEndNames = names;
+  J().form = JobFormOfNames(names);
+}
+
 void SetWatermark(int angle, int orientation, const std::string& options = "") {
   NewJob(options);
   // The dialog system's PostScript: its prolog defines both page ends.
-  J().pageEndNames = {true, true, true, true};
+  SetForm({true, true, true, true});
   J().psOptionWatermark.WMARKAngleTicket = angle;
   J().psOptionWatermark.WMARKOrientationTicket = orientation;
   J().psOptionWatermark.WMARKPaperWidthTicket = 595;
@@ -499,7 +505,7 @@ TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
   };
   for (const auto& c : cases) {
     SetWatermark(0, 1);
-    J().pageEndNames = c.names;
+    SetForm(c.names);
     std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
     std::snprintf(J().psOptionWatermark.WMARKFontTicket, 256, "Helvetica");
     std::snprintf(J().psOptionWatermark.WMARKTextTicket, 256, "(W)");
@@ -551,7 +557,7 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
   };
   for (const auto& c : cases) {
     SetWatermark(0, 1);
-    J().pageEndNames = c.names;
+    SetForm(c.names);
     std::snprintf(J().psOptionWatermark.WMARKNameTicket, 256, "W");
     J().psOptionWatermark.WMARKTypeTicket = 0;
     J().psOptionWatermark.WMARKOnlyFirstTicket = c.onlyFirst;
@@ -575,7 +581,7 @@ std::string CupsFormDrawing(int orientation) {
   W.WMARKOrientationTicket = orientation;
   W.WMARKPaperWidthTicket = 595;
   W.WMARKPaperHeightTicket = 842;
-  J().pageEndNames = {};
+  SetForm({});
   std::snprintf(W.WMARKNameTicket, 256, "W");
   std::snprintf(W.WMARKFontTicket, 256, "Helvetica");
   W.WMARKTypeTicket = 0;
@@ -746,7 +752,7 @@ TEST(Watermark, FontSizesTheDrawingCannotTake) {
     for (const auto& form : forms) {
       ReadTickets(P + "WMARKNameTicket=W " + P + "WMARKTypeTicket=0 " + P + "WMARKFontTicket=Helvetica " +
                   (size.stored ? P + "WMARKFontSizeTicket=" + size.stored : std::string()));
-      J().pageEndNames = form.names;
+      SetForm(form.names);
       const int event = form.event;
       const std::string out = Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 1, f); });
       EXPECT_NE(out.find("\n/Helvetica " + std::string(size.drawn) + " selectfont\n"), std::string::npos)

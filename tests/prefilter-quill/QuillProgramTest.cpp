@@ -54,8 +54,9 @@ TEST_F(QuillProgramTest, WrongArgumentCount) {
   }
 }
 
-// SIGTERM during page 3: that page is reported, its page end is not
-// written, no 0x04 follows, and the end of job closes the stream.
+// SIGTERM during page 3: its page end is not written, so the page is not
+// reported (the page log tells the pages the printer got), no 0x04
+// follows, and the end of job closes the stream.
 TEST_F(QuillProgramTest, SigtermInPageThree) {
   Child c = Spawn({ZOR_PREFILTER_QUILL, "1", "alice", "title", "1", ""}, ppd_);
   std::string first = kDialogJob + "page one\nep\npage two\nep\n";
@@ -66,7 +67,7 @@ TEST_F(QuillProgramTest, SigtermInPageThree) {
   ASSERT_EQ(write(c.in, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
   EXPECT_EQ(Finish(c), 0);
   EXPECT_EQ(c.out, first + "page three\n" + kEOJ);
-  EXPECT_EQ(c.err, "PAGE:1 1\nPAGE:2 1\nPAGE:3 1\n");
+  EXPECT_EQ(c.err, "PAGE:1 1\nPAGE:2 1\n");
 }
 
 // Output that cannot be written (a full disk, a closed standard output) is

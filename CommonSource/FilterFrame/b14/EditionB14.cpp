@@ -47,15 +47,8 @@ const TextEncodingRule kTextEncodingB14 = {
 // every page end is reported on every system; a cancellation stops after
 // the page line and the stream still ends in 0x04.
 constexpr ScannerProfile kScannerB14 = {
-    /*evBeginProlog*/ kEventBeginProlog,
-    /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ false,
-    /*evEndSetup*/ kEventEndSetup,
-    /*evSetPageDevice*/ 0,
-    /*evBp*/ kEventBp,
-    /*evEndPageSetup*/ kEventEndPageSetup,
-    /*evEp*/ kEventEp,
-    /*evEndp*/ kEventEndp,
+    /*setPageDeviceEvent*/ false,
     /*countShowpage*/ true,
     /*reportEp*/ true,
     /*reportEndp*/ true,

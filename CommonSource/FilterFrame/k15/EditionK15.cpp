@@ -14,15 +14,8 @@ static const char* const kModelsWithCommentK15[] = {
 };
 
 constexpr ScannerProfile kScannerK15 = {
-    /*evBeginProlog*/ kEventBeginProlog,
-    /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
-    /*evEndSetup*/ kEventEndSetup,
-    /*evSetPageDevice*/ kEventSetPageDevice,
-    /*evBp*/ kEventBp,
-    /*evEndPageSetup*/ kEventEndPageSetup,
-    /*evEp*/ kEventEp,
-    /*evEndp*/ kEventEndp,
+    /*setPageDeviceEvent*/ true,
     /*countShowpage*/ false,
     /*reportEp*/ true,
     /*reportEndp*/ false,

@@ -27,15 +27,8 @@ const char* const kModelsWithCommentM15[] = {
 };
 
 constexpr ScannerProfile kScannerM15 = {
-    /*evBeginProlog*/ kEventBeginProlog,
-    /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
-    /*evEndSetup*/ kEventEndSetup,
-    /*evSetPageDevice*/ kEventSetPageDevice,
-    /*evBp*/ kEventBp,
-    /*evEndPageSetup*/ kEventEndPageSetup,
-    /*evEp*/ kEventEp,
-    /*evEndp*/ kEventEndp,
+    /*setPageDeviceEvent*/ true,
     /*countShowpage*/ false,
     /*reportEp*/ true,
     /*reportEndp*/ false,

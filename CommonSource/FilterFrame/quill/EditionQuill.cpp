@@ -12,15 +12,8 @@
 // every system, before the stop check; no 0x04 after a stop, none added
 // after a job's own final 0x04, and an empty job gives no output.
 constexpr ScannerProfile kScannerQuill = {
-    /*evBeginProlog*/ kEventBeginProlog,
-    /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
-    /*evEndSetup*/ kEventEndSetup,
-    /*evSetPageDevice*/ 0,
-    /*evBp*/ kEventBp,
-    /*evEndPageSetup*/ kEventEndPageSetup,
-    /*evEp*/ kEventEp,
-    /*evEndp*/ kEventEndp,
+    /*setPageDeviceEvent*/ false,
     /*countShowpage*/ true,
     /*reportEp*/ true,
     /*reportEndp*/ true,
@@ -30,7 +23,6 @@ constexpr ScannerProfile kScannerQuill = {
     /*eotAfterCancel*/ false,
     /*eotUnlessPresent*/ true,
     /*emptyJobNoEot*/ true,
-    /*reportBeforeCancel*/ true,
     /*lastLineIsALine*/ true,
 };
 

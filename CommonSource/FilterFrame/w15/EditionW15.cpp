@@ -34,15 +34,8 @@ const char* const kModelsWithCommentW15[] = {
 };
 
 constexpr ScannerProfile kScannerW15 = {
-    /*evBeginProlog*/ kEventBeginProlog,
-    /*evEndProlog*/ kEventEndProlog,
     /*endPrologFirstOnly*/ true,
-    /*evEndSetup*/ kEventEndSetup,
-    /*evSetPageDevice*/ kEventSetPageDevice,
-    /*evBp*/ kEventBp,
-    /*evEndPageSetup*/ kEventEndPageSetup,
-    /*evEp*/ kEventEp,
-    /*evEndp*/ kEventEndp,
+    /*setPageDeviceEvent*/ true,
     /*countShowpage*/ false,
     /*reportEp*/ true,
     /*reportEndp*/ false,

@@ -1,0 +1,403 @@
+// One pass over the job's PostScript: the job's structure read once, the
+// hook events at their lines.
+#include "CommonSource/FilterFrame/PostScriptPass.h"
+
+#include <climits>
+#include <cstring>
+
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/FilterMessage.h"
+#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/WatermarkPS.h"
+#include "CommonSource/FilterFrame/YWOutput.h"
+
+namespace {
+
+// The page-end names are looked for in this much of the job at most (a
+// prolog is far smaller; a job without DSC comments would otherwise send
+// every line down the slow path).
+constexpr size_t kNameSearchLimit = size_t(4) << 20;
+
+bool StartsWith(const char* p, size_t n, const char* m, size_t len) { return n >= len && memcmp(p, m, len) == 0; }
+
+const char* FormName(JobForm form) {
+  return form == JobForm::Dialog ? "the dialog system's PostScript" : "CUPS's PostScript";
+}
+
+}  // namespace
+
+PostScriptPass::Rules PostScriptPass::RulesFor(const ScannerProfile& s, PassKind kind) {
+  Rules r;
+  r.hooks = kind != PassKind::Sending;
+  // The second pass stops after the page end it notices, which the staging
+  // pass already cut the job before.
+  r.cancelBeforeLine = kind != PassKind::Sending && s.cancelBeforeLine;
+  r.writeEot = kind != PassKind::Sending;
+  r.eotUnlessPresent = kind == PassKind::Staging || s.eotUnlessPresent;
+  r.eotAfterCancel = kind == PassKind::Direct && s.eotAfterCancel;
+  return r;
+}
+
+PostScriptPass::PostScriptPass(FilterJob& job, PassKind kind, FILE* out)
+    : job_(job),
+      profile_(job.edition.scanner),
+      rules_(RulesFor(job.edition.scanner, kind)),
+      source_(job, out, kind == PassKind::Staging),
+      definitions_(&job.pageEndNames),
+      log_(kind != PassKind::Staging && !(kind == PassKind::Sending && job.edition.decompNoPageLines) &&
+               PageLogAllowed(job.edition.scanner),
+           job.copies.printer) {
+  // The sending pass copies what the staging pass decided on.
+  if (kind != PassKind::Sending) {
+    job.pageEndNames = JobPageEndNames();
+    job.form = JobForm::Undecided;
+  }
+  if (kind == PassKind::Staging) decomposer_.reset(new Decomposer(job));
+  if (rules_.hooks && job.edition.modules->WatermarkOutputPSCommandFromFilter) {
+    holdPrologForForm_ = WatermarkPrologDependsOnForm(job);
+    markFirstPages_ = WatermarkMarksFirstPages(job);
+    lookAhead_ = markFirstPages_ && (job.pageOptions.reverseOrder || job.copies.chain > 1);
+  }
+  if (holdPrologForForm_) {
+    const std::string& head = job.input.ahead;
+    const bool magic = head.size() >= 2 && head[0] == '%' && head[1] == '!';
+    install_ = CarriesDsc(head.data(), head.size()) ? InstallPlace::BeforeFirstPage
+               : magic                              ? InstallPlace::AfterFirstLine
+                                                    : InstallPlace::BeforeFirstLine;
+  }
+  source_.SetEveryLine(job.form == JobForm::Undecided || decomposer_);
+}
+
+CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
+  for (;;) {
+    const ssize_t n = source_.Read(fd, ahead);
+    if (n < 0) {
+      // A read error, or a pipe silent after a SIGTERM: the page under way
+      // is left out, as at a page end.
+      if (n == kReadCancelled) outcome_ = CopyOutcome::Stopped;
+      EndHolds();
+      if (log_.pending() && fflush(source_.out().target()) == 0) log_.Flush();
+      return Result();
+    }
+    if (n == 0) break;
+    if (job_.form == JobForm::Undecided && source_.bytesRead() > kNameSearchLimit) DecideForm(source_.unwritten());
+    const bool go = source_.Scan(*this);
+    if (go) CheckHold(source_.unwritten());
+    if (!Handled(go)) return Result();
+  }
+  // What is left is the last line without line end: handled as a line
+  // where the edition says so, else written as it stands.
+  const bool go = source_.LastLine(*this, profile_.lastLineIsALine);
+  if (go) {
+    // The job's end: every byte of it has been written (or held back).
+    const char* end = source_.unwritten();
+    CheckHold(end);
+    if (job_.form == JobForm::Undecided) DecideForm(end);
+    if (job_.form == JobForm::Cups) PagesEnd(end);
+  }
+  if (!Handled(go)) return Result();
+  const bool any = source_.anyByte();
+  if (rules_.writeEot && !(profile_.emptyJobNoEot && !any) &&
+      !(rules_.eotUnlessPresent && any && source_.lastByte() == 0x04))
+    source_.out().Put(0x04);
+  return Result();
+}
+
+CopyResult PostScriptPass::Result() const {
+  if (source_.readErrno()) return {CopyOutcome::ReadFailed, source_.readErrno()};
+  const CopyOutput& out = source_.out();
+  if (out.failed()) return {CancelJobForPipe ? CopyOutcome::PipeClosed : CopyOutcome::WriteFailed, out.error()};
+  return {outcome_, 0};
+}
+
+// After one read (or the last line) is handled: its page lines go out once
+// the bytes of those pages have reached the output, and before the pass
+// waits for more of the job. False when the pass ends here.
+bool PostScriptPass::Handled(bool go) {
+  if (!go) EndHolds();
+  CopyOutput& out = source_.out();
+  if (log_.pending() && fflush(out.target()) != 0) log_.Drop();
+  if (ferror(out.target()) || ferror(out.stream())) {
+    log_.Drop();
+    out.Failed();
+    return false;
+  }
+  log_.Flush();
+  if (!go && rules_.writeEot && rules_.eotAfterCancel) out.Put(0x04);
+  return go;
+}
+
+// The pass stops at the sink's request, for a SIGTERM.
+bool PostScriptPass::Stop() {
+  outcome_ = CopyOutcome::Stopped;
+  return false;
+}
+
+bool PostScriptPass::Unit(const LineUnit& u) {
+  // Decomposition looks at lines: of a long line the piece that ends it (a
+  // full piece goes out unexamined), of a comment its start.
+  if (decomposer_ && (u.comment ? u.begins : u.ends)) decomposer_->Line(u.p, u.n);
+  if (u.first) FirstLine(u);
+  if (job_.form == JobForm::Undecided) {
+    // The definitions stand in the prolog: the search ends with it (or the
+    // setup, the first page or page end).
+    if (u.begins && StartsWith(u.p, u.n, "%%Page:", 7)) {
+      DecideForm(u.p);
+    } else {
+      definitions_.Feed(u.p, u.n);
+      if (u.ends) definitions_.EndLine();
+    }
+  }
+  if (u.comment && !u.begins) return true;  // the rest of a long comment
+  const Marker m = dsc_.Take(ClassifyUnit(u.p, u.n));
+  const char* after = u.p + u.n + 1;  // past the line end
+  switch (m) {
+    case Marker::Ep:
+    case Marker::Endp:
+    case Marker::Showpage:
+      return PageEnd(m, u);
+    case Marker::Bp:
+      Event(kEventBp, after);
+      break;
+    case Marker::EndSetup:
+      if (job_.form == JobForm::Undecided) DecideForm(u.p);
+      Event(kEventEndSetup, u.p);
+      break;
+    case Marker::SetPageDevice:
+      if (profile_.setPageDeviceEvent) Event(kEventSetPageDevice, u.p);
+      break;
+    case Marker::EndPageSetup:
+      Event(kEventEndPageSetup, after);
+      break;
+    case Marker::Page:
+      if (job_.form == JobForm::Cups) return PageBegins(u);
+      break;
+    case Marker::Trailer:
+      if (job_.form == JobForm::Cups) PagesEnd(u.p);
+      break;
+    case Marker::BeginProlog:
+      BeginProlog(after);
+      break;
+    case Marker::EndProlog:
+      if (job_.form == JobForm::Undecided) DecideForm(u.p);
+      if (!(profile_.endPrologFirstOnly && dsc_.endPrologs() > 1)) Event(kEventEndProlog, u.p);
+      break;
+    case Marker::BinaryData:
+      // Its bytes are data, whatever they hold: no line, page or place of ours.
+      if (u.begins && u.ends) {
+        if (const uint64_t bytes = BinaryDataBytes(u.p, u.n)) {
+          source_.SkipBytes(bytes, u.p + u.n);
+          return false;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// The job's first line: a job without DSC comments gets the drawing at its
+// start, after its "%!" line (before a first line of code).
+void PostScriptPass::FirstLine(const LineUnit& u) {
+  if (install_ == InstallPlace::BeforeFirstLine && u.begins) InstallWithoutEndSetup(u.p);
+  if (install_ == InstallPlace::AfterFirstLine && u.ends) InstallWithoutEndSetup(u.p + u.n + 1);
+}
+
+// A page end of the dialog system's code ("ep", "endp", "showpage"): its
+// event before the line, a SIGTERM's stop before or after it, and the page
+// line once the line goes out.
+bool PostScriptPass::PageEnd(Marker m, const LineUnit& u) {
+  const ScannerProfile& s = profile_;
+  if (job_.form == JobForm::Undecided) DecideForm(u.p);
+  const bool counts = m != Marker::Showpage || s.countShowpage;
+  if (counts && pageEnds_ < INT_MAX) ++pageEnds_;
+  Event(m == Marker::Ep ? kEventEp : m == Marker::Endp ? kEventEndp : 0, u.p);
+  if (rules_.cancelBeforeLine && CancelJob) {
+    source_.FlushTo(u.p);
+    return Stop();  // neither the line nor the rest of the job
+  }
+  // From here on the page's end goes out with the bytes before it. In CUPS's
+  // form a page is what a "%%Page:" comment opens (a showpage may well stand
+  // in a prolog definition): it is complete at the next one, unless the pass
+  // stops here.
+  if (job_.form == JobForm::Dialog &&
+      (m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage))
+    log_.Page(pageEnds_, hold_.active());
+  if (CancelJob) {
+    source_.FlushTo(u.p + u.n + 1);
+    if (job_.form == JobForm::Cups && dsc_.pageOpen() && !dsc_.embedded()) {
+      dsc_.ClosePage();
+      log_.Page(dsc_.pages(), hold_.active());
+    }
+    return Stop();
+  }
+  return true;
+}
+
+// A "%%Page:" comment of the job in CUPS's form: the page before it is
+// complete and logged, and a SIGTERM ends the job here. Before the first
+// page the drawing is installed where the job had no "%%EndSetup"; before
+// each page the watermark learns whether it is the document's first.
+bool PostScriptPass::PageBegins(const LineUnit& u) {
+  if (dsc_.pageOpen()) {
+    dsc_.ClosePage();
+    log_.Page(dsc_.pages(), hold_.active());
+    if (CancelJob) {
+      source_.FlushTo(u.p);
+      return Stop();
+    }
+  }
+  dsc_.OpenPage();
+  const int place = dsc_.pages();
+  if (place == 1 && install_ == InstallPlace::BeforeFirstPage && !dsc_.setupEnded()) InstallWithoutEndSetup(u.p);
+  if (!markFirstPages_) return true;
+  // The first pages of the copies are known once all pages are: they are
+  // held back to the pages' end, as CUPS's chain held them.
+  if (place == 1 && lookAhead_) HoldPages(u.p);
+  if (hold_.holding() == HoldBack::Purpose::Pages) {
+    source_.FlushTo(u.p);  // the page's place: everything before it is in the hold
+    hold_.Mark();
+  } else {
+    Event(place == 1 ? kEventFirstPageBegins : kEventPageBegins, u.p);
+  }
+  return true;
+}
+
+// "%%BeginProlog": what goes in after it depends on the job's form, which
+// its prolog tells: the prolog is held back until then, where it can be.
+void PostScriptPass::BeginProlog(const char* after) {
+  if (!holdPrologForForm_ || job_.form != JobForm::Undecided) {
+    Event(kEventBeginProlog, after);
+    return;
+  }
+  if (hold_.active()) return;
+  source_.FlushTo(after);
+  if (hold_.Begin(source_.out(), HoldBack::Purpose::Prolog)) {
+    hold_.Mark();
+    return;
+  }
+  SayEarlyForm(strerror(hold_.error()));
+  Event(kEventBeginProlog, after);
+}
+
+// Where a job without "%%EndSetup" would have had it: the form is decided
+// there and the watermark installs its drawing (in CUPS's form).
+void PostScriptPass::InstallWithoutEndSetup(const char* at) {
+  install_ = InstallPlace::Passed;
+  if (job_.form == JobForm::Undecided) DecideForm(at);
+  if (job_.form == JobForm::Cups) Event(kEventNoEndSetup, at);
+}
+
+// The job's form is known (its prolog and setup are over, or the search
+// limit is reached): a prolog held back goes out with its block.
+void PostScriptPass::DecideForm(const char* at) {
+  job_.form = JobFormOfNames(job_.pageEndNames);
+  source_.SetEveryLine(decomposer_ != nullptr);
+  if (hold_.holding() == HoldBack::Purpose::Prolog) {
+    source_.FlushTo(at);
+    hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
+    log_.ReleaseHeld();
+  }
+}
+
+// The form decided before the prolog's end, from the definitions read so
+// far, because the prolog cannot wait: said, with the reason.
+void PostScriptPass::SayEarlyForm(const char* why) {
+  job_.form = JobFormOfNames(job_.pageEndNames);
+  source_.SetEveryLine(decomposer_ != nullptr);
+  FilterMessage(FilterMessageLevel::Warning,
+                "Unable to hold the job's prolog back to learn its form (%s); "
+                "it is printed as %s, decided before its prolog ends.",
+                why, FormName(job_.form));
+}
+
+// The job's pages are over (its "%%Trailer" at `at`, or its end): the last
+// page is complete.
+void PostScriptPass::PagesEnd(const char* at) {
+  if (!dsc_.pageOpen()) return;
+  dsc_.ClosePage();
+  log_.Page(dsc_.pages(), hold_.active());
+  if (hold_.holding() == HoldBack::Purpose::Pages) ReleasePages(at);
+}
+
+void PostScriptPass::HoldPages(const char* at) {
+  source_.FlushTo(at);
+  if (hold_.Begin(source_.out(), HoldBack::Purpose::Pages)) return;
+  FilterMessage(FilterMessageLevel::Warning,
+                "Unable to hold the pages back to find each copy's first page (%s); "
+                "the watermark marks the first page sent.",
+                strerror(hold_.error()));
+  lookAhead_ = false;
+}
+
+// The held pages go out, each copy's first page marked: the first of each
+// copy, or its last where the chain reversed the order. Pages that do not
+// divide into the copies (a job cut short) count as one copy. Without the
+// look ahead (the hold failed), the first page sent is marked.
+void PostScriptPass::ReleasePages(const char* at) {
+  source_.FlushTo(at);
+  const size_t pages = hold_.marks();
+  const size_t copies = static_cast<size_t>(job_.copies.chain);
+  const size_t perCopy = copies > 1 && pages % copies == 0 ? pages / copies : pages;
+  const bool reversed = job_.pageOptions.reverseOrder;
+  hold_.Release(source_.out(), [&](size_t i) {
+    const bool first = !lookAhead_                ? i == 0
+                       : reversed                 ? i % perCopy == perCopy - 1
+                                                  : i % perCopy == 0;
+    Answer(first ? kEventFirstPageBegins : kEventPageBegins);
+  });
+  log_.ReleaseHeld();
+}
+
+// A hold whose temporary file would not take the output (a full disk, a
+// file-size limit) is released at once, everything it held in order, and
+// the pass goes on without it: the prolog's form decided now, the pages
+// sent with the first of them marked.
+void PostScriptPass::CheckHold(const char* at) {
+  if (!hold_.active() || !hold_.failed()) return;
+  const HoldBack::Purpose held = hold_.holding();
+  const std::string why = "\"" + hold_.path() + "\": " + strerror(hold_.error());
+  if (held == HoldBack::Purpose::Prolog) {
+    source_.FlushTo(at);
+    SayEarlyForm(why.c_str());
+    hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
+  } else {
+    FilterMessage(FilterMessageLevel::Warning,
+                  "Unable to hold the pages back to find each copy's first page (temporary file %s); "
+                  "the held pages are sent in order and the watermark marks the first page sent.",
+                  why.c_str());
+    lookAhead_ = false;
+    ReleasePages(at);
+  }
+  log_.ReleaseHeld();
+}
+
+// A stop before the job's end: what was held back goes out all the same
+// (as it would have without the hold), and so do its page lines.
+void PostScriptPass::EndHolds() {
+  const char* at = source_.unwritten();
+  CheckHold(at);
+  if (hold_.holding() == HoldBack::Purpose::Prolog) DecideForm(at);
+  if (hold_.holding() == HoldBack::Purpose::Pages) ReleasePages(at);
+}
+
+void PostScriptPass::FlushThunk(void* self) {
+  auto* c = static_cast<PostScriptPass*>(self);
+  c->source_.FlushTo(c->flushLimit_);
+}
+
+// Raises an event. What the hooks write goes in after the bytes before
+// `before`; a hook that writes nothing leaves the span uncut.
+void PostScriptPass::Event(int code, const char* before) {
+  if (code == 0 || !rules_.hooks) return;
+  flushLimit_ = before;
+  SetPendingOutput(job_, &PostScriptPass::FlushThunk, this);
+  OutputPSCommandFromFilter(job_, code, pageEnds_, source_.out().stream());
+  SetPendingOutput(job_, nullptr, nullptr);
+}
+
+// An event's answer at a held place, written as it is released.
+void PostScriptPass::Answer(int code) {
+  if (rules_.hooks) OutputPSCommandFromFilter(job_, code, pageEnds_, source_.out().stream());
+}

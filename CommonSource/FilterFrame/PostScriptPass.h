@@ -1,0 +1,109 @@
+#pragma once
+// One pass over the job's PostScript, in the order pstops copies a
+// document: its lines come from the job's input (LineSource), each marker
+// line is read once for the job's structure (DscReader: the section, the
+// embedded documents, the pages) and, until the job's form is decided, its
+// code for the names that tell the form (DefinitionReader); the feature
+// writers answer the hook events at their lines (StreamScanner.h), pages are
+// logged once their end has gone out (PageLog), the watermark's answers that
+// wait for later lines are held back (HoldBack), and in decomposition mode
+// the job's features become PJL (Decomposer).
+//
+// The pass owns the job's form (FilterJob::form): it decides it once, where
+// the prolog's definitions have been read (the prolog's or the setup's end,
+// the first page or page end), and every hook reads that decision. Where it
+// must decide earlier (no temporary file to hold the prolog in), it says so.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "CommonSource/FilterFrame/CopyResult.h"
+#include "CommonSource/FilterFrame/Decomposition.h"
+#include "CommonSource/FilterFrame/DscReader.h"
+#include "CommonSource/FilterFrame/HoldBack.h"
+#include "CommonSource/FilterFrame/JobForm.h"
+#include "CommonSource/FilterFrame/LineSource.h"
+#include "CommonSource/FilterFrame/PageLog.h"
+
+struct FilterJob;
+struct ScannerProfile;
+
+// The three passes a job can get.
+enum class PassKind {
+  Direct,   // the job to the printer stream (direct mode)
+  Staging,  // decomposition mode, first pass: the job into the staging file,
+            // its features as PJL to the printer stream; nothing logged
+  Sending,  // decomposition mode, second pass: the staged job (hook output
+            // included) to the printer stream, as it stands
+};
+
+class PostScriptPass final : public LineSink {
+ public:
+  PostScriptPass(FilterJob& job, PassKind kind, FILE* out);
+
+  // Copies the job from fd (the bytes read ahead first) and says how the
+  // copy ended; a write error is the printer stream's (or the staging
+  // file's, in the staging pass).
+  CopyResult Run(int fd, const std::string& ahead);
+
+ private:
+  // What a pass of its kind does, fixed when it is made.
+  struct Rules {
+    bool hooks;             // raise hook events
+    bool cancelBeforeLine;  // a SIGTERM stops before the page-end line (false: after it)
+    bool writeEot;          // 0x04 at the job's end
+    bool eotUnlessPresent;  // not when the job's last byte already was 0x04
+    bool eotAfterCancel;    // also after a stop
+  };
+  static Rules RulesFor(const ScannerProfile& profile, PassKind kind);
+
+  // Where the watermark's drawing goes in on CUPS's form when the job has
+  // no "%%EndSetup" of its own: before its first "%%Page:", or in a job
+  // without DSC comments at its first line; Passed once it is in (or when
+  // nothing goes in).
+  enum class InstallPlace { BeforeFirstPage, BeforeFirstLine, AfterFirstLine, Passed };
+
+  bool Unit(const LineUnit& u) override;
+  void FirstLine(const LineUnit& u);
+  bool PageEnd(Marker m, const LineUnit& u);
+  bool PageBegins(const LineUnit& u);
+  void BeginProlog(const char* after);
+  void InstallWithoutEndSetup(const char* at);
+  void DecideForm(const char* at);
+  void SayEarlyForm(const char* why);
+  void PagesEnd(const char* at);
+  void HoldPages(const char* at);
+  void ReleasePages(const char* at);
+  void CheckHold(const char* at);
+  void EndHolds();
+  void Event(int code, const char* before);
+  void Answer(int code);
+  bool Handled(bool go);
+  bool Stop();
+  CopyResult Result() const;
+  static void FlushThunk(void* self);
+
+  FilterJob& job_;
+  const ScannerProfile& profile_;
+  const Rules rules_;
+  LineSource source_;
+  DscReader dsc_;
+  DefinitionReader definitions_;
+  PageLog log_;
+  HoldBack hold_;
+  std::unique_ptr<Decomposer> decomposer_;
+
+  // What the watermark asks of the pass: the prolog held back until the
+  // form is known (its prolog block depends on it) and the drawing
+  // installed before the first page; the document's first page told from
+  // the others, by its place in each copy CUPS's chain made itself,
+  // looking ahead where the chain reversed the order or made the copies.
+  bool holdPrologForForm_ = false;
+  bool markFirstPages_ = false;
+  bool lookAhead_ = false;
+  InstallPlace install_ = InstallPlace::Passed;
+
+  int pageEnds_ = 0;  // the dialog form's page counter (its page ends)
+  CopyOutcome outcome_ = CopyOutcome::Done;
+  const char* flushLimit_ = nullptr;  // how far a hook's write flushes
+};
