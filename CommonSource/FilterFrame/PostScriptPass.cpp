@@ -296,9 +296,19 @@ void PostScriptPass::DecideForm(const char* at) {
   source_.SetEveryLine(decomposer_ != nullptr);
   if (hold_.holding() == HoldBack::Purpose::Prolog) {
     source_.FlushTo(at);
+    SayHoldFailed();
     hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
     log_.ReleaseHeld();
   }
+}
+
+// A hold whose temporary file would not take all of it is released whole
+// all the same (what the file would not take waited in memory): said once.
+void PostScriptPass::SayHoldFailed() {
+  if (!hold_.failed() || holdFailureSaid_) return;
+  holdFailureSaid_ = true;
+  FilterMessage(FilterMessageLevel::Warning, "Unable to write temporary file \"%s\": %s; what it held goes out in order.",
+                hold_.path().c_str(), strerror(hold_.error()));
 }
 
 // The form decided before the prolog's end, from the definitions read so
@@ -318,7 +328,10 @@ void PostScriptPass::PagesEnd(const char* at) {
   if (!dsc_.pageOpen()) return;
   dsc_.ClosePage();
   log_.Page(dsc_.pages(), hold_.active());
-  if (hold_.holding() == HoldBack::Purpose::Pages) ReleasePages(at);
+  if (hold_.holding() == HoldBack::Purpose::Pages) {
+    SayHoldFailed();
+    ReleasePages(at);
+  }
 }
 
 void PostScriptPass::HoldPages(const char* at) {
@@ -351,22 +364,21 @@ void PostScriptPass::ReleasePages(const char* at) {
 }
 
 // A hold whose temporary file would not take the output (a full disk, a
-// file-size limit) is released at once, everything it held in order, and
-// the pass goes on without it: the prolog's form decided now, the pages
-// sent with the first of them marked.
+// file-size limit) is released after the read that found it, everything it
+// held in order, and the pass goes on without it: the job's form decided
+// now from the definitions read so far, the pages sent with the first of
+// them marked.
 void PostScriptPass::CheckHold(const char* at) {
   if (!hold_.active() || !hold_.failed()) return;
-  const HoldBack::Purpose held = hold_.holding();
-  const std::string why = "\"" + hold_.path() + "\": " + strerror(hold_.error());
-  if (held == HoldBack::Purpose::Prolog) {
+  SayHoldFailed();
+  if (hold_.holding() == HoldBack::Purpose::Prolog) {
     source_.FlushTo(at);
-    SayEarlyForm(why.c_str());
+    SayEarlyForm(("temporary file \"" + hold_.path() + "\": " + strerror(hold_.error())).c_str());
     hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
   } else {
     FilterMessage(FilterMessageLevel::Warning,
-                  "Unable to hold the pages back to find each copy's first page (temporary file %s); "
-                  "the held pages are sent in order and the watermark marks the first page sent.",
-                  why.c_str());
+                  "The pages are no longer held back to find each copy's first page; "
+                  "the watermark marks the first page sent.");
     lookAhead_ = false;
     ReleasePages(at);
   }

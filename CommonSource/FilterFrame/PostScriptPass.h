@@ -75,6 +75,7 @@ class PostScriptPass final : public LineSink {
   void HoldPages(const char* at);
   void ReleasePages(const char* at);
   void CheckHold(const char* at);
+  void SayHoldFailed();
   void EndHolds();
   void Event(int code, const char* before);
   void Answer(int code);
@@ -103,6 +104,7 @@ class PostScriptPass final : public LineSink {
   bool lookAhead_ = false;
   InstallPlace install_ = InstallPlace::Passed;
 
+  bool holdFailureSaid_ = false;
   int pageEnds_ = 0;  // the dialog form's page counter (its page ends)
   CopyOutcome outcome_ = CopyOutcome::Done;
   const char* flushLimit_ = nullptr;  // how far a hook's write flushes

@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <functional>
 #include <string>
@@ -17,6 +23,7 @@
 
 namespace {
 
+using testsupport::Child;
 using testsupport::Env;
 using testsupport::Result;
 using testsupport::TempDir;
@@ -29,16 +36,32 @@ std::string SamplePPD(const std::string& edition) {
   return Env("ZOR_SOURCE_DIR", ".") + "/samples/sample-" + edition + ".ppd";
 }
 
+const std::vector<std::string> kVars = {"ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch",
+                                        "ZOR_KERNEL_RELEASE=19.6.0", "ZOR_QUILL_LOG=/nonexistent/QFLOG",
+                                        "ZOR_QUILL_ERRLOG=/nonexistent/QFERR"};
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// The watermark keys of an edition that draws one (text, first page only).
+std::string FirstPageWatermark(const std::string& edition) {
+  const std::string w = edition == "w15" ? "com.zor.qoh.printsettings." : "com.zor.qet.printsettings.";
+  return w + "WMARKNameTicket=4452414654 " + w + "WMARKTextTicket=DRAFT " + w + "WMARKTypeTicket=0 " + w +
+         "WMARKFontTicket=Helvetica " + w + "WMARKFontSizeTicket=48 " + w + "WMARKOnlyFirstTicket=1 " + w +
+         "WMARKPaperWidthTicket=595 " + w + "WMARKPaperHeightTicket=842";
+}
+
 Result RunEdition(const std::string& edition, const std::string& copies, const std::string& options,
            const std::vector<std::string>& file, const std::string& input = "", const std::string& ppd = "",
            const std::function<void()>& inChild = {}) {
   std::vector<std::string> args = {Program(edition), "7", "alice", "report", copies, options};
   args.insert(args.end(), file.begin(), file.end());
-  return testsupport::Run(args,
-                          {"PPD=" + (ppd.empty() ? SamplePPD(edition) : ppd),
-                           "ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch", "ZOR_KERNEL_RELEASE=19.6.0",
-                           "ZOR_QUILL_LOG=/nonexistent/QFLOG", "ZOR_QUILL_ERRLOG=/nonexistent/QFERR"},
-                          input, inChild);
+  std::vector<std::string> vars = kVars;
+  vars.push_back("PPD=" + (ppd.empty() ? SamplePPD(edition) : ppd));
+  return testsupport::Run(args, vars, input, inChild);
 }
 
 // A job that cannot be opened is refused and an empty one ends as pstops
@@ -157,6 +180,120 @@ TEST(Programs, MessagesAndStatuses) {
         EXPECT_NE(r.out.find("showpage\n"), std::string::npos);
       }
     }
+  }
+}
+
+// The page log tells the pages the printer got, at every stop: a SIGTERM
+// that comes while the printer's pipe is full lands in the middle of the
+// job, and every page whose showpage went out has its line, no other page
+// has one. Each edition stops where it stops (before or after the page
+// end), in direct mode and in decomposition mode's second pass.
+TEST(Programs, PageLogAtAStopMidJob) {
+  TempDir dir("zor-programs");
+  const std::string job = dir / "job.ps";
+  std::string text = "%!PS-Adobe-3.0\n%%Pages: (atend)\n%%EndComments\n%%BeginSetup\n%%EndSetup\n";
+  const int pages = 400;
+  for (int p = 1; p <= pages; ++p)
+    text += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n" + std::string(1000, 'x') +
+            "\nshowpage\n";
+  WriteFile(job, text + "%%Trailer\n%%EOF\n");
+  struct {
+    const char* edition;
+    std::string ppdExtra;  // added to the sample PPD: decomposition mode
+    bool logs;             // the QuillMark line logs no page in decomposition mode
+  } cases[] = {
+      {"k15", "", true}, {"m15", "", true}, {"w15", "", true}, {"b14", "", true}, {"quill", "", true},
+      {"k15", "*ZRPSDecompMode: \"1\"\n", true}, {"m15", "*ZRPSDecompMode: \"1\"\n", true},
+      {"quill", "*WQPSDecompMode: \"1\"\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + (c.ppdExtra.empty() ? "" : ", decomposition mode"));
+    std::string ppd = SamplePPD(c.edition);
+    if (!c.ppdExtra.empty()) {
+      ppd = dir / (std::string(c.edition) + "-decomposition.ppd");
+      WriteFile(ppd, testsupport::ReadFile(SamplePPD(c.edition)) + c.ppdExtra);
+    }
+    std::vector<std::string> vars = kVars;
+    vars.push_back("PPD=" + ppd);
+    Child child = testsupport::Spawn({Program(c.edition), "7", "alice", "report", "1", "", job}, vars);
+    // The printer takes nothing until its pipe is full: the program waits
+    // in a write (the pipe holds no more, however the writes filled it).
+    int waiting = -1, before = -2, still = 0;
+    for (int tries = 0; tries < 4000 && still < 20; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      before = waiting;
+      if (ioctl(child.outFd, FIONREAD, &waiting) != 0) break;
+      still = waiting == before && waiting > 32768 ? still + 1 : 0;
+    }
+    ASSERT_EQ(still, 20) << waiting;
+    kill(child.pid, SIGTERM);
+    ASSERT_TRUE(testsupport::Drain(child));
+    const int status = testsupport::Wait(child);
+    EXPECT_EQ(status, 0) << child.err;
+    const size_t sent = Count(child.out, "\nshowpage\n");
+    EXPECT_GT(sent, 0u);
+    EXPECT_LT(sent, static_cast<size_t>(pages)) << "the stop came after the job's end";
+    EXPECT_EQ(Count(child.err, "PAGE:"), c.logs ? sent : 0) << child.err;
+    if (c.logs) {
+      EXPECT_NE(child.err.find("PAGE:" + std::to_string(sent) + " 1\n"), std::string::npos) << child.err;
+    }
+  }
+}
+
+// A temporary file that cannot grow (a full folder, here a file-size
+// limit) while the watermark holds output back: what the hold took goes
+// out in order, the job goes on without it and says so, naming the file;
+// the printer gets every page, each page has its line, and nothing claims
+// the printer could not be written.
+TEST(Programs, HoldsThatFailSendEverything) {
+  TempDir dir("zor-programs");
+  const std::string reversed = dir / "reversed.ps";
+  std::string pages;
+  const int count = 300;  // more than one read of the job
+  for (int p = 1; p <= count; ++p)
+    pages += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n(page " + std::to_string(p) + ")" +
+             std::string(2000, 'x') + "\nshowpage\n";
+  WriteFile(reversed, "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n" + pages + "%%Trailer\n");
+  // The dialog system's prolog, its names first, then 150 KB more.
+  const std::string prolog = dir / "prolog.ps";
+  std::string filler;
+  for (int k = 0; k < 2000; ++k) filler += "/F" + std::to_string(k) + " " + std::string(70, '1') + " def\n";
+  WriteFile(prolog, "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n/pgsave 0 def /ep{pgsave restore showpage}def\n" +
+                        filler + "%%EndProlog\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nbp\n%%EndPageSetup\n(one)\nep\n"
+                        "%%Page: 2 2\nbp\n%%EndPageSetup\n(two)\nep\n%%Trailer\n");
+  const std::function<void()> limit = [] {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit r = {16384, 16384};
+    setrlimit(RLIMIT_FSIZE, &r);
+  };
+  for (const char* edition : {"m15", "w15", "quill"}) {
+    SCOPED_TRACE(edition);
+    const std::string options = FirstPageWatermark(edition);
+    Result r = RunEdition(edition, "1", options + " outputorder=reverse", {reversed}, "", "", limit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ERROR: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("WARNING: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"/"), std::string::npos) << "names the temporary file: " << r.err;
+    size_t at = 0;
+    for (int p = 1; p <= count; ++p) {
+      const size_t next = r.out.find("(page " + std::to_string(p) + ")", at);
+      ASSERT_NE(next, std::string::npos) << "page " << p << " missing or out of order";
+      at = next;
+    }
+    EXPECT_EQ(Count(r.out, "\nshowpage\n"), static_cast<size_t>(count));
+    EXPECT_EQ(Count(r.err, "PAGE:"), static_cast<size_t>(count)) << r.err;
+    EXPECT_EQ(Count(r.out, "ywxWMFirst get 0 true put"), 1u) << "the first page sent is marked";
+
+    // The prolog held to learn the form: the form is decided early, from the
+    // names read by then, and said; the whole job prints in that form.
+    r = RunEdition(edition, "1", options, {prolog}, "", "", limit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ERROR: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("WARNING: "), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(filler), std::string::npos);
+    EXPECT_NE(r.out.find("(two)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("pgsave restore /pgsave save store"), std::string::npos) << "the dialog form's lines";
+    EXPECT_EQ(r.out.find("/EndPage"), std::string::npos) << "no drawing for CUPS's form";
   }
 }
 
