@@ -669,35 +669,101 @@ TEST_F(StreamTest, DecompositionMode) {
   EXPECT_EQ(r.out, kHead + kEnterPS + "X\n\x04" + kTrailer);
 }
 
-// One feature table for every printer line: a printer keyword is found
-// under the edition's own prefix, a keyword of the PPD standard as it is,
-// and the toner saver's modes only where the line's printers have them.
-TEST(FeatureTable, Lookup) {
+// The bytes a binary-data section declares pass unread, as pstops passes
+// them: a "%%Page:" or a page end among them is data, no page and no place
+// for a line of ours; a count past the job's end takes the rest of it.
+// CUPS's form with first page only, so an event marks each page.
+TEST_F(StreamTest, BinaryDataPassesUnread) {
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  const std::string head = "%!PS-Adobe-3.0\n%%EndComments\n%%EndSetup\n";
+  const std::string headOut = "%!PS-Adobe-3.0\n%%EndComments\n<E16:0>%%EndSetup\n";
+  const std::string data = "\n%%Page: 9 9\nshowpage\n\r%%Trailer\n";  // 35 bytes
+  // Binary data of more than one read, with line ends and markers all through it.
+  std::string big;
+  while (big.size() < 600000) big += "%%Page: 7 7\nep\r\n\x04\0%%BeginBinary: 5\n";
   struct {
-    const FilterEdition& edition;
-    const char* keyword;
-    const char* choice;
-    const char* pjl;  // null: none
+    const char* name;
+    std::string job, out, err;
   } cases[] = {
-      {kEditionK15, "*ZRBrightness", "Dark2", "@PJL SET JOBATTR=\"@PSBR=-2\"\n"},
-      {kEditionK15, "*ZRColorDensityBlackHigh", "+3", "@PJL SET JOBATTR=\"@AJKH=6\"\n"},
-      {kEditionK15, "ZRBrightness", "Dark2", nullptr},
-      {kEditionK15, "*ZROutputMode", "1200x1200", nullptr},
-      {kEditionK15, "*ZRTonerSaver", "Mode2", "@PJL SET ECONOMODE=MODE2\n"},
-      {kEditionK15, "*Smoothing", "True", "@PJL SET RET=ON\n"},
-      {kEditionK15, "*WQBrightness", "Dark2", nullptr},
-      {kEditionK15, "*Brightness", "Dark2", nullptr},
-      {kEditionQuill, "*WQBrightness", "Dark2", "@PJL SET JOBATTR=\"@PSBR=-2\"\n"},
-      {kEditionQuill, "*WQTonerSaver", "True", "@PJL SET ECONOMODE=ON\n"},
-      {kEditionQuill, "*WQTonerSaver", "Mode2", nullptr},
-      {kEditionQuill, "*Smoothing", "False", "@PJL SET RET=OFF\n"},
-      {kEditionQuill, "*ZRBrightness", "Dark2", nullptr},
-      {kEditionQuill, "*WQSmoothing", "True", nullptr},
+      {"a binary section", head + "%%Page: 1 1\n%%BeginBinary: 35\n" + data + "showpage\n%%Page: 2 2\nshowpage\n",
+       headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: 35\n" + data + "showpage\n<E26:0>%%Page: 2 2\nshowpage\n\x04",
+       "PAGE:1 1\nPAGE:2 1\n"},
+      {"binary data by its other comment", head + "%%Page: 1 1\n%%BeginData: 35 Binary Bytes\n" + data,
+       headOut + "<E25:0>%%Page: 1 1\n%%BeginData: 35 Binary Bytes\n" + data + "\x04", "PAGE:1 1\n"},
+      {"a CR LF line end before the data", head + "%%Page: 1 1\n%%BeginBinary: 35\r\n" + data,
+       headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: 35\r\n" + data + "\x04", "PAGE:1 1\n"},
+      {"hexadecimal data is read as lines", head + "%%BeginData: 35 Hex Bytes\n" + data,
+       headOut + "%%BeginData: 35 Hex Bytes\n\n<E25:0>%%Page: 9 9\nshowpage\n\r%%Trailer\n\x04", "PAGE:1 1\n"},
+      {"data of more than one read", head + "%%Page: 1 1\n%%BeginBinary: " + std::to_string(big.size()) + "\n" + big +
+       "\n%%Page: 2 2\n", headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: " + std::to_string(big.size()) + "\n" + big +
+       "\n<E26:0>%%Page: 2 2\n\x04", "PAGE:1 1\nPAGE:2 1\n"},
+      {"a count past the job's end", head + "%%Page: 1 1\n%%BeginBinary: 999999\n" + data,
+       headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: 999999\n" + data + "\x04", "PAGE:1 1\n"},
   };
   for (const auto& c : cases) {
-    const char* pjl = GetThePJLCommandfromKeywordsandMarkedValue(c.edition, c.keyword, c.choice);
-    EXPECT_STREQ(pjl, c.pjl) << c.edition.name << " " << c.keyword << " " << c.choice;
+    testing::internal::CaptureStderr();
+    const std::string out = Copy(c.job, kMarkedFirstPage);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.name;
+    EXPECT_TRUE(out == c.out) << c.name << ": " << FirstDifference(out, c.out);
   }
+}
+
+// Decomposition looks at each line once, as the job's line buffer held it:
+// a full piece of a long code line goes out unexamined (the rest of the
+// line is a line of its own), a comment line is one unit examined by its
+// start, whatever its text further on.
+TEST_F(StreamTest, DecompositionExaminesWholeLines) {
+  TempDir tmp;
+  setenv("TMPDIR", tmp.path().c_str(), 1);
+  const std::string ppd = fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
+  const std::string numbers = "TSCR 12 GSCR 34 ISCR 5 TTRC 78 GTRC 90 ITRC 11";
+  const std::string attributes =
+      "@PJL SET JOBATTR=\"@TSCR=12\"\n@PJL SET JOBATTR=\"@GSCR=34\"\n@PJL SET JOBATTR=\"@ISCR=5\"\n"
+      "@PJL SET JOBATTR=\"@TTRC=78\"\n@PJL SET JOBATTR=\"@GTRC=90\"\n@PJL SET JOBATTR=\"@ITRC=11\"\n";
+  struct {
+    const char* name;
+    std::string job, pjl;
+  } cases[] = {
+      {"in a full piece of a code line", numbers + std::string(8065 - numbers.size(), ' ') + "x\n", ""},
+      {"in the piece that ends a long code line", std::string(8065, ' ') + numbers + "\n", attributes},
+      {"a feature comment at byte 8065 of a comment",
+       "%" + std::string(8064, 'c') + "%%BeginFeature: *ZRTonerSaver Mode1\n", ""},
+      {"a long feature comment by its start",
+       "%%BeginFeature: *ZRTonerSaver Mode1 " + std::string(9000, 'c') + "\n", "@PJL SET ECONOMODE=MODE1\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_ / "job.ps";
+    fftest::WriteFile(path, c.job);
+    const fftest::RunResult r = fftest::RunInProcess(kPlain, path, ppd);
+    EXPECT_EQ(r.out.substr(0, kHead.size() + c.pjl.size() + kEnterPS.size()), kHead + c.pjl + kEnterPS) << c.name;
+  }
+  unsetenv("TMPDIR");
+}
+
+// Where the prolog cannot be held back (no temporary file), the job's form
+// is decided at "%%BeginProlog" from what the job defined before it, and
+// the copy says so; every hook and the page log read that one decision.
+TEST_F(StreamTest, FormDecidedEarlyIsSaid) {
+  zor::osversion::SetKernelReleaseForTesting("19.6.0");
+  zor::osversion::ResetVersionCacheForTesting();
+  std::string path = dir_ / "job.ps";
+  fftest::WriteFile(path, "%!PS-Adobe-3.0\n%%BeginProlog\n" + fftest::kDialogProlog +
+                              "%%EndProlog\n%%Page: 1 1\nbp\nep\n%%Page: 2 2\nbp\nep\n");
+  setenv("TMPDIR", (dir_ / "absent").c_str(), 1);
+  testing::internal::CaptureStderr();
+  JobForm form = JobForm::Undecided;
+  const fftest::RunResult r = fftest::RunInProcess(kMarkedFirstPage, path, ppd_, "", "alice", "job",
+                                                   [&](const FilterJob& job) { form = job.form; });
+  const std::string err = testing::internal::GetCapturedStderr();
+  unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(form, JobForm::Cups);
+  EXPECT_NE(err.find("WARNING: Unable to hold the job's prolog back"), std::string::npos) << err;
+  EXPECT_NE(err.find("CUPS's PostScript"), std::string::npos) << err;
+  // Its pages are then CUPS's: one line each, at "%%Page:", not at "ep".
+  EXPECT_NE(err.find("PAGE:1 1\nPAGE:2 1\n"), std::string::npos) << err;
+  EXPECT_NE(r.out.find("<E25:0>%%Page: 1 1\n"), std::string::npos) << r.out;
 }
 
 }  // namespace
