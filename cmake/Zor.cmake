@@ -172,13 +172,23 @@ endfunction()
 # the plug-ins it builds, read before any source folder is added. A panel
 # family builds the plug-ins those lists name and names no edition itself.
 
-# zor_edition(NAME code [NAMESPACE_STEM stem] PLUGINS panel[=namespace] ...)
+# zor_edition(NAME code [NAMESPACE_STEM stem] PLUGINS panel[=namespace] ...
+#             [TAKES panel=edition ...])
 # The call in PluginSource/<code>/Edition.cmake: the edition builds a
 # plug-in of each panel named, from its folder PluginSource/<code>/<panel>,
 # with its classes in the namespace <stem><panel> (ZOR_PLUGIN_NS) unless the
-# entry names its own.
+# entry names its own. TAKES names a panel the edition builds none of, whose
+# plug-in of another edition its printers take (its prefilter reads that
+# edition's keys of the panel).
+#
+# What the printers of each edition take is kept for the dialog host, which
+# warns of a bundle whose settings the printer's prefilter does not read:
+# ZOR_EDITION_CODES lists the editions, ZOR_PRINTER_BUNDLES_<code> the
+# bundles as <panel in lower case>-<edition>, the name the panel families
+# give them.
 function(zor_edition)
-  cmake_parse_arguments(E "" "NAME;NAMESPACE_STEM" "PLUGINS" ${ARGN})
+  cmake_parse_arguments(E "" "NAME;NAMESPACE_STEM" "PLUGINS;TAKES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZOR_EDITION_CODES ${E_NAME})
   foreach(entry ${E_PLUGINS})
     if(entry MATCHES "^([A-Za-z]+)=(.+)$")
       set(panel ${CMAKE_MATCH_1})
@@ -189,6 +199,15 @@ function(zor_edition)
     endif()
     set_property(GLOBAL APPEND PROPERTY ZOR_EDITIONS_WITH_${panel} ${E_NAME})
     set_property(GLOBAL PROPERTY ZOR_EDITION_NAMESPACE_${E_NAME}_${panel} ${namespace})
+    string(TOLOWER ${panel} family)
+    set_property(GLOBAL APPEND PROPERTY ZOR_PRINTER_BUNDLES_${E_NAME} ${family}-${E_NAME})
+  endforeach()
+  foreach(entry ${E_TAKES})
+    if(NOT entry MATCHES "^([A-Za-z]+)=([A-Za-z0-9]+)$")
+      message(FATAL_ERROR "zor_edition(${E_NAME}): TAKES ${entry} is not panel=edition")
+    endif()
+    string(TOLOWER ${CMAKE_MATCH_1} family)
+    set_property(GLOBAL APPEND PROPERTY ZOR_PRINTER_BUNDLES_${E_NAME} ${family}-${CMAKE_MATCH_2})
   endforeach()
 endfunction()
 

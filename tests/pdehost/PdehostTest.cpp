@@ -227,10 +227,10 @@ TEST(Pdehost, OptionsStringParsesBackToTheSameSettings) {
 }
 
 // --with-marks writes the PPD choices the user changed, never a default
-// (which would override an option given beside the line: lp -o
-// collate=true -o "$opts"); a later run reads the line back to the same
-// marks.
-TEST(Pdehost, WithMarksWritesOnlyTheChoicesThatAreNotThePPDsDefaults) {
+// nobody chose (which would override an option given beside the line: lp -o
+// collate=true -o "$opts"), and every choice the starting settings named; a
+// later run reads the line back to the same marks.
+TEST(Pdehost, WithMarksWritesTheChoicesThatAreNotDefaultsOrThatTheDialogStartedFrom) {
   auto ppdEntries = [](const std::string& line) {
     std::vector<std::string> found;
     for (const char* option : {"PageSize=", "PageRegion=", "MediaType=", "Staple=", "ColorModel="})
@@ -247,7 +247,12 @@ TEST(Pdehost, WithMarksWritesOnlyTheChoicesThatAreNotThePPDsDefaults) {
       {"untouched", "", {}, {}},
       {"a panel's choice", "check 102 on\n", {}, {"Staple="}},
       {"the dialog's own choice", "mark ColorModel Gray\n", {}, {"ColorModel="}},
-      {"a choice set back to its default", "check 102 off\n", {"--settings", "Staple=True"}, {}},
+      // A choice the dialog started from was somebody's: set back to the
+      // default, or left at it, it is still written, else the starting
+      // choice (a queue's default) would print.
+      {"a starting choice set back to its default", "check 102 off\n", {"--settings", "Staple=True"}, {"Staple="}},
+      {"a starting choice left at its default", "", {"--settings", "MediaType=Plain"}, {"MediaType="}},
+      {"a starting choice left as it was", "", {"--settings", "mediatype=Thick"}, {"MediaType="}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"--ppd", ppd(), "--bundle", bundle(), "--options", "--with-marks"};
@@ -269,27 +274,117 @@ TEST(Pdehost, WithMarksWritesOnlyTheChoicesThatAreNotThePPDsDefaults) {
   EXPECT_EQ(settings(back.out).count("Staple"), 0u) << "a mark again, not a print setting";
 }
 
+// A b14 mailbox job: the features panel forces the paper type to Plain, the
+// PPD's default. Started from Thick paper (an earlier line, a queue's
+// lpoptions), the line must say Plain, or Thick prints.
+TEST(Pdehost, WithMarksWritesAStartingChoiceTheMailboxPanelSetBackToTheDefault) {
+  testsupport::TempDir prefs("pdehost-prefs");
+  // The printer's remembered print type 4, the mailbox, as the print-type
+  // panel stores it for this PPD's printer.
+  testsupport::WriteFile(prefs / "AnyApplication.CurrentHost.plist",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<plist version=\"1.0\"><dict><key>sample-b14com.zor.qoh.printsettings.PrintTypeReference"
+                         "</key><string>4</string></dict></plist>\n");
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", env("ZOR_SOURCE_DIR") + "/samples/sample-b14.ppd",
+                               "--bundle", "features-b14", "--settings", "MediaType=Thick", "--print", "--options",
+                               "--with-marks"},
+                              {"ZOR_PREFS_ROOT=" + prefs.path()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(" " + r.out, " MediaType=\"Plain\" ")) << r.out;
+}
+
+// A bundle of another edition on one of our printers writes keys its
+// prefilter never reads: standard error says so, and which bundle to use,
+// before the options line, which the run still writes. A printer whose PPD
+// names no prefilter of ours is left alone.
+TEST(Pdehost, ABundleOfAnotherEditionIsToldWithTheBundleToUse) {
+  const std::string samples = env("ZOR_SOURCE_DIR") + "/samples/";
+  testsupport::TempDir dir("pdehost-editions");
+  // The sample w15 printer with its filter line in another form.
+  const auto w15With = [&](const std::string& name, const std::string& filterLine) {
+    std::string text = testsupport::ReadFile(samples + "sample-w15.ppd");
+    const std::string line =
+        "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.zor-w15 0 prefilter-w15\"\n";
+    const size_t at = text.find(line);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text.replace(at, line.size(), filterLine + "\n");
+    testsupport::WriteFile(dir / name, text);
+    return dir / name;
+  };
+  const std::string wrong = "pdehost: warning: watermark-m15 is not a panel for this printer: its PPD prints "
+                            "through prefilter-w15, whose watermark panel is watermark-w15\n";
+  const struct {
+    const char* name;
+    std::string ppd, bundle, warning;
+  } cases[] = {
+      {"the printer's own bundle", samples + "sample-w15.ppd", "watermark-w15", ""},
+      {"a bundle the edition takes from another", samples + "sample-quill.ppd", "watermark-m15", ""},
+      {"another edition's bundle", samples + "sample-w15.ppd", "watermark-m15", wrong},
+      {"the other way round", samples + "sample-quill.ppd", "watermark-w15",
+       "pdehost: warning: watermark-w15 is not a panel for this printer: its PPD prints through prefilter-quill, "
+       "whose watermark panel is watermark-m15\n"},
+      {"a panel the edition has none of", samples + "sample-w15.ppd", "features-m15",
+       "pdehost: warning: features-m15 is not a panel for this printer: its PPD prints through prefilter-w15, "
+       "which has no features panel\n"},
+      {"the older filter line, the program by its path",
+       w15With("old.ppd", "*cupsFilter: \"application/vnd.cups-postscript 0 /usr/lib/cups/filter/prefilter-w15\""),
+       "watermark-m15", wrong},
+      {"a filter of another maker", w15With("other.ppd", "*cupsFilter2: \"application/vnd.cups-postscript "
+                                                         "application/vnd.other 0 prefilter-x99\""),
+       "watermark-m15", ""},
+      {"a PPD naming no filter", ppd(), "watermark-m15", ""},
+  };
+  for (const auto& c : cases) {
+    // Both streams in one, to see which comes first.
+    Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", c.ppd, "--bundle", c.bundle, "--print", "--options"},
+                                {}, "", [] { dup2(1, 2); });
+    if (c.warning.empty()) {
+      EXPECT_FALSE(has(r.out, "warning")) << c.name << "\n" << r.out;
+      continue;
+    }
+    EXPECT_TRUE(has(r.out, c.warning)) << c.name << "\n" << r.out;
+  }
+
+  // The run goes on: the options line follows, the status is the run's.
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", samples + "sample-w15.ppd", "--bundle", "watermark-m15",
+                               "--print", "--options"},
+                              {}, "", [] { dup2(1, 2); });
+  EXPECT_EQ(r.status, 0) << r.out;
+  const size_t warning = r.out.find(wrong), line = r.out.find("com.zor.qet.printsettings.WMARKNameTicket=");
+  ASSERT_NE(line, std::string::npos) << r.out;
+  EXPECT_LT(warning, line) << r.out;
+}
+
 // Output that cannot be written is lost work: the run fails and says so,
-// whatever it was to write (the report, the options line, the nib list,
-// the help text).
-TEST(Pdehost, StandardOutputThatCannotBeWrittenFailsTheRun) {
+// with the cause, whatever it was to write (the report, the options line,
+// the nib list, the help text) and however long (a report far over any
+// buffer fails long before the end of the run).
+TEST(Pdehost, StandardOutputThatCannotBeWrittenFailsTheRunAndNamesTheCause) {
   const auto fullDevice = [] {
     const int fd = open("/dev/full", O_WRONLY);
     if (fd >= 0) dup2(fd, 1);
   };
-  const std::vector<std::vector<std::string>> runs = {
-      {"--ppd", ppd(), "--bundle", bundle(), "--print", "--options"},
-      {"--ppd", ppd(), "--bundle", bundle(), "--print", "--dump"},
-      {"--describe", "--bundle", bundle()},
-      {"--help"},
+  std::string manyDumps;
+  for (int i = 0; i < 300; ++i) manyDumps += "dump\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string script;
+  } runs[] = {
+      {{"--ppd", ppd(), "--bundle", bundle(), "--print", "--options"}, ""},
+      {{"--ppd", ppd(), "--bundle", bundle(), "--print", "--dump"}, ""},
+      {{"--ppd", ppd(), "--bundle", bundle(), "--script", "-"}, manyDumps},
+      {{"--describe", "--bundle", bundle()}, ""},
+      {{"--describe", "--bundle", bundle(), "--ppd", ppd()}, ""},
+      {{"--help"}, ""},
   };
-  for (const auto& args : runs) {
+  for (const auto& run : runs) {
     std::vector<std::string> full{env("ZOR_PDEHOST")};
-    full.insert(full.end(), args.begin(), args.end());
-    Result r = testsupport::Run(full, {}, "", fullDevice);
-    EXPECT_EQ(r.status, 1) << args[0] << " " << args.back() << "\n" << r.err;
+    full.insert(full.end(), run.args.begin(), run.args.end());
+    Result r = testsupport::Run(full, {}, run.script, fullDevice);
+    const std::string name = run.args[0] + " " + run.args.back();
+    EXPECT_EQ(r.status, 1) << name << "\n" << r.err;
     EXPECT_TRUE(has(r.err, "pdehost: cannot write standard output: No space left on device\n"))
-        << args.back() << "\n" << r.err;
+        << name << "\n" << r.err;
   }
 }
 
@@ -627,6 +722,17 @@ TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
   EXPECT_TRUE(has(large.err, "script line 1: view 0 at scale 64 would be 30720 x 16640 pixels; a picture has "
                              "at most 16384 on a side"))
       << large.err;
+
+  // A picture that cannot be written is named with the cause.
+  for (const auto& [path, why] : {std::make_pair(std::string("/dev/full"), "No space left on device"),
+                                  std::make_pair(dir + "no-such-folder/never.png", "No such file or directory")}) {
+    Result failed = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", ppd(), "--bundle", bundle(), "-e",
+                                      "snapshot 0 " + path},
+                                     {"LD_LIBRARY_PATH=" + env("ZOR_BUILD_DIR") + "/lib"});
+    EXPECT_EQ(failed.status, 1) << path;
+    EXPECT_TRUE(has(failed.err, "script line 1: cannot write the snapshot \"" + path + "\": " + why + "\n"))
+        << failed.err;
+  }
 
   // A view without a frame says so, not that the file cannot be written.
   Result empty = run({"--ppd", ppd(), "--bundle", bundle()},

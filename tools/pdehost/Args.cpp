@@ -37,7 +37,7 @@ const char* kUsage =
     "  --print               ask every panel shouldPrint, then save (default: save)\n"
     "  --options             write only the CUPS options string of the settings\n"
     "  --with-marks          with --options: add the PPD's marked choices that are not\n"
-    "                        its defaults\n"
+    "                        its defaults, and those --settings named\n"
     "  --dump                include each panel's view tree in the report\n"
     "  --describe            list the bundle's panels and windows: nib ids, titles,\n"
     "                        tags with their kinds, and with --ppd the windows each\n"

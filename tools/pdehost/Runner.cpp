@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Output.h"
 #include "Quoting.h"
 #include "platform/core/Companion.h"
 #include "platform/modal/Modal.h"
@@ -326,9 +327,14 @@ void Runner::snapshot(const Command& c, ui::Window* window) {
                 " on a side");
   } else if (!loadDrawing()) {
     fail(c, "cannot load the drawing library " + quoted(graphics::kLibraryName) + ": " + drawingError_);
-  } else if (!(panel ? writePanelPNG_(v, panel->name.c_str(), scale, c.args[1].c_str())
-                     : writeViewPNG_(v, scale, c.args[1].c_str()))) {
-    fail(c, "cannot write the snapshot " + quoted(c.args[1]));
+  } else {
+    std::string why;
+    const auto draw = [&](const std::string& path) {
+      return panel ? writePanelPNG_(v, panel->name.c_str(), scale, path.c_str())
+                   : writeViewPNG_(v, scale, path.c_str());
+    };
+    if (!writeFileTellingWhy(c.args[1], draw, &why))
+      fail(c, "cannot write the snapshot " + quoted(c.args[1]) + (why.empty() ? std::string() : ": " + why));
   }
 }
 

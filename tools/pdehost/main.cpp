@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include "Args.h"
 #include "BundleSearch.h"
 #include "Describe.h"
+#include "Output.h"
+#include "PrinterBundles.h"
 #include "Quoting.h"
 #include "Report.h"
 #include "Runner.h"
@@ -112,6 +115,9 @@ class ScratchStores {
 // the host, and with it the PPD, last.
 struct Dialog {
   pde::DialogHost host;
+  // The PPD options whose choices the starting settings named (their
+  // keywords as the PPD spells them).
+  std::vector<std::string> startingChoices;
   std::vector<std::unique_ptr<pde::PlugInBundle>> bundles;
   std::vector<std::unique_ptr<pde::Panel>> owned;
   std::vector<PanelEntry> panels;
@@ -169,10 +175,11 @@ void prepareSystem(const Args& args) {
 }
 
 // The PPD marks an earlier run wrote with --with-marks (Option=Choice of the
-// PPD) are marks again, not print settings.
-void takeBackMarks(pde::DialogHost& host) {
+// PPD) are marks again, not print settings. Answers the options marked.
+std::vector<std::string> takeBackMarks(pde::DialogHost& host) {
+  std::vector<std::string> marked;
   ppd_file_t* ppd = host.ppdFile();
-  if (!ppd) return;
+  if (!ppd) return marked;
   for (const auto& key : host.printSettings()->keys()) {
     std::string choice;
     ppd_option_t* o = ppd::FindOption(ppd, key.c_str());
@@ -180,12 +187,15 @@ void takeBackMarks(pde::DialogHost& host) {
       continue;
     ppd::MarkOption(ppd, key.c_str(), choice.c_str());
     (void)host.printSettings()->remove(key);  // the key was just read
+    marked.push_back(o->keyword);
   }
+  return marked;
 }
 
 // The print dialog before any plug-in loads: the PPD, the printer, the
 // settings the run starts from, the page format and the refusal policy.
-bool openDialog(const Args& args, pde::DialogHost& host) {
+bool openDialog(const Args& args, Dialog& dialog) {
+  pde::DialogHost& host = dialog.host;
   std::string why;
   // --describe without a PPD lists the nibs only.
   if (!args.ppd.empty() && host.openPPD(args.ppd, &why) != noErr) {
@@ -203,7 +213,7 @@ bool openDialog(const Args& args, pde::DialogHost& host) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
     return false;
   }
-  takeBackMarks(host);
+  dialog.startingChoices = takeBackMarks(host);
   if (args.paperWidth > 0) {
     // The whole sheet, origin at its top left.
     host.pageFormat()->setUnadjustedPaperRect(PaperRect{0, 0, args.paperHeight, args.paperWidth});
@@ -232,6 +242,26 @@ bool loadBundles(const Args& args, Dialog& dialog) {
     dialog.bundles.push_back(std::move(b));
   }
   return true;
+}
+
+// The bundle's own name ("watermark-m15"): its information's, else its
+// folder's.
+std::string ownName(const pde::PlugInBundle& b) {
+  std::string name;
+  if (b.bundle()->infoString("CFBundleName", &name) == noErr && !name.empty()) return name;
+  return baseName(b.bundle()->path());
+}
+
+// A bundle whose settings the printer's prefilter does not read is told,
+// with the bundle to use, before anything is written: the job would print
+// without the panel's choices. A warning only: the run, its options line
+// and its status stay as they are (a test may mean to do it).
+void tellWrongBundles(Dialog& dialog) {
+  const std::string edition = printerEdition(dialog.host.ppdFile());
+  for (const auto& b : dialog.bundles) {
+    const std::string why = wrongBundle(edition, ownName(*b));
+    if (!why.empty()) std::cerr << "pdehost: warning: " << why << "\n";
+  }
 }
 
 // --describe: each bundle's nibs.
@@ -378,19 +408,27 @@ void closeDialog(Dialog& dialog, Runner& runner) {
   }
 }
 
-// The marked choices that are not the PPD's defaults. A default is what
-// CUPS takes for an option the job does not name, so leaving it out of the
-// options line changes nothing, except that an option the user gives
-// beside the line (lp -o collate=true -o "$opts") is no longer overridden
-// by a default nobody chose.
-std::vector<std::pair<std::string, std::string>> changedMarks(pde::DialogHost& host) {
-  std::vector<std::pair<std::string, std::string>> changed;
+// The marked choices the options line carries: those that are not the
+// PPD's defaults, and every one the starting settings named, whatever it is
+// now. A default is what CUPS takes for an option the job does not name, so
+// leaving it out changes nothing, except that an option the user gives
+// beside the line (lp -o collate=true -o "$opts") is no longer overridden by
+// a default nobody chose. Where the dialog started from a choice, though,
+// that choice was somebody's (an earlier line, a queue's defaults): a panel
+// that sets it back to the default must say so, or the starting choice
+// prints (MediaType=Thick from lpoptions on a mailbox job whose panel forces
+// Plain paper).
+std::vector<std::pair<std::string, std::string>> marksToWrite(Dialog& dialog) {
+  pde::DialogHost& host = dialog.host;
+  std::vector<std::pair<std::string, std::string>> written;
   for (const auto& m : host.markedChoices()) {
     ppd_option_t* o = ppd::FindOption(host.ppdFile(), m.first.c_str());
     const ppd_choice_t* byDefault = o ? ppd::FindChoice(o, o->defchoice) : nullptr;
-    if (!byDefault || m.second != byDefault->choice) changed.push_back(m);
+    const bool named = o && std::find(dialog.startingChoices.begin(), dialog.startingChoices.end(),
+                                      std::string(o->keyword)) != dialog.startingChoices.end();
+    if (named || !byDefault || m.second != byDefault->choice) written.push_back(m);
   }
-  return changed;
+  return written;
 }
 
 // Standard output: the options line with --options, else the result line
@@ -402,7 +440,7 @@ int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int stat
     PrintSettings flat = *dialog.host.printSettings();
     bool marked = true;  // a mark that is no UTF-8 text cannot be an option either
     if (args.withMarks) {
-      for (const auto& m : changedMarks(dialog.host)) marked = flat.setValue(m.first, m.second) == noErr && marked;
+      for (const auto& m : marksToWrite(dialog)) marked = flat.setValue(m.first, m.second) == noErr && marked;
     }
     std::string options;
     if (!marked || flat.toCupsOptions(&options) != noErr) {
@@ -440,7 +478,8 @@ int runHost(const Args& args) {
 
   prepareSystem(args);
   Dialog dialog;
-  if (!openDialog(args, dialog.host) || !loadBundles(args, dialog)) return kExitError;
+  if (!openDialog(args, dialog) || !loadBundles(args, dialog)) return kExitError;
+  tellWrongBundles(dialog);
   if (args.describe) {
     if (!describeBundles(dialog)) return kExitError;
     if (args.ppd.empty()) return kExitOK;
@@ -472,12 +511,13 @@ int runHost(const Args& args) {
 // Everything a run writes on standard output must reach it: a report or an
 // options line lost (a full disk, a closed or failing device) is an error,
 // never a run that seems to have printed. Flushed and closed here, so the
-// write's own failure is seen; answers the status to exit with.
-int closeStandardOutput(int status) {
-  // std::cout writes through stdout (synchronised with stdio, no buffer of
-  // its own): flushing stdout flushes both, and keeps the failure's errno.
-  int error = 0;
-  if (std::fflush(stdout) != 0) error = errno;
+// write's own failure is seen, with its cause wherever in the run it came;
+// answers the status to exit with.
+int closeStandardOutput(StandardOutput& output, int status) {
+  int error = output.finish();
+  // Nothing of ours writes through stdio's stdout; closing it still tells
+  // whether anything did and failed.
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
   const bool failed = error != 0 || std::ferror(stdout) || !std::cout.good();
   if (std::fclose(stdout) != 0 && error == 0) error = errno;
   if (!failed && error == 0) return status;
@@ -488,6 +528,7 @@ int closeStandardOutput(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  StandardOutput output;
   Args args;
   std::string why;
   int status;
@@ -499,5 +540,5 @@ int main(int argc, char** argv) {
   } else {
     status = runHost(args);
   }
-  return closeStandardOutput(status);
+  return closeStandardOutput(output, status);
 }
