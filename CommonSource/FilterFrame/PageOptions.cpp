@@ -73,7 +73,9 @@ void ReadPageOptions(FilterJob& job) {
   p = PageOptions();
   p.copies = CopiesArgument(job.argc > 4 && job.argv ? job.argv[4] : nullptr);
   p.collation = ReadCollation(job.options);
-  p.numberUp = ReadNumberUp(job.options.Get("number-up"));
+  const char* numberUp = job.options.Get("number-up");
+  p.numberUp = ReadNumberUp(numberUp);
+  if (numberUp) p.numberUpText = numberUp;
   p.reverseOrder = ReadReverseOrder(job);
   p.orientation = ReadOrientation(job);
   p.landscapeTurn = ReadLandscapeTurn(job);

@@ -7,6 +7,9 @@
 // chain laid the pages out (the page log's copies, the job information's
 // collation, the watermark's turn, the first page's place) reads this
 // record, never the options again.
+#include <optional>
+#include <string>
+
 struct FilterJob;
 
 struct PageOptions {
@@ -22,6 +25,9 @@ struct PageOptions {
 
   // "number-up" as pstops takes it: 1, 2, 4, 6, 9 or 16, anything else 1.
   int numberUp = 1;
+  // Its text as the job wrote it, for the lines that quote it (the job
+  // information's NUP, the accounting n-up); none when the job has none.
+  std::optional<std::string> numberUpText;
 
   // The pages come last to first: "OutputOrder" is "Reverse" (any letter
   // case), else without that option the PPD's DefaultOutputOrder is.
