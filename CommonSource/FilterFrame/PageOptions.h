@@ -5,8 +5,8 @@
 // off only when its value is false, no or off, and a number that pstops
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
 // chain laid the pages out (the page log's copies, the job information's
-// collation, the watermark's turn, the first page's place) reads this
-// record, never the options again.
+// collation and n-up, the watermark's turn, the first page's place) reads
+// this record, never the options again.
 #include <optional>
 #include <string>
 
