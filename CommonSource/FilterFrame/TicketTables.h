@@ -11,8 +11,8 @@
 // - kPanelKey: a key of the dialog plug-ins, held without the edition's
 //   print-settings prefix (FilterEdition::keyPrefix) so one table serves
 //   every edition, looked up exactly under the prefix.
-// - kJobKey: a print-settings key of the dialog system itself
-//   ("com.apple.print.PrintSettings.PMLayoutRows..n."), looked up exactly.
+// - kJobKey: a print-settings key of the dialog system itself (its layout,
+//   paper and copies keys, "DuplexBindingEdge..n."), looked up exactly.
 // - kCupsKey: one of CUPS's own options ("number-up", "sides"), its name
 //   in any letter case, as CUPS's filters read it (cupsGetOption).
 // - kPPDKey: a PPD option keyword ("ZRStaple"): its choice as CUPS marks it
@@ -62,7 +62,7 @@ int GetTicketString(const FilterJob &job, const char *value, void *dest, int siz
 int GetTicketStringConvertedToPrtLang(const FilterJob &job, const char *value, void *dest, int size);
 // Text: escapes decoded, kept in UTF-8 (cut on a character boundary).
 int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *value, void *dest, int size);
-// Absence flag: 1 when the key is absent, 0 when present.
+// Absence flag: 1 when the value is absent, 0 when present.
 int CheckTicketKey(const FilterJob &job, const char *value, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
 // They read the job's number-up text (PageOptions::numberUpText), else the
