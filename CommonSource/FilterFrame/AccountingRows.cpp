@@ -57,9 +57,9 @@ const TicketDataItem kTicketClientRows[] = {
 };
 
 const TicketDataItem kTicketLayoutAndUserRows[] = {
-    {kJobKey, "number-up",
+    {kCupsKey, "number-up",
         JOB_FIELD(StdNUpInfo), 10, GetNumberUpTicketString},
-    {kJobKey, "number-up",
+    {kCupsKey, "number-up",
         JOB_FIELD(StdLayoutInfo), 10, GetTicketStringConvertedToPrtLang},
     {kJobKey, "com.apple.print.PrintSettings.PMLayoutDirection..n.",
         JOB_FIELD(StdLayoutDirectionInfo), 10, GetTicketStringConvertedToPrtLang},

@@ -21,6 +21,7 @@
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PageOptions.h"
+#include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/StreamScanner.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
@@ -94,6 +95,10 @@ struct FilterJob {
   // rest from the job's header comments once they are read (JobCopies.h).
   JobCopies copies;
   ppd_file_t* ppd = nullptr;  // the printer's PPD; null: none, or it would not open
+  // Each option's choice of that PPD as CUPS marks it for the job (its
+  // defaults, then the options), made when the PPD opens: what the readers
+  // of a PPD option read (PpdAttr.h).
+  MarkedChoices ppdChoices;
   // CUPS's page and paper options, decoded when the record is made and again
   // when its PPD opens (the PPD completes the output order and the turn).
   PageOptions pageOptions;

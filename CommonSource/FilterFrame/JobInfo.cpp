@@ -33,16 +33,24 @@ bool ChoiceMeansOff(const FilterJob& job, const char* keyword, const char* choic
 // Whether the PPD offers a colour-mode option (a missing PPD offers none).
 bool PPDHasColorMode(const FilterJob& job) { return job.ppd && ppdFindOption(job.ppd, "ZRColorMode") != nullptr; }
 
-// Colour: "Color" colour, empty or "Black" grayscale, anything else
-// grayscale only when the PPD has no colour-mode option. An edition with
-// colour defaults from the PPD takes an empty value as colour on a colour
-// device whose colour-mode default is "Color". Answers 1 colour, 0
-// grayscale, -1 no line.
+// Whether the job itself chose its colour mode: one of the PPD option's
+// choices, or any value where the PPD has no such option.
+bool JobChoseColorMode(const FilterJob& job) {
+  const MarkedChoices::Choice marked = job.ppdChoices.Find("ZRColorMode");
+  return marked.inPPD ? marked.byJob : *job.psoptioncomment.ZRColorMode != '\0';
+}
+
+// Colour, from the colour mode as CUPS marks it (the PPD's default when the
+// job chose none): "Color" colour, empty or "Black" grayscale, anything
+// else grayscale only when the PPD has no colour-mode option. An edition
+// with colour defaults from the PPD, where the job chose no colour mode,
+// takes colour only on a colour device whose colour-mode default is
+// "Color". Answers 1 colour, 0 grayscale, -1 no line.
 int ColorChoice(const FilterJob& job) {
   const PsOptionComment& C = job.psoptioncomment;
-  if (Is(C.ZRColorMode, "Color")) return 1;
-  if (!*C.ZRColorMode && job.edition.colorDefaultsFromPPD)
+  if (job.edition.colorDefaultsFromPPD && !JobChoseColorMode(job))
     return IsColorDeivce(job) && getDefaultColorMode(job) ? 1 : 0;
+  if (Is(C.ZRColorMode, "Color")) return 1;
   if (!*C.ZRColorMode || Is(C.ZRColorMode, "Black")) return 0;
   return PPDHasColorMode(job) ? -1 : 0;
 }

@@ -189,8 +189,9 @@ int Bounded(int count) {
 // Reads record <kind><index> with escapes decoded; false when the key is
 // absent. The text stays in UTF-8, the encoding the document declares.
 bool ReadRecord(const FilterJob& job, const char* kind, int index, char (&value)[256]) {
-  std::string key = std::string(TicketKeyPrefix(job)) + kind + std::to_string(index);
-  return GetTicketStringConvertedToPrtLangForUTF8(job, key.c_str(), value, sizeof value) != 0;
+  const std::string key = kind + std::to_string(index);
+  return GetTicketStringConvertedToPrtLangForUTF8(job, TicketValue(job, kPanelKey, key.c_str()), value,
+                                                  sizeof value) != 0;
 }
 
 void WriteCover(FilterJob& job, const char* value) {

@@ -72,7 +72,9 @@ void ReadPageOptions(FilterJob& job) {
   PageOptions& p = job.pageOptions;
   p = PageOptions();
   p.collation = ReadCollation(job.options);
-  p.numberUp = ReadNumberUp(job.options.Get("number-up"));
+  const char* numberUp = job.options.Get("number-up");
+  p.numberUp = ReadNumberUp(numberUp);
+  if (numberUp) p.numberUpText = numberUp;
   p.reverseOrder = ReadReverseOrder(job);
   p.orientation = ReadOrientation(job);
   p.landscapeTurn = ReadLandscapeTurn(job);

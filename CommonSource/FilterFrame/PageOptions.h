@@ -4,9 +4,12 @@
 // found by its name in any letter case (cupsGetOption's rule), a Boolean is
 // off only when its value is false, no or off, and a number that pstops
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
-// chain laid the pages out (the job information's collation, the
+// chain laid the pages out (the job information's collation and n-up, the
 // watermark's turn, the first page's place) reads this record, never the
 // options again. The copies are the job record's (JobCopies.h).
+#include <optional>
+#include <string>
+
 struct FilterJob;
 
 struct PageOptions {
@@ -19,6 +22,9 @@ struct PageOptions {
 
   // "number-up" as pstops takes it: 1, 2, 4, 6, 9 or 16, anything else 1.
   int numberUp = 1;
+  // Its text as the job wrote it, for the lines that quote it (the job
+  // information's NUP, the accounting n-up); none when the job has none.
+  std::optional<std::string> numberUpText;
 
   // The pages come last to first: "OutputOrder" is "Reverse" (any letter
   // case), else without that option the PPD's DefaultOutputOrder is.

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +43,47 @@ ppd_file_t* OpenRegularPPD(const char* path) {
   return ppd;
 }
 
+// A job value that names a custom choice: "Custom.<value>" or "{...}" for
+// several parameters, as cupsMarkOptions takes them.
+bool IsCustomValue(const char* value) { return strncasecmp(value, "Custom.", 7) == 0 || value[0] == '{'; }
+
 }  // namespace
+
+void MarkedChoices::Mark(ppd_file_t* ppd, int count, cups_option_t* options) {
+  choices_.clear();
+  if (!ppd) return;
+  ppdMarkDefaults(ppd);
+  cupsMarkOptions(ppd, count, options);
+  for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd)) {
+    Entry e{o->keyword, "", false, false};
+    const ppd_choice_t* c = nullptr;
+    for (int i = 0; i < o->num_choices && !c; ++i)
+      if (o->choices[i].marked) c = &o->choices[i];
+    // The job's own value for the option: libcups matched its name in any
+    // letter case, and cupsParseOptions keeps one value per such name.
+    const char* asked = cupsGetOption(o->keyword, count, options);
+    if (c) {
+      e.marked = true;
+      const bool custom = strcasecmp(c->choice, "Custom") == 0;
+      e.choice = custom && asked && IsCustomValue(asked) ? asked : c->choice;
+      e.byJob = asked && (custom ? IsCustomValue(asked) : strcasecmp(asked, c->choice) == 0);
+    }
+    choices_.push_back(std::move(e));
+  }
+}
+
+MarkedChoices::Choice MarkedChoices::Find(const char* keyword) const {
+  Choice found;
+  if (!keyword) return found;
+  for (const Entry& e : choices_) {
+    if (strcasecmp(e.keyword.c_str(), keyword) != 0) continue;
+    found.inPPD = true;
+    found.choice = e.marked ? e.choice.c_str() : nullptr;
+    found.byJob = e.byJob;
+    break;
+  }
+  return found;
+}
 
 void OpenFilterPPD(FilterJob& job) {
   CloseFilterPPD(job);
@@ -51,12 +93,14 @@ void OpenFilterPPD(FilterJob& job) {
     return;
   }
   job.ppd = OpenRegularPPD(path);
+  job.ppdChoices.Mark(job.ppd, job.options.count(), job.options.options());
   ReadPageOptions(job);
 }
 
 void CloseFilterPPD(FilterJob& job) {
   if (job.ppd) ppdClose(job.ppd);
   job.ppd = nullptr;
+  job.ppdChoices.Clear();
 }
 
 ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* /*spec*/) {

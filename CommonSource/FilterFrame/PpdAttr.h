@@ -4,10 +4,50 @@
 // A PPD that will not open (none named, missing, not a regular file,
 // broken) is reported by a "DEBUG: " line and the job goes on as with a PPD
 // without attributes or options: every lookup answers "none".
+#include <string>
+#include <vector>
+
 #include "platform/cups/Cups.h"
 
 struct FilterJob;
 
+// Each option's choice of the job's PPD as CUPS marks it for the job: the
+// PPD's defaults (the queue's copy of the PPD, which `lpadmin -o` changes),
+// then the job's options (ppdMarkDefaults, cupsMarkOptions). CUPS hands a
+// filter only the options the job or the queue named, while the dialog
+// system hands it every option's choice; read so, a choice the job leaves
+// out is the PPD's default and not absent, as CUPS's own chain prints it.
+// A job value that is none of the option's choices marks nothing: the
+// default stands. Kept apart from the job's options list, which CUPS's
+// own options ("collate", "number-up") are read from as they came.
+class MarkedChoices {
+ public:
+  struct Choice {
+    bool inPPD = false;            // the PPD has the option
+    const char* choice = nullptr;  // its marked choice; null: none marked
+    bool byJob = false;            // the job's options chose it (else the PPD's default stands)
+  };
+
+  // Marks the PPD's defaults, then the job's options (count, list), and
+  // keeps every option's choice. A choice "Custom" keeps the job's own text
+  // ("Custom.12mm"). A null PPD keeps nothing.
+  void Mark(ppd_file_t* ppd, int count, cups_option_t* options);
+  void Clear() { choices_.clear(); }
+
+  // The option named `keyword` (in any letter case, as libcups finds PPD
+  // options); inPPD false when the PPD has no such option.
+  Choice Find(const char* keyword) const;
+
+ private:
+  struct Entry {
+    std::string keyword, choice;
+    bool marked, byJob;
+  };
+  std::vector<Entry> choices_;
+};
+
+// Opens the PPD named by "PPD" into the job, marks its choices for the job
+// (job.ppdChoices) and decodes the job's page options against it.
 void OpenFilterPPD(FilterJob& job);
 // Closes the job's PPD (the job's end).
 void CloseFilterPPD(FilterJob& job);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,9 @@ int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
   std::string text;
-  const char* nup = job.options.Find("number-up");
+  const std::optional<std::string>& nup = job.pageOptions.numberUpText;
   if (nup) {
-    text = (forComment ? "" : "N") + BoundedValue(nup);
+    text = (forComment ? "" : "N") + BoundedValue(nup->c_str());
   } else {
     const char* rows = job.options.Find("com.apple.print.PrintSettings.PMLayoutRows..n.");
     const char* cols = job.options.Find("com.apple.print.PrintSettings.PMLayoutColumns..n.");
@@ -69,7 +70,7 @@ int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
   buf.push_back('\0');
   numstrtochar(buf.data(), buf.size());
   ConvertUTF8ToEncoding(job, buf.data(), out, size);
-  return nup != nullptr;
+  return nup.has_value();
 }
 
 bool IsTextReader(TicketReader r) {
@@ -101,17 +102,15 @@ int ParseLeadingInt(const char* text) {
   return static_cast<int>(v);
 }
 
-int GetTicketInteger(const FilterJob& job, const char* key, void* dest, int size) {
+int GetTicketInteger(const FilterJob&, const char* v, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(int))) return 0;
-  const char* v = job.options.Find(key);
   int value = v ? ParseLeadingInt(v) : -1;
   std::memcpy(dest, &value, sizeof value);
   return v != nullptr;
 }
 
-int GetTicketFloat(const FilterJob& job, const char* key, void* dest, int size) {
+int GetTicketFloat(const FilterJob&, const char* v, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(float))) return 0;
-  const char* v = job.options.Find(key);
   float value = -1.0f;
   if (v) {
     // Parsed by hand so the locale's decimal mark never matters.
@@ -148,20 +147,18 @@ int GetTicketFloat(const FilterJob& job, const char* key, void* dest, int size) 
   return v != nullptr;
 }
 
-int GetTicketString(const FilterJob& job, const char* key, void* dest, int size) {
+int GetTicketString(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
-  const char* v = job.options.Find(key);
   if (!v) return 0;
   std::string s = BoundedValue(v);
   ConvertUTF8ToEncoding(job, s.c_str(), out, size);
   return 1;
 }
 
-int GetTicketStringConvertedToPrtLang(const FilterJob& job, const char* key, void* dest, int size) {
+int GetTicketStringConvertedToPrtLang(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  const char* v = job.options.Find(key);
   if (!v) {
     std::memset(dest, 0, static_cast<size_t>(size));
     return 0;
@@ -170,9 +167,8 @@ int GetTicketStringConvertedToPrtLang(const FilterJob& job, const char* key, voi
   return 1;
 }
 
-int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob& job, const char* key, void* dest, int size) {
+int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  const char* v = job.options.Find(key);
   if (!v) {
     std::memset(dest, 0, static_cast<size_t>(size));
     return 0;
@@ -181,9 +177,8 @@ int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob& job, const char* k
   return 1;
 }
 
-int CheckTicketKey(const FilterJob& job, const char* key, void* dest, int size) {
+int CheckTicketKey(const FilterJob&, const char* v, void* dest, int size) {
   if (!dest || size < static_cast<int>(sizeof(int))) return 0;
-  const char* v = job.options.Find(key);
   int absent = v ? 0 : 1;
   std::memcpy(dest, &absent, sizeof absent);
   return v != nullptr;
@@ -204,13 +199,26 @@ const char* TicketKeyPrefix(const FilterJob& job) {
   return p ? p : "";
 }
 
+const char* TicketValue(const FilterJob& job, TicketKeyScope scope, const char* key) {
+  if (!key) return nullptr;
+  switch (scope) {
+    case kPanelKey: return job.options.Find((std::string(TicketKeyPrefix(job)) + key).c_str());
+    case kCupsKey: return job.options.Get(key);
+    case kPPDKey: {
+      const MarkedChoices::Choice marked = job.ppdChoices.Find(key);
+      if (marked.inPPD) return marked.choice;
+      return job.options.Find(key);
+    }
+    case kJobKey: break;
+  }
+  return job.options.Find(key);
+}
+
 int GetTicketFromArray(FilterJob& job, const TicketDataItem* table, int rows) {
-  std::string key;
   for (int i = 0; i < rows; ++i) {
     const TicketDataItem& row = table[i];
     if (!row.reader || !row.dest || !row.key) continue;
-    key = row.scope == kPanelKey ? std::string(TicketKeyPrefix(job)) + row.key : row.key;
-    row.reader(job, key.c_str(), row.dest(job), row.size);
+    row.reader(job, TicketValue(job, row.scope, row.key), row.dest(job), row.size);
   }
   return 1;
 }

@@ -6,11 +6,19 @@
 // tables once per job, from the options the job parsed once, fills every
 // record; the writers then only look at the records.
 //
-// Keys of the dialog plug-ins carry the edition's print-settings prefix
-// (FilterEdition::keyPrefix); a row marks such a key as
-// `kPanelKey` and holds the key without the prefix, so one table serves
-// every edition. Standard CUPS and macOS keys are `kJobKey` and are looked
-// up as they stand.
+// A row's scope says how the walk finds its option; the reader then only
+// converts the value it is handed (null: absent).
+// - kPanelKey: a key of the dialog plug-ins, held without the edition's
+//   print-settings prefix (FilterEdition::keyPrefix) so one table serves
+//   every edition, looked up exactly under the prefix.
+// - kJobKey: a print-settings key of the dialog system itself (its layout,
+//   paper and copies keys, "DuplexBindingEdge..n."), looked up exactly.
+// - kCupsKey: one of CUPS's own options ("number-up", "sides"), its name
+//   in any letter case, as CUPS's filters read it (cupsGetOption).
+// - kPPDKey: a PPD option keyword ("ZRStaple"): its choice as CUPS marks it
+//   for the job (FilterJob::ppdChoices: the PPD's default unless the job
+//   chose one of its choices); where the PPD has no such option, the job's
+//   value looked up exactly.
 #pragma once
 
 #include <cstddef>
@@ -21,12 +29,12 @@
 
 struct FilterJob;
 
-enum TicketKeyScope { kJobKey = 0, kPanelKey = 1 };
+enum TicketKeyScope { kJobKey = 0, kPanelKey = 1, kCupsKey = 2, kPPDKey = 3 };
 
-// A reader: the job (its options, its printer's text rules), full key,
-// destination and its size. Answers 1 when the key was present, 0 when not
-// (the table walk ignores it).
-typedef int (*TicketReader)(const FilterJob &job, const char *key, void *dest, int size);
+// A reader: the job (its printer's text rules), the row's value as the walk
+// found it (null: absent), destination and its size. Answers 1 when the
+// value was present, 0 when not (the table walk ignores it).
+typedef int (*TicketReader)(const FilterJob &job, const char *value, void *dest, int size);
 
 // Where a row's value goes: a field of the job record.
 typedef void *(*TicketField)(FilterJob &job);
@@ -42,25 +50,25 @@ struct TicketDataItem {
 
 // ---- Readers ----------------------------------------------------------------
 
-// (The options are looked up exactly: JobOptions::Find.)
-
 // Integer: the value's leading decimal number (blanks and a sign allowed),
 // saturating at INT_MIN/INT_MAX; 0 when there is no number; -1 when absent.
-int GetTicketInteger(const FilterJob &job, const char *key, void *dest, int size);
+int GetTicketInteger(const FilterJob &job, const char *value, void *dest, int size);
 // Float: the value as a decimal fraction, limited to +-kTicketFloatLimit;
 // 0.0 when it is no finite number; -1.0 when absent.
-int GetTicketFloat(const FilterJob &job, const char *key, void *dest, int size);
+int GetTicketFloat(const FilterJob &job, const char *value, void *dest, int size);
 // Text converted to the printer's encoding, without escape decoding.
-int GetTicketString(const FilterJob &job, const char *key, void *dest, int size);
+int GetTicketString(const FilterJob &job, const char *value, void *dest, int size);
 // Text: escapes decoded (numstrtochar), then converted.
-int GetTicketStringConvertedToPrtLang(const FilterJob &job, const char *key, void *dest, int size);
+int GetTicketStringConvertedToPrtLang(const FilterJob &job, const char *value, void *dest, int size);
 // Text: escapes decoded, kept in UTF-8 (cut on a character boundary).
-int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *key, void *dest, int size);
-// Absence flag: 1 when the key is absent, 0 when present.
-int CheckTicketKey(const FilterJob &job, const char *key, void *dest, int size);
+int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *value, void *dest, int size);
+// Absence flag: 1 when the value is absent, 0 when present.
+int CheckTicketKey(const FilterJob &job, const char *value, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
-int GetNumberUpTicketString(const FilterJob &job, const char *key, void *dest, int size);
-int GetNumberUpTicketStringForComment(const FilterJob &job, const char *key, void *dest, int size);
+// They read the job's number-up text (PageOptions::numberUpText), else the
+// dialog's layout rows and columns; the value handed in is not used.
+int GetNumberUpTicketString(const FilterJob &job, const char *value, void *dest, int size);
+int GetNumberUpTicketStringForComment(const FilterJob &job, const char *value, void *dest, int size);
 
 constexpr float kTicketFloatLimit = 1000000.0f;
 // Longest option value a text reader takes (longer values are cut here).
@@ -68,9 +76,14 @@ constexpr size_t kTicketValueLimit = 1023;
 
 // ---- Table walks --------------------------------------------------------------
 
-// Runs every row's reader in row order on the job's options. Always answers
-// 1; a missing options argument reads every key as absent.
+// Runs every row's reader in row order on the row's value. Always answers
+// 1; a missing options argument reads every key but a PPD option's as
+// absent.
 int GetTicketFromArray(FilterJob &job, const TicketDataItem *table, int rows);
+
+// The value of a row's option as its scope finds it (see above); null when
+// absent. `key` is the row's key (a panel key without its prefix).
+const char *TicketValue(const FilterJob &job, TicketKeyScope scope, const char *key);
 
 // The print-settings prefix of kPanelKey rows: the job's edition's.
 const char *TicketKeyPrefix(const FilterJob &job);

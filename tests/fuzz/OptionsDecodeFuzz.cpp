@@ -52,8 +52,8 @@ void ReadAsEdition(const FilterEdition& e, const std::string& options) {
     CheckTable(job, ref);
 }
 
-// Each reader on each option, into a field of `size` bytes, by the text
-// rules of the edition's printer.
+// Each reader on each option's value, into a field of `size` bytes, by the
+// text rules of the edition's printer.
 void ReadEachOption(const FilterEdition& e, const std::string& options, int size) {
   fuzz::PrefilterArgs args(options);
   const FilterJob job(e, args.argc(), args.argv());
@@ -63,11 +63,11 @@ void ReadEachOption(const FilterEdition& e, const std::string& options, int size
                                 GetTicketStringConvertedToPrtLangForUTF8, GetNumberUpTicketString,
                                 GetNumberUpTicketStringForComment};
   for (int i = 0; i < n; ++i) {
-    const char* key = parsed[i].name;
+    const char* value = parsed[i].value;
     for (TicketReader reader : texts) {
       std::unique_ptr<char[]> field(new char[size]);
       std::memset(field.get(), 'x', static_cast<size_t>(size));
-      if (reader(job, key, field.get(), size))
+      if (reader(job, value, field.get(), size))
         FUZZ_CHECK(std::memchr(field.get(), 0, static_cast<size_t>(size)) != nullptr, "text field unterminated");
       DropPJLUnsafeBytes(field.get(), static_cast<size_t>(size));
       for (const char* p = field.get(); p < field.get() + size && *p; ++p) {
@@ -76,12 +76,12 @@ void ReadEachOption(const FilterEdition& e, const std::string& options, int size
       }
     }
     int number = 0;
-    GetTicketInteger(job, key, &number, sizeof number);
+    GetTicketInteger(job, value, &number, sizeof number);
     float real = 0;
-    if (GetTicketFloat(job, key, &real, sizeof real))
+    if (GetTicketFloat(job, value, &real, sizeof real))
       FUZZ_CHECK(std::isfinite(real) && std::fabs(real) <= kTicketFloatLimit, "float outside its limit");
     int absent = 0;
-    CheckTicketKey(job, key, &absent, sizeof absent);
+    CheckTicketKey(job, value, &absent, sizeof absent);
     FUZZ_CHECK(absent == 0, "a present key read as absent");
   }
 }

@@ -297,4 +297,75 @@ TEST(Programs, HoldsThatFailSendEverything) {
   }
 }
 
+// Every PPD option's choice as CUPS marks it: the queue's copy of the PPD
+// (whose defaults `lpadmin -o` edits), then the job's options. A colour
+// printer printed with no colour option prints in colour. Edition m15 keeps
+// its own rule where the job chose no colour mode: colour only on a colour
+// device whose default is Color.
+TEST(Programs, PPDChoicesAsCUPSMarksThem) {
+  TempDir dir("zor-programs");
+  const std::string job = dir / "job.ps";
+  WriteFile(job, "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nshowpage\n%%EOF\n");
+  // The sample printer with its colour device and colour-mode default set.
+  auto printer = [&](const std::string& edition, const std::string& device, const std::string& mode) {
+    std::string ppd = testsupport::ReadFile(SamplePPD(edition));
+    auto set = [&ppd](const std::string& keyword, const std::string& value) {
+      const size_t at = ppd.find("*" + keyword + ": ");
+      if (at == std::string::npos) return;
+      ppd.replace(at, ppd.find('\n', at) - at, "*" + keyword + ": " + value);
+    };
+    set("ColorDevice", device);
+    set("DefaultZRColorMode", mode);
+    const std::string path = dir / (edition + "-" + device + "-" + mode + ".ppd");
+    WriteFile(path, ppd);
+    return path;
+  };
+  struct {
+    const char* name;
+    const char *device, *mode;
+    std::string options;
+    const char *mode15, *modeM15;  // k15 and w15; m15
+  } cases[] = {
+      {"a colour printer, no colour option", "True", "Color", "", "COLOR", "COLOR"},
+      {"the queue's default edited", "True", "Black", "", "GRAYSCALE", "GRAYSCALE"},
+      {"the job's choice over the queue's default", "True", "Black", "ZRColorMode=Color", "COLOR", "COLOR"},
+      {"the job's choice in any case", "True", "Color", "zrcolormode=black", "GRAYSCALE", "GRAYSCALE"},
+      {"a value that is no choice reads as the default", "True", "Color", "ZRColorMode=Sepia", "COLOR", "COLOR"},
+      {"a monochrome device whose default is Color", "False", "Color", "", "COLOR", "GRAYSCALE"},
+  };
+  for (const char* edition : {"k15", "w15", "m15"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(edition) + ": " + c.name);
+      const std::string mode = std::string(edition) == "m15" ? c.modeM15 : c.mode15;
+      const Result r = RunEdition(edition, "1", c.options, {job}, "", printer(edition, c.device, c.mode));
+      EXPECT_EQ(r.status, 0);
+      EXPECT_NE(r.out.find("@PJL SET RENDERMODE=" + mode + "\n"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("@PJL COMMENT YWJOBINFO COLORMODE=" + mode + "\n"), std::string::npos) << r.out;
+    }
+  }
+}
+
+// CUPS reads option names in any letter case: "Number-Up=4" is the job
+// "number-up=4" is, in the job information and the accounting n-up.
+TEST(Programs, CupsOptionsInAnyCase) {
+  TempDir dir("zor-programs");
+  const std::string job = dir / "job.ps";
+  WriteFile(job, "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\nshowpage\n%%EOF\n");
+  const std::string quillUser = "com.zor.m.quillmark.printsettings.JBAManageTypeListTicketKey=2 "
+                                "com.zor.m.quillmark.printsettings.JBAUserIDListCtrlTicket=2 "
+                                "com.zor.m.quillmark.printsettings.JBAAdminUserIDListCtrlTicket=1 ";
+  for (const char* edition : kEditions) {
+    SCOPED_TRACE(edition);
+    const std::string user = std::string(edition) == "quill" ? quillUser : "";
+    const Result lower = RunEdition(edition, "1", user + "number-up=4 orientation-requested=4", {job});
+    const Result mixed = RunEdition(edition, "1", user + "Number-Up=4 Orientation-Requested=4", {job});
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.out, lower.out);
+    const std::string name = edition;
+    const std::string line = name == "quill" ? "@PJL SET JOBATTR=\"@NLPP=N4\"\n"
+                             : name == "b14" ? "" : "@PJL COMMENT YWJOBINFO NUP=4\n";
+    EXPECT_NE(mixed.out.find(line), std::string::npos) << mixed.out;
+  }
+}
+
 }  // namespace

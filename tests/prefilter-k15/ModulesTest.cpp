@@ -127,15 +127,51 @@ TEST(Readers, PresentUserIDClearsTheAbsenceFlag) {
   EXPECT_STREQ(J().vqjlOptionJBA.JBAUserIDTextEditTicket, "bob");
 }
 
-TEST(Readers, KeysMatchOnlyInTheirOwnCase) {
-  ReadTickets("Number-Up=4 SIDES=two-sided-long-edge zrstaple=1Staple " + P +
-              "printTypeTicketKey=2 " + P + "WMARKHOffsetTicket=5");
-  EXPECT_STREQ(J().StdNUpInfo, "1");
-  EXPECT_STREQ(J().psoptioncomment.numberUp, "1");
-  EXPECT_STREQ(J().psoptioncomment.sides, "one-sided");  // completed: the key was absent
-  EXPECT_STREQ(J().psoptioncomment.ZRStaple, "");
-  EXPECT_EQ(J().vqjlOptionPrintType.PrintTypeTicketKey, -1);
-  EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKhOffsetTicket, -1.0f);
+// Each row finds its option by its scope's rule: CUPS's own options by
+// their name in any letter case (as CUPS's filters read them), a PPD
+// option as CUPS marks it for the job, the print-settings keys exactly.
+TEST(Readers, EachKeyIsFoundByItsScopesRule) {
+  const std::string finishing = TempPPD("finishing",
+                                        "*OpenUI *ZRStaple/Staple: PickOne\n*DefaultZRStaple: None\n"
+                                        "*ZRStaple None/None: \"\"\n*ZRStaple 1Staple/One: \"\"\n"
+                                        "*CloseUI: *ZRStaple\n");
+  struct {
+    const char* name;
+    std::string ppd, options;
+    const char *nup, *commentNup, *sides, *staple;
+    int printType;
+    float hOffset;
+  } cases[] = {
+      {"CUPS's options in their own case", "", "number-up=4 sides=two-sided-long-edge", "N4", "4",
+       "two-sided-long-edge", "", -1, -1.0f},
+      {"CUPS's options in any case", "", "Number-Up=4 SIDES=two-sided-long-edge", "N4", "4",
+       "two-sided-long-edge", "", -1, -1.0f},
+      {"a PPD option the PPD lacks: as the job wrote it", "", "ZRStaple=1Staple", "1", "1", "one-sided",
+       "1Staple", -1, -1.0f},
+      {"a PPD option the PPD lacks, in another case: absent", "", "zrstaple=1Staple", "1", "1", "one-sided", "",
+       -1, -1.0f},
+      {"a PPD option left out: the PPD's default", finishing, "", "1", "1", "one-sided", "None", -1, -1.0f},
+      {"a PPD option in any case, its choice as the PPD names it", finishing, "zrstaple=1staple", "1", "1",
+       "one-sided", "1Staple", -1, -1.0f},
+      {"a value that is no choice: the PPD's default", finishing, "ZRStaple=3Staples", "1", "1", "one-sided",
+       "None", -1, -1.0f},
+      {"print-settings keys only in their own case", "",
+       P + "printTypeTicketKey=2 " + P + "WMARKHOffsetTicket=5", "1", "1", "one-sided", "", -1, -1.0f},
+      {"print-settings keys", "", P + "PrintTypeTicketKey=2 " + P + "WMARKhOffsetTicket=5", "1", "1",
+       "one-sided", "", 2, 5.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UsePPD(c.ppd);
+    ReadTickets(c.options);
+    EXPECT_STREQ(J().StdNUpInfo, c.nup);
+    EXPECT_STREQ(J().psoptioncomment.numberUp, c.commentNup);
+    EXPECT_STREQ(J().psoptioncomment.sides, c.sides);  // "one-sided": completed, the key was absent
+    EXPECT_STREQ(J().psoptioncomment.ZRStaple, c.staple);
+    EXPECT_EQ(J().vqjlOptionPrintType.PrintTypeTicketKey, c.printType);
+    EXPECT_FLOAT_EQ(J().psOptionWatermark.WMARKhOffsetTicket, c.hOffset);
+  }
+  UsePPD("");
 }
 
 TEST(Readers, IntegersTakeTheLeadingNumberAndSaturate) {
@@ -1189,6 +1225,48 @@ TEST(PerfectBinding, LongValuesKeepTheLineLimit) {
   EXPECT_GE(checked, 4) << header;  // PBBP, PBCQ, NUP, THRESHOLD
   EXPECT_NE(header.find("@PJL SET JOBATTR=\"@PBBP=VVVV"), std::string::npos);
   EXPECT_NE(header.find("VVV]\n"), std::string::npos);
+}
+
+// The finishing the job leaves out is the queue's: each PPD option's
+// default stands where the job chose none of its choices.
+TEST(JobInfo, PPDDefaultsStandForChoicesLeftOut) {
+  const std::string path = TempPPD(
+      "finishing-defaults",
+      "*YWPrinterLanguageEncoding: \"JIS83-RKSJ\"\n"
+      "*OpenUI *ZRStaple/Staple: PickOne\n*DefaultZRStaple: 1Staple\n*ZRStaple None/None: \"\"\n"
+      "*ZRStaple 1Staple/One: \"\"\n*CloseUI: *ZRStaple\n"
+      "*OpenUI *ZRPunch/Punch: Boolean\n*DefaultZRPunch: True\n*ZRPunch True/On: \"\"\n"
+      "*ZRPunch False/Off: \"\"\n*CloseUI: *ZRPunch\n"
+      "*OpenUI *ZRLineWeightAdjustment/Line Weight: PickOne\n*DefaultZRLineWeightAdjustment: Weakly2\n"
+      "*ZRLineWeightAdjustment Normal/Normal: \"\"\n*ZRLineWeightAdjustment Weakly2/Weakly 2: \"\"\n"
+      "*CloseUI: *ZRLineWeightAdjustment\n"
+      "*OpenUI *ZRSignature/Booklet: PickOne\n*DefaultZRSignature: LeftSig\n*ZRSignature None/None: \"\"\n"
+      "*ZRSignature LeftSig/Left: \"\"\n*CloseUI: *ZRSignature\n"
+      "*OpenUI *ZRSigVol/Sheets: PickOne\n*DefaultZRSigVol: 5Sheets\n*ZRSigVol None/None: \"\"\n"
+      "*ZRSigVol 5Sheets/5: \"\"\n*CloseUI: *ZRSigVol\n");
+  struct {
+    const char* name;
+    std::string options;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"nothing chosen: the PPD's defaults", "",
+       {"YWJOBINFO STAPLE=ON\n", "YWJOBINFO PUNCH=ON\n", "@LWAD=2\"\n", "TYPE[MANUALDIVIDE]:THRESHOLD[5]\n",
+        "DUPLEXTYPE=TUMBLE\n"}},
+      {"the job's choices", "ZRStaple=None ZRPunch=False ZRLineWeightAdjustment=Normal ZRSignature=None",
+       {"YWJOBINFO STAPLE=OFF\n", "YWJOBINFO PUNCH=OFF\n", "@LWAD=0\"\n", "TYPE[NOBOOKLET]\n",
+        "DUPLEXTYPE=SIMPLEX\n"}},
+      {"values that are no choices", "ZRStaple=2Staples ZRPunch=Maybe ZRLineWeightAdjustment=Strongly9",
+       {"YWJOBINFO STAPLE=ON\n", "YWJOBINFO PUNCH=ON\n", "@LWAD=2\"\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Job job;
+    job.options = c.options;
+    job.jobPath = Fixtures() + "/minimal/job.ps";
+    job.ppdPath = path;
+    const std::string out = RunJob(kEditionK15, job);
+    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
 }
 
 // A Boolean punch or staple option left off is reported as off.

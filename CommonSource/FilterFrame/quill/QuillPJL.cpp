@@ -2,6 +2,7 @@
 #include "CommonSource/FilterFrame/quill/QuillPJL.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "CommonSource/FilterFrame/ModuleTables.h"
@@ -159,11 +160,11 @@ int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* va
 }
 
 void GetNUp(QuillJob& job) {
-  const char* v = job.frame.options.Find("number-up");
-  if (!v || ParseLeadingInt(v) == 1) {
+  const std::optional<std::string>& v = job.frame.pageOptions.numberUpText;
+  if (!v || ParseLeadingInt(v->c_str()) == 1) {
     snprintf(job.NUp, sizeof job.NUp, "1");
   } else {
-    std::string text(v);
+    std::string text(*v);
     text.resize(zor::text::UTF8PrefixLength(text, kNUpSize - 2));
     snprintf(job.NUp, sizeof job.NUp, "N%s", text.c_str());
   }
