@@ -10,7 +10,7 @@ libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2
 cups cups-client cups-filters \
 libsecret-1-dev gnome-keyring dbus dbus-bin \
 libfreetype-dev libfontconfig-dev libcairo2-dev \
-time ghostscript python3 ninja-build groff-base poppler-utils"
+time ghostscript python3 ninja-build groff-base poppler-utils psutils"
 if [ "${1:-}" = "--fuzz" ]; then
     PKGS="$PKGS clang libclang-rt-dev"
 fi

@@ -57,13 +57,46 @@ int ReadOrientation(const FilterJob& job) {
   }
 }
 
+// Which filter laid the pages out, by the document's type, as CUPS's own
+// conversion rules (mime.convs) route each type to its PostScript: every
+// type whose path runs through pdftopdf is turned as pdftopdf turns it,
+// never as pstops would. A type not named here is PostScript through
+// pstops, or one whose filter turns the page itself (imagetopdf, straight
+// to pdftops), or none CUPS prints as PostScript; none of those passes
+// pdftopdf.
+struct TypeLayout {
+  const char* type;
+  PageOptions::Layout layout;
+};
+constexpr TypeLayout kTypeLayouts[] = {
+    // A PDF, and what a filter makes a PDF of before pdftopdf: a banner
+    // through bannertopdf (CUPS's banner files are "#PDF-BANNER" templates;
+    // vnd.cups-banner is the older type of the same pages) and a raster
+    // (PWG, Apple's) through rastertopdf. The pages' shape is their own.
+    {"application/pdf", PageOptions::Layout::Pdftopdf},
+    {"application/vnd.cups-pdf-banner", PageOptions::Layout::Pdftopdf},
+    {"application/vnd.cups-banner", PageOptions::Layout::Pdftopdf},
+    {"image/pwg-raster", PageOptions::Layout::Pdftopdf},
+    {"image/urf", PageOptions::Layout::Pdftopdf},
+    // A text through texttopdf, then pdftopdf: texttopdf lays the text out
+    // in the turn asked, so the PDF's pages stand as the request says.
+    {"text/plain", PageOptions::Layout::Texttopdf},
+    {"text/html", PageOptions::Layout::Texttopdf},
+    {"text/css", PageOptions::Layout::Texttopdf},
+    {"application/x-shell", PageOptions::Layout::Texttopdf},
+    {"application/x-cshell", PageOptions::Layout::Texttopdf},
+    {"application/x-csource", PageOptions::Layout::Texttopdf},
+    {"application/x-perl", PageOptions::Layout::Texttopdf},
+    // CUPS's own PostScript goes to the prefilter as it is.
+    {"application/vnd.cups-postscript", PageOptions::Layout::Unturned},
+};
+
 PageOptions::Layout ReadLayout() {
-  using L = PageOptions::Layout;
   const char* type = getenv("CONTENT_TYPE");
-  if (!type) return L::Pstops;
-  if (strcasecmp(type, "application/pdf") == 0) return L::Pdftopdf;
-  if (strcasecmp(type, "application/vnd.cups-postscript") == 0) return L::Unturned;
-  return L::Pstops;
+  if (type)
+    for (const TypeLayout& t : kTypeLayouts)
+      if (strcasecmp(type, t.type) == 0) return t.layout;
+  return PageOptions::Layout::Pstops;
 }
 
 }  // namespace

@@ -48,20 +48,24 @@ struct PageOptions {
   // Which of CUPS's filters laid the document's pages onto the sheet before
   // the prefilter, told by the type of the document CUPS was handed
   // (CONTENT_TYPE, which cupsd and cupsfilter give every filter of the
-  // chain). The job itself does not tell reliably: pdftops's output has
-  // been through pstops too (given none of these options), and the
-  // renderer its creator comment names also makes PostScript files that
-  // are sent as such.
-  //   Pstops: PostScript; the page is turned by `orientation`. Also a text,
-  //     which texttopdf lays out in the orientation asked, so that pdftopdf
-  //     turns it as pstops would; also any other type and a run without
-  //     CONTENT_TYPE (the prefilter run by hand on PostScript).
-  //   Pdftopdf: a PDF; pdftopdf turns the page by `orientation`, then
-  //     turns a page that then stands wider than tall onto the sheet by
-  //     `landscapeTurn` (so `-o landscape` turns a portrait page half round).
+  // chain), as CUPS's conversion rules route that type to PostScript. The
+  // job itself does not tell reliably: pdftops's output has been through
+  // pstops too (given none of these options), and the renderer its creator
+  // comment names also makes PostScript files that are sent as such.
+  //   Pstops: PostScript (and any type not below, and a run without
+  //     CONTENT_TYPE: the prefilter run by hand on PostScript); the page is
+  //     turned by `orientation`, else the application turned it itself.
+  //   Pdftopdf: a type whose path runs through pdftopdf as a PDF of its own
+  //     shape: a PDF, a banner (bannertopdf), a raster (rastertopdf).
+  //     pdftopdf turns the page by `orientation`, then turns a page that
+  //     then stands wider than tall onto the sheet by `landscapeTurn` (so
+  //     `-o landscape` turns a portrait page half round).
+  //   Texttopdf: a text, which texttopdf lays out as a PDF in the turn asked
+  //     (wider than tall exactly where a quarter turn is asked), so that
+  //     pdftopdf turns it by `orientation` alone; nothing else turns it.
   //   Unturned: CUPS's own PostScript (application/vnd.cups-postscript):
   //     no filter ran before the prefilter and nothing turned the page.
-  enum class Layout { Pstops, Pdftopdf, Unturned };
+  enum class Layout { Pstops, Pdftopdf, Texttopdf, Unturned };
   Layout layout = Layout::Pstops;
 };
 

@@ -140,6 +140,10 @@ int PageTurn(const FilterJob& job) {
   switch (page.layout) {
     case PageOptions::Layout::Unturned:
       return stored;
+    case PageOptions::Layout::Texttopdf:
+      // The text's page stands as the request says, whatever the dialog
+      // stored for a document of its own.
+      return page.orientation;
     case PageOptions::Layout::Pdftopdf: {
       // pdftopdf turns the page as asked and then a page that stands wider
       // than tall onto the sheet, the printer's way. Whether the document's
@@ -157,19 +161,28 @@ int PageTurn(const FilterJob& job) {
 }
 
 // CUPS's form: the drawing goes into the page device's EndPage procedure,
-// installed once at the end of the job's setup with the interpreter's own
-// setpagedevice (pstops makes the job's a no-op for number-up). It draws at
-// a showpage (reason 0) in the sheet's default user space, turned as the
-// page was turned (PageTurn, with pstops's own lines) and centred in that
-// frame, and then hands on to the EndPage that was there, which
-// decides as before. The old procedure and the first-page flag are taken
-// into the procedure itself (immediate names), so it calls no name of the
-// job; the flag lives in global VM, which a page's save and restore leave
-// alone, and is set before each page (kEventFirstPageBegins) where the job
-// has "%%Page:" comments, else only the first page draws.
+// installed once at the end of the job's setup. It draws at a showpage
+// (reason 0) in the sheet's default user space, turned as the page was
+// turned (PageTurn, with pstops's own lines) and centred in that frame, and
+// then hands on to the EndPage that was there, which decides as before.
+//
+// A job may have redefined operators in userdict by then: pstops makes
+// setpagedevice a no-op for number-up, and psnup redefines initgraphics,
+// initmatrix and defaultmatrix to give the small page's frame (a drawing
+// through them lands shrunk and turned in one corner of the sheet). Every
+// line of this form therefore runs between "systemdict begin" and "end":
+// with systemdict on top of the dictionary stack each name finds the
+// interpreter's own operator first, and `bind` puts those operators into
+// the procedure itself, so that at the showpage, whatever userdict holds
+// then, it calls no name of the job. The old procedure and the first-page
+// flag are taken into the procedure as immediate names; the flag lives in
+// global VM, which a page's save and restore leave alone, and is set before
+// each page (kEventFirstPageBegins) where the job has "%%Page:" comments,
+// else only the first page draws.
 void InstallEndPage(FilterJob& job, FILE* out) {
   const PsOptionWatermark& W = job.psOptionWatermark;
   const bool firstOnly = FirstPageOnly(job);
+  Line(job, out, "systemdict begin\n");
   Line(job, out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
   if (firstOnly) {
     Line(job, out, "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n");
@@ -194,12 +207,16 @@ void InstallEndPage(FilterJob& job, FILE* out) {
       orientation = 4;
       break;
     default:
+      // Upright: a portrait frame, whatever the dialog stored (a text is
+      // laid out as CUPS's options ask, not as the dialog's document).
+      if (orientation == 2 || orientation == 4) orientation = 1;
       break;
   }
   DrawingLines(job, out, orientation);
-  Line(job, out, firstOnly ? "}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
-                      : "}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n");
+  Line(job, out, firstOnly ? "}if}if//ywxWMOld exec}bind>>setpagedevice\n"
+                           : "}if//ywxWMOld exec}bind>>setpagedevice\n");
   Line(job, out, "userdict/ywxWMOld undef\n");
+  Line(job, out, "end\n");
 }
 
 // After a block: every occurrence keeps its block only when the watermark
@@ -245,8 +262,8 @@ void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/,
     case kEventFirstPageBegins:
     case kEventPageBegins:
       if (Form(job) != JobForm::Cups || !state.endPageInstalled || !FirstPageOnly(job)) return;
-      Line(job, out, event == kEventFirstPageBegins ? "userdict/ywxWMFirst get 0 true put\n"
-                                               : "userdict/ywxWMFirst get 0 false put\n");
+      Line(job, out, event == kEventFirstPageBegins ? "systemdict begin userdict/ywxWMFirst get 0 true put end\n"
+                                               : "systemdict begin userdict/ywxWMFirst get 0 false put end\n");
       break;
     case kEventEndPageSetup:
       if (Form(job) != JobForm::Dialog || !state.printFlagEndPageSetup) return;

@@ -12,7 +12,10 @@
 // goes in once, before its first "%%EndSetup", as the page device's EndPage
 // procedure, turned as CUPS's chain turned the page (job.pageOptions) or
 // else as the stored orientation says; with first page only, a line before
-// each page says whether it is the document's first page.
+// each page says whether it is the document's first page. Those lines run
+// with systemdict on top of the dictionary stack and the procedure is bound
+// there, so no operator the job redefined in userdict (as psnup does
+// initgraphics) moves or stops the drawing.
 #pragma once
 
 #include <cstdio>

@@ -94,4 +94,41 @@ TEST(PageOptions, TheTurnOfThePage) {
   unsetenv("PPD");
 }
 
+// Which filter laid the pages out, by the document's type as cupsd hands it
+// to every filter: each type whose path to PostScript runs through pdftopdf
+// is turned as pdftopdf turns it (a banner too, under both its types), a
+// text as texttopdf laid it out; PostScript, a type that never meets
+// pdftopdf (an image through imagetopdf) and no type at all as pstops.
+TEST(PageOptions, WhichFilterLaidThePagesOut) {
+  using L = PageOptions::Layout;
+  struct {
+    const char* type;  // null: no CONTENT_TYPE
+    L layout;
+  } cases[] = {
+      {nullptr, L::Pstops},
+      {"application/postscript", L::Pstops},
+      {"application/vnd.adobe-reader-postscript", L::Pstops},
+      {"image/png", L::Pstops},
+      {"application/pdf", L::Pdftopdf},
+      {"Application/PDF", L::Pdftopdf},
+      {"application/vnd.cups-pdf-banner", L::Pdftopdf},
+      {"application/vnd.cups-banner", L::Pdftopdf},
+      {"image/pwg-raster", L::Pdftopdf},
+      {"image/urf", L::Pdftopdf},
+      {"text/plain", L::Texttopdf},
+      {"text/html", L::Texttopdf},
+      {"application/x-shell", L::Texttopdf},
+      {"application/vnd.cups-postscript", L::Unturned},
+      {"application/pdfx", L::Pstops},  // whole names only
+  };
+  for (const auto& c : cases) {
+    if (c.type) setenv("CONTENT_TYPE", c.type, 1);
+    else unsetenv("CONTENT_TYPE");
+    TestJob job(kEditionK15, "");
+    OpenFilterPPD(*job);
+    EXPECT_EQ(job->pageOptions.layout, c.layout) << (c.type ? c.type : "no type");
+  }
+  unsetenv("CONTENT_TYPE");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -529,13 +530,13 @@ TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
       {"dialog form, ep", {true, true, false, false}, 0, true, false, true, ""},
       {"dialog form, endp", {false, false, true, true}, 0, false, true, true, ""},
       {"ep without pgsave is CUPS's form", {true, false, false, true}, 0, false, false, false,
-       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "systemdict begin\nuserdict/ywxWMOld currentpagedevice/EndPage get put\n"
        "<</EndPage{dup 0 eq{gsave initgraphics\n"},
       {"CUPS's form, every page", {}, 0, false, false, false,
-       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "systemdict begin\nuserdict/ywxWMOld currentpagedevice/EndPage get put\n"
        "<</EndPage{dup 0 eq{gsave initgraphics\n" + drawing},
       {"CUPS's form, first page only", {}, 1, false, false, false,
-       "userdict/ywxWMOld currentpagedevice/EndPage get put\n"
+       "systemdict begin\nuserdict/ywxWMOld currentpagedevice/EndPage get put\n"
        "userdict/ywxWMFirst currentglobal true setglobal[true]exch setglobal put\n"
        "<</EndPage{dup 0 eq{//ywxWMFirst 0 get{//ywxWMFirst 0 false put gsave initgraphics\n" + drawing},
   };
@@ -562,14 +563,14 @@ TEST(Watermark, FormOfTheJobChoosesWhereTheDrawingGoes) {
       continue;
     }
     EXPECT_EQ(setup.rfind(c.atEndSetup, 0), 0u) << c.name << "\n" << setup;
-    // Installed with the interpreter's own setpagedevice, which number-up
-    // in pstops cannot switch off; the first-page flag stays reachable for
-    // the lines before the pages.
-    const std::string end = c.onlyFirst
-                                ? "(W) show\ngrestore\n}if}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
-                                  "userdict/ywxWMOld undef\n"
-                                : "(W) show\ngrestore\n}if//ywxWMOld exec}bind>>systemdict/setpagedevice get exec\n"
-                                  "userdict/ywxWMOld undef\n";
+    // Installed and bound with systemdict on top of the dictionary stack:
+    // the interpreter's own setpagedevice, which number-up in pstops cannot
+    // switch off; the first-page flag stays reachable for the lines before
+    // the pages.
+    const std::string end = c.onlyFirst ? "(W) show\ngrestore\n}if}if//ywxWMOld exec}bind>>setpagedevice\n"
+                                          "userdict/ywxWMOld undef\nend\n"
+                                        : "(W) show\ngrestore\n}if//ywxWMOld exec}bind>>setpagedevice\n"
+                                          "userdict/ywxWMOld undef\nend\n";
     EXPECT_EQ(setup.substr(setup.size() - std::min(setup.size(), end.size())), end) << c.name;
   }
 }
@@ -587,8 +588,8 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
     std::string prolog, firstPage, otherPage;
   } cases[] = {
       {"dialog form", {true, true, false, false}, 1, block, "", ""},
-      {"CUPS's form, first page only", {}, 1, "", "userdict/ywxWMFirst get 0 true put\n",
-       "userdict/ywxWMFirst get 0 false put\n"},
+      {"CUPS's form, first page only", {}, 1, "", "systemdict begin userdict/ywxWMFirst get 0 true put end\n",
+       "systemdict begin userdict/ywxWMFirst get 0 false put end\n"},
       {"CUPS's form, every page", {}, 0, "", "", ""},
   };
   for (const auto& c : cases) {
@@ -609,9 +610,9 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
 }
 
 // A text watermark of CUPS's form (Helvetica 40, box 200 by 50 on A4, angle
-// 0) stored with the given orientation; its EndPage procedure as written at
-// the end of the job's setup.
-std::string CupsFormDrawing(int orientation) {
+// 0) stored with the given orientation, first page only or not, and its
+// text; its EndPage procedure as written at the end of the job's setup.
+std::string CupsFormDrawing(int orientation, int onlyFirst = 0, const char* text = "") {
   PsOptionWatermark& W = J().psOptionWatermark;
   W.WMARKAngleTicket = 0;
   W.WMARKOrientationTicket = orientation;
@@ -621,7 +622,8 @@ std::string CupsFormDrawing(int orientation) {
   std::snprintf(W.WMARKNameTicket, 256, "W");
   std::snprintf(W.WMARKFontTicket, 256, "Helvetica");
   W.WMARKTypeTicket = 0;
-  W.WMARKOnlyFirstTicket = 0;
+  W.WMARKOnlyFirstTicket = onlyFirst;
+  std::snprintf(W.WMARKTextTicket, 256, "%s", text);
   W.WMARKFontSizeTicket = 40;
   W.WMARKWidthTicket = 200;
   W.WMARKHeightTicket = 50;
@@ -678,11 +680,12 @@ TEST(PageOptions, TurnAsPstopsDecodesIt) {
 // CUPS's form: the drawing is turned as CUPS's chain turned the page, from
 // the same options and PPD, and centred on the sheet as the start point is
 // computed for that frame. Which filter laid the page out comes from the
-// document's type: pstops (PostScript, text, and without a type) turns by
-// the options, else the stored orientation says how the application turned
-// it; pdftopdf (a PDF) turns by the options and then a page wider than tall
-// (a landscape orientation stored by the dialog) the printer's way; nothing
-// turns a job sent as CUPS's PostScript.
+// document's type: pstops (PostScript, and without a type) turns by the
+// options, else the stored orientation says how the application turned it;
+// pdftopdf (a PDF, a banner) turns by the options and then a page wider
+// than tall (a landscape orientation stored by the dialog) the printer's
+// way; a text is laid out by texttopdf as the options ask, and turned by
+// them alone; nothing turns a job sent as CUPS's PostScript.
 TEST(Watermark, CupsFormTurnsWithThePage) {
   const TurnPPDs ppd;
   const std::string plus = "595 0 translate 90 rotate\n", minus = "0 842 translate -90 rotate\n",
@@ -716,6 +719,11 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
       {"landscape=false, the stored orientation", "application/postscript", ppd.plus90, 4,
        "landscape=false orientation-requested=4", minus, landscapeStart},
       {"a text: as pstops", "text/plain", ppd.minus90, 1, "landscape", minus, landscapeStart},
+      // texttopdf lays a text out as asked: a landscape orientation the
+      // dialog stored for a document of its own says nothing of it.
+      {"a text, stored landscape", "text/plain", ppd.plus90, 2, "", "", portraitStart},
+      {"a text, stored landscape, half turn asked", "text/plain", ppd.plus90, 4, "orientation-requested=6", half,
+       portraitStart},
       // pdftopdf: a portrait page turned a quarter lies wide and is turned
       // again the printer's way.
       {"PDF", "application/pdf", ppd.plus90, 1, "", "", portraitStart},
@@ -728,6 +736,9 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
       {"PDF, orientation-requested 5, Plus90", "application/pdf", ppd.plus90, 1, "orientation-requested=5", "",
        portraitStart},
       {"PDF, orientation-requested 6", "application/pdf", ppd.minus90, 1, "orientation-requested=6", half,
+       portraitStart},
+      // A banner goes through pdftopdf as the PDF bannertopdf makes of it.
+      {"banner, -o landscape, Minus90", "application/vnd.cups-pdf-banner", ppd.minus90, 1, "landscape", half,
        portraitStart},
       // ... and a page wider than tall (the dialog's landscape) is turned
       // the printer's way unless the options turn it upright.
@@ -760,6 +771,90 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
     EXPECT_NE(setup.find("/Helvetica 40 selectfont\n" + c.start), std::string::npos) << c.name << "\n" << setup;
   }
   unsetenv("CONTENT_TYPE");
+  UsePPD("");
+}
+
+// The PostScript tokens of a text: strings, hex strings and comments as
+// one token each, names, numbers and the delimiters.
+std::vector<std::string> PostScriptTokens(const std::string& ps) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  const auto delimiter = [](char c) { return std::strchr("()<>[]{}/% \t\r\n", c) != nullptr; };
+  while (i < ps.size()) {
+    const char c = ps[i];
+    size_t j = i + 1;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
+    if (c == '(') {
+      for (int depth = 1; j < ps.size() && depth > 0; ++j) {
+        if (ps[j] == '\\') ++j;
+        else if (ps[j] == '(') ++depth;
+        else if (ps[j] == ')') --depth;
+      }
+    } else if (c == '%') {
+      j = ps.find('\n', i);
+      if (j == std::string::npos) j = ps.size();
+    } else if ((c == '<' || c == '>') && i + 1 < ps.size() && ps[i + 1] == c) {
+      j = i + 2;
+    } else if (c == '<') {
+      j = ps.find('>', i) + 1;
+    } else if (!std::strchr("[]{}", c)) {
+      while (j < ps.size() && !delimiter(ps[j])) ++j;
+      if (c == '/' && j < ps.size() && ps[j] == '/' && j == i + 1)
+        for (++j; j < ps.size() && !delimiter(ps[j]);) ++j;
+    }
+    tokens.push_back(ps.substr(i, j - i));
+    i = j;
+  }
+  return tokens;
+}
+
+// CUPS's form names no operator the job could have redefined in userdict
+// (psnup redefines initgraphics, initmatrix and defaultmatrix, pstops
+// setpagedevice): every line it writes, at the end of the setup and before
+// a page, is one bracket "systemdict begin" ... "end", with no other
+// "begin" or "end" inside, so every name in it finds the interpreter's own
+// operator first, and the EndPage procedure is bound there. The job's
+// names it reaches are its own, taken immediately (//ywx...). A text with
+// brackets and those words is a string, not a name.
+TEST(Watermark, CupsFormNamesOnlyTheSystemsOperators) {
+  const TurnPPDs ppd;
+  const char* requests[] = {"", "landscape", "orientation-requested=6", "orientation-requested=4"};
+  for (int onlyFirst = 0; onlyFirst <= 1; ++onlyFirst) {
+    for (const char* request : requests) {
+      UsePPD(ppd.plus90);
+      NewJob(request);
+      auto at = [](int event) {
+        return Capture([event](FILE* f) { WatermarkOutputPSCommandFromFilter(J(), event, 0, f); });
+      };
+      const std::string blocks[] = {CupsFormDrawing(2, onlyFirst, "(\\(end\\) begin initgraphics)"),
+                                    at(kEventFirstPageBegins), at(kEventPageBegins)};
+      ASSERT_NE(blocks[0], "") << request;
+      for (const std::string& block : blocks) {
+        if (block.empty()) continue;
+        const std::vector<std::string> t = PostScriptTokens(block);
+        const std::string where = std::string(request) + (onlyFirst ? ", first page only" : "") + "\n" + block;
+        ASSERT_GE(t.size(), 3u) << where;
+        EXPECT_EQ(t[0], "systemdict") << where;
+        EXPECT_EQ(t[1], "begin") << where;
+        EXPECT_EQ(t.back(), "end") << where;
+        for (size_t k = 2; k + 1 < t.size(); ++k) {
+          EXPECT_TRUE(t[k] != "begin" && t[k] != "end" && t[k] != "def") << t[k] << " inside: " << where;
+          if (t[k].rfind("//", 0) == 0) {
+            EXPECT_EQ(t[k].rfind("//ywx", 0), 0u) << t[k] << ": " << where;
+          }
+        }
+        if (&block == &blocks[0]) {
+          const std::string bound = "}bind>>setpagedevice\n";
+          EXPECT_NE(block.find("<</EndPage{"), std::string::npos) << where;
+          EXPECT_NE(block.find(bound), std::string::npos) << where;
+        }
+      }
+      EXPECT_EQ(blocks[1].empty(), !onlyFirst) << request;
+    }
+  }
   UsePPD("");
 }
 
