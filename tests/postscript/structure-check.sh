@@ -13,7 +13,9 @@
 # - a job without a setup section, and one without DSC comments, get the
 #   watermark on every page;
 # - reversed pages that cannot be held back (no temporary folder): a warning,
-#   and the first page sent is marked rather than none.
+#   and the first page sent is marked rather than none;
+# - binary data that holds a page comment and a page end is data: no page,
+#   and nothing of ours goes into it.
 #
 #   structure-check.sh <build-dir> <source-dir>
 set -euo pipefail
@@ -65,6 +67,16 @@ path=/$(printf 'd%.0s' $(seq 1 288))
 # CUPS's PostScript without a setup section, and a job without DSC comments.
 { head_ps 2; printf '%%%%EndProlog\n'; page_body 1 1; page_body 2 2; printf '%%%%EOF\n'; } > "$work/nosetup.ps"
 printf '%%!PS\n/Helvetica findfont 24 scalefont setfont 72 760 moveto (no DSC) show showpage\n' > "$work/nodsc.ps"
+# A page that reads 40 bytes of binary data, which hold a page comment and a
+# page end: the section's 73 bytes are its reading code and the data.
+{
+    head_ps 2
+    printf '%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    printf '%%%%Page: 1 1\nF 72 760 moveto (page 1) show\n%%%%BeginBinary: 73\ncurrentfile 40 string readstring\n'
+    printf '\n%%%%Page: 9 9\nshowpage\nxxxxxxxxxxxxxxxxxx pop pop\n%%%%EndBinary\nshowpage\n'
+    page_body 2 2
+    printf '%%%%Trailer\n%%%%EOF\n'
+} > "$work/binary.ps"
 
 # page_lines <edition> <case> <count>: the page log of $scratch/out.prn has
 # one line per page, with the copies the stream leaves to the printer.
@@ -115,11 +127,13 @@ for ed in k15 m15 w15 b14 quill; do
     o=${options[$ed]}
     run logged "$ed" "a figure under a path of 306 bytes" "$work/figure.ps" "$o" 3
     run logged "$ed" "a prolog comment of 8,127 bytes" "$work/comment.ps" "$o" 4
+    run logged "$ed" "binary data with a page comment" "$work/binary.ps" "$o" 2
     case $ed in m15|w15|quill) ;; *) continue ;; esac
     first=$(with "$o" OnlyFirst=1)
     nocollate=$work/$ed/nocollate.ppd
     run logged "$ed" "the figure, first page only" "$work/figure.ps" "$first" 3 "inside none none"
     run logged "$ed" "the long comment" "$work/comment.ps" "$o" 4 "inside inside inside inside"
+    run logged "$ed" "binary data, first page only" "$work/binary.ps" "$first" 2 "inside none"
     run pages "$ed" "labels that repeat" "$work/parts.ps" "$first" "inside none none none"
     run pages "$ed" "labels that repeat, reverse order" "$work/parts.ps" "$first outputorder=reverse" \
         "none none none inside"
