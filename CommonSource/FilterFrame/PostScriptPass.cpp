@@ -277,7 +277,7 @@ void PostScriptPass::BeginProlog(const char* after) {
     hold_.Mark();
     return;
   }
-  SayEarlyForm(strerror(hold_.error()));
+  DecideFormEarly(after, strerror(hold_.error()));
   Event(kEventBeginProlog, after);
 }
 
@@ -307,15 +307,15 @@ void PostScriptPass::DecideForm(const char* at) {
 void PostScriptPass::SayHoldFailed() {
   if (!hold_.failed() || holdFailureSaid_) return;
   holdFailureSaid_ = true;
-  FilterMessage(FilterMessageLevel::Warning, "Unable to write temporary file \"%s\": %s; what it held goes out in order.",
-                hold_.path().c_str(), strerror(hold_.error()));
+  FilterMessage(FilterMessageLevel::Warning,
+                "Unable to write temporary file \"%s\": %s; what it held goes out in order.", hold_.path().c_str(),
+                strerror(hold_.error()));
 }
 
 // The form decided before the prolog's end, from the definitions read so
 // far, because the prolog cannot wait: said, with the reason.
-void PostScriptPass::SayEarlyForm(const char* why) {
-  job_.form = JobFormOfNames(job_.pageEndNames);
-  source_.SetEveryLine(decomposer_ != nullptr);
+void PostScriptPass::DecideFormEarly(const char* at, const char* why) {
+  DecideForm(at);
   FilterMessage(FilterMessageLevel::Warning,
                 "Unable to hold the job's prolog back to learn its form (%s); "
                 "it is printed as %s, decided before its prolog ends.",
@@ -355,9 +355,7 @@ void PostScriptPass::ReleasePages(const char* at) {
   const size_t perCopy = copies > 1 && pages % copies == 0 ? pages / copies : pages;
   const bool reversed = job_.pageOptions.reverseOrder;
   hold_.Release(source_.out(), [&](size_t i) {
-    const bool first = !lookAhead_                ? i == 0
-                       : reversed                 ? i % perCopy == perCopy - 1
-                                                  : i % perCopy == 0;
+    const bool first = !lookAhead_ ? i == 0 : reversed ? i % perCopy == perCopy - 1 : i % perCopy == 0;
     Answer(first ? kEventFirstPageBegins : kEventPageBegins);
   });
   log_.ReleaseHeld();
@@ -372,17 +370,14 @@ void PostScriptPass::CheckHold(const char* at) {
   if (!hold_.active() || !hold_.failed()) return;
   SayHoldFailed();
   if (hold_.holding() == HoldBack::Purpose::Prolog) {
-    source_.FlushTo(at);
-    SayEarlyForm(("temporary file \"" + hold_.path() + "\": " + strerror(hold_.error())).c_str());
-    hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
-  } else {
-    FilterMessage(FilterMessageLevel::Warning,
-                  "The pages are no longer held back to find each copy's first page; "
-                  "the watermark marks the first page sent.");
-    lookAhead_ = false;
-    ReleasePages(at);
+    DecideFormEarly(at, "its temporary file is full");
+    return;
   }
-  log_.ReleaseHeld();
+  FilterMessage(FilterMessageLevel::Warning,
+                "The pages are no longer held back to find each copy's first page; "
+                "the watermark marks the first page sent.");
+  lookAhead_ = false;
+  ReleasePages(at);
 }
 
 // A stop before the job's end: what was held back goes out all the same

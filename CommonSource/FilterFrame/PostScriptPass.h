@@ -70,7 +70,7 @@ class PostScriptPass final : public LineSink {
   void BeginProlog(const char* after);
   void InstallWithoutEndSetup(const char* at);
   void DecideForm(const char* at);
-  void SayEarlyForm(const char* why);
+  void DecideFormEarly(const char* at, const char* why);
   void PagesEnd(const char* at);
   void HoldPages(const char* at);
   void ReleasePages(const char* at);
