@@ -21,18 +21,6 @@ PageOptions::Collation ReadCollation(const JobOptions& options) {
   return C::Unset;
 }
 
-int ReadNumberUp(const char* text) {
-  if (!text) return 1;
-  switch (atoi(text)) {
-    case 2: return 2;
-    case 4: return 4;
-    case 6: return 6;
-    case 9: return 9;
-    case 16: return 16;
-    default: return 1;
-  }
-}
-
 bool ReadReverseOrder(const FilterJob& job) {
   if (const char* order = job.options.Get("OutputOrder")) return strcasecmp(order, "Reverse") == 0;
   ppd_attr_t* a = job.ppd ? ppdFindAttr(job.ppd, "DefaultOutputOrder", nullptr) : nullptr;
@@ -105,9 +93,7 @@ void ReadPageOptions(FilterJob& job) {
   PageOptions& p = job.pageOptions;
   p = PageOptions();
   p.collation = ReadCollation(job.options);
-  const char* numberUp = job.options.Get("number-up");
-  p.numberUp = ReadNumberUp(numberUp);
-  if (numberUp) p.numberUpText = numberUp;
+  if (const char* numberUp = job.options.Get("number-up")) p.numberUpText = numberUp;
   p.reverseOrder = ReadReverseOrder(job);
   p.orientation = ReadOrientation(job);
   p.landscapeTurn = ReadLandscapeTurn(job);

@@ -20,10 +20,9 @@ struct PageOptions {
   enum class Collation { Unset, Collate, NoCollate };
   Collation collation = Collation::Unset;
 
-  // "number-up" as pstops takes it: 1, 2, 4, 6, 9 or 16, anything else 1.
-  int numberUp = 1;
-  // Its text as the job wrote it, for the lines that quote it (the job
-  // information's NUP, the accounting n-up); none when the job has none.
+  // "number-up" as the job wrote it (its name in any letter case), for the
+  // lines that quote it (the job information's NUP, the accounting n-up);
+  // none when the job has none.
   std::optional<std::string> numberUpText;
 
   // The pages come last to first: "OutputOrder" is "Reverse" (any letter

@@ -22,24 +22,24 @@ TEST(PageOptions, CopiesCollationNumberUpAndOrder) {
     std::string options, copies, ppd;
     int wantCopies;
     Collation collation;
-    int numberUp;
+    const char* numberUp;  // its text as the job wrote it; null: none
     bool reverse;
   } cases[] = {
-      {"nothing asked", "", "1", "", 1, Collation::Unset, 1, false},
-      {"copies argument", "", "12", "", 12, Collation::Unset, 1, false},
-      {"copies that are no number", "", "2x", "", 1, Collation::Unset, 1, false},
-      {"copies that overflow", "", "99999999999", "", 2147483647, Collation::Unset, 1, false},
-      {"collate", "Collate=True", "1", "", 1, Collation::Collate, 1, false},
-      {"collate off", "collate=off", "1", "", 1, Collation::NoCollate, 1, false},
-      {"nocollate wins", "collate=true noCollate", "1", "", 1, Collation::NoCollate, 1, false},
+      {"nothing asked", "", "1", "", 1, Collation::Unset, nullptr, false},
+      {"copies argument", "", "12", "", 12, Collation::Unset, nullptr, false},
+      {"copies that are no number", "", "2x", "", 1, Collation::Unset, nullptr, false},
+      {"copies that overflow", "", "99999999999", "", 2147483647, Collation::Unset, nullptr, false},
+      {"collate", "Collate=True", "1", "", 1, Collation::Collate, nullptr, false},
+      {"collate off", "collate=off", "1", "", 1, Collation::NoCollate, nullptr, false},
+      {"nocollate wins", "collate=true noCollate", "1", "", 1, Collation::NoCollate, nullptr, false},
       {"document handling", "multiple-document-handling=separate-documents-uncollated-copies", "1", "", 1,
-       Collation::NoCollate, 1, false},
-      {"a name that only holds the word", "ZRUncollateSeparator=True", "1", "", 1, Collation::Unset, 1, false},
-      {"number-up as pstops takes it", "number-up=4", "1", "", 1, Collation::Unset, 4, false},
-      {"a number-up pstops refuses", "number-up=3", "1", "", 1, Collation::Unset, 1, false},
-      {"reverse order asked", "outputorder=reverse", "1", "", 1, Collation::Unset, 1, true},
-      {"the printer's order", "", "1", reversing, 1, Collation::Unset, 1, true},
-      {"the job's order first", "OutputOrder=Normal", "1", reversing, 1, Collation::Unset, 1, false},
+       Collation::NoCollate, nullptr, false},
+      {"a name that only holds the word", "ZRUncollateSeparator=True", "1", "", 1, Collation::Unset, nullptr, false},
+      {"number-up in any letter case", "Number-Up=4", "1", "", 1, Collation::Unset, "4", false},
+      {"a number-up pstops refuses keeps its text", "number-up=3", "1", "", 1, Collation::Unset, "3", false},
+      {"reverse order asked", "outputorder=reverse", "1", "", 1, Collation::Unset, nullptr, true},
+      {"the printer's order", "", "1", reversing, 1, Collation::Unset, nullptr, true},
+      {"the job's order first", "OutputOrder=Normal", "1", reversing, 1, Collation::Unset, nullptr, false},
   };
   for (const auto& c : cases) {
     if (c.ppd.empty()) unsetenv("PPD");
@@ -49,7 +49,7 @@ TEST(PageOptions, CopiesCollationNumberUpAndOrder) {
     const PageOptions& p = job->pageOptions;
     EXPECT_EQ(job->copies.asked, c.wantCopies) << c.name;
     EXPECT_EQ(p.collation, c.collation) << c.name;
-    EXPECT_EQ(p.numberUp, c.numberUp) << c.name;
+    EXPECT_EQ(p.numberUpText.value_or("(none)"), c.numberUp ? c.numberUp : "(none)") << c.name;
     EXPECT_EQ(p.reverseOrder, c.reverse) << c.name;
   }
   unsetenv("PPD");
