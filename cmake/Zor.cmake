@@ -57,6 +57,21 @@ function(zor_add_test)
   endif()
 endfunction()
 
+# Tests that run several processes at once say how many (PROCESSORS), so
+# `ctest -j N` keeps to N processors whatever runs beside them. The
+# Ghostscript checks (tests/postscript) run this many checks side by side
+# (ZOR_CHECK_JOBS, at most one per processor of the machine).
+set(ZOR_CHECK_PROCESSORS 4)
+
+# zor_check_properties(test): a Ghostscript check of tests/postscript: its
+# processors, no sanitizer pass (it runs programs of the plain tree), and a
+# time limit that guards against a hang only (such a check takes seconds
+# alone and a few minutes on a machine busy with other work).
+function(zor_check_properties test)
+  set_tests_properties(${test} PROPERTIES LABELS "no-asan" TIMEOUT 1200
+    PROCESSORS ${ZOR_CHECK_PROCESSORS} ENVIRONMENT "ZOR_CHECK_JOBS=${ZOR_CHECK_PROCESSORS}")
+endfunction()
+
 # zor_hidden_library(target): a static library of position-independent code
 # built once and linked by plug-ins and tests (the control library, the
 # QuillMark base layer, the scrambler, a panel's own sources). Its symbols
