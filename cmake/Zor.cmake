@@ -257,7 +257,8 @@ endfunction()
 #                                            and its module libraries)
 #   <libdir>/zor/plugins/<name>.plugin/      every plug-in bundle
 #   share/ppd/zor/*.ppd                      the sample PPDs
-#   share/doc/zor/                           README.md and docs/
+#   share/doc/zor/                           README.md, docs/ (and its pictures),
+#                                            scripts/gs-print.sh
 # Programs and plug-ins find the private libraries through a RUNPATH
 # relative to where they are installed ($ORIGIN), never LD_LIBRARY_PATH.
 # Targets defined under tests/ or bench/ are never installed.
@@ -467,6 +468,11 @@ function(zor_install_finish)
   file(GLOB docs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
+  # What the README shows and points to, where its relative paths lead: the
+  # panels' pictures and the Ghostscript helper (a document, run with sh).
+  file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/pictures/*.png)
+  install(FILES ${pictures} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs/pictures")
+  install(FILES ${CMAKE_SOURCE_DIR}/scripts/gs-print.sh DESTINATION "${CMAKE_INSTALL_DOCDIR}/scripts")
   install(CODE "set(ZOR_MANIFEST \"${ZOR_INSTALL_MANIFEST}\")")
   install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/ZorManifest.cmake)
   # What an install needs built, and nothing else (no test, no benchmark):
