@@ -8,9 +8,13 @@ FUZZ_SECONDS ?= 60
 # make install [PREFIX=/usr] [DESTDIR=...] [STRIP=1]: builds what it installs
 # (the programs, bundles and libraries; no test or benchmark) and installs
 # it (layout in cmake/Zor.cmake), stripped with STRIP=1 or as
-# `make install-strip`; make uninstall removes exactly that again.
+# `make install-strip`; make uninstall removes exactly that again. A tree it
+# configures first is configured without the tests (BUILD_TESTING off: no
+# GoogleTest needed); a tree configured before keeps its tests.
 PREFIX ?=
 STRIP ?=
+# More arguments for every cmake configure (a packager's own, docs/build.md).
+CMAKE_ARGS ?=
 
 .PHONY: deps configure build build-asan run test fuzz install install-strip uninstall clean
 
@@ -26,14 +30,15 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=Debug \
-		-DZOR_SANITIZE=ON >/dev/null
+		-DZOR_SANITIZE=ON -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -54,7 +59,10 @@ fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
 
-install: configure
+install:
+	@./scripts/install-deps.sh --no-tests
+	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(launcher) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target deliverables
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX)) $(if $(STRIP),--strip)
 

@@ -57,6 +57,21 @@ function(zor_add_test)
   endif()
 endfunction()
 
+# Tests that run several processes at once say how many (PROCESSORS), so
+# `ctest -j N` keeps to N processors whatever runs beside them. The
+# Ghostscript checks (tests/postscript) run this many checks side by side
+# (ZOR_CHECK_JOBS, at most one per processor of the machine).
+set(ZOR_CHECK_PROCESSORS 4)
+
+# zor_check_properties(test): a Ghostscript check of tests/postscript: its
+# processors, no sanitizer pass (it runs programs of the plain tree), and a
+# time limit that guards against a hang only (such a check takes seconds
+# alone and a few minutes on a machine busy with other work).
+function(zor_check_properties test)
+  set_tests_properties(${test} PROPERTIES LABELS "no-asan" TIMEOUT 1200
+    PROCESSORS ${ZOR_CHECK_PROCESSORS} ENVIRONMENT "ZOR_CHECK_JOBS=${ZOR_CHECK_PROCESSORS}")
+endfunction()
+
 # zor_hidden_library(target): a static library of position-independent code
 # built once and linked by plug-ins and tests (the control library, the
 # QuillMark base layer, the scrambler, a panel's own sources). Its symbols
@@ -261,7 +276,8 @@ endfunction()
 #                                            and its module libraries)
 #   <libdir>/zor/plugins/<name>.plugin/      every plug-in bundle
 #   share/ppd/zor/*.ppd                      the sample PPDs
-#   share/doc/zor/                           README.md and docs/
+#   share/doc/zor/                           README.md, docs/ (and its pictures),
+#                                            scripts/gs-print.sh
 # Programs and plug-ins find the private libraries through a RUNPATH
 # relative to where they are installed ($ORIGIN), never LD_LIBRARY_PATH.
 # Targets defined under tests/ or bench/ are never installed.
@@ -471,6 +487,11 @@ function(zor_install_finish)
   file(GLOB docs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
+  # What the README shows and points to, where its relative paths lead: the
+  # panels' pictures and the Ghostscript helper (a document, run with sh).
+  file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/pictures/*.png)
+  install(FILES ${pictures} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs/pictures")
+  install(FILES ${CMAKE_SOURCE_DIR}/scripts/gs-print.sh DESTINATION "${CMAKE_INSTALL_DOCDIR}/scripts")
   install(CODE "set(ZOR_MANIFEST \"${ZOR_INSTALL_MANIFEST}\")")
   install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/ZorManifest.cmake)
   # What an install needs built, and nothing else (no test, no benchmark):

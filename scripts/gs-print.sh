@@ -8,28 +8,29 @@
 #   gs-print.sh STREAM [DEVICE OUTPUT [RESOLUTION]]
 #
 # Without DEVICE the pages go nowhere (nullpage). Prints what Ghostscript
-# says; exit status 1 when it reports an error.
+# says; exit status 1 when it reports an error or the stream cannot be read.
+# The tests run it hundreds of times: it starts no process beyond the
+# temporary file, perl and Ghostscript (a job on standard input would cost
+# Ghostscript twice the time).
 set -eu
 stream=$1 device=${2:-nullpage} output=${3:-/dev/null} res=${4:-36}
-dir=$(mktemp -d "${TMPDIR:-/tmp}/zor-gs.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-cat > "$dir/printer.ps" <<'PS'
-%!PS
-/Custom 3 dict begin
+printer='/Custom 3 dict begin
 /setcoverseparator{pop}bind def
 /setsignatureimageshift{pop}bind def
 /setsignatureautoscale{pop}bind def
-currentdict end/ProcSet defineresource pop
-PS
-perl -0777 -ne '
+currentdict end/ProcSet defineresource pop'
+job=$(mktemp "${TMPDIR:-/tmp}/zor-gs.XXXXXX")
+trap 'rm -f "$job"' EXIT
+perl -0777 -e '
+    open my $in, "<", $ARGV[0] or die "$ARGV[0]: $!\n";
+    local $_ = <$in>;
     s/\A.*?\@PJL ENTER LANGUAGE=POSTSCRIPT\r?\n//s;
     s/\x04?\x1b%-12345X\@PJL EOJ\r?\n?\z//;
     s/\x04\z//;
-    print' "$stream" > "$dir/job.ps"
+    print' "$stream" > "$job" || { echo "Error: $stream cannot be read"; exit 1; }
 status=0
-gs -q -dNOPAUSE -dBATCH -dSAFER -r"$res" -sDEVICE="$device" -sOutputFile="$output" \
-   "$dir/printer.ps" "$dir/job.ps" > "$dir/gs.out" 2>&1 || status=$?
-cat "$dir/gs.out"
-if [ "$status" -ne 0 ] || grep -q 'Error' "$dir/gs.out"; then
-    exit 1
-fi
+said=$(gs -q -dNOPAUSE -dBATCH -dSAFER -r"$res" -sDEVICE="$device" -sOutputFile="$output" \
+          -c "$printer" -f "$job" 2>&1) || status=$?
+[ -z "$said" ] || printf '%s\n' "$said"
+case $said in *Error*) status=1 ;; esac
+[ "$status" -eq 0 ] || exit 1

@@ -2,18 +2,21 @@
 # Installs the Debian packages the build and the tests need, only when one is
 # missing, so a second run costs nothing. ninja-build is the build tool the
 # Makefile uses (faster than make on a fresh tree and on small changes).
-# With --fuzz, also clang and its libFuzzer runtime (for `make fuzz`).
+# With --fuzz, also clang and its libFuzzer runtime (for `make fuzz`); with
+# --no-tests, only what builds the programs, panels and libraries (for
+# `make install`: no GoogleTest, CUPS server or Ghostscript).
 set -eu
 
 PKGS="cmake make g++ pkg-config libcups2-dev libplist-dev nlohmann-json3-dev \
-libicu-dev libgtest-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev \
-cups cups-client cups-filters \
-libsecret-1-dev gnome-keyring dbus dbus-bin \
-libfreetype-dev libfontconfig-dev libcairo2-dev \
-time ghostscript python3 ninja-build groff-base poppler-utils psutils"
-if [ "${1:-}" = "--fuzz" ]; then
-    PKGS="$PKGS clang libclang-rt-dev"
-fi
+libicu-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libopenjp2-7-dev \
+libsecret-1-dev libfreetype-dev libfontconfig-dev libcairo2-dev ninja-build"
+TEST_PKGS="libgtest-dev cups cups-client cups-filters gnome-keyring dbus dbus-bin \
+time ghostscript python3 groff-base poppler-utils psutils"
+case ${1:-} in
+    --no-tests) ;;
+    --fuzz) PKGS="$PKGS $TEST_PKGS clang libclang-rt-dev" ;;
+    *) PKGS="$PKGS $TEST_PKGS" ;;
+esac
 
 missing=""
 for p in $PKGS; do

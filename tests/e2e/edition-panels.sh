@@ -77,27 +77,42 @@ sample_without_collate() {
     sed '/^\*OpenUI \*Collate/,/^\*CloseUI: \*Collate/d' "$2/samples/sample-$1.ppd"
 }
 
+# The Python that runs the pixel reader: the interpreter itself, looked up
+# once (a version manager's shim in front of python3 costs a dozen
+# processes on every call). A script that sources this file may set it.
+: "${zor_python:=$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null || echo python3)}"
+
+# rendered <stream> <source-dir> <scratch-dir>: the stream's pages in
+# <scratch-dir>/pages/ at 18 dots per inch (enough for where the red ink
+# lies), Ghostscript's words in <scratch-dir>/gs.txt; false where it
+# reported an error.
+rendered() {
+    [ ! -e "$3/pages" ] || rm -rf "$3/pages"
+    mkdir -p "$3/pages"
+    "$2/scripts/gs-print.sh" "$1" ppmraw "$3/pages/%04d.ppm" 18 > "$3/gs.txt"
+}
+
 # watermark_pages <stream> <options> <source-dir> <scratch-dir>: per rendered
 # page "inside" (the red watermark within the box the options give, centred
-# on an A4 sheet), "none" or "outside", on one line.
+# on an A4 sheet), "none" or "outside", on one line; "gs-error" where
+# Ghostscript reported an error (its words in <scratch-dir>/gs.txt).
 watermark_pages() {
-    local stream=$1 options=$2 src=$3 scratch=$4 w h
-    w=$(tr ' ' '\n' <<< "$options" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKWidthTicket="*\([0-9.]*\)"*$/\1/p')
-    h=$(tr ' ' '\n' <<< "$options" | sed -n 's/^com\.zor\.[a-z.]*\.WMARKHeightTicket="*\([0-9.]*\)"*$/\1/p')
-    rm -rf "$scratch/pages"
-    mkdir -p "$scratch/pages"
-    "$src/scripts/gs-print.sh" "$stream" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null || { echo "gs-error"; return; }
-    python3 "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" "$scratch"/pages/*.ppm |
-        cut -d' ' -f2 | paste -sd ' '
+    local stream=$1 options=$2 src=$3 scratch=$4 w= h= n verdict got=()
+    local key='(^| )com\.zor\.[a-z.]*\.WMARK'
+    [[ $options =~ ${key}WidthTicket=\"*([0-9.]*)\"*( |$) ]] && w=${BASH_REMATCH[2]}
+    [[ $options =~ ${key}HeightTicket=\"*([0-9.]*)\"*( |$) ]] && h=${BASH_REMATCH[2]}
+    rendered "$stream" "$src" "$scratch" || { echo "gs-error"; return; }
+    while read -r n verdict; do got+=("$verdict"); done < <(
+        "$zor_python" -S "$src/tests/postscript/watermark-pixels.py" 18 297.5 421 "$w" "$h" "$scratch"/pages/*.ppm)
+    echo "${got[*]}"
 }
 
 # watermark_ink <stream> <source-dir> <scratch-dir>: per rendered page, a
 # line with the box of the red ink in points (centre x and y, width, height)
 # or "none".
 watermark_ink() {
-    local stream=$1 src=$2 scratch=$3
-    rm -rf "$scratch/pages"
-    mkdir -p "$scratch/pages"
-    "$src/scripts/gs-print.sh" "$stream" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null || { echo "gs-error"; return; }
-    python3 "$src/tests/postscript/watermark-pixels.py" --ink 18 "$scratch"/pages/*.ppm | cut -d' ' -f2-
+    local stream=$1 src=$2 scratch=$3 n box
+    rendered "$stream" "$src" "$scratch" || { echo "gs-error"; return; }
+    while read -r n box; do echo "$box"; done < <(
+        "$zor_python" -S "$src/tests/postscript/watermark-pixels.py" --ink 18 "$scratch"/pages/*.ppm)
 }

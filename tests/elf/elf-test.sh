@@ -14,35 +14,51 @@
 set -euo pipefail
 build=$(cd "$1" && pwd) src=$(cd "$2" && pwd) planted=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/zor-elf.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
-checked=0
-while IFS= read -r f; do
-    [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
-    dyn=$(readelf -d "$f" 2>/dev/null) || continue
-    checked=$((checked + 1))
-    runpath=$(sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p' <<<"$dyn")
-    [ -n "$runpath" ] || continue
-    case ":$runpath:" in *::*) fail "$f: empty run-path entry in [$runpath]" ;; esac
-    IFS=: read -ra entries <<<"$runpath"
-    for p in "${entries[@]}"; do
-        case $p in /*|'$ORIGIN'|'$ORIGIN/'*) ;; *) fail "$f: run path $p is relative to the current folder" ;; esac
-    done
-done < <(find "$build" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*')
+# One readelf over every candidate file (xargs batches a long list): each
+# file's run path, judged in one pass of awk. Files that are not ELF, or
+# have no dynamic section, print their name and nothing else.
+find "$build" -type f \( -name '*.so' -o -perm -u+x \) ! -path '*/CMakeFiles/*' -print0 |
+    xargs -0 readelf -d 2>/dev/null > "$work/dynamic.txt" || true
+verdict=$(awk -v libs="$build/lib/" '
+    /^File: / { file = substr($0, 7); next }
+    /^Dynamic section at offset/ { checked++; if (index(file, libs) == 1 && file ~ /\/libzor[^\/]*\.so$/) zor[file] = 0; next }
+    /\((RUNPATH|RPATH)\)/ {
+        path = $0; sub(/^[^[]*\[/, "", path); sub(/\][^]]*$/, "", path)
+        if (path == "" || (":" path ":") ~ /::/) { print "FAIL: " file ": empty run-path entry in [" path "]"; failed = 1; exit }
+        n = split(path, entries, ":")
+        for (i = 1; i <= n; i++)
+            if (entries[i] !~ /^\// && entries[i] != "$ORIGIN" && entries[i] !~ /^\$ORIGIN\//) {
+                print "FAIL: " file ": run path " entries[i] " is relative to the current folder"; failed = 1; exit
+            }
+        if (file in zor && /\(RUNPATH\)/ && path == "$ORIGIN") zor[file] = 1
+    }
+    END {
+        if (failed) exit
+        for (f in zor) if (!zor[f]) { print "FAIL: " f " does not look in its own folder"; exit }
+        print checked + 0
+    }' "$work/dynamic.txt")
+case $verdict in FAIL:*) echo "$verdict" >&2; exit 1 ;; esac
+checked=$verdict
 [ "$checked" -gt 20 ] || fail "only $checked ELF files found in $build"
-for lib in "$build"/lib/libzor*.so; do
-    readelf -d "$lib" | grep -q '(RUNPATH).*\[\$ORIGIN\]' || fail "$lib does not look in its own folder"
-done
+libs=("$build"/lib/libzor*.so)
+[ -e "${libs[0]}" ] || fail "no library of ours in $build/lib"
 
-bundles=0
-for so in "$build"/plugins/*.plugin/Contents/Linux/*.so; do
-    bundles=$((bundles + 1))
-    exports=$(nm -D --defined-only "$so" | awk '{print $3}' | tr '\n' ' ')
-    [ "$exports" = "ZorPDECreatePlugIn " ] || fail "$so exports: $exports"
-done
+# One nm over every bundle's module: each exports its entry point alone.
+sos=("$build"/plugins/*.plugin/Contents/Linux/*.so)
+bundles=${#sos[@]}
 [ "$bundles" -gt 10 ] || fail "only $bundles bundles found"
+bad=$(nm -D --defined-only "${sos[@]}" | awk '
+    /^$/ { next }
+    /:$/ { file = substr($0, 1, length($0) - 1); seen[file] = 0; next }
+    { if ($3 == "ZorPDECreatePlugIn") seen[file]++; else print file " exports " $3 }
+    END { for (f in seen) if (seen[f] != 1) print f " does not export its entry point once" }')
+[ -z "$bad" ] || fail "$bad"
 
-elsewhere=$(mktemp -d "${TMPDIR:-/tmp}/zor-elf.XXXXXX")
-trap 'rm -rf "$elsewhere"' EXIT
+elsewhere=$work/elsewhere
+mkdir "$elsewhere"
 for lib in "$build"/lib/libzor*.so; do cp "$planted" "$elsewhere/$(basename "$lib")"; done
 cd "$elsewhere"
 export ZOR_PLANTED_MARK=$elsewhere/loaded ZOR_PREFS_ROOT=$elsewhere/prefs

@@ -4,7 +4,11 @@
 #    prefilter in the CUPS filter folder (0755, root-owned when installed by
 #    root), pdehost (0755), shared objects and data 0644, every deliverable bundle as built, the private libraries
 #    the installed programs and plug-ins need, the sample PPDs and the
-#    documents; nothing writable by others; run paths relative ($ORIGIN);
+#    documents (with the README's pictures and scripts/gs-print.sh);
+#    nothing writable by others; run paths relative ($ORIGIN);
+#  - every link and picture of the installed documents, and every path the
+#    README names in its own folders, resolves inside the installed
+#    documents;
 #  - with the build tree hidden, the installed pdehost finds the installed
 #    bundle by name and the installed prefilter-k15 gives the stream of the
 #    built one;
@@ -70,6 +74,8 @@ expected=$work/expected
     for f in "$src"/samples/*.ppd; do echo "usr/share/ppd/zor/$(basename "$f") 644"; done
     echo "usr/share/doc/zor/README.md 644"
     for f in "$src"/docs/*.md; do echo "usr/share/doc/zor/docs/$(basename "$f") 644"; done
+    for f in "$src"/docs/pictures/*.png; do echo "usr/share/doc/zor/docs/pictures/$(basename "$f") 644"; done
+    echo "usr/share/doc/zor/scripts/gs-print.sh 644"
     echo "${privlib#/}/install-manifest.txt 644"
     # Every bundle as built, except the test bundles.
     testbundles=$(grep -rhoP 'zor_add_plugin\(NAME \K[^ )]+' "$src/tests" --include=CMakeLists.txt | sort -u)
@@ -85,6 +91,47 @@ expected=$work/expected
 (cd "$root" && find . -mindepth 1 ! -type d -printf '%P %m\n' | sort) > "$work/actual"
 diff "$expected" "$work/actual" > "$work/diff" || { cat "$work/diff" >&2; fail "installed files differ from the expected list"; }
 grep -q "libzorplatform.so 644" "$expected" || fail "the platform library is not among the installed files"
+
+# --- the installed documents lead nowhere outside the install ---------------
+# Every link and picture of every installed document (a file, and a heading
+# where the link names one), and every path of the README's own folders
+# (`scripts/...`, `docs/...`), resolves inside the installed document folder.
+bad=$(perl -e '
+    use strict; use warnings; use Cwd "realpath"; use File::Basename "dirname";
+    my $top = realpath(shift);
+    my %headings;
+    sub headings {    # the anchors of a Markdown file'"'"'s headings, as a renderer makes them
+        my $file = shift;
+        $headings{$file} //= do {
+            my (%h, $fenced);
+            open my $in, "<", $file or die "$file: $!";
+            while (<$in>) {
+                $fenced = !$fenced if /^```/;
+                next if $fenced || !/^#+\s+(.*?)\s*$/;
+                (my $a = lc $1) =~ s/[^\w\- ]//g;
+                $a =~ s/ /-/g;
+                $h{$a} = 1;
+            }
+            \%h;
+        };
+    }
+    for my $md (@ARGV) {
+        my $text = do { local $/; open my $in, "<", $md or die "$md: $!"; <$in> };
+        my @targets = $text =~ /\]\(([^)\s]+)\)/g;
+        push @targets, $text =~ /`((?:scripts|docs)\/[^`\s]*)`/g if $md eq "$top/README.md";
+        for my $t (@targets) {
+            next if $t =~ /^[a-z]+:/;
+            my ($path, $anchor) = split /#/, $t, 2;
+            my $file = $path eq "" ? $md : dirname($md) . "/$path";
+            my $real = realpath($file);
+            if (!defined $real || !-e $real || index("$real/", "$top/") != 0) {
+                print "$md: $t\n";
+            } elsif (defined $anchor && $real =~ /\.md$/ && !headings($real)->{$anchor}) {
+                print "$md: $t (no such heading)\n";
+            }
+        }
+    }' "$root/usr/share/doc/zor" $(find "$root/usr/share/doc/zor" -name '*.md'))
+[ -z "$bad" ] || fail "installed documents lead outside the install: $bad"
 
 # Folders 0755; nothing writable by others; root-owned when root installed.
 bad=$(cd "$root" && find . -mindepth 1 \( -perm -o+w -o \( -type d ! -perm 755 \) \) -printf '%P %m\n')

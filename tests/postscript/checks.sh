@@ -2,10 +2,19 @@
 # Checks of the printer streams that CUPS's chain and a prefilter make, for
 # tests/postscript's scripts. Source this file (after setting build, src
 # and work), then start each check with `run`: it runs in the background,
-# at most one per processor at a time, in a scratch folder of its own; a
-# failing check says so on standard error and leaves $work/failed. `wait`
-# for them at the end.
+# at most ZOR_CHECK_JOBS at a time (the processors CTest gave the test; by
+# default one per processor), in a scratch folder of its own; a failing
+# check says so on standard error and leaves $work/failed. `wait` for them
+# at the end.
+#
+# A check's time is its own work: what every check would look up again
+# (CUPS's filter folder, the Python interpreter) is looked up once here, and
+# a check starts as few processes as it can (no command substitution where
+# the shell's own expansion does).
 . "$src/tests/e2e/edition-panels.sh"
+
+# cups-config runs dpkg-architecture, and that a compiler: once per script.
+cups_filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
 
 failed() { echo "FAIL: $*" >&2; touch "$work/failed"; }
 
@@ -20,15 +29,13 @@ failed() { echo "FAIL: $*" >&2; touch "$work/failed"; }
 # answer is the prefilter's exit status.
 cups_chain() {
     local ed=$1 options=$2 input=$3 output=$4 copies=${5:-1} ppd=${6:-$src/samples/sample-$1.ppd}
-    local filters
-    filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
     local -x CONTENT_TYPE=application/postscript
     case $input in
         *.pdf) CONTENT_TYPE=application/pdf ;;
         *.txt) CONTENT_TYPE=text/plain ;;
         *.banner) CONTENT_TYPE=application/vnd.cups-banner ;;
     esac
-    cups_filter() { PPD=$ppd "$filters/$1" 1 alice job "$copies" "$options" "${@:2}" 2>/dev/null; }
+    cups_filter() { PPD=$ppd "$cups_filters/$1" 1 alice job "$copies" "$options" "${@:2}" 2>/dev/null; }
     case $input in
         *.pdf) cups_filter pdftopdf "$input" | cups_filter pdftops ;;
         *.txt) cups_filter texttopdf "$input" | cups_filter pdftopdf | cups_filter pdftops ;;
@@ -40,11 +47,16 @@ cups_chain() {
 }
 
 slots=$(nproc)
-checks=0
+[ "${ZOR_CHECK_JOBS:-0}" -lt 1 ] || [ "$ZOR_CHECK_JOBS" -ge "$slots" ] || slots=$ZOR_CHECK_JOBS
+checks=0 running=0
 # run <command...>: starts a check in the background, in a scratch folder of
 # its own ($scratch).
 run() {
-    while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
+    if [ "$running" -ge "$slots" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    running=$((running + 1))
     checks=$((checks + 1))
     scratch=$work/check-$checks
     mkdir -p "$scratch"
@@ -53,10 +65,14 @@ run() {
 
 # with <options> <Key=value>...: the options with these watermark keys set.
 with() {
-    local options=$1 kv
+    local options=$1 kv name before rest
     shift
     for kv in "$@"; do
-        options=$(sed -E "s/(WMARK${kv%%=*}Ticket=)(\"[^\"]*\"|[^ ]*)/\1\"${kv#*=}\"/" <<< "$options")
+        name=WMARK${kv%%=*}Ticket=
+        [[ $options == *"$name"* ]] || continue
+        before=${options%%"$name"*} rest=${options#*"$name"}
+        if [[ $rest == \"* ]]; then rest=${rest#\"*\"}; else rest=${rest#"${rest%% *}"}; fi
+        options=$before$name\"${kv#*=}\"$rest
     done
     echo "$options"
 }
@@ -87,28 +103,36 @@ pages() {
 
 # ink <edition> <case> <input> <options> <across|along>: on every page the
 # red ink's box is centred on the A4 sheet (within 6 points) and runs across
-# its short edge or along its long edge.
+# its short edge or along its long edge. The pixel reader prints points with
+# one decimal, never below 0: the shell compares them in tenths.
 ink() {
-    local line count=0 bad=""
+    local cx cy w h count=0 bad=""
     chain "$1" "$4" "$3"
-    while read -r line; do
+    while read -r cx cy w h; do
         count=$((count + 1))
-        awk -v dir="$5" '{ if ($1 == "none" || $1 == "gs-error") exit 1
-                           if ($1 < 291.5 || $1 > 303.5 || $2 < 415 || $2 > 427) exit 1
-                           if (dir == "along" ? $4 <= $3 : $3 <= $4) exit 1 }' <<< "$line" || bad="$bad [$line]"
+        if [ -z "$h" ] ||
+           (( 10#${cx/./} < 2915 || 10#${cx/./} > 3035 || 10#${cy/./} < 4150 || 10#${cy/./} > 4270 )) ||
+           { [ "$5" = along ] && (( 10#${h/./} <= 10#${w/./} )); } ||
+           { [ "$5" = across ] && (( 10#${w/./} <= 10#${h/./} )); }; then
+            bad="$bad [$cx${cy:+ $cy $w $h}]"
+        fi
     done < <(watermark_ink "$scratch/out.prn" "$src" "$scratch")
     [ "$count" -gt 0 ] && [ -z "$bad" ] || failed "$1: $2: the watermark's ink is not centred $5 the sheet:$bad"
 }
 
 
-# The panels' options of every edition's sample printer (options[edition])
-# and a copy of that printer without *Collate ($work/<edition>/nocollate.ppd).
+# The panels' options of every edition's sample printer (options[edition],
+# the five pdehost runs side by side) and a copy of that printer without
+# *Collate ($work/<edition>/nocollate.ppd).
 declare -A options
 prepare_editions() {
-    local ed
+    local ed pids=() pid
     for ed in k15 m15 w15 b14 quill; do
         mkdir -p "$work/$ed"
-        options[$ed]=$(panel_options "$ed" "$build" "$src" "$work/$ed")
+        panel_options "$ed" "$build" "$src" "$work/$ed" > "$work/$ed/options" &
+        pids+=($!)
         sample_without_collate "$ed" "$src" > "$work/$ed/nocollate.ppd"
     done
+    for pid in "${pids[@]}"; do wait "$pid"; done
+    for ed in k15 m15 w15 b14 quill; do options[$ed]=$(< "$work/$ed/options"); done
 }

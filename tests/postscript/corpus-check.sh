@@ -32,17 +32,29 @@ for n in $(seq 1 100); do echo "Line $n of a text job that runs over two pages";
 # stream asks of the printer; the watermark on every sheet where the
 # edition draws one.
 sheets() {
-    local sections lines copies want got
-    interpreted "$1" "$(basename "$2") $3" "$2" "${options[$1]} $3" "${@:4}"
-    sections=$(grep -ac '^%%Page:' "$scratch/out.prn" || true)
-    copies=$(grep -a '^%RBINumCopies:' "$scratch/out.prn" | tail -n 1 | tr -dc '0-9')
-    want=$(for ((k = 1; k <= sections; ++k)); do echo "PAGE:$k ${copies:-1}"; done)
-    [ "$sections" -gt 0 ] && [ "$(grep '^PAGE:' "$scratch/out.prn.err")" = "$want" ] ||
-        failed "$1: $(basename "$2") $3: $sections sheets, page lines: $(grep '^PAGE:' "$scratch/out.prn.err" | paste -sd ' ')"
+    local what="$1: ${2##*/} $3" line sections=0 copies= k want=() logged=() got
+    # Ghostscript renders the stream once: for the watermark where the
+    # edition draws one, else only to see that it runs.
+    case $1 in
+        m15|w15|quill) chain "$1" "${options[$1]} $3" "$2" "${@:4}" ;;
+        *) interpreted "$1" "${2##*/} $3" "$2" "${options[$1]} $3" "${@:4}" ;;
+    esac
+    while IFS= read -r line; do
+        case $line in '%%Page:'*) sections=$((sections + 1)) ;; *) copies=${line//[!0-9]/} ;; esac
+    done < <(grep -a -e '^%%Page:' -e '^%RBINumCopies:' "$scratch/out.prn")
+    for ((k = 1; k <= sections; ++k)); do want+=("PAGE:$k ${copies:-1}"); done
+    mapfile -t logged < <(grep '^PAGE:' "$scratch/out.prn.err")
+    [ "$sections" -gt 0 ] && [ "${logged[*]}" = "${want[*]}" ] ||
+        failed "$what: $sections sheets, page lines: ${logged[*]}"
     case $1 in m15|w15|quill) ;; *) return ;; esac
-    want=$(for ((k = 1; k <= sections; ++k)); do printf 'inside '; done)
+    want=()
+    for ((k = 1; k <= sections; ++k)); do want+=(inside); done
     got=$(watermark_pages "$scratch/out.prn" "${options[$1]}" "$src" "$scratch")
-    [ "$got " = "$want" ] || failed "$1: $(basename "$2") $3: watermark per sheet: $got"
+    if [ "$got" = gs-error ]; then
+        failed "$what: $(head -c 300 "$scratch/gs.txt")"
+    elif [ "$got" != "${want[*]}" ]; then
+        failed "$what: watermark per sheet: $got"
+    fi
 }
 
 prepare_editions

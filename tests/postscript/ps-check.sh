@@ -99,10 +99,19 @@ sample_job() {
     local got
     PPD=$src/samples/sample-$1.ppd ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR \
         "$build/bin/prefilter-$1" 1 alice job 1 "$2" "$src/samples/sample.ps" > "$scratch/out.prn" 2>/dev/null
-    "$src/scripts/gs-print.sh" "$scratch/out.prn" > "$scratch/gs.txt" || failed "$1: sample.ps: $(head -c 300 "$scratch/gs.txt")"
-    [ "$3" = - ] && return
+    # Ghostscript renders the stream once: for the watermark where one is
+    # expected, else only to see that it runs.
+    if [ "$3" = - ]; then
+        "$src/scripts/gs-print.sh" "$scratch/out.prn" > "$scratch/gs.txt" ||
+            failed "$1: sample.ps: $(head -c 300 "$scratch/gs.txt")"
+        return
+    fi
     got=$(watermark_pages "$scratch/out.prn" "$2" "$src" "$scratch")
-    [ "$got" = "$3" ] || failed "$1: sample job: watermark per page: $got (expected: $3)"
+    if [ "$got" = gs-error ]; then
+        failed "$1: sample.ps: $(head -c 300 "$scratch/gs.txt")"
+    elif [ "$got" != "$3" ]; then
+        failed "$1: sample job: watermark per page: $got (expected: $3)"
+    fi
 }
 
 prepare_editions

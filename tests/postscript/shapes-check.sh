@@ -24,7 +24,6 @@ banner=$(cups-config --datadir 2>/dev/null || echo /usr/share/cups)/banners/stan
 work=$(mktemp -d "${TMPDIR:-/tmp}/zor-shapescheck.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 . "$src/tests/postscript/checks.sh"
-slots=4
 editions=(m15 w15 quill)
 
 # ---- The documents ----------------------------------------------------------
@@ -55,7 +54,7 @@ grep -q '^/initgraphics' "$work/nup2.ps" ||
 # the QuillMark logs sent nowhere).
 serverbin=$work/serverbin
 mkdir -p "$serverbin/filter"
-ln -s "$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)"/filter/* "$serverbin/filter/"
+ln -s "$cups_filters"/* "$serverbin/filter/"
 for ed in "${editions[@]}"; do
     printf '#!/bin/sh\nZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR exec %q "$@"\n' \
         "$build/bin/prefilter-$ed" > "$serverbin/filter/prefilter-$ed"
@@ -81,7 +80,7 @@ marks() {
     local pages=$scratch/pages-$(basename "$2")
     mkdir -p "$pages"
     "$src/scripts/gs-print.sh" "$1" ppmraw "$pages/%04d.ppm" 18 > /dev/null || { echo gs-error > "$2"; return; }
-    python3 - "$src/tests/postscript/watermark-pixels.py" "$2" "$pages"/*.ppm <<'PY'
+    "$zor_python" -S - "$src/tests/postscript/watermark-pixels.py" "$2" "$pages"/*.ppm <<'PY'
 import importlib.util, sys
 spec = importlib.util.spec_from_file_location('pixels', sys.argv[1])
 px = importlib.util.module_from_spec(spec)

@@ -111,9 +111,8 @@ direct() {
 # no_hold <edition> <options>: pstops reverses the pages; the prefilter
 # finds no temporary folder to hold them in.
 no_hold() {
-    local got ppd=$src/samples/sample-$1.ppd filters
-    filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
-    PPD=$ppd "$filters/pstops" 1 alice job 1 "$2 outputorder=reverse" "$work/parts.ps" > "$scratch/in.ps" 2>/dev/null
+    local got ppd=$src/samples/sample-$1.ppd
+    PPD=$ppd "$cups_filters/pstops" 1 alice job 1 "$2 outputorder=reverse" "$work/parts.ps" > "$scratch/in.ps" 2>/dev/null
     PPD=$ppd TMPDIR=/nonexistent/tmp ZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR \
         "$build/bin/prefilter-$1" 1 alice job 1 "$2 outputorder=reverse" "$scratch/in.ps" \
         > "$scratch/out.prn" 2> "$scratch/err.txt" || failed "$1: no temporary folder: prefilter status $?"

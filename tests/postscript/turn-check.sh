@@ -57,16 +57,15 @@ sed '/^\*LandscapeOrientation:/d' "$src/samples/sample-m15.ppd" > "$work/none.pp
 # the edition's watermark stored with that orientation, printed with that
 # request; on the rendered page the watermark's ink is centred on the sheet
 # (within 6 points) and runs the way the page was turned (same), or a
-# quarter away from it (across).
+# quarter away from it (across). The pixel reader prints the centre in
+# points with one decimal: the shell compares it in tenths.
 declare -A watermark
 turned() {
-    local what="$1: $(basename "$2") on $(basename "$3" .ppd), orientation $4, request [$5]"
+    local ppd=${3##*/}
+    local what="$1: ${2##*/} on ${ppd%.ppd}, orientation $4, request [$5]"
     local n p w cx cy count=0
     chain "$1" "$(with "${watermark[$1]}" Orientation="$4") $5" "$2" 1 "$3"
-    rm -rf "$scratch/pages"
-    mkdir -p "$scratch/pages"
-    "$src/scripts/gs-print.sh" "$scratch/out.prn" ppmraw "$scratch/pages/%04d.ppm" 18 > /dev/null ||
-        { failed "$what: Ghostscript failed"; return; }
+    rendered "$scratch/out.prn" "$src" "$scratch" || { failed "$what: Ghostscript failed"; return; }
     while read -r n p w cx cy; do
         count=$((count + 1))
         if [ "$p" = none ] || [ "$w" = none ]; then
@@ -75,10 +74,11 @@ turned() {
             failed "$what: page $n: the page turned $p degrees, the watermark $w"
         elif [ "$6" = across ] && [ $(((p - w + 360) % 180)) -ne 90 ]; then
             failed "$what: page $n: the page turned $p degrees, the watermark $w (not across)"
-        elif ! awk -v x="$cx" -v y="$cy" 'BEGIN { exit !(x > 291.5 && x < 303.5 && y > 415 && y < 427) }'; then
+        elif ! (( 10#${cx/./} > 2915 && 10#${cx/./} < 3035 &&
+                  10#${cy/./} > 4150 && 10#${cy/./} < 4270 )); then
             failed "$what: page $n: the watermark is centred at $cx $cy, not on the sheet's centre"
         fi
-    done < <(python3 "$src/tests/postscript/watermark-pixels.py" --turn 18 "$scratch"/pages/*.ppm)
+    done < <("$zor_python" -S "$src/tests/postscript/watermark-pixels.py" --turn 18 "$scratch"/pages/*.ppm)
     [ "$count" -gt 0 ] || failed "$what: no page"
 }
 
