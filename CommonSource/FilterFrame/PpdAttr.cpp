@@ -50,38 +50,27 @@ bool IsCustomValue(const char* value) { return strncasecmp(value, "Custom.", 7) 
 }  // namespace
 
 void MarkedChoices::Mark(ppd_file_t* ppd, int count, cups_option_t* options) {
-  choices_.clear();
+  ppd_ = ppd;
+  count_ = count;
+  options_ = options;
   if (!ppd) return;
   ppdMarkDefaults(ppd);
   cupsMarkOptions(ppd, count, options);
-  for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd)) {
-    Entry e{o->keyword, "", false, false};
-    const ppd_choice_t* c = nullptr;
-    for (int i = 0; i < o->num_choices && !c; ++i)
-      if (o->choices[i].marked) c = &o->choices[i];
-    // The job's own value for the option: libcups matched its name in any
-    // letter case, and cupsParseOptions keeps one value per such name.
-    const char* asked = cupsGetOption(o->keyword, count, options);
-    if (c) {
-      e.marked = true;
-      const bool custom = strcasecmp(c->choice, "Custom") == 0;
-      e.choice = custom && asked && IsCustomValue(asked) ? asked : c->choice;
-      e.byJob = asked && (custom ? IsCustomValue(asked) : strcasecmp(asked, c->choice) == 0);
-    }
-    choices_.push_back(std::move(e));
-  }
 }
 
 MarkedChoices::Choice MarkedChoices::Find(const char* keyword) const {
   Choice found;
-  if (!keyword) return found;
-  for (const Entry& e : choices_) {
-    if (strcasecmp(e.keyword.c_str(), keyword) != 0) continue;
-    found.inPPD = true;
-    found.choice = e.marked ? e.choice.c_str() : nullptr;
-    found.byJob = e.byJob;
-    break;
-  }
+  ppd_option_t* o = ppd_ && keyword ? ppdFindOption(ppd_, keyword) : nullptr;
+  if (!o) return found;
+  found.inPPD = true;
+  const ppd_choice_t* c = ppdFindMarkedChoice(ppd_, o->keyword);
+  if (!c) return found;
+  // The job's own value for the option: libcups matched its name in any
+  // letter case, and cupsParseOptions keeps one value per such name.
+  const char* asked = cupsGetOption(o->keyword, count_, options_);
+  const bool custom = strcasecmp(c->choice, "Custom") == 0;
+  found.choice = custom && asked && IsCustomValue(asked) ? asked : c->choice;
+  found.byJob = asked && (custom ? IsCustomValue(asked) : strcasecmp(asked, c->choice) == 0);
   return found;
 }
 

@@ -4,9 +4,6 @@
 // A PPD that will not open (none named, missing, not a regular file,
 // broken) is reported by a "DEBUG: " line and the job goes on as with a PPD
 // without attributes or options: every lookup answers "none".
-#include <string>
-#include <vector>
-
 #include "platform/cups/Cups.h"
 
 struct FilterJob;
@@ -28,22 +25,21 @@ class MarkedChoices {
     bool byJob = false;            // the job's options chose it (else the PPD's default stands)
   };
 
-  // Marks the PPD's defaults, then the job's options (count, list), and
-  // keeps every option's choice. A choice "Custom" keeps the job's own text
-  // ("Custom.12mm"). A null PPD keeps nothing.
+  // Marks the PPD's defaults, then the job's options (count, list, kept by
+  // pointer: the job's own, which outlive the open PPD). A null PPD marks
+  // nothing.
   void Mark(ppd_file_t* ppd, int count, cups_option_t* options);
-  void Clear() { choices_.clear(); }
+  void Clear() { ppd_ = nullptr; }
 
   // The option named `keyword` (in any letter case, as libcups finds PPD
-  // options); inPPD false when the PPD has no such option.
+  // options); inPPD false when the PPD has no such option. A choice
+  // "Custom" is the job's own text ("Custom.12mm").
   Choice Find(const char* keyword) const;
 
  private:
-  struct Entry {
-    std::string keyword, choice;
-    bool marked, byJob;
-  };
-  std::vector<Entry> choices_;
+  ppd_file_t* ppd_ = nullptr;  // its marks are the record: nothing is copied
+  int count_ = 0;
+  cups_option_t* options_ = nullptr;
 };
 
 // Opens the PPD named by "PPD" into the job, marks its choices for the job
