@@ -487,8 +487,8 @@ function(zor_install_finish)
   file(GLOB docs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   install(FILES ${docs} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
-  # What the README shows and points to, where its relative paths lead: the
-  # panels' pictures and the Ghostscript helper (a document, run with sh).
+  # What the documents show and point to, where their relative paths lead:
+  # the panels' pictures and the Ghostscript helper (a document, run with sh).
   file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/pictures/*.png)
   install(FILES ${pictures} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs/pictures")
   install(FILES ${CMAKE_SOURCE_DIR}/scripts/gs-print.sh DESTINATION "${CMAKE_INSTALL_DOCDIR}/scripts")

@@ -22,7 +22,7 @@
 #   e2e_wait_job_end <id>                 waits until the job has ended, as it may
 #   e2e_stop                              stops the server, removes E2E_DIR
 #   e2e_page_total <job-id>               the page log's total for the job (the
-#                                         README's PageLogFormat)
+#                                         PageLogFormat of docs/printing.md)
 
 e2e_free_port() {
     local p
@@ -193,7 +193,7 @@ e2e_stop() {
 }
 
 # The page log's total for a job ("dest-42" or 42): its "total N" line, as
-# the README's PageLogFormat writes it (the time stands in brackets with a
+# the PageLogFormat of docs/printing.md writes it (the time stands in brackets with a
 # blank inside).
 e2e_page_total() {
     awk -v job="${1##*-}" '$3 == job && $6 == "total" { print $7 }' "$E2E_DIR/log/page_log" 2>/dev/null

@@ -4,7 +4,7 @@
 #    prefilter in the CUPS filter folder (0755, root-owned when installed by
 #    root), pdehost (0755), shared objects and data 0644, every deliverable bundle as built, the private libraries
 #    the installed programs and plug-ins need, the sample PPDs and the
-#    documents (with the README's pictures and scripts/gs-print.sh);
+#    documents (with their pictures and scripts/gs-print.sh);
 #    nothing writable by others; run paths relative ($ORIGIN);
 #  - every link and picture of the installed documents, and every path the
 #    README names in its own folders, resolves inside the installed

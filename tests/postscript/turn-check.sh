@@ -15,7 +15,7 @@
 #   printed with the dialog's landscape orientation, the same;
 # - a text through texttopdf, the same;
 # - a page wider than tall without the dialog's landscape: the watermark
-#   runs across the page (the README says so and how to print it).
+#   runs across the page (docs/printing.md says so and how to print it).
 # The QuillMark prefilter (its sample printer says nothing, so Minus90) on
 # a few of the same. The checks run side by side.
 #
