@@ -18,7 +18,10 @@ using Clock = std::chrono::steady_clock;
 // deadline of the whole exchange.
 int stillWaiting(http_t*, void* deadline) { return Clock::now() < *static_cast<Clock::time_point*>(deadline); }
 
-std::string lastError() {
+// Why an exchange with the server failed: libcups's words, or the time it
+// had when it ran out of it (libcups then reports no error of its own).
+std::string failure(Clock::time_point deadline, int timeoutMs) {
+  if (Clock::now() >= deadline) return "no answer within " + std::to_string((timeoutMs + 999) / 1000) + " s";
   const char* text = cupsLastErrorString();
   return text && *text ? text : "no answer";
 }
@@ -44,9 +47,11 @@ bool Queue::open(const std::string& name, int timeoutMs, std::string* why) {
   const std::string server = ServerName();
   const std::string queue = "queue \"" + name + "\" on the CUPS server " + server;
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  // libcups words a refused connection as a host that is down: said
+  // plainly instead.
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
   if (!http) {
-    *why = "cannot open " + queue + ": the server does not answer (" + lastError() + ")";
+    *why = "cannot open " + queue + ": the server does not answer (it cannot be reached)";
     return false;
   }
   httpSetTimeout(http, 1.0, stillWaiting, &deadline);
@@ -68,9 +73,9 @@ bool Queue::open(const std::string& name, int timeoutMs, std::string* why) {
   if (status == IPP_STATUS_ERROR_NOT_FOUND) {
     *why = "no " + queue;
   } else if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    *why = "cannot open " + queue + ": the server does not answer (" + lastError() + ")";
+    *why = "cannot open " + queue + ": the server does not answer (" + failure(deadline, timeoutMs) + ")";
   } else if (cups_dest_t* dest = cupsGetNamedDest(http, name.c_str(), nullptr); !dest) {
-    *why = "cannot open " + queue + ": " + lastError();
+    *why = "cannot open " + queue + ": " + failure(deadline, timeoutMs);
   } else {
     name_ = dest->name;
     for (int i = 0; i < dest->num_options; ++i) options_.emplace_back(dest->options[i].name, dest->options[i].value);
@@ -80,7 +85,7 @@ bool Queue::open(const std::string& name, int timeoutMs, std::string* why) {
       ppdPath_ = ppd;
       ok = true;
     } else {
-      *why = "cannot get the PPD of " + queue + ": " + lastError();
+      *why = "cannot get the PPD of " + queue + ": " + failure(deadline, timeoutMs);
     }
   }
   httpClose(http);

@@ -786,6 +786,34 @@ TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
   EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
 }
 
+// A window is listed by the title it opens with, as a script's modal
+// block names it: the print-type setup windows' nib says "Job Type Setup",
+// their panel titles them "Print Type Setup"; the QuillMark nibs' titles
+// are strings keys. The nib's id stays.
+TEST(Pdehost, DescribeListsEachWindowByTheTitleItOpensWith) {
+  const std::string samples = env("ZOR_SOURCE_DIR") + "/samples/";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string line, raw;
+  } cases[] = {
+      {"a title the panel gives", {"--bundle", "account-m15", "--ppd", samples + "sample-m15.ppd"},
+       "window id=\"PrintTypeSecurePrintWindow\" title=\"Print Type Setup\"\n", "title=\"Job Type Setup\""},
+      {"a strings key, opened", {"--bundle", "jobaccount-quill", "--ppd", samples + "sample-quill.ppd"},
+       "window id=\"adminWindow\" title=\"Administrator Settings\"\n", "title=\"JBA Admin Settings Title\""},
+      {"a strings key, without a PPD", {"--bundle", "jobaccount-quill"},
+       "window id=\"userWindow\" title=\"User Settings\"\n", "title=\"JBA User Settings Title\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--describe"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = run(args);
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
+    EXPECT_TRUE(has(r.out, c.line)) << c.name << "\n" << r.out;
+    EXPECT_FALSE(has(r.out, c.raw)) << c.name << "\n" << r.out;
+  }
+}
+
 TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {
   const std::string dir = testing::TempDir();
   const std::string panel = dir + "pdehost-panel.png", window = dir + "pdehost-window.png";

@@ -29,7 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # work folder (CUPS_SERVERROOT also keeps libcups from taking the machine's
 # own copy of a queue's PPD).
 mkdir -p "$work/home" "$work/client" "$work/tmp"
-export HOME=$work/home CUPS_SERVERROOT=$work/client TMPDIR=$work/tmp \
+export HOME=$work/home CUPS_SERVERROOT=$work/client \
        ZOR_PREFS_ROOT=$work/prefs ZOR_PREFS_SYSTEM_ROOT=$work/system-prefs \
        ZOR_SECRETS_BACKEND=memory ZOR_HELP_LIST=$work/help.plist
 
@@ -44,13 +44,17 @@ lpoptions -p "$queue" -o MediaType=Thick > /dev/null
 off='choose 100 "General 1"
 select @ZRStaple 0
 check @ZRPunch off'
-host() { "$build/bin/pdehost" --bundle features-k15 --print --options --with-marks "$@"; }
+host() { TMPDIR=$work/tmp "$build/bin/pdehost" --bundle features-k15 --print --options --with-marks "$@"; }
 opts=$(host --queue "$queue" <<< "$off")
 sample=$(host --ppd "$ppd" <<< "$off")
 has() { case " $1 " in *" $2 "*) return 0 ;; esac; return 1; }
 for option in 'ZRStaple="None"' 'ZRPunch="False"' 'MediaType="Thick"'; do
     has "$opts" "$option" || fail "the queue's line lacks $option: $opts"
 done
+# CUPS's own attributes are no print settings: the server and lp apply them.
+case " $opts" in *" device-uri="* | *" printer-"* | *" copies="* | *" job-"* | *" number-up="*)
+    fail "the queue's line carries CUPS's own attributes: $opts" ;;
+esac
 for option in ZRStaple= ZRPunch= MediaType=; do
     case " $sample" in *" $option"*) fail "the sample PPD's line names $option: $sample" ;; esac
 done
@@ -93,7 +97,7 @@ port=$(e2e_free_port)
 expect_error "a queue that does not exist" "$E2E_HOST" zor-no-such-queue \
     "pdehost: no queue \"zor-no-such-queue\" on the CUPS server $E2E_HOST"
 expect_error "a server that refuses" "127.0.0.1:$port" "$queue" \
-    "pdehost: cannot open queue \"$queue\" on the CUPS server 127.0.0.1:$port: the server does not answer"
+    "pdehost: cannot open queue \"$queue\" on the CUPS server 127.0.0.1:$port: the server does not answer (it cannot be reached)"
 # A server that takes the connection and never answers.
 python3 -c '
 import socket, sys, time
@@ -107,10 +111,13 @@ while time.time() < end:
     except socket.timeout: pass
 ' "$port" &
 silent=$!
-sleep 0.5
+for i in $(seq 1 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+done
 start=$SECONDS
 expect_error "a server that never answers" "127.0.0.1:$port" "$queue" \
-    "pdehost: cannot open queue \"$queue\" on the CUPS server 127.0.0.1:$port: the server does not answer"
+    "pdehost: cannot open queue \"$queue\" on the CUPS server 127.0.0.1:$port: the server does not answer (no answer within 10 s)"
 kill "$silent" 2>/dev/null || true
 wait "$silent" 2>/dev/null || true
-echo "pdehost --queue: the line names the choices set back to the PPD's defaults; errors after $((SECONDS - start)) s at most"
+echo "pdehost --queue: the line names the choices set back to the PPD's defaults; a silent server told after $((SECONDS - start)) s"
