@@ -532,6 +532,8 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
       {{"--ppd", ppd(), "--bundle", bundle()}, "click 104\nwiggle 3\n", 2, "bad script: line 2: unknown command"},
       {{"--ppd", ppd(), "--bundle", bundle()}, "choose 105 Cardboard\n", 1, "has no item \"Cardboard\""},
       {{"--bundle", bundle()}, "", 2, "no PPD given"},
+      {{"--ppd", ppd(), "--queue", "office", "--bundle", bundle()}, "", 2, "--ppd and --queue cannot be combined"},
+      {{"--queue=", "--bundle", bundle()}, "", 2, "--queue needs a queue name"},
       {{"--ppd", ppd()}, "", 2, "no plug-in bundle given"},
       {{"--ppd", ppd(), "--bundle", bundle(), "--frobnicate"}, "", 2, "unknown argument"},
       {{"--ppd", ppd(), "--bundle", bundle(), "--refuse", "Staple"}, "", 2, "OPTION=CHOICE"},
