@@ -19,13 +19,15 @@ struct AlertAnswer {
 };
 
 struct State {
-  std::deque<ModalScript> scripts;
+  // Each queued script with what to call when a run takes it.
+  std::deque<std::pair<ModalScript, ModalStep>> scripts;
   std::vector<RunFrame> stack;
   std::vector<ModalRunRecord> runs;
   std::deque<AlertAnswer> alertAnswers;
   std::vector<AlertRecord> alerts;
   std::deque<std::pair<bool, std::string>> openAnswers;
   std::vector<OpenPanelRecord> openPanels;
+  UnansweredRunHandler unanswered;
 };
 
 State& state() {
@@ -64,9 +66,13 @@ void windowDidClose(Window* window) {
 }
 }  // namespace detail
 
-void queueModalRun(ModalScript script) { state().scripts.push_back(std::move(script)); }
+void queueModalRun(ModalScript script, ModalStep taken) {
+  state().scripts.emplace_back(std::move(script), std::move(taken));
+}
 
 size_t pendingModalRuns() { return state().scripts.size(); }
+
+void setUnansweredRunHandler(UnansweredRunHandler handler) { state().unanswered = std::move(handler); }
 
 int runModalForWindow(Window& window) {
   State& s = state();
@@ -81,10 +87,12 @@ int runModalForWindow(Window& window) {
   window.orderFront();
 
   std::vector<ModalStep> steps;
+  ModalStep taken;
   bool found = false;
   for (auto it = s.scripts.begin(); it != s.scripts.end(); ++it) {
-    if (fits(*it, window)) {
-      steps = std::move(it->steps);
+    if (fits(it->first, window)) {
+      steps = std::move(it->first.steps);
+      taken = std::move(it->second);
       s.scripts.erase(it);
       found = true;
       break;
@@ -92,6 +100,7 @@ int runModalForWindow(Window& window) {
   }
 
   if (found) {
+    if (taken) taken(window);
     for (size_t i = 0; i < steps.size(); ++i) {
       steps[i](window);
       ++s.runs[recordIndex].stepsRun;
@@ -102,13 +111,16 @@ int runModalForWindow(Window& window) {
     }
   }
 
-  ModalRunRecord& done = s.runs[recordIndex];
-  if (s.stack[depth].stopped) {
-    done.answered = true;
-  } else {
-    done.answered = false;
-    done.response = kModalResponseCancel;
+  // Unanswered: the handler may end the run as a person would. It may run
+  // other windows in turn, so the records are looked up again after it.
+  const bool answered = s.stack[depth].stopped;
+  if (!answered && s.unanswered) {
+    const UnansweredRunHandler handler = s.unanswered;  // a copy: it may reset the state's
+    s.runs[recordIndex].handled = handler(window);
   }
+  ModalRunRecord& done = s.runs[recordIndex];
+  done.answered = answered;
+  if (!s.stack[depth].stopped) done.response = kModalResponseCancel;
   int response = done.response;
   s.stack.pop_back();
   window.orderOut();

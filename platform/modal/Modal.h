@@ -11,8 +11,11 @@
 //     whether it was stopped; steps left over then are dropped (and counted
 //     in the run's record).
 //   - A run whose steps are used up without stopping it, or that found no
-//     script, ends as kModalResponseCancel and is recorded as unanswered; it
-//     never waits.
+//     script, is unanswered: the unanswered-run handler, when one is set,
+//     may end it as a person would (the dialog host presses the window's
+//     Cancel button, so the window's own Cancel rules run); a run still
+//     going after that ends as kModalResponseCancel. Either way it is
+//     recorded as unanswered and never waits.
 //   - Runs nest: a step may open another window (or an alert) whose run takes
 //     the next fitting script; stopModal always ends the innermost run.
 //   - Closing the window of a running modal run (Window::close) ends that run
@@ -54,7 +57,15 @@ struct ModalScript {
   std::vector<ModalStep> steps;
 };
 
-void queueModalRun(ModalScript script);
+// taken, when given, is called as a run takes the script, before its first
+// step (a script without steps is taken too).
+void queueModalRun(ModalScript script, ModalStep taken = ModalStep());
+
+// Ends an unanswered run as a person would, inside the run (a stop it
+// causes ends the run with that stop's code); answers whether it did
+// anything (pressed a button). An empty handler (the default) does nothing.
+using UnansweredRunHandler = std::function<bool(Window& window)>;
+void setUnansweredRunHandler(UnansweredRunHandler handler);
 // Scripts still waiting.
 size_t pendingModalRuns();
 
@@ -77,6 +88,7 @@ struct ModalRunRecord {
   int response = kModalResponseCancel;
   bool answered = false;   // a script fitted and one of its steps ended the run
   bool closed = false;     // ended by closing the window
+  bool handled = false;    // unanswered, and the unanswered-run handler acted
   size_t stepsRun = 0;
   size_t stepsDropped = 0;
 };

@@ -168,8 +168,7 @@ TEST(AccountW15Windows, UserIDAndPasswordTakePrintableASCIIOnly) {
 
 TEST(AccountW15Windows, OnlyTheIdentityControlsExist) {
   Sandbox box;
-  HostRun run = RunW15(box, kBoth, {"--print", "--dump"},
-                    UserWindow("  close\n") + "modal \"Job Authentication\"\n  close\nend\n");
+  HostRun run = RunW15(box, kBoth, {"--print", "--dump"}, UserWindow("  close\n"));
   ASSERT_EQ(run.status, 0) << run.err;
   for (int tag : {3007, 3008, 3009}) EXPECT_NE(ViewLine(run, "textfield", tag), "<none>") << tag;
   for (int tag : {3013, 3014, 3018, 3024, 4011, 4015, 4017, 4021}) EXPECT_EQ(ViewLine(run, "textfield", tag), "<none>") << tag;

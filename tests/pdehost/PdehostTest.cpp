@@ -171,12 +171,45 @@ TEST(Pdehost, ModalCancelValidationAlertAndUnanswered) {
                              "window=\"Setup\""))
       << alerts[0];
 
-  // Nothing queued: the run ends as Cancel, is reported, and the host goes on.
+  // Nothing queued: the host presses the window's Cancel button, the run
+  // is reported, and the host goes on.
   Result u = run({"--ppd", ppd(), "--bundle", bundle()}, "click 104\n");
   ASSERT_EQ(u.status, 0) << u.err;
-  EXPECT_TRUE(has(u.err, "modal window \"Setup\" had no answer; it ended as Cancel")) << u.err;
+  EXPECT_TRUE(has(u.err, "modal window \"Setup\" had no answer; it ended as Cancel (its Cancel button pressed)\n"))
+      << u.err;
   EXPECT_EQ(section(u.out, "modal"),
-            std::vector<std::string>{"window=\"Setup\" depth=1 response=Cancel unanswered"});
+            std::vector<std::string>{"window=\"Setup\" depth=1 response=Cancel unanswered cancel-pressed"});
+
+  // A window without a Cancel button ends as Cancel all the same.
+  Result d = run({"--ppd", ppd(), "--bundle", bundle()}, kSetupOk + std::string("select 108 1\nclick 104\n"));
+  ASSERT_EQ(d.status, 0) << d.err;
+  EXPECT_TRUE(has(d.err, "modal window \"Details\" had no answer; it ended as Cancel\n")) << d.err;
+  EXPECT_EQ(section(d.out, "modal"),
+            (std::vector<std::string>{"window=\"Setup\" depth=1 response=OK",
+                                      "window=\"Details\" depth=1 response=Cancel unanswered"}));
+}
+
+// A person ends a window only by a button: one the script leaves unanswered
+// ends by its Cancel button, whose rules then run. Secure Print chosen with
+// no answer in its setup window (no user name, no passcode) goes back to
+// no print type, rather than a secure job without its hold printing at once.
+TEST(Pdehost, AnUnansweredWindowEndsByItsOwnCancelButton) {
+  testsupport::TempDir box("pdehost-cancel");
+  const std::vector<std::string> vars{"ZOR_PREFS_ROOT=" + box.path() + "/prefs",
+                                      "ZOR_PREFS_SYSTEM_ROOT=" + box.path() + "/system-prefs",
+                                      "ZOR_HELP_LIST=" + box.path() + "/help.plist", "HOME=" + box.path(),
+                                      "ZOR_SECRETS_BACKEND=memory"};
+  const std::string key = "com.zor.qet.printsettings.PrintTypeTicketKey";
+  Result r = testsupport::Run({env("ZOR_PDEHOST"), "--ppd", env("ZOR_SOURCE_DIR") + "/samples/sample-m15.ppd",
+                               "--bundle", "account-m15", "--print", "-e", "select 101 1"},
+                              vars);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(r.out)[key], "1") << r.out;
+  EXPECT_TRUE(has(r.err, "pdehost: modal window \"Print Type Setup\" had no answer; it ended as Cancel (its "
+                         "Cancel button pressed)\n"))
+      << r.err;
+  EXPECT_EQ(section(r.out, "modal"),
+            std::vector<std::string>{"window=\"Print Type Setup\" depth=1 response=Stop unanswered cancel-pressed"});
 }
 
 TEST(Pdehost, RefusedPPDChangesKeepTheOldMark) {
@@ -332,6 +365,33 @@ TEST(Pdehost, ABundleOfAnotherEditionIsToldWithTheBundleToUse) {
       {"a filter of another maker", w15With("other.ppd", "*cupsFilter2: \"application/vnd.cups-postscript "
                                                          "application/vnd.other 0 prefilter-x99\""),
        "watermark-m15", ""},
+      // CUPS reads the *cupsFilter lines only when the PPD has no
+      // *cupsFilter2 line; among the lines it reads, any may be ours.
+      {"an older line of another edition before the printer's own",
+       w15With("older-first.ppd",
+               "*cupsFilter: \"application/vnd.cups-postscript 0 prefilter-quill\"\n"
+               "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.zor-w15 0 prefilter-w15\""),
+       "watermark-m15", wrong},
+      {"an older line of another edition after the printer's own",
+       w15With("older-after.ppd",
+               "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.zor-w15 0 prefilter-w15\"\n"
+               "*cupsFilter: \"application/vnd.cups-postscript 0 prefilter-quill\""),
+       "watermark-m15", wrong},
+      {"only an older line, which CUPS ignores beside a line of another maker",
+       w15With("older-ignored.ppd",
+               "*cupsFilter: \"application/vnd.cups-postscript 0 prefilter-w15\"\n"
+               "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.other 0 prefilter-x99\""),
+       "watermark-m15", ""},
+      {"another maker's filter first, ours second",
+       w15With("ours-second.ppd",
+               "*cupsFilter2: \"application/pdf application/vnd.other 0 other-filter\"\n"
+               "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.zor-w15 0 prefilter-w15\""),
+       "watermark-m15", wrong},
+      {"older lines only, ours second",
+       w15With("older-second.ppd",
+               "*cupsFilter: \"application/pdf 0 other-filter\"\n"
+               "*cupsFilter: \"application/vnd.cups-postscript 0 prefilter-w15\""),
+       "watermark-m15", wrong},
       {"a PPD naming no filter", ppd(), "watermark-m15", ""},
   };
   for (const auto& c : cases) {
@@ -472,6 +532,8 @@ TEST(Pdehost, ClearErrorsAndExitCodes) {
       {{"--ppd", ppd(), "--bundle", bundle()}, "click 104\nwiggle 3\n", 2, "bad script: line 2: unknown command"},
       {{"--ppd", ppd(), "--bundle", bundle()}, "choose 105 Cardboard\n", 1, "has no item \"Cardboard\""},
       {{"--bundle", bundle()}, "", 2, "no PPD given"},
+      {{"--ppd", ppd(), "--queue", "office", "--bundle", bundle()}, "", 2, "--ppd and --queue cannot be combined"},
+      {{"--queue=", "--bundle", bundle()}, "", 2, "--queue needs a queue name"},
       {{"--ppd", ppd()}, "", 2, "no plug-in bundle given"},
       {{"--ppd", ppd(), "--bundle", bundle(), "--frobnicate"}, "", 2, "unknown argument"},
       {{"--ppd", ppd(), "--bundle", bundle(), "--refuse", "Staple"}, "", 2, "OPTION=CHOICE"},
@@ -568,18 +630,54 @@ TEST(Pdehost, CommandsQueuedAfterTheWindowClosedAreListedAsRefused) {
                  "  type 201 7\n"
                  "  click 202\n"
                  "end\n"
-                 "click 104\n"
-                 "modal Other\n"
-                 "  click 1\n"
-                 "end\n");
+                 "click 104\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(settings(r.out)[K + "CopiesTicket"], "1");
   auto events = section(r.out, "events");
   for (const char* line :
        {"refused line 3: type refused: window \"Setup\" had closed (its run ended at line 2)",
-        "refused line 4: click refused: window \"Setup\" had closed (its run ended at line 2)",
-        "refused line 7: modal \"Other\" refused: no window opened to take its 1 command(s)"})
+        "refused line 4: click refused: window \"Setup\" had closed (its run ended at line 2)"})
     EXPECT_NE(std::find(events.begin(), events.end(), line), events.end()) << line << "\n" << r.out;
+}
+
+// A block no window took is a script that did not run whole: whatever it
+// was to answer or fill in never happened. The run fails, naming the
+// block's line, and writes nothing (as for a tag that names no control).
+TEST(Pdehost, AModalBlockNoWindowTookFailsTheRun) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::string error;  // empty: the script runs whole
+  } cases[] = {
+      {"a title no window has", std::string(kSetupOk) + "click 104\nmodal Other\n  click 1\nend\n",
+       "pdehost: script line 7: modal \"Other\": no window \"Other\" opened to take the block (its 1 command(s) "
+       "never ran)\n"},
+      {"a block for any window, none opening", "modal\n  click 202\nend\ntype 103 x\n",
+       "pdehost: script line 1: modal: no window opened to take the block (its 1 command(s) never ran)\n"},
+      {"an empty block", "modal Setup\nend\n",
+       "pdehost: script line 1: modal \"Setup\": no window \"Setup\" opened to take the block (its 0 command(s) "
+       "never ran)\n"},
+      {"two blocks for one window", std::string(kSetupOk) + kSetupOk + "click 104\n",
+       "pdehost: script line 6: modal \"Setup\": no window \"Setup\" opened to take the block (its 3 command(s) "
+       "never ran)\n"},
+      {"an empty block its window took", "modal Setup\nend\nclick 104\n", ""},
+      {"a block its window closed before it ended", "modal Setup\n  click 203\n  click 202\nend\nclick 104\n", ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool options : {false, true}) {
+      std::vector<std::string> args{"--ppd", ppd(), "--bundle", bundle()};
+      if (options) args.push_back("--options");
+      Result r = run(args, c.script);
+      if (c.error.empty()) {
+        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.err;
+        EXPECT_NE(r.out, "") << c.name;
+        continue;
+      }
+      EXPECT_EQ(r.status, 1) << c.name;
+      EXPECT_TRUE(has(r.err, c.error)) << c.name << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << c.name;
+    }
+  }
 }
 
 TEST(Pdehost, SelectingAnItemThatDoesNotExistIsAnError) {
@@ -688,6 +786,34 @@ TEST(Pdehost, DescribeListsNibsTagsAndTheWindowsButtonsOpen) {
                 "button tag=104 title=\"Setup...\" with popup tag=108 item 1 \"Custom\" opens window \"Details\" "
                 "id=\"detailsWindow\""}));
   EXPECT_FALSE(has(opens.out, "[settings]")) << opens.out;
+}
+
+// A window is listed by the title it opens with, as a script's modal
+// block names it: the print-type setup windows' nib says "Job Type Setup",
+// their panel titles them "Print Type Setup"; the QuillMark nibs' titles
+// are strings keys. The nib's id stays.
+TEST(Pdehost, DescribeListsEachWindowByTheTitleItOpensWith) {
+  const std::string samples = env("ZOR_SOURCE_DIR") + "/samples/";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string line, raw;
+  } cases[] = {
+      {"a title the panel gives", {"--bundle", "account-m15", "--ppd", samples + "sample-m15.ppd"},
+       "window id=\"PrintTypeSecurePrintWindow\" title=\"Print Type Setup\"\n", "title=\"Job Type Setup\""},
+      {"a strings key, opened", {"--bundle", "jobaccount-quill", "--ppd", samples + "sample-quill.ppd"},
+       "window id=\"adminWindow\" title=\"Administrator Settings\"\n", "title=\"JBA Admin Settings Title\""},
+      {"a strings key, without a PPD", {"--bundle", "jobaccount-quill"},
+       "window id=\"userWindow\" title=\"User Settings\"\n", "title=\"JBA User Settings Title\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--describe"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = run(args);
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
+    EXPECT_TRUE(has(r.out, c.line)) << c.name << "\n" << r.out;
+    EXPECT_FALSE(has(r.out, c.raw)) << c.name << "\n" << r.out;
+  }
 }
 
 TEST(Pdehost, SnapshotDrawsAPanelUnderThePageSelectorAndAWindowAtItsSize) {

@@ -317,7 +317,8 @@ TEST_F(JobAccount, OnlyOKKeepsTheEditsOfASettingsWindow) {
       {"Cancel", {"  click 6"}, false, "response=Stop"},
       {"closing the window", {"  close"}, false, "response=Cancel closed"},
       {"closing it after OK refused the password", {"  click 5", "  close"}, false, "response=Cancel closed"},
-      {"no answer", {}, false, "response=Cancel unanswered"},
+      // Ended by its own Cancel button, as a person would end it.
+      {"no answer", {}, false, "response=Stop unanswered cancel-pressed"},
       {"OK", {"  clear 4", "  type 4 zzzzzz", "  click 5"}, true, "response=Stop"},
   };
   const std::vector<std::string> edits = {"  clear 1", "  type 1 Other", "  select 2 1", "  clear 3",

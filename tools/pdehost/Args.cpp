@@ -12,10 +12,15 @@ namespace pdehost {
 namespace {
 
 const char* kUsage =
-    "usage: pdehost --ppd FILE --bundle NAME|DIR [--bundle NAME|DIR ...] [options]\n"
-    "       pdehost --describe --bundle NAME|DIR [--ppd FILE]\n"
+    "usage: pdehost --ppd FILE|--queue NAME --bundle NAME|DIR [--bundle NAME|DIR ...] [options]\n"
+    "       pdehost --describe --bundle NAME|DIR [--ppd FILE|--queue NAME]\n"
     "Options take their value as the next word or after \"=\" (--ppd=FILE).\n"
-    "  --ppd FILE            printer description to open (required, but for --describe)\n"
+    "  --ppd FILE            printer description to open (this or --queue is required,\n"
+    "                        but for --describe)\n"
+    "  --queue NAME          open the CUPS queue as a print dialog does: its PPD from\n"
+    "                        the server (CUPS_SERVER, client.conf), its and the user's\n"
+    "                        lpoptions defaults as the starting settings, its name as\n"
+    "                        the printer identifier\n"
     "  --bundle NAME|DIR     plug-in bundle to load: its folder (<name>.plugin), or the\n"
     "                        name of an installed bundle (e.g. features-k15); repeatable\n"
     "  --script FILE         script of user actions ('-' reads standard input); without\n"
@@ -24,7 +29,8 @@ const char* kUsage =
     "  -e LINE               one script line; repeatable, after --script\n"
     "  --settings OPTIONS    start from these print settings (a CUPS options string)\n"
     "  --printer ID          identifier of the current printer, part of every remembered\n"
-    "                        key (default: the PPD file name without its extension)\n"
+    "                        key (default: the queue's name, or the PPD file name\n"
+    "                        without its extension)\n"
     "  --os-release REL      kernel release the panels see (e.g. 11.4.0; default:\n"
     "                        $ZOR_KERNEL_RELEASE, else 19.6.0)\n"
     "  --destination KIND    printer (default), file or preview\n"
@@ -37,7 +43,8 @@ const char* kUsage =
     "  --print               ask every panel shouldPrint, then save (default: save)\n"
     "  --options             write only the CUPS options string of the settings\n"
     "  --with-marks          with --options: add the PPD's marked choices that are not\n"
-    "                        its defaults, and those --settings named\n"
+    "                        its defaults, and those the starting settings (--settings,\n"
+    "                        the queue's defaults) named\n"
     "  --dump                include each panel's view tree in the report\n"
     "  --describe            list the bundle's panels and windows: nib ids, titles,\n"
     "                        tags with their kinds, and with --ppd the windows each\n"
@@ -55,11 +62,12 @@ int usage(const std::string& why) {
 
 bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
   enum Long {
-    kPPD = 256, kBundle, kScript, kSettings, kPrinter, kOSRelease, kDestination, kPaper, kOrientation,
+    kPPD = 256, kQueue, kBundle, kScript, kSettings, kPrinter, kOSRelease, kDestination, kPaper, kOrientation,
     kRefuse, kRefuseConflicts, kPrint, kOptions, kWithMarks, kDump, kDescribe, kTestFix
   };
   const option longOptions[] = {
       {"ppd", required_argument, nullptr, kPPD},
+      {"queue", required_argument, nullptr, kQueue},
       {"bundle", required_argument, nullptr, kBundle},
       {"script", required_argument, nullptr, kScript},
       {"settings", required_argument, nullptr, kSettings},
@@ -96,6 +104,13 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
     const std::string v = optarg ? optarg : "";
     switch (c) {
       case kPPD: a->ppd = v; break;
+      case kQueue:
+        a->queue = v;
+        if (a->queue.empty()) {
+          *why = "--queue needs a queue name";
+          return false;
+        }
+        break;
       case kBundle: a->bundles.push_back(v); break;
       case kScript: a->scriptFile = v; break;
       case 'e': a->lines.push_back(v); break;
@@ -177,8 +192,12 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* why) {
     *why = "unknown argument \"" + std::string(argv[optind]) + "\"";
     return false;
   }
-  if (a->ppd.empty() && !a->describe) {
-    *why = "no PPD given (--ppd)";
+  if (!a->ppd.empty() && !a->queue.empty()) {
+    *why = "--ppd and --queue cannot be combined";
+    return false;
+  }
+  if (a->ppd.empty() && a->queue.empty() && !a->describe) {
+    *why = "no PPD given (--ppd or --queue)";
     return false;
   }
   if (a->bundles.empty()) {

@@ -15,6 +15,7 @@ constexpr int kExitCancelled = 3;
 
 struct Args {
   std::string ppd;
+  std::string queue;  // --queue: the PPD and the defaults from cupsd instead
   std::vector<std::string> bundles;
   std::string scriptFile;
   std::vector<std::string> lines;

@@ -92,7 +92,7 @@ void describeView(std::ostream& out, const json& d, int indent,
     for (const auto& s : *subs) describeView(out, s, shown ? indent + 1 : indent, outlets);
 }
 
-void describeNib(std::ostream& out, const std::string& name, const json& nib) {
+void describeNib(std::ostream& out, const std::string& name, const json& nib, const WindowTitle& titleOf) {
   std::map<std::string, std::vector<std::string>> outlets;
   collectOutlets(nib, &outlets);
   out << "[nib " << quoted(name) << "]\n";
@@ -101,7 +101,8 @@ void describeNib(std::ostream& out, const std::string& name, const json& nib) {
   for (const auto& d : *objects) {
     if (!d.is_object() || !d.contains("kind")) continue;
     if (text(d, "kind") == "window") {
-      out << "window id=" << quoted(text(d, "id")) << " title=" << quoted(text(d, "title")) << "\n";
+      out << "window id=" << quoted(text(d, "id")) << " title=" << quoted(titleOf(text(d, "id"), text(d, "title")))
+          << "\n";
       if (auto subs = d.find("subviews"); subs != d.end() && subs->is_array())
         for (const auto& s : *subs) describeView(out, s, 1, outlets);
     } else {
@@ -141,8 +142,14 @@ struct Choice {
 // marks, the print settings, and every panel restored and shown again.
 class Prober {
  public:
-  Prober(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host)
-      : out_(out), panels_(panels), host_(host), marks_(host.markedChoices()), settings_(*host.printSettings()) {}
+  Prober(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host,
+         std::map<std::string, std::string>* titles)
+      : out_(out),
+        panels_(panels),
+        host_(host),
+        titles_(titles),
+        marks_(host.markedChoices()),
+        settings_(*host.printSettings()) {}
 
   void describe(const PanelEntry& e) {
     out_ << "[opens " << quoted(e.name) << "]\n";
@@ -211,8 +218,10 @@ class Prober {
     v.sendAction();
     host_.setRequestingPanel(nullptr);
     std::vector<Opened> opened;
-    for (const auto& run : ui::modalRuns())
+    for (const auto& run : ui::modalRuns()) {
       if (run.depth == 1) opened.push_back({run.windowTitle, run.windowIdentifier});
+      if (!run.windowIdentifier.empty()) titles_->emplace(run.windowIdentifier, run.windowTitle);
+    }
     return opened;
   }
 
@@ -252,13 +261,15 @@ class Prober {
   std::ostream& out_;
   const std::vector<PanelEntry>& panels_;
   pde::DialogHost& host_;
+  std::map<std::string, std::string>* titles_;
   const std::vector<std::pair<std::string, std::string>> marks_;
   const PrintSettings settings_;
 };
 
 }  // namespace
 
-bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::string* why) {
+bool describeNibs(std::ostream& out, const std::string& resourcesPath, const WindowTitle& titleOf,
+                  std::string* why) {
   std::vector<std::string> names;
   if (DIR* dir = opendir(resourcesPath.c_str())) {
     while (dirent* e = readdir(dir)) {
@@ -288,13 +299,14 @@ bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::stri
       *why = "cannot read the nib " + path + (in ? ": not a JSON object" : "");
       return false;
     }
-    describeNib(out, n.substr(0, n.size() - std::strlen(kNibSuffix)), nib);
+    describeNib(out, n.substr(0, n.size() - std::strlen(kNibSuffix)), nib, titleOf);
   }
   return true;
 }
 
-void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host) {
-  Prober prober(out, panels, host);
+void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, pde::DialogHost& host,
+                      std::map<std::string, std::string>* opened) {
+  Prober prober(out, panels, host, opened);
   for (const auto& e : panels) prober.describe(e);
 }
 

@@ -7,6 +7,8 @@
 // window's run then finds no answer and ends as Cancel, as a user closing
 // it would).
 
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,15 +17,22 @@
 
 namespace pdehost {
 
-// Lists every nib in the bundle's resource folder. False with *why when a
-// nib cannot be read.
-bool describeNibs(std::ostream& out, const std::string& resourcesPath, std::string* why);
+// The title a window has when it opens, from its nib id and the nib's
+// title.
+using WindowTitle = std::function<std::string(const std::string& id, const std::string& nibTitle)>;
+
+// Lists every nib in the bundle's resource folder, each window by the title
+// titleOf gives it. False with *why when a nib cannot be read.
+bool describeNibs(std::ostream& out, const std::string& resourcesPath, const WindowTitle& titleOf,
+                  std::string* why);
 
 // Lists the windows each panel opens: those each push button opens, those
 // each choice (a pop-up item, a check box, a radio button) opens at once,
 // and those a push button opens only after a choice. Hidden and disabled
 // controls are driven too (a control shows with the choices that need it);
-// between two choices the dialog goes back to how it opened.
-void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, zor::pde::DialogHost& host);
+// between two choices the dialog goes back to how it opened. *opened gets
+// the title of every window that opened, by its nib id.
+void describeOpenings(std::ostream& out, const std::vector<PanelEntry>& panels, zor::pde::DialogHost& host,
+                      std::map<std::string, std::string>* opened);
 
 }  // namespace pdehost

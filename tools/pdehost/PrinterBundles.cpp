@@ -37,12 +37,20 @@ std::string filterProgram(const char* value) {
 
 }  // namespace
 
+// CUPS runs a printer's jobs through its *cupsFilter2 lines when the PPD has
+// any, and then ignores every *cupsFilter line; only a PPD without one reads
+// its *cupsFilter lines. Any line of the kind read may name our prefilter
+// (another line may be another maker's filter, or a type we do not take):
+// the first that does decides.
 std::string printerEdition(ppd_file_t* ppd) {
   if (!ppd) return std::string();
+  const char* kind = "cupsFilter";
+  for (int i = 0; i < ppd->num_attrs; ++i)
+    if (std::strcmp(ppd->attrs[i]->name, "cupsFilter2") == 0) kind = "cupsFilter2";
   const std::string prefix = "prefilter-";
   for (int i = 0; i < ppd->num_attrs; ++i) {
     const ppd_attr_t* attr = ppd->attrs[i];
-    if (std::strcmp(attr->name, "cupsFilter2") != 0 && std::strcmp(attr->name, "cupsFilter") != 0) continue;
+    if (std::strcmp(attr->name, kind) != 0) continue;
     const std::string program = filterProgram(attr->value);
     if (program.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string edition = program.substr(prefix.size());

@@ -97,7 +97,8 @@ void writeReport(std::ostream& out, const Args& args, pde::DialogHost& host,
   for (const auto& r : ui::modalRuns()) {
     out << "window=" << quoted(r.windowTitle) << " depth=" << r.depth
         << " response=" << responseName(r.response)
-        << (r.answered ? "" : " unanswered") << (r.closed ? " closed" : "") << "\n";
+        << (r.answered ? "" : " unanswered") << (r.handled ? " cancel-pressed" : "") << (r.closed ? " closed" : "")
+        << "\n";
   }
   for (const auto& p : ui::openPanels()) {
     out << "open-panel response=" << responseName(p.response) << " path=" << quoted(p.path) << "\n";

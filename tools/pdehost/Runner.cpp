@@ -22,6 +22,20 @@ const PanelEntry* claimant(const std::vector<PanelEntry>& panels, const std::str
   return nullptr;
 }
 
+bool pressCancelButton(ui::Window& window) {
+  if (!window.contentView()) return false;
+  ui::Button* byKey = nullptr;
+  ui::Button* byTitle = nullptr;
+  window.contentView()->forEach([&](ui::View& v) {
+    auto* b = dynamic_cast<ui::Button*>(&v);
+    if (!b || b->buttonType() != ui::ButtonType::Push || b->isHiddenOrHasHiddenAncestor() || !b->isEnabled()) return;
+    if (!byKey && b->keyEquivalent() == "\x1b") byKey = b;
+    if (!byTitle && b->title() == "Cancel") byTitle = b;
+  });
+  ui::Button* cancel = byKey ? byKey : byTitle;
+  return cancel && cancel->userClick();
+}
+
 bool Runner::hide(PanelEntry& e) {
   host_.setRequestingPanel(e.panel);
   const bool yes = e.panel->shouldHide();
@@ -42,7 +56,7 @@ void Runner::runTop(const std::vector<Command>& commands) {
 
 void Runner::finish() {
   noteUnusedSteps();
-  noteUnopenedBlocks();
+  failUntakenBlocks();
 }
 
 void Runner::noteUnusedSteps() {
@@ -57,13 +71,16 @@ void Runner::noteUnusedSteps() {
   }
 }
 
-void Runner::noteUnopenedBlocks() {
+// A block no window took is a script that did not run whole: what it was
+// to do in its window (an answer, a field filled) never happened, and the
+// settings written would not be the ones the script describes. The first
+// such block fails the run.
+void Runner::failUntakenBlocks() {
   for (auto& b : blocks_) {
-    if (b.reported || b.stepsRun > 0 || b.command.block.empty()) continue;
-    b.reported = true;
-    refused(b.command, "modal" + (b.command.args.empty() ? std::string() : " " + quoted(b.command.args[0])) +
-                           " refused: no window opened to take its " +
-                           std::to_string(b.command.block.size()) + " command(s)");
+    if (b.taken) continue;
+    const std::string which = b.command.args.empty() ? "" : " " + quoted(b.command.args[0]);
+    fail(b.command, "modal" + which + ": no window" + which + " opened to take the block (its " +
+                        std::to_string(b.command.block.size()) + " command(s) never ran)");
   }
 }
 
@@ -272,7 +289,10 @@ void Runner::modal(const Command& c, ui::Window*) {
       windowDumps_[slot] = {w.title(), ui::dumpWindow(w)};
     });
   }
-  ui::queueModalRun(std::move(script));
+  ui::queueModalRun(std::move(script), [this, block](ui::Window& w) {
+    blocks_[block].taken = true;
+    blocks_[block].title = w.title();
+  });
 }
 
 void Runner::close(const Command&, ui::Window* window) {

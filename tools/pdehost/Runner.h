@@ -26,6 +26,13 @@ struct PanelEntry {
 // The panel that claims a PPD keyword; nullptr when the dialog offers it.
 const PanelEntry* claimant(const std::vector<PanelEntry>& panels, const std::string& keyword);
 
+// A window the script left unanswered ends as a person would end it: by its
+// Cancel button (a visible, enabled push button whose key is Escape, else
+// one titled "Cancel"), so that the window's own Cancel rules run. Answers
+// whether there was one to press; a window without one ends as Cancel
+// without it.
+bool pressCancelButton(zor::ui::Window& window);
+
 class Runner {
  public:
   Runner(std::vector<PanelEntry>& panels, zor::pde::DialogHost& host) : panels_(panels), host_(host) {}
@@ -49,9 +56,9 @@ class Runner {
   bool hide(PanelEntry& e);
 
   void runTop(const std::vector<Command>& commands);
-  // When the dialog has closed: the commands of modal blocks that never
-  // ran (a window that closed first, or none that opened) are listed as
-  // refused.
+  // When the dialog has closed: the commands of modal blocks left over when
+  // their window closed are listed as refused; a block that no window took
+  // fails the run.
   void finish();
 
  private:
@@ -100,13 +107,14 @@ class Runner {
   // Commands of a modal block left over when its window's run ended are
   // listed as refused.
   void noteUnusedSteps();
-  void noteUnopenedBlocks();
+  void failUntakenBlocks();
 
   // A modal block as queued, and how far its window got through it.
   struct Block {
     Command command;
     size_t stepsRun = 0;
     std::string title;
+    bool taken = false;  // a window's run took the block
     bool reported = false;
   };
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "Script.h"
 #include "TestFixes.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/cups/Queue.h"
 #include "platform/modal/Modal.h"
 #include "platform/osversion/OSVersion.h"
 #include "platform/pde/DialogHost.h"
@@ -192,23 +194,73 @@ std::vector<std::string> takeBackMarks(pde::DialogHost& host) {
   return marked;
 }
 
+// How long the CUPS server has to answer for a queue, all its requests
+// together: a server that does not answer is an error, never a wait.
+constexpr int kQueueTimeoutMs = 10000;
+
+// Whether a destination option is CUPS's own: the printer's description
+// (device-uri, printer-info) or a job default the server and lp apply
+// themselves (copies, job-priority, number-up). Those are IPP names, of
+// lower-case letters, digits and hyphens; no panel reads them, and written
+// on the options line a default nobody chose would override an option
+// given beside it (lp -n 3 -o "$opts").
+bool isCupsAttribute(const std::string& name, ppd_file_t* ppd) {
+  if (ppd::FindOption(ppd, name.c_str())) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; });
+}
+
+// --queue: the queue's PPD as the server holds it, and the queue's and the
+// user's defaults for it, which the dialog starts from (its PPD options are
+// taken back as marks with --settings'). The PPD's temporary copy goes
+// once read. Answers the queue's name; empty after an error, told.
+std::string openQueue(const Args& args, Dialog& dialog) {
+  pde::DialogHost& host = dialog.host;
+  cups::Queue queue;
+  std::string why;
+  if (!queue.open(args.queue, kQueueTimeoutMs, &why)) {
+    std::cerr << "pdehost: " << why << "\n";
+    return std::string();
+  }
+  if (host.openPPD(queue.ppdPath(), &why) != noErr) {
+    std::cerr << "pdehost: the PPD of queue " << quoted(queue.name()) << ": " << why << "\n";
+    return std::string();
+  }
+  queue.removePPD();
+  for (const auto& [name, value] : queue.options()) {
+    if (isCupsAttribute(name, host.ppdFile())) continue;
+    if (host.printSettings()->setValue(name, value) != noErr) {
+      std::cerr << "pdehost: queue " << quoted(queue.name()) << ": the default " << name
+                << " is not valid UTF-8\n";
+      return std::string();
+    }
+  }
+  return queue.name();
+}
+
 // The print dialog before any plug-in loads: the PPD, the printer, the
 // settings the run starts from, the page format and the refusal policy.
 bool openDialog(const Args& args, Dialog& dialog) {
   pde::DialogHost& host = dialog.host;
   std::string why;
-  // --describe without a PPD lists the nibs only.
-  if (!args.ppd.empty() && host.openPPD(args.ppd, &why) != noErr) {
+  // The printer's identifier: the queue's name, else the PPD file's.
+  std::string printerId = baseName(args.ppd);
+  if (!args.queue.empty()) {
+    printerId = openQueue(args, dialog);
+    if (printerId.empty()) return false;
+  } else if (!args.ppd.empty() && host.openPPD(args.ppd, &why) != noErr) {
+    // --describe without a PPD lists the nibs only.
     std::cerr << "pdehost: " << why << "\n";
     return false;
   }
   Printer printer;
-  printer.id = args.printer.empty() ? baseName(args.ppd) : args.printer;
+  printer.id = args.printer.empty() ? printerId : args.printer;
   printer.name = printer.id;
   host.printSession()->setCurrentPrinter(printer);
   host.printSession()->setDestinationType(args.destination == "file"      ? DestinationType::File
                                           : args.destination == "preview" ? DestinationType::Preview
                                                                           : DestinationType::Printer);
+  // --settings over the queue's defaults, as a preset chosen in the dialog.
   if (args.hasSettings && PrintSettings::fromCupsOptions(args.settings, host.printSettings()) != noErr) {
     std::cerr << "pdehost: --settings: the options are not valid UTF-8\n";
     return false;
@@ -264,12 +316,20 @@ void tellWrongBundles(Dialog& dialog) {
   }
 }
 
-// --describe: each bundle's nibs.
-bool describeBundles(const Dialog& dialog) {
+// --describe: each bundle's nibs, each window by the title it has when it
+// opens: as it opened while the panels were driven (a panel may give it a
+// title of its own), else the nib's title through the bundle's strings.
+bool describeBundles(const Dialog& dialog, const std::map<std::string, std::string>& opened) {
   for (const auto& b : dialog.bundles) {
     std::cout << "[bundle " << quoted(bundleName(*b)) << "]\n" << b->bundle()->path() << "\n";
+    const Bundle& bundle = *b->bundle();
+    const auto titleOf = [&](const std::string& id, const std::string& nibTitle) {
+      const auto it = opened.find(id);
+      if (it != opened.end()) return it->second;
+      return nibTitle.empty() ? nibTitle : bundle.localizedString(nibTitle, nibTitle);
+    };
     std::string why;
-    if (!describeNibs(std::cout, b->bundle()->resourcesPath(), &why)) {
+    if (!describeNibs(std::cout, b->bundle()->resourcesPath(), titleOf, &why)) {
       std::cerr << "pdehost: " << why << "\n";
       return false;
     }
@@ -398,13 +458,14 @@ int printAndSave(const Args& args, Dialog& dialog, bool* saveRefused) {
 }
 
 // The dialog closes: every panel is hidden, the script's leftovers and the
-// windows nobody answered are told.
+// windows nobody answered are told (those with a Cancel button ended by it).
 void closeDialog(Dialog& dialog, Runner& runner) {
   for (auto& e : dialog.panels) runner.hide(e);
   runner.finish();
   for (const auto& run : ui::modalRuns()) {
-    if (!run.answered && !run.closed)
-      std::cerr << "pdehost: modal window " << quoted(run.windowTitle) << " had no answer; it ended as Cancel\n";
+    if (!run.answered)
+      std::cerr << "pdehost: modal window " << quoted(run.windowTitle) << " had no answer; it ended as Cancel"
+                << (run.handled ? " (its Cancel button pressed)" : "") << "\n";
   }
 }
 
@@ -462,6 +523,23 @@ int writeOutput(const Args& args, Dialog& dialog, const Runner& runner, int stat
   return status;
 }
 
+// --describe: the nibs, and with a PPD the windows each panel opens. The
+// panels are driven first, so that the nibs' windows are listed by the
+// titles they opened with.
+int describe(Dialog& dialog) {
+  std::map<std::string, std::string> opened;
+  std::ostringstream openings;
+  int status = kExitOK;
+  if (dialog.host.ppdFile()) {
+    offerPanels(dialog);
+    status = presentPanels(dialog);
+    describeOpenings(openings, dialog.panels, dialog.host, &opened);
+  }
+  if (!describeBundles(dialog, opened)) return kExitError;
+  std::cout << openings.str();
+  return status;
+}
+
 int runHost(const Args& args) {
   // Created before anything loads: the panels read their stores from the start.
   std::unique_ptr<ScratchStores> scratch;
@@ -477,30 +555,34 @@ int runHost(const Args& args) {
   if (const int status = readScript(args, &script); status != kExitOK) return status;
 
   prepareSystem(args);
+  // A window the script leaves unanswered ends by its own Cancel button, as
+  // a person would end it. --describe opens every window and ends each as
+  // Cancel, running none of its rules.
+  if (!args.describe) ui::setUnansweredRunHandler(pressCancelButton);
   Dialog dialog;
   if (!openDialog(args, dialog) || !loadBundles(args, dialog)) return kExitError;
   tellWrongBundles(dialog);
-  if (args.describe) {
-    if (!describeBundles(dialog)) return kExitError;
-    if (args.ppd.empty()) return kExitOK;
-  }
+  if (args.describe) return describe(dialog);
   offerPanels(dialog);
   int status = presentPanels(dialog);
-  if (args.describe) {
-    describeOpenings(std::cout, dialog.panels, dialog.host);
-    return status;
-  }
 
   Runner runner(dialog.panels, dialog.host);
   // The user's actions need every panel shown as it should be.
   if (status == kExitOK) runner.runTop(script);
-  if (runner.failed()) {
+  const bool scriptFailed = runner.failed();
+  if (scriptFailed) {
     std::cerr << "pdehost: " << runner.error() << "\n";
     status = kExitError;
   }
   bool saveRefused = false;
   if (status == kExitOK) status = printAndSave(args, dialog, &saveRefused);
   closeDialog(dialog, runner);
+  // A modal block no window took: the script did not run whole, and what
+  // the panels saved is not what it describes.
+  if (!scriptFailed && runner.failed()) {
+    std::cerr << "pdehost: " << runner.error() << "\n";
+    return kExitError;
+  }
   // A refused save still writes the report (not the options line, which
   // would pass for settings to print with).
   if (status == kExitOK || status == kExitCancelled || (saveRefused && !args.options))
