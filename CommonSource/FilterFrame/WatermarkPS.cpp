@@ -189,12 +189,15 @@ void InstallEndPage(FilterJob& job, FILE* out) {
   Line(job, out, "userdict/ywxWMOld currentpagedevice/EndPage get put\n");
   if (watch) {
     Line(job, out, "userdict/ywxWMOwn currentglobal true setglobal[false]exch setglobal put\n");
-    Line(job, out, "userdict/ywxWMSet userdict/setmatrix 2 copy known{get}{pop pop/setmatrix load}ifelse put\n");
+    // The setmatrix the job had, taken in as a literal (an operator in a
+    // procedure would run where it stands) and run where the watch is done.
+    Line(job, out,
+         "userdict/ywxWMSet userdict/setmatrix 2 copy known{get}{pop pop/setmatrix load}ifelse cvlit put\n");
     // The matrix's axes against the default's: their differences summed,
     // within a thousandth of the default's own size.
     Line(job, out, "userdict/setmatrix{dup matrix defaultmatrix 0 0 0 1 3{3 index 1 index get 5 index 2 index get\n");
     Line(job, out, "1 index sub abs exch abs 3 -1 roll pop 3 -1 roll add 3 1 roll add exch}for 1e-3 mul lt\n");
-    Line(job, out, "exch pop exch pop{//ywxWMOwn 0 true put}if//ywxWMSet exec}bind put\n");
+    Line(job, out, "exch pop exch pop{//ywxWMOwn 0 true put}if//ywxWMSet cvx exec}bind put\n");
     Line(job, out, "userdict/ywxWMSet undef\n");
   }
   if (firstOnly) {
