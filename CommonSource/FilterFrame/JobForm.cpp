@@ -19,7 +19,12 @@ bool Delimiter(char c) {
 }  // namespace
 
 JobForm JobFormOfNames(const JobPageEndNames& n) {
-  return (n.ep && n.pgsave) || (n.endp && n.pm) ? JobForm::Dialog : JobForm::Cups;
+  JobForm form(JobForm::Cups);
+  form.definesEp_ = n.ep && n.pgsave;
+  form.definesEndp_ = n.endp && n.pm;
+  if (form.definesEp_ || form.definesEndp_) form.kind_ = JobForm::Dialog;
+  form.keepsMatrix_ = n.keepsMatrix;
+  return form;
 }
 
 void DefinitionReader::Feed(const char* p, size_t n) {
@@ -42,12 +47,14 @@ void DefinitionReader::Feed(const char* p, size_t n) {
         tilde_ = c == '~';
         break;
       case State::Name:
+      case State::Word:
         if (!Delimiter(c)) {
           if (nameLength_ < kNameMax) name_[nameLength_] = c;
           if (nameLength_ <= kNameMax) ++nameLength_;
           break;
         }
-        EndName();
+        if (state_ == State::Name) EndName();
+        else EndWord();
         Code(c);
         break;
       case State::Code:
@@ -73,7 +80,13 @@ void DefinitionReader::Code(char c) {
   }
   if (slash_) {
     slash_ = false;
-    if (c == '/') return;  // an immediately evaluated name is no definition
+    if (c == '/') {
+      // An immediately evaluated name is no definition, nor run: a word
+      // longer than any of ours.
+      state_ = State::Word;
+      nameLength_ = kNameMax + 1;
+      return;
+    }
     if (!Delimiter(c)) {
       state_ = State::Name;
       name_[0] = c;
@@ -96,7 +109,18 @@ void DefinitionReader::Code(char c) {
     case '/':
       slash_ = true;
       break;
+    case '{':
+      ++depth_;
+      break;
+    case '}':
+      if (depth_ > 0) --depth_;
+      break;
     default:
+      if (!Delimiter(c)) {
+        state_ = State::Word;
+        name_[0] = c;
+        nameLength_ = 1;
+      }
       break;
   }
 }
@@ -110,10 +134,20 @@ void DefinitionReader::EndName() {
   else if (is("pm")) names_->pm = true;
 }
 
+// An executable name ends: "currentmatrix" outside a procedure runs as the
+// prolog or setup is read.
+void DefinitionReader::EndWord() {
+  state_ = State::Code;
+  static const char kCurrentMatrix[] = "currentmatrix";
+  if (depth_ == 0 && nameLength_ == sizeof kCurrentMatrix - 1 && memcmp(name_, kCurrentMatrix, nameLength_) == 0)
+    names_->keepsMatrix = true;
+}
+
 void DefinitionReader::EndLine() {
   // A line end ends a comment and a name and is blank space in code; a
   // string and a hexadecimal or ASCII85 string go on over it.
   if (state_ == State::Name) EndName();
+  if (state_ == State::Word) EndWord();
   if (state_ == State::Comment) state_ = State::Code;
   if (lessThan_) state_ = State::Hex;  // "<" and the line's end: a hexadecimal string opens
   lessThan_ = slash_ = escaped_ = tilde_ = false;

@@ -5,17 +5,45 @@
 // watermark is drawn differently on each.
 #include <cstddef>
 
-// The page-end procedures and save variables of the dialog system's
-// PostScript that the job defines: their literal names ("/ep", "/pgsave",
-// "/endp", "/pm") in the code of its prolog and setup, up to the first
+// What the code of the job's prolog and setup defines, up to the first
 // "%%EndProlog", "%%EndSetup", "%%Page:" or page end (within the job's
 // first 4 MB), as far as the copy has read. Kept in the job
 // (FilterJob::pageEndNames), reset when a copy begins.
 struct JobPageEndNames {
+  // The page-end procedures and save variables of the dialog system's
+  // PostScript: their literal names ("/ep", "/pgsave", "/endp", "/pm").
   bool ep = false, pgsave = false, endp = false, pm = false;
+  // "currentmatrix" run outside any procedure: the job keeps the matrix it
+  // had before its pages, as psutils' "/PStoPSmatrix matrix currentmatrix
+  // def" does, for its pages to set back.
+  bool keepsMatrix = false;
 };
 
-enum class JobForm { Undecided, Dialog, Cups };
+// The form, decided once for the job, and what the writers need to know of
+// it: which page ends of the dialog system's the job defines, and whether
+// it keeps a matrix of its own from before its pages.
+class JobForm {
+ public:
+  enum Kind { Undecided, Dialog, Cups };
+  constexpr JobForm(Kind kind = Undecided) : kind_(kind) {}  // NOLINT: a kind is a form
+  bool operator==(Kind kind) const { return kind_ == kind; }
+  bool operator!=(Kind kind) const { return kind_ != kind; }
+  Kind kind() const { return kind_; }
+
+  // The dialog system's form: "ep" with "pgsave", "endp" with "pm" (one or both).
+  bool definesEp() const { return definesEp_; }
+  bool definesEndp() const { return definesEndp_; }
+  // A matrix the job kept before its pages can undo what a page's setup
+  // turned, when a page sets it back (psnup's sheets begin so).
+  bool keepsMatrix() const { return keepsMatrix_; }
+
+ private:
+  friend JobForm JobFormOfNames(const JobPageEndNames& names);
+  Kind kind_;
+  bool definesEp_ = false;
+  bool definesEndp_ = false;
+  bool keepsMatrix_ = false;
+};
 JobForm JobFormOfNames(const JobPageEndNames& names);
 
 // Reads PostScript code for those names. Only definitions count: a comment,
@@ -23,7 +51,8 @@ JobForm JobFormOfNames(const JobPageEndNames& names);
 // string define nothing, whatever they hold, and "//name" is a use. The
 // reader takes each line in as many parts as it comes in (the pieces of a
 // long line) and reads it whole: a comment stays one to its line's end and
-// a name cut between two parts is still one name.
+// a name cut between two parts is still one name. Beside the names it notes
+// a "currentmatrix" run outside a procedure ("{ ... }").
 class DefinitionReader {
  public:
   explicit DefinitionReader(JobPageEndNames* names) : names_(names) {}
@@ -33,9 +62,11 @@ class DefinitionReader {
   void EndLine();
 
  private:
-  enum class State { Code, Comment, String, Hex, ASCII85, Name };
+  // Name: a literal name ("/name"); Word: an executable name or a number.
+  enum class State { Code, Comment, String, Hex, ASCII85, Name, Word };
   void Code(char c);
   void EndName();
+  void EndWord();
 
   JobPageEndNames* names_;
   State state_ = State::Code;
@@ -44,7 +75,8 @@ class DefinitionReader {
   bool tilde_ = false;     // "~" in an ASCII85 string: ">" next ends it
   bool lessThan_ = false;  // "<" in code: the next byte tells what it opens
   bool slash_ = false;     // "/" in code: the next byte tells a name from "//"
-  static constexpr size_t kNameMax = 6;  // "pgsave"; longer names are none of ours
+  int depth_ = 0;          // procedures open around the code
+  static constexpr size_t kNameMax = 13;  // "currentmatrix"; longer names are none of ours
   char name_[kNameMax] = {};
   size_t nameLength_ = 0;  // kNameMax + 1: longer than any of ours
 };

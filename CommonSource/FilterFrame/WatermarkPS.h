@@ -15,7 +15,11 @@
 // each page says whether it is the document's first page. Those lines run
 // with systemdict on top of the dictionary stack and the procedure is bound
 // there, so no operator the job redefined in userdict (as psnup does
-// initgraphics) moves or stops the drawing.
+// initgraphics) moves or stops the drawing. Where pstops turned the page of
+// a job that keeps its own matrix from before its pages (JobForm.h), the
+// drawing also learns, page by page, whether the page set a matrix that
+// undid that turn (psnup's sheets do), and then lies as the stored
+// orientation says.
 #pragma once
 
 #include <cstdio>
@@ -40,9 +44,14 @@ struct WatermarkJob {
 // Answers a hook event of the stream scanner (StreamScanner.h).
 void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 
-// Start point of the text: the lower-left corner of the text box, centred
-// on the page and turned about its centre by the angle. Mode 0 only.
-void GetWatermarkPostion(const FilterJob& job, double* x, double* y, int mode, double width, double height,
+// Start point of the text on a page of the given orientation (1 or 3
+// portrait, 2 or 4 landscape, as the dialog stores it): the lower-left
+// corner of the text box (width by height), centred on the page and turned
+// about its centre by the watermark's angle, then moved by the offsets. An
+// orientation the dialog never stores centres the box on the origin; an
+// angle outside 0 to 360 puts the corner at the offsets. The drawing
+// computes its start point here, for the frame it draws in.
+void GetWatermarkPostion(const FilterJob& job, int orientation, double* x, double* y, double width, double height,
                          double hOffset, double vOffset);
 
 // Sets the per-event print flags back to 1 and forgets a show text set by

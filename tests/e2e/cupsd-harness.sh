@@ -24,6 +24,9 @@
 #   e2e_page_total <job-id>               the page log's total for the job (the
 #                                         PageLogFormat of docs/printing.md)
 
+# CUPS's filters ($cups_filters, read only) and our filters' names.
+. "$(dirname "${BASH_SOURCE[0]}")/cups-filters.sh"
+
 e2e_free_port() {
     local p
     for p in $(seq 20631 20731); do
@@ -75,13 +78,15 @@ e2e_start() {
             return 1
         fi
     done
-    # CUPS's own backends and filters beside ours.
+    # CUPS's own backends and filters beside ours: links into the install's
+    # folder, each a new name (the install holds ours, never the system's).
     local d f
     for d in backend cgi-bin daemon monitor notifier driver; do
-        [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$bin/$d"
+        [ -e "$serverbin/$d" ] && ln -s "$serverbin/$d" "$bin/$d"
     done
-    for f in /usr/lib/cups/filter/*; do
-        [ -e "$bin/filter/$(basename "$f")" ] || ln -s "$f" "$bin/filter/"
+    for f in "$cups_filters"/*; do
+        [[ $zor_filter_names == *" ${f##*/} "* ]] && continue
+        [ -e "$bin/filter/${f##*/}" ] || [ -L "$bin/filter/${f##*/}" ] || ln -s "$f" "$bin/filter/"
     done
 
     # The job's output file is written by the filter's user (lp).
@@ -224,7 +229,7 @@ e2e_check() {
     # A printer that takes CUPS's PostScript gets the job through pstops.
     if grep -q '^\*cupsFilter2: "application/vnd.cups-postscript ' "$ppd"; then
         input=$E2E_DIR/$queue-pstops.ps
-        PPD=$ppd "$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter/pstops" \
+        PPD=$ppd "$cups_filters/pstops" \
             "${args[@]}" "$job" > "$input" 2>/dev/null
     fi
     PPD=$ppd "$filter" "${args[@]}" "$input" > "$direct" 2>/dev/null

@@ -12,9 +12,8 @@
 # a check starts as few processes as it can (no command substitution where
 # the shell's own expansion does).
 . "$src/tests/e2e/edition-panels.sh"
-
-# cups-config runs dpkg-architecture, and that a compiler: once per script.
-cups_filters=$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)/filter
+# CUPS's filters ($cups_filters), read only.
+. "$src/tests/e2e/cups-filters.sh"
 
 failed() { echo "FAIL: $*" >&2; touch "$work/failed"; }
 

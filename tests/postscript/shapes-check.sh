@@ -6,6 +6,15 @@
 #   the small page's frame; the watermark lies on each sheet as on the same
 #   job without psnup (same turn, centre and size), with first page only on
 #   the first sheet alone;
+# - the same printed with a turn asked (-o landscape, orientation-requested
+#   4, 5, 6): pstops writes its turn into each page's setup, but each of
+#   psnup's sheets begins by setting the matrix psnup kept from before the
+#   pages, which undoes that turn; the sheet prints as without the request
+#   (its bars lie as then) and so does its watermark. Pages that psutils'
+#   pstops only reordered leave the kept matrix unset: there the turn holds,
+#   and the watermark turns with the page; so it does on pages of a job that
+#   keeps its matrix too but sets back only one it took on the page itself,
+#   sheet by sheet beside pages that set the kept one;
 # - CUPS's banner page as cupsd prints it (cupsfilter on the banner file:
 #   bannertopdf, pdftopdf, pdftops, then the PPD's prefilter, every filter
 #   told the banner's own type) with -o landscape: pdftopdf turns it as it
@@ -39,8 +48,32 @@ job 4 > "$work/plain.ps"
 job 1 > "$work/one.ps"
 psnup -q -2 -pa4 "$work/plain.ps" > "$work/nup2.ps"
 psnup -q -4 -pa4 "$work/plain.ps" > "$work/nup4.ps"
+# psutils' pstops reordering the pages: its prolog keeps the matrix too,
+# its pages never set it.
+pstops -q '2:1,0' "$work/plain.ps" > "$work/reordered.ps"
+grep -q '^PStoPSmatrix setmatrix' "$work/nup2.ps" && ! grep -q '^PStoPSmatrix setmatrix' "$work/reordered.ps" ||
+    { echo "FAIL: psutils' pages no longer set (or leave) their kept matrix: the check shows nothing" >&2; exit 1; }
 grep -q '^/initgraphics' "$work/nup2.ps" ||
     { echo "FAIL: psnup no longer redefines initgraphics: the check shows nothing" >&2; exit 1; }
+# A job whose prolog keeps its matrix, each page doing with it what its
+# word says: "sets" it back (as psnup's sheets do), "restores" one it took
+# itself after the page's setup.
+kept_job() {
+    local p=0 what
+    printf '%%!PS-Adobe-3.0\n%%%%Pages: %d\n%%%%EndComments\n%%%%BeginProlog\n' $#
+    printf '/Kept matrix currentmatrix def\n%%%%EndProlog\n%%%%BeginSetup\n%%%%EndSetup\n'
+    for what; do
+        p=$((p + 1))
+        printf '%%%%Page: %d %d\n' $p $p
+        case $what in
+            sets) printf 'Kept setmatrix\n' ;;
+            restores) printf '/Mine matrix currentmatrix def\n0.5 0.5 scale\nMine setmatrix\n' ;;
+        esac
+        printf '0 setgray 0 812 595 30 rectfill\nshowpage\n'
+    done
+    printf '%%%%EOF\n'
+}
+kept_job sets restores restores sets > "$work/kept.ps"
 # A portrait PDF page, its top edge marked the same way.
 {
     printf '%%!PS-Adobe-3.0\n%%%%Pages: 1\n%%%%EndComments\n%%%%Page: 1 1\n'
@@ -49,15 +82,16 @@ grep -q '^/initgraphics' "$work/nup2.ps" ||
 
 # ---- CUPS's own chain -------------------------------------------------------
 # cupsfilter runs the filters CUPS's conversion rules name for a document's
-# type, as cupsd does, from a filter folder of its own: CUPS's filters and,
-# for each edition, the build's prefilter (under its installed name, with
-# the QuillMark logs sent nowhere).
+# type, as cupsd does, from a filter folder of its own: CUPS's filters
+# (without ours, which an installed suite keeps beside them) and, for each
+# edition, the build's prefilter (under its installed name, with the
+# QuillMark logs sent nowhere), each a new file of that folder.
 serverbin=$work/serverbin
-mkdir -p "$serverbin/filter"
-ln -s "$cups_filters"/* "$serverbin/filter/"
+mkdir "$serverbin"
+cups_filter_folder "$serverbin/filter"
 for ed in "${editions[@]}"; do
     printf '#!/bin/sh\nZOR_QUILL_LOG=/nonexistent/QFLOG ZOR_QUILL_ERRLOG=/nonexistent/QFERR exec %q "$@"\n' \
-        "$build/bin/prefilter-$ed" > "$serverbin/filter/prefilter-$ed"
+        "$build/bin/prefilter-$ed" | new_file "$serverbin/filter/prefilter-$ed"
     chmod 755 "$serverbin/filter/prefilter-$ed"
 done
 printf 'ServerBin %s\n' "$serverbin" > "$work/cups-files.conf"
@@ -114,13 +148,14 @@ $(paste -d'|' "$3" "$2" | sed 's/|/    expected: /')"
 }
 
 # ---- The checks -------------------------------------------------------------
-# nup <edition> <job> <request> <first-page-only 0|1>: the psnup job's sheets
-# bear the watermark as the job's first page does printed alone (first page
-# only: the first sheet; the others none).
+# nup <edition> <job> <request> <first-page-only 0|1> [<alone>]: the job's
+# sheets bear the watermark as the job's first page does printed alone
+# (first page only: the first sheet; the others none), there with the
+# request <alone> (by default the same).
 nup() {
     local what="$1: $(basename "$2") [$3], first page only $4" o n s
     o=$(with "${watermark[$1]}" OnlyFirst="$4")
-    chain "$1" "$o $3" "$work/one.ps"
+    chain "$1" "$o ${5-$3}" "$work/one.ps"
     marks "$scratch/out.prn" "$scratch/plain"
     chain "$1" "$o $3" "$2"
     marks "$scratch/out.prn" "$scratch/nup"
@@ -129,6 +164,36 @@ nup() {
         if [ "$s" = 1 ] || [ "$4" = 0 ]; then sed -n "1s/^1 /$s /p" "$scratch/plain"; else echo "$s none"; fi
     done > "$scratch/want"
     alike "$what" "$scratch/want" "$scratch/nup"
+}
+
+# unturned <edition> <job> <request> <first-page-only 0|1>: psnup's sheets
+# with a turn asked print as without it (their bars lie the same), and bear
+# the watermark as the job's first page printed alone without the request.
+unturned() {
+    local what="$1: $(basename "$2") [$3], first page only $4"
+    nup "$@" ""
+    cp "$scratch/nup.page" "$scratch/asked.page"
+    chain "$1" "$(with "${watermark[$1]}" OnlyFirst="$4")" "$2"
+    marks "$scratch/out.prn" "$scratch/nup"
+    cmp -s "$scratch/nup.page" "$scratch/asked.page" ||
+        failed "$what: the sheets turned (sheet, turn) $(tr '\n' ' ' < "$scratch/asked.page"), without the request" \
+            "$(tr '\n' ' ' < "$scratch/nup.page"): psnup's sheets no longer undo pstops's turn"
+}
+
+# kept <edition> <request>: the sheets of kept.ps bear the watermark as the
+# job's first page printed alone, without the request where the page set
+# the kept matrix back (sheets 1 and 4), with it elsewhere.
+kept() {
+    local what="$1: kept.ps [$2]" o=${watermark[$1]}
+    chain "$1" "$o $2" "$work/one.ps"
+    marks "$scratch/out.prn" "$scratch/asked"
+    chain "$1" "$o" "$work/one.ps"
+    marks "$scratch/out.prn" "$scratch/plain"
+    chain "$1" "$o $2" "$work/kept.ps"
+    marks "$scratch/out.prn" "$scratch/kept"
+    { sed -n '1s/^1 /1 /p' "$scratch/plain"; sed -n '1s/^1 /2 /p' "$scratch/asked"
+      sed -n '1s/^1 /3 /p' "$scratch/asked"; sed -n '1s/^1 /4 /p' "$scratch/plain"; } > "$scratch/want"
+    alike "$what" "$scratch/want" "$scratch/kept"
 }
 
 # banner <edition> <request>: CUPS's banner page bears the watermark as our
@@ -157,7 +222,16 @@ for ed in "${editions[@]}"; do
 done
 run nup m15 "$work/nup4.ps" "" 0
 run nup m15 "$work/nup2.ps" "" 1
-run nup w15 "$work/nup2.ps" landscape 0
+run unturned m15 "$work/nup2.ps" landscape 0
+run unturned w15 "$work/nup2.ps" landscape 1
+run unturned quill "$work/nup4.ps" landscape 0
+run unturned m15 "$work/nup4.ps" orientation-requested=4 1
+run unturned w15 "$work/nup4.ps" orientation-requested=5 0
+run unturned quill "$work/nup2.ps" orientation-requested=6 1
+run nup w15 "$work/reordered.ps" landscape 0
+run nup quill "$work/reordered.ps" orientation-requested=6 0
+run kept m15 landscape
+run kept quill orientation-requested=5
 run banner quill "orientation-requested=5"
 wait
 echo "shapes-check: $checks checks through CUPS's chain"

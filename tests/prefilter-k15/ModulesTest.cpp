@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -470,23 +471,38 @@ void SetWatermark(int angle, int orientation, const std::string& options = "") {
   J().psOptionWatermark.WMARKPaperHeightTicket = 842;
 }
 
-TEST(Watermark, StartPointPerQuadrant) {
+// The start point is the lower-left corner of the text box centred on the
+// page of the orientation it is drawn for and turned about its centre by
+// the angle: from it, half the box turned by the angle leads to the page's
+// centre, moved by the offsets, in every quadrant. An orientation the
+// dialog never stores has the origin for its centre; an angle outside 0 to
+// 360 puts the corner at the offsets.
+TEST(Watermark, TextBoxCentredOnThePage) {
   struct {
-    int angle, orientation;
-    double x, y;
-  } cases[] = {
-      {0, 1, 197.5, 396.0},   {90, 1, 322.5, 321.0},  {180, 1, 397.5, 446.0},
-      {270, 1, 272.5, 521.0}, {360, 1, 197.5, 396.0}, {0, 2, 321.0, 272.5},
-      {45, 9, -53.03, -88.39},  // unknown orientation: centred on 0, 0
-      {-1, 1, 3.0, 4.0},      {361, 1, 3.0, 4.0},     // outside 0..360: the offsets
-  };
-  for (const auto& c : cases) {
-    SetWatermark(c.angle, c.orientation);
-    double x = 0, y = 0;
-    GetWatermarkPostion(J(), &x, &y, 0, 200, 50, c.angle < 0 || c.angle > 360 ? 3 : 0,
-                        c.angle < 0 || c.angle > 360 ? 4 : 0);
-    EXPECT_NEAR(x, c.x, 0.005) << c.angle << "/" << c.orientation;
-    EXPECT_NEAR(y, c.y, 0.005) << c.angle << "/" << c.orientation;
+    int orientation;
+    double cx, cy;
+  } pages[] = {{1, 297.5, 421}, {3, 297.5, 421}, {2, 421, 297.5}, {4, 421, 297.5}, {9, 0, 0}, {-1, 0, 0}};
+  const double width = 200, height = 50;
+  for (const auto& page : pages) {
+    for (int angle : {0, 30, 90, 120, 180, 200, 270, 300, 360}) {
+      for (double offset : {0.0, -7.5}) {
+        SetWatermark(angle, 1);  // the stored orientation is not the one drawn for
+        double x = 0, y = 0;
+        GetWatermarkPostion(J(), page.orientation, &x, &y, width, height, offset, 2 * offset);
+        const double a = angle * std::acos(-1.0) / 180;
+        const double cx = x + width / 2 * std::cos(a) - height / 2 * std::sin(a);
+        const double cy = y + width / 2 * std::sin(a) + height / 2 * std::cos(a);
+        EXPECT_NEAR(cx, page.cx + offset, 0.01) << page.orientation << " at " << angle << " degrees";
+        EXPECT_NEAR(cy, page.cy + 2 * offset, 0.01) << page.orientation << " at " << angle << " degrees";
+      }
+    }
+    for (int angle : {-1, 361}) {
+      SetWatermark(angle, 1);
+      double x = 0, y = 0;
+      GetWatermarkPostion(J(), page.orientation, &x, &y, width, height, 3, 4);
+      EXPECT_EQ(x, 3.0) << angle;
+      EXPECT_EQ(y, 4.0) << angle;
+    }
   }
 }
 
@@ -610,15 +626,18 @@ TEST(Watermark, PrologBlockAndPageLinesByForm) {
 }
 
 // A text watermark of CUPS's form (Helvetica 40, box 200 by 50 on A4, angle
-// 0) stored with the given orientation, first page only or not, and its
-// text; its EndPage procedure as written at the end of the job's setup.
-std::string CupsFormDrawing(int orientation, int onlyFirst = 0, const char* text = "") {
+// 0) stored with the given orientation, first page only or not, its text,
+// and whether the job keeps a matrix of its own from before its pages; its
+// EndPage procedure as written at the end of the job's setup.
+std::string CupsFormDrawing(int orientation, int onlyFirst = 0, const char* text = "", bool keepsMatrix = false) {
   PsOptionWatermark& W = J().psOptionWatermark;
   W.WMARKAngleTicket = 0;
   W.WMARKOrientationTicket = orientation;
   W.WMARKPaperWidthTicket = 595;
   W.WMARKPaperHeightTicket = 842;
-  SetForm({});
+  JobPageEndNames names;
+  names.keepsMatrix = keepsMatrix;
+  SetForm(names);
   std::snprintf(W.WMARKNameTicket, 256, "W");
   std::snprintf(W.WMARKFontTicket, 256, "Helvetica");
   W.WMARKTypeTicket = 0;
@@ -757,6 +776,10 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
        portraitStart},
       {"unfiltered, stored landscape", "application/vnd.cups-postscript", ppd.plus90, 2, "landscape", plus,
        landscapeStart},
+      // Upright, the frame is the sheet's whatever the dialog stored.
+      {"stored reverse portrait", "application/postscript", ppd.plus90, 3, "", "", portraitStart},
+      {"no stored orientation", "application/postscript", ppd.plus90, -1, "", "", portraitStart},
+      {"an orientation the dialog never stores", "application/postscript", ppd.plus90, 7, "", "", portraitStart},
   };
   for (const auto& c : cases) {
     UsePPD(c.ppd);
@@ -769,6 +792,120 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
     EXPECT_NE(setup.find("gsave initgraphics\n" + c.frame + "0.00 0.00 0.00 setrgbcolor\n"), std::string::npos)
         << c.name << "\n" << setup;
     EXPECT_NE(setup.find("/Helvetica 40 selectfont\n" + c.start), std::string::npos) << c.name << "\n" << setup;
+  }
+  unsetenv("CONTENT_TYPE");
+  UsePPD("");
+}
+
+// What the job's form says, as read from its prolog: which page ends of
+// the dialog system's it defines (each with its save variable), and whether
+// it keeps the matrix it had before its pages ("currentmatrix" run outside
+// a procedure, as psutils' prolog does; not inside a procedure, a string or
+// a comment, nor an immediately evaluated name).
+TEST(Watermark, FormReadFromTheProlog) {
+  struct {
+    const char* name;
+    std::string prolog;
+    JobForm::Kind kind;
+    bool ep, endp, keepsMatrix;
+  } cases[] = {
+      {"ep with pgsave", "/pgsave 0 def /ep{pgsave restore}def\n", JobForm::Dialog, true, false, false},
+      {"endp with pm", "/pm 0 def\n/endp{pm restore}def\n", JobForm::Dialog, false, true, false},
+      {"both", "/ep{}def /pgsave 0 def /endp{}def /pm 0 def\n", JobForm::Dialog, true, true, false},
+      {"ep without pgsave", "/ep{}def /pm 0 def\n", JobForm::Cups, false, false, false},
+      {"endp without pm", "/endp{}def /pgsave 0 def\n", JobForm::Cups, false, false, false},
+      {"ep with pgsave, endp without pm", "/ep{}def /pgsave 0 def /endp{}def\n", JobForm::Dialog, true, false,
+       false},
+      {"psutils' prolog", "userdict begin\n/PStoPSmatrix matrix currentmatrix def\nend\n", JobForm::Cups, false,
+       false, true},
+      {"kept in a line's last piece", std::string(8064, ' ') + "/M matrix currentmatrix def\n", JobForm::Cups, false,
+       false, true},
+      {"inside a procedure", "/BP{/M matrix currentmatrix def}def\n/P{{currentmatrix}if}def\n", JobForm::Cups,
+       false, false, false},
+      {"a longer name, a string, a comment", "/currentmatrixes 1 def (currentmatrix) pop % currentmatrix\n",
+       JobForm::Cups, false, false, false},
+      {"immediately evaluated", "//currentmatrix pop\n", JobForm::Cups, false, false, false},
+      {"after a procedure closed", "/P{matrix}def matrix currentmatrix pop\n", JobForm::Cups, false, false, true},
+  };
+  for (const auto& c : cases) {
+    JobPageEndNames names;
+    DefinitionReader reader(&names);
+    size_t at = 0;
+    while (at < c.prolog.size()) {
+      size_t end = c.prolog.find('\n', at);
+      // A long line comes in pieces, as the copy hands it over.
+      for (size_t p = at; p < end; p += 8065) reader.Feed(c.prolog.data() + p, std::min<size_t>(8065, end - p));
+      reader.EndLine();
+      at = end + 1;
+    }
+    const JobForm form = JobFormOfNames(names);
+    EXPECT_EQ(form.kind(), c.kind) << c.name;
+    EXPECT_EQ(form.definesEp(), c.ep) << c.name;
+    EXPECT_EQ(form.definesEndp(), c.endp) << c.name;
+    EXPECT_EQ(form.keepsMatrix(), c.keepsMatrix) << c.name;
+  }
+}
+
+// A job that keeps its own matrix (psnup's) and is turned by pstops gets a
+// watch on its setmatrix and two drawings: the one for a page that set a
+// matrix with the sheet's own axes (turned as the stored orientation says),
+// the other turned as pstops turned the page; the EndPage procedure clears
+// the page's note. Any other job gets the one drawing, as without the kept
+// matrix.
+TEST(Watermark, KeptMatrixWatchedOnlyWherePstopsTurns) {
+  const TurnPPDs ppd;
+  const std::string plus = "595 0 translate 90 rotate\n", minus = "0 842 translate -90 rotate\n",
+                    half = "595 842 translate 180 rotate\n";
+  const std::string portraitStart = "197.50 396.00 moveto\n", landscapeStart = "321.00 272.50 moveto\n";
+  const std::string drawing = "0.00 0.00 0.00 setrgbcolor\n/Helvetica 40 selectfont\n";
+  const std::string watch = "userdict/ywxWMOwn currentglobal true setglobal[false]exch setglobal put\n";
+  struct {
+    const char* name;
+    const char* type;
+    std::string ppd;
+    int orientation, onlyFirst;
+    std::string options;
+    bool watched;
+    std::string own, turned;  // frame and start of each drawing
+  } cases[] = {
+      {"-o landscape", "application/postscript", ppd.plus90, 1, 0, "landscape", true, drawing + portraitStart,
+       plus + drawing + landscapeStart},
+      {"orientation-requested 5, first page only", "application/postscript", ppd.plus90, 1, 1,
+       "orientation-requested=5", true, drawing + portraitStart, minus + drawing + landscapeStart},
+      {"orientation-requested 6", nullptr, ppd.minus90, 1, 0, "orientation-requested=6", true,
+       drawing + portraitStart, half + drawing + portraitStart},
+      {"stored landscape, upside down", "application/postscript", ppd.plus90, 2, 0, "orientation-requested=6",
+       true, plus + drawing + landscapeStart, half + drawing + portraitStart},
+      {"no turn asked", "application/postscript", ppd.plus90, 1, 0, "", false, "", drawing + portraitStart},
+      {"the turn the dialog stored", "application/postscript", ppd.plus90, 2, 0, "landscape", false, "",
+       plus + drawing + landscapeStart},
+      {"a PDF: pdftopdf turned it", "application/pdf", ppd.plus90, 1, 0, "landscape", false, "",
+       half + drawing + portraitStart},
+  };
+  for (const auto& c : cases) {
+    UsePPD(c.ppd);
+    if (c.type)
+      setenv("CONTENT_TYPE", c.type, 1);
+    else
+      unsetenv("CONTENT_TYPE");
+    NewJob(c.options);
+    const std::string setup = CupsFormDrawing(c.orientation, c.onlyFirst, "(W)", true);
+    ResetWatermarkState(J());
+    const std::string plain = CupsFormDrawing(c.orientation, c.onlyFirst, "(W)", false);
+    EXPECT_EQ(setup.find(watch) != std::string::npos, c.watched) << c.name << "\n" << setup;
+    if (!c.watched) {
+      EXPECT_EQ(setup, plain) << c.name;
+      EXPECT_NE(setup.find("initgraphics\n" + c.turned), std::string::npos) << c.name << "\n" << setup;
+      continue;
+    }
+    const std::string open = c.onlyFirst ? "{//ywxWMFirst 0 false put gsave initgraphics\n" : "{gsave initgraphics\n";
+    EXPECT_NE(setup.find(open + "//ywxWMOwn 0 get{\n" + c.own), std::string::npos) << c.name << "\n" << setup;
+    EXPECT_NE(setup.find("grestore\n}{\n" + c.turned), std::string::npos) << c.name << "\n" << setup;
+    EXPECT_NE(setup.find(c.onlyFirst ? "grestore\n}ifelse\n}if//ywxWMOwn 0 false put}if//ywxWMOld exec}bind"
+                                     : "grestore\n}ifelse\n//ywxWMOwn 0 false put}if//ywxWMOld exec}bind"),
+              std::string::npos)
+        << c.name << "\n" << setup;
+    EXPECT_NE(setup.find("\nuserdict/ywxWMOld undef userdict/ywxWMOwn undef\nend\n"), std::string::npos) << c.name;
   }
   unsetenv("CONTENT_TYPE");
   UsePPD("");
