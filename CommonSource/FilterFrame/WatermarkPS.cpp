@@ -277,7 +277,6 @@ void GetWatermarkPostion(const FilterJob& job, int orientation, double* x, doubl
   *y += vOffset;
 }
 
-
 void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/, FILE* out) {
   if (!Active(job)) return;
   const PsOptionWatermark& W = job.psOptionWatermark;
