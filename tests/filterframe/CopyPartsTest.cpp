@@ -48,6 +48,10 @@ TEST(LineClassifier, WholeUnitsAndCommentsByTheirStart) {
       {"%%Page: (" + std::string(20000, 'L') + ") 2", Marker::Page},
       {"%%BeginDocument: (" + std::string(300, 'p') + ".eps)", Marker::BeginDocument},
       {"%%EndDocument", Marker::EndDocument},
+      {"%ADO_BeginApplication", Marker::BeginDocument},
+      {"%ADO_BeginApplication: (" + std::string(300, 'a') + ")", Marker::BeginDocument},
+      {"%ADO_EndApplication", Marker::EndDocument},
+      {"%%BeginSetup", Marker::BeginSetup},
       {"%%BeginBinary: 120", Marker::BinaryData},
       {"%%BeginData: 120 Binary Bytes", Marker::BinaryData},
       {"%%BeginData: 120", Marker::BinaryData},
@@ -62,6 +66,7 @@ TEST(LineClassifier, WholeUnitsAndCommentsByTheirStart) {
       {"%%EndProlog %x", Marker::None},
       {"%%Pages: 3", Marker::None},
       {"%Page: 1 1", Marker::None},
+      {"%ADO_ContainsXMP: MainFirst", Marker::None},
       {"e", Marker::None},
       {"", Marker::None},
   };
@@ -156,6 +161,26 @@ TEST(DscReader, SectionsPagesAndEmbeddedDocuments) {
   dsc.OpenPage();
   EXPECT_EQ(dsc.pages(), 2);
   EXPECT_TRUE(dsc.pageOpen());
+}
+
+// What stands in the prolog and in a setup block defines: a showpage there
+// is part of a definition, no page end.
+TEST(DscReader, DefinitionsInThePrologAndTheSetup) {
+  DscReader dsc;
+  struct {
+    Marker in;
+    bool defining;
+  } steps[] = {
+      {Marker::None, false},        {Marker::BeginProlog, true},  {Marker::BeginDocument, true},
+      {Marker::EndDocument, true},  {Marker::EndProlog, false},   {Marker::BeginSetup, true},
+      {Marker::EndSetup, false},    {Marker::BeginSetup, true},   {Marker::Page, false},
+      {Marker::Showpage, false},    {Marker::Trailer, false},
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    dsc.Take(s.in);
+    EXPECT_EQ(dsc.inDefinitions(), s.defining) << "step " << step++;
+  }
 }
 
 // Copies are one value: asked for, left to the printer, made by the chain.
