@@ -37,7 +37,13 @@ Marker ClassifyUnit(const char* p, size_t n) {
       if (is("userdict/setpagedevice{pop}bind put", 35)) return Marker::SetPageDevice;
       break;
     case '%':
+      if (p[1] == 'A') {
+        if (StartsWith(p, n, "%ADO_BeginApplication", 21)) return Marker::BeginDocument;
+        if (StartsWith(p, n, "%ADO_EndApplication", 19)) return Marker::EndDocument;
+        break;
+      }
       if (p[1] != '%') break;
+      if (is("%%BeginSetup", 12)) return Marker::BeginSetup;
       if (is("%%EndSetup", 10)) return Marker::EndSetup;
       if (is("%%EndPageSetup", 14)) return Marker::EndPageSetup;
       if (is("%%BeginProlog", 13)) return Marker::BeginProlog;
@@ -130,8 +136,13 @@ Marker DscReader::Take(Marker m) {
       if (endPrologs_ < INT_MAX) ++endPrologs_;
       MoveTo(Section::Setup);
       break;
+    case Marker::BeginSetup:
+      setupOpen_ = true;
+      MoveTo(Section::Setup);
+      break;
     case Marker::EndSetup:
       setupEnded_ = true;
+      setupOpen_ = false;
       MoveTo(Section::Setup);
       break;
     case Marker::EndPageSetup:
@@ -140,9 +151,11 @@ Marker DscReader::Take(Marker m) {
       break;
     case Marker::Page:
       pageSetupEnded_ = false;
+      setupOpen_ = false;
       MoveTo(Section::Pages);
       break;
     case Marker::Trailer:
+      setupOpen_ = false;
       MoveTo(Section::Trailer);
       break;
     default:

@@ -12,8 +12,9 @@ enum class Marker {
   None,
   // The dialog system's code.
   Ep, Endp, Showpage, Bp, SetPageDevice,
-  // DSC comments.
-  BeginProlog, EndProlog, EndSetup, EndPageSetup, Page, Trailer, BeginDocument, EndDocument,
+  // DSC comments ("%ADO_BeginApplication" and "%ADO_EndApplication", which
+  // nest as pstops nests them, read as BeginDocument and EndDocument).
+  BeginProlog, EndProlog, BeginSetup, EndSetup, EndPageSetup, Page, Trailer, BeginDocument, EndDocument,
   // "%%BeginBinary: N", or "%%BeginData: N" of data that is neither ASCII
   // nor hexadecimal: the N bytes after the line pass unread (BinaryDataBytes).
   BinaryData,
@@ -21,9 +22,9 @@ enum class Marker {
 
 // What a unit of the job (LineSource.h) is. The code markers and most
 // comments are whole units ("ep", "%%EndSetup"); "%%Page:",
-// "%%BeginDocument", "%%EndDocument" and the binary-data comments are
-// recognised by how they begin, whatever label, title, path or count
-// follows.
+// "%%BeginDocument", "%%EndDocument", the application blocks and the
+// binary-data comments are recognised by how they begin, whatever label,
+// title, path or count follows.
 Marker ClassifyUnit(const char* p, size_t n);
 
 // The byte count of a binary-data comment (Marker::BinaryData), read as
@@ -60,8 +61,10 @@ class DscReader {
  public:
   // Takes the job's next marker and answers it as the job's own structure
   // sees it, moving on to the section it opens:
-  // - a document the job embeds ("%%BeginDocument" to "%%EndDocument")
-  //   keeps its prolog, setup and pages to itself: its markers answer
+  // - a document the job embeds ("%%BeginDocument" to "%%EndDocument", or
+  //   an application's block, "%ADO_BeginApplication" to
+  //   "%ADO_EndApplication", nested alike as pstops nests them) keeps its
+  //   prolog, setup and pages to itself: its markers answer
   //   Marker::None, but for its page ends, which end a page of the job's
   //   code all the same, and its binary data, which is data wherever it is;
   // - a page's setup ends once: its second "%%EndPageSetup" (pstops writes
@@ -70,6 +73,11 @@ class DscReader {
   Marker Take(Marker m);
   Section section() const { return section_; }
   bool embedded() const { return depth_ > 0; }
+  // Inside the job's prolog or its setup block ("%%BeginSetup" to
+  // "%%EndSetup"): what stands there defines, and a showpage there is part
+  // of a definition (groff's prolog defines its page end over lines, one
+  // of them "showpage").
+  bool inDefinitions() const { return section_ == Section::Prolog || setupOpen_; }
 
   // The job's pages: the sections its "%%Page:" comments open. pages() is
   // the place of the current one (1 for the first); a page is open until
@@ -95,6 +103,7 @@ class DscReader {
   int pages_ = 0;
   bool pageOpen_ = false;
   bool pageSetupEnded_ = false;
+  bool setupOpen_ = false;
   int endPrologs_ = 0;
   bool setupEnded_ = false;
 };

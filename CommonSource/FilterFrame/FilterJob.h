@@ -106,6 +106,9 @@ struct FilterJob {
 
   // ---- Where its bytes go (YWOutput.h) ----
   FILE* out;                   // the printer stream
+  // While the job runs (RunJob), `out` is this counted stream in front of
+  // the stream the program was given: what the printer took of it.
+  CountedStream* outCount = nullptr;
   FILE* gJobFilefp = nullptr;  // the job copy, while it is open
   std::string jobCopyPath;     // its path, for the messages about it
   PendingOutput pending;       // bytes the stream copy holds back

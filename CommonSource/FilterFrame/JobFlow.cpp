@@ -116,11 +116,39 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out
   return RunJob(job);
 }
 
+// The printer stream counted while the job runs (YWOutput.h: CountedStream),
+// the stream the program was given back at its end.
+class CountedPrinterStream {
+ public:
+  explicit CountedPrinterStream(FilterJob& job) : job_(job), given_(job.out), counted_(job.out) {
+    if (!counted_.stream()) return;
+    job.out = counted_.stream();
+    job.outCount = &counted_;
+  }
+  ~CountedPrinterStream() {
+    if (job_.outCount != &counted_) return;
+    fflush(job_.out);
+    job_.out = given_;
+    job_.outCount = nullptr;
+  }
+  bool made() const { return counted_.stream() != nullptr; }
+
+ private:
+  FilterJob& job_;
+  FILE* given_;
+  CountedStream counted_;
+};
+
 int RunJob(FilterJob& job) {
   const FilterEdition& edition = job.edition;
   const FilterModules* m = edition.modules;
   CancelJob = 0;
   CancelJobForPipe = 0;
+  CountedPrinterStream printer(job);
+  if (!printer.made()) {
+    FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", strerror(ENOMEM));
+    return 1;
+  }
   if (m->OpenLogs) m->OpenLogs(job);
   OpenFilterPPD(job);
 

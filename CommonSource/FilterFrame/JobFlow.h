@@ -7,6 +7,9 @@
 // modules->MakeEditionJob) and run by RunJob, phase by phase, each phase
 // handed the record. Where an edition does a phase its own way, its
 // module entry stands in for the frame's (FilterEdition.h):
+//   0. the printer stream counted as the system takes it (job.out becomes a
+//      CountedStream in front of the stream given, YWOutput.h; the page log
+//      reads what it took), the given stream back at the end
 //   1. the edition's logs (modules->OpenLogs); the PPD opened (a "DEBUG: "
 //      line when it will not open; the job goes on without it); user name
 //      (converted, StdJBAUserName = first 32 bytes, validated; with

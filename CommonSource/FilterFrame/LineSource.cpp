@@ -98,11 +98,12 @@ inline uint64_t ShortLineEnds(uint64_t mask) {
   return mask & t & ~tooNear;
 }
 
-// Ends (of a block's line-end mask) of the lines that begin with "%%" (of
-// the block's "%" mask) right after an earlier end in the block: DSC
-// comments, which are markers at any length.
-inline uint64_t CommentLineEnds(uint64_t mask, uint64_t percents) {
-  uint64_t starts = percents & (percents >> 1) & (mask << 1);
+// Ends (of a block's line-end mask) of the lines that begin with "%%" or
+// "%A" (the block's "%" mask, and its mask of "%" and "A") right after an
+// earlier end in the block: DSC comments and application blocks, which are
+// markers at any length.
+inline uint64_t CommentLineEnds(uint64_t mask, uint64_t percents, uint64_t seconds) {
+  uint64_t starts = percents & (seconds >> 1) & (mask << 1);
   uint64_t found = 0;
   for (; starts; starts &= starts - 1) {
     uint64_t after = mask & ~(starts ^ (starts - 1));  // ends past the first start
@@ -190,7 +191,7 @@ bool LineSource::CutPieces(LineSink& sink, const char* x) {
   while (x - piece_ >= kLineLimit) {
     const char* p = piece_;
     if (lineBegins_) commentLine_ = p[0] == '%';
-    const bool wanted = everyLine_ || firstLine_ || (lineBegins_ && p[0] == '%' && p[1] == '%');
+    const bool wanted = everyLine_ || firstLine_ || (lineBegins_ && LongMarkerStart(p));
     if (wanted && !sink.Unit({p, static_cast<size_t>(kLineLimit), lineBegins_, false, commentLine_, firstLine_}))
       return false;
     piece_ += kLineLimit;
@@ -239,7 +240,7 @@ inline __attribute__((always_inline)) bool LineSource::ScanBlocks(LineSink& sink
     }
     const uint64_t rest = mask & (mask - 1);
     if (!rest) continue;
-    uint64_t wanted = (ShortLineEnds(mask) | CommentLineEnds(mask, Mask(b + k, '%', '%'))) & rest;
+    uint64_t wanted = (ShortLineEnds(mask) | CommentLineEnds(mask, Mask(b + k, '%', '%'), Mask(b + k, '%', 'A'))) & rest;
     for (; wanted; wanted &= wanted - 1) {
       const unsigned end = LowBit(wanted);
       const unsigned previous = HighBit(mask & ((uint64_t(1) << end) - 1));

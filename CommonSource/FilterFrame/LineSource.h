@@ -83,11 +83,13 @@ class LineSink {
   virtual bool Unit(const LineUnit& u) = 0;
 };
 
+// Whether a line that begins at p can be a marker at any length: a "%%"
+// comment, or one of the "%ADO_" comments of an application's block.
+inline bool LongMarkerStart(const char* p) { return p[0] == '%' && (p[1] == '%' || p[1] == 'A'); }
+
 // Whether a unit of n bytes at p can be a marker: 2 to 35 bytes (the code
-// markers and the short comments), or a "%%" comment of any length.
-inline bool CouldBeMarker(const char* p, size_t n) {
-  return n >= 2 && (n <= 35 || (p[0] == '%' && p[1] == '%'));
-}
+// markers and the short comments), or a comment that is one at any length.
+inline bool CouldBeMarker(const char* p, size_t n) { return n >= 2 && (n <= 35 || LongMarkerStart(p)); }
 
 class LineSource {
  public:
@@ -112,6 +114,11 @@ class LineSource {
   void FlushTo(const char* x);
   // The first byte not yet written.
   const char* unwritten() const { return span_; }
+  // How many bytes FlushTo(x) would write now.
+  size_t PendingTo(const char* x) const { return x > end_ ? static_cast<size_t>(end_ - span_) : x > span_ ? static_cast<size_t>(x - span_) : 0; }
+  // Whether reads of the job may wait (a pipe): what was read goes out
+  // before the next read.
+  bool waitable() const { return waitable_; }
   // Whether the sink reads every unit (every line, and every piece of a long one).
   void SetEveryLine(bool every) { everyLine_ = every; }
   // Asked by the sink at a line that declares binary data, its line end at

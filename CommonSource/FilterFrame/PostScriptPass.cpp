@@ -20,6 +20,13 @@ constexpr size_t kNameSearchLimit = size_t(4) << 20;
 
 bool StartsWith(const char* p, size_t n, const char* m, size_t len) { return n >= len && memcmp(p, m, len) == 0; }
 
+// Whether a unit holds nothing but blanks.
+bool Blank(const char* p, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != ' ' && p[i] != '\t') return false;
+  return true;
+}
+
 const char* FormName(JobForm form) {
   return form == JobForm::Dialog ? "the dialog system's PostScript" : "CUPS's PostScript";
 }
@@ -35,6 +42,9 @@ PostScriptPass::Rules PostScriptPass::RulesFor(const ScannerProfile& s, PassKind
   r.writeEot = kind != PassKind::Sending;
   r.eotUnlessPresent = kind == PassKind::Staging || s.eotUnlessPresent;
   r.eotAfterCancel = kind == PassKind::Direct && s.eotAfterCancel;
+  // The staging pass's job goes to the printer only when no stop came
+  // while it was staged, whatever it still read after the stop.
+  r.stopsWhole = kind == PassKind::Staging;
   return r;
 }
 
@@ -45,8 +55,10 @@ PostScriptPass::PostScriptPass(FilterJob& job, PassKind kind, FILE* out)
       source_(job, out, kind == PassKind::Staging),
       definitions_(&job.pageEndNames),
       log_(kind != PassKind::Staging && !(kind == PassKind::Sending && job.edition.decompNoPageLines) &&
-               PageLogAllowed(job.edition.scanner),
+               job.outCount && out == job.out && PageLogAllowed(job.edition.scanner),
            job.copies.printer) {
+  // Page lines go out as the printer takes their pages' ends.
+  if (log_.enabled()) job.outCount->Watch(&PostScriptPass::TakenThunk, this);
   // The sending pass copies what the staging pass decided on.
   if (kind != PassKind::Sending) {
     job.pageEndNames = JobPageEndNames();
@@ -68,15 +80,24 @@ PostScriptPass::PostScriptPass(FilterJob& job, PassKind kind, FILE* out)
   source_.SetEveryLine(job.form == JobForm::Undecided || decomposer_);
 }
 
+PostScriptPass::~PostScriptPass() {
+  if (log_.enabled()) job_.outCount->Watch(nullptr, nullptr);
+}
+
+void PostScriptPass::TakenThunk(void* self, uint64_t taken) { static_cast<PostScriptPass*>(self)->log_.Flush(taken); }
+
 CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
   for (;;) {
     const ssize_t n = source_.Read(fd, ahead);
     if (n < 0) {
-      // A read error, or a pipe silent after a SIGTERM: the page under way
-      // is left out, as at a page end.
+      // A read error, or a pipe silent after a SIGTERM: the job stops where
+      // its input stopped. In CUPS's form the open page is complete when
+      // its end went out; a page under way is left out.
       if (n == kReadCancelled) outcome_ = CopyOutcome::Stopped;
+      if (job_.form == JobForm::Cups && dsc_.pageOpen() && pageEndSeen_) ClosePage(source_.unwritten());
       EndHolds();
-      if (log_.pending() && fflush(source_.out().target()) == 0) log_.Flush();
+      if (log_.pending()) fflush(source_.out().target());
+      FlushLog();
       return Result();
     }
     if (n == 0) break;
@@ -107,22 +128,56 @@ CopyResult PostScriptPass::Result() const {
   if (source_.readErrno()) return {CopyOutcome::ReadFailed, source_.readErrno()};
   const CopyOutput& out = source_.out();
   if (out.failed()) return {CancelJobForPipe ? CopyOutcome::PipeClosed : CopyOutcome::WriteFailed, out.error()};
+  if (rules_.stopsWhole && CancelJob) return {CopyOutcome::Stopped, 0};
   return {outcome_, 0};
 }
 
-// After one read (or the last line) is handled: its page lines go out once
-// the bytes of those pages have reached the output, and before the pass
-// waits for more of the job. False when the pass ends here.
+// Where x (a byte of the read not yet written, or the first one past it)
+// lands in the printer stream.
+uint64_t PostScriptPass::StreamEnd(const char* x) const {
+  return job_.outCount ? job_.outCount->handed() + source_.PendingTo(x) : 0;
+}
+
+// The lines of the pages whose end the printer took.
+void PostScriptPass::FlushLog() {
+  if (log_.enabled()) log_.Flush(job_.outCount->taken());
+}
+
+// Page `number` ends just before `end` (of the read): its line waits until
+// the printer took that far, or, in a hold, for the hold's release.
+void PostScriptPass::LogPage(int number, const char* end) {
+  if (hold_.active())
+    log_.Held(number);
+  else
+    log_.Page(number, StreamEnd(end));
+}
+
+// CUPS's form: the open page is complete (the next page or the trailer
+// begins at `at`, or the job stops after its end). It ended with its last
+// showpage where it had one, else where the next begins.
+void PostScriptPass::ClosePage(const char* at) {
+  dsc_.ClosePage();
+  if (hold_.active())
+    log_.Held(dsc_.pages());
+  else
+    log_.Page(dsc_.pages(), pageEnd_ ? pageEnd_ : StreamEnd(at));
+  pageEndSeen_ = false;
+  pageEnd_ = 0;
+}
+
+// After one read (or the last line) is handled: what was read goes out
+// before the pass waits for more of a job that may pause (a pipe), or
+// where page lines wait for it; each page line goes out as the printer
+// takes its page's end (TakenThunk). False when the pass ends here.
 bool PostScriptPass::Handled(bool go) {
   if (!go) EndHolds();
   CopyOutput& out = source_.out();
-  if (log_.pending() && fflush(out.target()) != 0) log_.Drop();
+  if (log_.pending() || source_.waitable()) fflush(out.target());
+  FlushLog();
   if (ferror(out.target()) || ferror(out.stream())) {
-    log_.Drop();
     out.Failed();
     return false;
   }
-  log_.Flush();
   if (!go && rules_.writeEot && rules_.eotAfterCancel) out.Put(0x04);
   return go;
 }
@@ -148,6 +203,12 @@ bool PostScriptPass::Unit(const LineUnit& u) {
       if (u.ends) definitions_.EndLine();
     }
   }
+  // Code right after the header comments, outside any prolog or setup: the
+  // job's pages have begun without a "%%Page:" of their own (its
+  // definitions so far tell the form).
+  if (install_ == InstallPlace::BeforeFirstPage && u.begins && !u.comment && !u.first &&
+      dsc_.section() == Section::Header && !dsc_.embedded() && !Blank(u.p, u.n))
+    InstallWithoutEndSetup(u.p);
   if (u.comment && !u.begins) return true;  // the rest of a long comment
   const Marker m = dsc_.Take(ClassifyUnit(u.p, u.n));
   const char* after = u.p + u.n + 1;  // past the line end
@@ -206,9 +267,12 @@ void PostScriptPass::FirstLine(const LineUnit& u) {
 
 // A page end of the dialog system's code ("ep", "endp", "showpage"): its
 // event before the line, a SIGTERM's stop before or after it, and the page
-// line once the line goes out.
+// line once the line goes out. A showpage in the prolog or a setup block
+// is part of a definition (as groff's prolog defines its page end over
+// lines): no page end, no place to stop.
 bool PostScriptPass::PageEnd(Marker m, const LineUnit& u) {
   const ScannerProfile& s = profile_;
+  if (m == Marker::Showpage && dsc_.inDefinitions()) return true;
   if (job_.form == JobForm::Undecided) DecideForm(u.p);
   const bool counts = m != Marker::Showpage || s.countShowpage;
   if (counts && pageEnds_ < INT_MAX) ++pageEnds_;
@@ -218,35 +282,37 @@ bool PostScriptPass::PageEnd(Marker m, const LineUnit& u) {
     return Stop();  // neither the line nor the rest of the job
   }
   // From here on the page's end goes out with the bytes before it. In CUPS's
-  // form a page is what a "%%Page:" comment opens (a showpage may well stand
-  // in a prolog definition): it is complete at the next one, unless the pass
-  // stops here.
+  // form a page is what a "%%Page:" comment opens: it is complete at the
+  // next one, or here when the pass stops here or the job's input stops
+  // after it.
+  const char* after = u.p + u.n + 1;
   if (job_.form == JobForm::Dialog &&
       (m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage))
-    log_.Page(pageEnds_, hold_.active());
+    LogPage(pageEnds_, after);
+  const bool ownPage = job_.form == JobForm::Cups && dsc_.pageOpen() && !dsc_.embedded();
+  if (ownPage) {
+    pageEndSeen_ = true;
+    pageEnd_ = hold_.active() ? 0 : StreamEnd(after);
+  }
   if (CancelJob) {
-    source_.FlushTo(u.p + u.n + 1);
-    if (job_.form == JobForm::Cups && dsc_.pageOpen() && !dsc_.embedded()) {
-      dsc_.ClosePage();
-      log_.Page(dsc_.pages(), hold_.active());
-    }
+    source_.FlushTo(after);
+    if (ownPage) ClosePage(after);
     return Stop();
   }
   return true;
 }
 
 // A "%%Page:" comment of the job in CUPS's form: the page before it is
-// complete and logged, and a SIGTERM ends the job here. Before the first
-// page the drawing is installed where the job had no "%%EndSetup"; before
-// each page the watermark learns whether it is the document's first.
+// complete and logged, and a SIGTERM ends the job here (one that came in
+// the prolog or the setup, before the first page, too: those went out
+// whole). Before the first page the drawing is installed where the job had
+// no "%%EndSetup"; before each page the watermark learns whether it is the
+// document's first.
 bool PostScriptPass::PageBegins(const LineUnit& u) {
-  if (dsc_.pageOpen()) {
-    dsc_.ClosePage();
-    log_.Page(dsc_.pages(), hold_.active());
-    if (CancelJob) {
-      source_.FlushTo(u.p);
-      return Stop();
-    }
+  if (dsc_.pageOpen()) ClosePage(u.p);
+  if (CancelJob) {
+    source_.FlushTo(u.p);
+    return Stop();
   }
   dsc_.OpenPage();
   const int place = dsc_.pages();
@@ -298,7 +364,7 @@ void PostScriptPass::DecideForm(const char* at) {
     source_.FlushTo(at);
     SayHoldFailed();
     hold_.Release(source_.out(), [this](size_t) { Answer(kEventBeginProlog); });
-    log_.ReleaseHeld();
+    log_.Released(PageLog::kAllHeld, StreamEnd(at));
   }
 }
 
@@ -326,8 +392,7 @@ void PostScriptPass::DecideFormEarly(const char* at, const char* why) {
 // page is complete.
 void PostScriptPass::PagesEnd(const char* at) {
   if (!dsc_.pageOpen()) return;
-  dsc_.ClosePage();
-  log_.Page(dsc_.pages(), hold_.active());
+  ClosePage(at);
   if (hold_.holding() == HoldBack::Purpose::Pages) {
     SayHoldFailed();
     ReleasePages(at);
@@ -347,7 +412,8 @@ void PostScriptPass::HoldPages(const char* at) {
 // The held pages go out, each copy's first page marked: the first of each
 // copy, or its last where the chain reversed the order. Pages that do not
 // divide into the copies (a job cut short) count as one copy. Without the
-// look ahead (the hold failed), the first page sent is marked.
+// look ahead (the hold failed), the first page sent is marked. The pages
+// before each place are in the stream when its answer is written.
 void PostScriptPass::ReleasePages(const char* at) {
   source_.FlushTo(at);
   const size_t pages = hold_.marks();
@@ -355,10 +421,12 @@ void PostScriptPass::ReleasePages(const char* at) {
   const size_t perCopy = copies > 1 && pages % copies == 0 ? pages / copies : pages;
   const bool reversed = job_.pageOptions.reverseOrder;
   hold_.Release(source_.out(), [&](size_t i) {
+    log_.Released(i, StreamEnd(at));
     const bool first = !lookAhead_ ? i == 0 : reversed ? i % perCopy == perCopy - 1 : i % perCopy == 0;
     Answer(first ? kEventFirstPageBegins : kEventPageBegins);
   });
-  log_.ReleaseHeld();
+  log_.Released(PageLog::kAllHeld, StreamEnd(at));
+  pageEnd_ = 0;  // an end counted in the hold's bytes
 }
 
 // A hold whose temporary file would not take the output (a full disk, a

@@ -13,6 +13,7 @@
 // the prolog's definitions have been read (the prolog's or the setup's end,
 // the first page or page end), and every hook reads that decision. Where it
 // must decide earlier (no temporary file to hold the prolog in), it says so.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ enum class PassKind {
 class PostScriptPass final : public LineSink {
  public:
   PostScriptPass(FilterJob& job, PassKind kind, FILE* out);
+  ~PostScriptPass() override;
+  PostScriptPass(const PostScriptPass&) = delete;
+  PostScriptPass& operator=(const PostScriptPass&) = delete;
 
   // Copies the job from fd (the bytes read ahead first) and says how the
   // copy ended; a write error is the printer stream's (or the staging
@@ -54,11 +58,13 @@ class PostScriptPass final : public LineSink {
     bool writeEot;          // 0x04 at the job's end
     bool eotUnlessPresent;  // not when the job's last byte already was 0x04
     bool eotAfterCancel;    // also after a stop
+    bool stopsWhole;        // a SIGTERM at any time stops the pass (the staging: none of the job goes out)
   };
   static Rules RulesFor(const ScannerProfile& profile, PassKind kind);
 
   // Where the watermark's drawing goes in on CUPS's form when the job has
-  // no "%%EndSetup" of its own: before its first "%%Page:", or in a job
+  // no "%%EndSetup" of its own: before its first "%%Page:" (or, in a job
+  // whose code follows its header comments, before that code), or in a job
   // without DSC comments at its first line; Passed once it is in (or when
   // nothing goes in).
   enum class InstallPlace { BeforeFirstPage, BeforeFirstLine, AfterFirstLine, Passed };
@@ -67,6 +73,11 @@ class PostScriptPass final : public LineSink {
   void FirstLine(const LineUnit& u);
   bool PageEnd(Marker m, const LineUnit& u);
   bool PageBegins(const LineUnit& u);
+  void ClosePage(const char* at);
+  void LogPage(int number, const char* end);
+  uint64_t StreamEnd(const char* x) const;
+  void FlushLog();
+  static void TakenThunk(void* self, uint64_t taken);
   void BeginProlog(const char* after);
   void InstallWithoutEndSetup(const char* at);
   void DecideForm(const char* at);
@@ -106,6 +117,11 @@ class PostScriptPass final : public LineSink {
 
   bool holdFailureSaid_ = false;
   int pageEnds_ = 0;  // the dialog form's page counter (its page ends)
+  // CUPS's form: the open page's end (a showpage of the job's own) has been
+  // read, and where it ends in the printer stream (0: not known, as when it
+  // went into a hold).
+  bool pageEndSeen_ = false;
+  uint64_t pageEnd_ = 0;
   CopyOutcome outcome_ = CopyOutcome::Done;
   const char* flushLimit_ = nullptr;  // how far a hook's write flushes
 };

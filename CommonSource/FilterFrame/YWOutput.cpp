@@ -2,6 +2,8 @@
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,63 @@ void HoldClosedStandardOutput() {
     dup2(fd, STDOUT_FILENO);
     close(fd);
   }
+}
+
+// ---- The printer stream, counted -------------------------------------------
+
+namespace {
+
+ssize_t WriteCounted(void* self, const char* p, size_t n) { return static_cast<CountedStream*>(self)->Take(p, n); }
+
+}  // namespace
+
+CountedStream::CountedStream(FILE* target) : target_(target), fd_(target ? fileno(target) : -1) {
+  if (!target_) return;
+  fflush(target_);
+  cookie_io_functions_t io = {nullptr, WriteCounted, nullptr, nullptr};
+  file_ = fopencookie(this, "w", io);
+  if (file_) setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+}
+
+CountedStream::~CountedStream() {
+  if (file_) fclose(file_);
+}
+
+uint64_t CountedStream::handed() const { return offered_ + __fpending(file_); }
+
+ssize_t CountedStream::Take(const char* p, size_t n) {
+  offered_ += n;
+  if (fd_ < 0) {
+    const bool written = fwrite(p, 1, n, target_) == n && fflush(target_) == 0;
+    if (!written) return -1;
+    taken_ += n;
+    if (watch_) watch_(watchCtx_, taken_);
+    return static_cast<ssize_t>(n);
+  }
+  // The signals a failed write raises wait until what it took is counted
+  // and told; they arrive when the mask is restored.
+  sigset_t held, old;
+  sigemptyset(&held);
+  sigaddset(&held, SIGPIPE);
+  sigaddset(&held, SIGXFSZ);
+  sigprocmask(SIG_BLOCK, &held, &old);
+  size_t done = 0;
+  int cause = 0;
+  while (done < n) {
+    const ssize_t w = write(fd_, p + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      cause = w < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<size_t>(w);
+    taken_ += static_cast<uint64_t>(w);
+    if (watch_) watch_(watchCtx_, taken_);
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  if (done == n) return static_cast<ssize_t>(n);
+  errno = cause;
+  return done > 0 ? static_cast<ssize_t>(done) : -1;
 }
 
 void SetPendingOutput(FilterJob& job, void (*flush)(void*), void* ctx) { job.pending = {flush, ctx}; }

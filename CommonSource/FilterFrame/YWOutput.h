@@ -9,9 +9,55 @@
 // same bytes; a log is the edition's, and whether it is written is no
 // concern of the printer stream.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 struct FilterJob;
+
+// The printer stream as the system took it. While a job runs, its printer
+// stream (FilterJob::out) is a stream of this class in front of the stream
+// the program was given: every write(2) to the printer's descriptor is
+// counted as it is taken, so the page log (PageLog.h) tells a page once the
+// write that carried its end was accepted, whether the write after it fails
+// (a full disk, a printer that closes its pipe) or the job's input stays
+// silent, and never from what stdio merely holds.
+//
+// A write that raises SIGPIPE or SIGXFSZ has them held until its count is
+// known and whoever watches the count has been told (Watch): a program that
+// such a signal ends still logs every page the printer took first.
+class CountedStream {
+ public:
+  // In front of `target` (flushed first; never closed here). A stream
+  // without a descriptor (a memory stream of a test) is written through and
+  // counted once its flush succeeds.
+  explicit CountedStream(FILE* target);
+  ~CountedStream();
+  CountedStream(const CountedStream&) = delete;
+  CountedStream& operator=(const CountedStream&) = delete;
+
+  // Null when it could not be made (no memory).
+  FILE* stream() const { return file_; }
+  // Bytes handed to the stream so far, and of them those the system took.
+  uint64_t handed() const;
+  uint64_t taken() const { return taken_; }
+  // `watch(ctx, taken)` after each write the system took bytes of (null: none).
+  void Watch(void (*watch)(void* ctx, uint64_t taken), void* ctx) {
+    watch_ = watch;
+    watchCtx_ = ctx;
+  }
+
+  // The stream's writer (a stdio cookie).
+  ssize_t Take(const char* p, size_t n);
+
+ private:
+  FILE* target_;
+  FILE* file_ = nullptr;
+  int fd_;
+  uint64_t offered_ = 0;  // bytes stdio handed to the writer, taken or not
+  uint64_t taken_ = 0;
+  void (*watch_)(void*, uint64_t) = nullptr;
+  void* watchCtx_ = nullptr;
+};
 
 // Bytes held back by the stream copy. The copy passes unchanged job bytes
 // on in large spans and cuts a span only where a hook really writes: every

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ TEST(LineClassifier, WholeUnitsAndCommentsByTheirStart) {
       {"%%Page: (" + std::string(20000, 'L') + ") 2", Marker::Page},
       {"%%BeginDocument: (" + std::string(300, 'p') + ".eps)", Marker::BeginDocument},
       {"%%EndDocument", Marker::EndDocument},
+      {"%ADO_BeginApplication", Marker::BeginDocument},
+      {"%ADO_BeginApplication: (" + std::string(300, 'a') + ")", Marker::BeginDocument},
+      {"%ADO_EndApplication", Marker::EndDocument},
+      {"%%BeginSetup", Marker::BeginSetup},
       {"%%BeginBinary: 120", Marker::BinaryData},
       {"%%BeginData: 120 Binary Bytes", Marker::BinaryData},
       {"%%BeginData: 120", Marker::BinaryData},
@@ -61,6 +66,7 @@ TEST(LineClassifier, WholeUnitsAndCommentsByTheirStart) {
       {"%%EndProlog %x", Marker::None},
       {"%%Pages: 3", Marker::None},
       {"%Page: 1 1", Marker::None},
+      {"%ADO_ContainsXMP: MainFirst", Marker::None},
       {"e", Marker::None},
       {"", Marker::None},
   };
@@ -155,6 +161,26 @@ TEST(DscReader, SectionsPagesAndEmbeddedDocuments) {
   dsc.OpenPage();
   EXPECT_EQ(dsc.pages(), 2);
   EXPECT_TRUE(dsc.pageOpen());
+}
+
+// What stands in the prolog and in a setup block defines: a showpage there
+// is part of a definition, no page end.
+TEST(DscReader, DefinitionsInThePrologAndTheSetup) {
+  DscReader dsc;
+  struct {
+    Marker in;
+    bool defining;
+  } steps[] = {
+      {Marker::None, false},        {Marker::BeginProlog, true},  {Marker::BeginDocument, true},
+      {Marker::EndDocument, true},  {Marker::EndProlog, false},   {Marker::BeginSetup, true},
+      {Marker::EndSetup, false},    {Marker::BeginSetup, true},   {Marker::Page, false},
+      {Marker::Showpage, false},    {Marker::Trailer, false},
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    dsc.Take(s.in);
+    EXPECT_EQ(dsc.inDefinitions(), s.defining) << "step " << step++;
+  }
 }
 
 // Copies are one value: asked for, left to the printer, made by the chain.
@@ -253,41 +279,74 @@ TEST_F(HoldBackTest, AFileThatCannotGrowLosesNothing) {
   free(text);
 }
 
-// The page log's lines of one read go out together, in writes of whole
-// lines of at most PIPE_BUF bytes: a reader sees no line cut in two.
-TEST(PageLog, WholeLinesInWritesOfAtMostPipeBuf) {
+// The page log: a page's line goes out once the stream has taken the byte
+// that ends the page, never before (a page whose end stayed in a buffer or
+// was refused is not the printer's); a held page's line waits for the
+// hold's release, place by place; the lines go out in writes of whole lines
+// of at most PIPE_BUF bytes, so a reader sees no line cut in two. Each step
+// reads what reached the log before the next.
+TEST(PageLog, LinesOnceThePrinterTookTheirPagesEnds) {
   int pair[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, pair), 0);
   const int saved = dup(STDERR_FILENO);
   ASSERT_EQ(dup2(pair[0], STDERR_FILENO), STDERR_FILENO);
+  auto received = [&] {
+    std::string all;
+    std::vector<char> packet(65536);
+    for (;;) {
+      const ssize_t n = recv(pair[1], packet.data(), packet.size(), MSG_DONTWAIT);
+      if (n <= 0) break;
+      EXPECT_LE(n, 4096);
+      EXPECT_EQ(packet[static_cast<size_t>(n) - 1], '\n');
+      all.append(packet.data(), static_cast<size_t>(n));
+    }
+    return all;
+  };
+  auto lines = [](int from, int to) {
+    std::string want;
+    for (int p = from; p <= to; ++p) want += "PAGE:" + std::to_string(p) + " 12\n";
+    return want;
+  };
   PageLog log(true, 12);
-  for (int p = 1; p <= 1000; ++p) log.Page(p, false);
-  log.Page(1001, true);  // held back: not before the release
-  log.Flush();
-  log.ReleaseHeld();
-  log.Flush();
-  log.Page(1002, false);
-  log.Drop();  // never reached the printer
-  log.Flush();
-  PageLog off(false, 1);
-  off.Page(1, false);
-  off.Flush();
+  for (int p = 1; p <= 1000; ++p) log.Page(p, 100u * static_cast<unsigned>(p));
+  struct {
+    const char* what;
+    std::function<void()> step;
+    std::string lines;
+  } steps[] = {
+      {"up to a byte before page 500's end", [&] { log.Flush(49999); }, lines(1, 499)},
+      {"nothing new taken", [&] { log.Flush(49999); }, ""},
+      {"a page held back", [&] { log.Held(1001); log.Flush(100000); }, lines(500, 1000)},
+      {"held, however much was taken", [&] { log.Flush(1u << 30); }, ""},
+      {"released, its end not yet taken", [&] { log.Released(PageLog::kAllHeld, 200000); log.Flush(199999); }, ""},
+      {"released and taken", [&] { log.Flush(200000); }, lines(1001, 1001)},
+      {"a page never taken", [&] { log.Page(1002, 300000); log.Flush(299999); }, ""},
+      {"released place by place",
+       [&] {
+         log.Held(1003);
+         log.Held(1004);
+         log.Released(1, 400000);
+         log.Released(PageLog::kAllHeld, 500000);
+         log.Flush(400000);
+       },
+       lines(1002, 1003)},
+      {"the last released", [&] { log.Flush(500000); }, lines(1004, 1004)},
+      {"a log that is off",
+       [&] {
+         PageLog off(false, 1);
+         off.Page(1, 1);
+         off.Flush(10);
+       },
+       ""},
+  };
+  for (const auto& s : steps) {
+    s.step();
+    EXPECT_EQ(received(), s.lines) << s.what;
+  }
   dup2(saved, STDERR_FILENO);
   close(saved);
   close(pair[0]);
-  std::string all;
-  std::vector<char> packet(65536);
-  for (;;) {
-    const ssize_t n = recv(pair[1], packet.data(), packet.size(), MSG_DONTWAIT);
-    if (n <= 0) break;
-    EXPECT_LE(n, 4096);
-    EXPECT_EQ(packet[static_cast<size_t>(n) - 1], '\n');
-    all.append(packet.data(), static_cast<size_t>(n));
-  }
   close(pair[1]);
-  std::string want;
-  for (int p = 1; p <= 1001; ++p) want += "PAGE:" + std::to_string(p) + " 12\n";
-  EXPECT_EQ(all, want);
 }
 
 // The decomposer's PJL for the lines it is handed: a feature line gives its

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstring>
@@ -192,10 +193,12 @@ Result RunWith(const std::vector<std::string>& args, const std::vector<std::stri
 }
 
 // Output that cannot be written and a job that cannot be read are failures:
-// an "ERROR: " line and status 1, never 0.
+// an "ERROR: " line and status 1, never 0; a page that never reached the
+// printer has no line (the job has pages in both forms: "ep" ends them in
+// the dialog system's, "%%Page:" opens them in CUPS's).
 TEST_F(ProgramTest, UnwritableOutputAndUnreadableJobAreErrors) {
   std::string job = dir_ / "job.ps";
-  fftest::WriteFile(job, "%!PS\nbp\nep\n");
+  fftest::WriteFile(job, "%!PS\n" + kDialogProlog + "%%Page: 1 1\nbp\nep\n%%Page: 2 2\nbp\nep\n");
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -294,17 +297,23 @@ bool WaitUntilBlockedOnInput(const Child& c) {
 }
 
 // Decomposition mode: a SIGTERM while the job is still being staged (the
-// filter waits on its input pipe) ends the wait and the job's PostScript
-// before any of it reaches the printer: the features' PJL lines and the end
-// of job go out, no page does and none is reported, in either form.
+// filter waits on its input pipe, every page end read) ends the job's
+// PostScript before any of it reaches the printer, whether the input then
+// stays silent or its last lines come and it ends: the staging may
+// complete, its job is not sent. The features' PJL lines and the end of job
+// go out, no page does and none is reported, in either form.
 TEST_F(ProgramTest, SigtermWhileStagingSendsNoPostScript) {
   struct {
     const char* name;
     std::string pages;
+    std::string rest;  // written after the SIGTERM, then the input ends; none: it stays open
   } cases[] = {
-      {"the dialog system's form", kDialogProlog + "bp\npage 1\nep\nbp\npage 2\nep\nbp\npage 3\nep\n"},
+      {"the dialog system's form", kDialogProlog + "bp\npage 1\nep\nbp\npage 2\nep\nbp\npage 3\nep\n", ""},
       {"CUPS's form", "%%EndSetup\n%%Page: 1 1\npage 1\nshowpage\n%%Page: 2 2\npage 2\nshowpage\n"
-                      "%%Page: 3 3\npage 3\nshowpage\n"},
+                      "%%Page: 3 3\npage 3\nshowpage\n", ""},
+      {"the dialog system's form, one page, the input ending", kDialogProlog + "bp\npage 1\nep\n", "%%EOF\n"},
+      {"CUPS's form, one page, the input ending", "%%EndSetup\n%%Page: 1 1\npage 1\nshowpage\n",
+       "%%Trailer\n%%EOF\n"},
   };
   std::vector<std::string> vars = vars_;
   vars[0] = "PPD=" + fftest::MakePPD(dir_, "*ZRPSDecompMode: \"1\"\n", "decomp.ppd");
@@ -314,7 +323,12 @@ TEST_F(ProgramTest, SigtermWhileStagingSendsNoPostScript) {
     ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size())) << c.name;
     ASSERT_TRUE(WaitUntilBlockedOnInput(child)) << c.name;
     kill(child.pid, SIGTERM);
-    ASSERT_TRUE(Drain(child)) << c.name;  // ends although the input stays open
+    if (!c.rest.empty()) {
+      ASSERT_EQ(write(child.in, c.rest.data(), c.rest.size()), static_cast<ssize_t>(c.rest.size())) << c.name;
+      close(child.in);
+      child.in = -1;
+    }
+    ASSERT_TRUE(Drain(child)) << c.name;  // ends although the input may stay open
     EXPECT_EQ(Wait(child), 0) << c.name;
     const std::string& out = child.out;
     EXPECT_NE(out.find("@PSBR=-2"), std::string::npos) << c.name;
@@ -369,6 +383,64 @@ TEST_F(ProgramTest, DecompositionJobCopyHoldsTheStream) {
   EXPECT_EQ(copy.size(), r.out.size());
   EXPECT_TRUE(copy == r.out);
   EXPECT_LT(r.out.find("@PSBR=-2"), r.out.find("@PJL ENTER LANGUAGE"));
+}
+
+// Waits (at most 5 s) until the child sleeps in a write to its standard
+// output, the pipe holding all it will take for now: the bytes in it (at
+// least one). -1 when the child ended first.
+int WaitUntilBlockedOnOutput(const Child& c) {
+  const std::string proc = "/proc/" + std::to_string(c.pid);
+  const std::string writingStdout = std::to_string(SYS_write) + " 0x1 ";
+  for (int i = 0; i < 500; ++i) {
+    int queued = -1;
+    ioctl(c.outFd, FIONREAD, &queued);
+    const std::string stat = fftest::ReadFile(proc + "/stat");
+    const size_t paren = stat.rfind(')');
+    if (paren == std::string::npos || stat.compare(paren + 2, 1, "Z") == 0) return -1;
+    const bool sleeping = stat.compare(paren + 2, 1, "S") == 0;
+    if (queued > 0 && sleeping && fftest::ReadFile(proc + "/syscall").rfind(writingStdout, 0) == 0) return queued;
+    usleep(10000);
+  }
+  return -1;
+}
+
+// A page's line goes out only once the printer took the page's end: while
+// the printer's pipe is full and the filter waits to write more, every page
+// it has logged ends in what the printer holds (read so far, and the pipe's
+// content), never in what is still in the filter's buffers.
+TEST_F(ProgramTest, PageLinesOnlyForPagesThePrinterTook) {
+  std::string job = dir_ / "job.ps";
+  std::string data = "%!PS\n" + kDialogProlog;
+  for (int p = 1; p <= 150; ++p) data += "bp\n(page " + std::to_string(p) + ")" + std::string(1000, 'x') + "\nep\n";
+  fftest::WriteFile(job, data);
+  // A printer that takes 4 KB at a time: far less than the filter's buffers.
+  Child c = Spawn({ZOR_PREFILTER_K15, "7", "alice", "report", "1", "", job}, vars_, "", false,
+                  [] { fcntl(1, F_SETPIPE_SZ, 4096); });
+  int rounds = 0;
+  for (int held; (held = WaitUntilBlockedOnOutput(c)) > 0;) {
+    ++rounds;
+    // What the filter logged while it waits, then what the printer holds.
+    char buf[65536];
+    const int flags = fcntl(c.errFd, F_GETFL);
+    fcntl(c.errFd, F_SETFL, flags | O_NONBLOCK);
+    for (ssize_t n; (n = read(c.errFd, buf, sizeof buf)) > 0;) c.err.append(buf, static_cast<size_t>(n));
+    fcntl(c.errFd, F_SETFL, flags);
+    for (int left = held; left > 0;) {
+      const ssize_t n = read(c.outFd, buf, static_cast<size_t>(std::min<int>(left, sizeof buf)));
+      ASSERT_GT(n, 0);
+      c.out.append(buf, static_cast<size_t>(n));
+      left -= static_cast<int>(n);
+    }
+    size_t ends = 0;
+    for (size_t at = c.out.find("\nep\n"); at != std::string::npos; at = c.out.find("\nep\n", at + 1)) ++ends;
+    const size_t last = c.err.rfind("PAGE:");
+    const int logged = last == std::string::npos ? 0 : std::stoi(c.err.substr(last + 5));
+    ASSERT_LE(static_cast<size_t>(logged), ends) << "page " << logged << " logged, " << ends << " taken";
+  }
+  EXPECT_GT(rounds, 2);
+  ASSERT_TRUE(Drain(c));
+  EXPECT_EQ(Wait(c), 0);
+  EXPECT_NE(c.err.find("PAGE:150 1\n"), std::string::npos);
 }
 
 }  // namespace

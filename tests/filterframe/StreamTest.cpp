@@ -136,6 +136,48 @@ TEST_F(StreamTest, HookEventsAtTheirLines) {
   EXPECT_EQ(Copy(job), expected);
 }
 
+// The marking edition whose hook stops the job (as a SIGTERM would) at one
+// event.
+int gStopAt = 0;
+void MarkAndStop(FilterJob& job, int event, int page, FILE* out) {
+  Mark(job, event, page, out);
+  if (event == gStopAt) CancelJob = 1;
+}
+FilterModules StoppingModules() {
+  FilterModules m = {};
+  m.WatermarkOutputPSCommandFromFilter = MarkAndStop;
+  return m;
+}
+const FilterModules kStopping = StoppingModules();
+const FilterEdition kStoppingEdition = Edition(&kStopping);
+
+// In CUPS's form a stop takes effect at a page boundary, never inside the
+// prolog or the setup, whose definitions go out whole: a showpage there
+// (groff defines its page end over lines) is part of a definition. A stop
+// there ends the job before its first page; one within a page, before the
+// page's showpage.
+TEST_F(StreamTest, StopsAtPageBoundaries) {
+  const std::string job = "%!PS-Adobe-3.0\n%%BeginProlog\n/EP{\nlevel0 restore\nshowpage\n}def\n%%EndProlog\n"
+                          "%%BeginSetup\n/S{\nshowpage\n}def\n%%EndSetup\n%%Page: 1 1\nBP\n%%EndPageSetup\nshowpage\n"
+                          "%%Page: 2 2\nBP\nshowpage\n%%Trailer\n";
+  const std::string whole = "%!PS-Adobe-3.0\n%%BeginProlog\n<E13:0>/EP{\nlevel0 restore\nshowpage\n}def\n<E14:0>"
+                            "%%EndProlog\n%%BeginSetup\n/S{\nshowpage\n}def\n<E16:0>%%EndSetup\n";
+  struct {
+    const char* name;
+    int event;
+    std::string out;
+  } cases[] = {
+      {"a stop in the prolog", kEventBeginProlog, whole},
+      {"a stop in the setup", kEventEndSetup, whole},
+      {"a stop in a page", kEventEndPageSetup, whole + "%%Page: 1 1\nBP\n%%EndPageSetup\n<E24:0>"},
+  };
+  for (const auto& c : cases) {
+    gStopAt = c.event;
+    EXPECT_EQ(Copy(job, kStoppingEdition), c.out) << c.name;
+  }
+  gStopAt = 0;
+}
+
 TEST_F(StreamTest, LineEndsAndOddBytesPassUnchanged) {
   std::string binary("A\0B\xff\x1b\x04\n\0\0ep\0\n", 14);
   struct {
@@ -340,6 +382,16 @@ TEST_F(StreamTest, PageLinesOnModernSystems) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// `text`, a comment line that pads it, then `line`, placed so that the
+// copy's scan finds `line` whole within one of its 64-byte blocks, after
+// the padding's line end (the job's bytes from the job's start, as a read
+// holds them). The job so far is `text`.
+std::string InBlock(const std::string& text, const std::string& line) {
+  std::string padded = text + "%";
+  while ((padded.size() + 1) % 64 != 8) padded += 'p';
+  return padded + "\n" + line;
+}
+
 // CUPS's form: a page is what a "%%Page:" comment opens, and its line comes
 // once the next one (or "%%Trailer", or the job's end) shows it complete,
 // with the copies CUPS's chain left to the printer. A showpage in the
@@ -349,6 +401,9 @@ TEST_F(StreamTest, PageLinesOfCupsForm) {
   zor::osversion::SetKernelReleaseForTesting("19.6.0");
   zor::osversion::ResetVersionCacheForTesting();
   const std::string pages = "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n";
+  std::string inBlocks = InBlock("%%Page: 1 1\nx\n", "%ADO_BeginApplication: (Illustrator 10.0.3)\n");
+  inBlocks = InBlock(inBlocks + "%%Page: 1 1\nshowpage\n", "%ADO_EndApplication: (Illustrator 10.0.3)\n");
+  inBlocks += "showpage\n%%Page: 2 2\nshowpage\n";
   struct {
     const char* name;
     std::string job, err;
@@ -361,6 +416,14 @@ TEST_F(StreamTest, PageLinesOfCupsForm) {
       {"a later comment counts no more", "%!PS\n%%EndComments\n%RBINumCopies: 3\n" + pages, "PAGE:1 1\nPAGE:2 1\n"},
       {"an embedded document", "%%Page: 1 1\n%%BeginDocument: fig.eps\n%%Page: 1 1\nshowpage\n%%Trailer\n"
        "%%EndDocument\nshowpage\n%%Page: 2 2\nshowpage\n", "PAGE:1 1\nPAGE:2 1\n"},
+      // pstops nests an application's block as it nests a document; its
+      // comment counts at any length.
+      {"an application's block", "%%Page: 1 1\n%ADO_BeginApplication\n%%Page: 1 1\nshowpage\n"
+       "%ADO_EndApplication\nshowpage\n%%Page: 2 2\nshowpage\n", "PAGE:1 1\nPAGE:2 1\n"},
+      {"nested blocks with long comments", "%%Page: 1 1\nx\n%ADO_BeginApplication: (" + std::string(80, 'a') +
+       ")\n%%BeginDocument: f.eps\n%%Page: 1 1\n%%EndDocument\n%%Page: 2 2\n%ADO_EndApplication: (" +
+       std::string(80, 'a') + ")\nshowpage\n%%Page: 2 2\nshowpage\n", "PAGE:1 1\nPAGE:2 1\n"},
+      {"an application's block by comments that end in the block they begin in", inBlocks, "PAGE:1 1\nPAGE:2 1\n"},
       {"ep lines of a job that does not define ep", "bp\nep\n%%Page: 1 1\nep\n", "PAGE:1 1\n"},
       {"none without page comments", "showpage\nshowpage\n", ""},
   };
@@ -436,6 +499,13 @@ TEST_F(StreamTest, FirstPageByItsPlace) {
       {"a setup end only in an embedded document", "", "", "1",
        "%!PS-Adobe-3.0\n%%BeginDocument: f.eps\n%%EndSetup\n%%EndDocument\n" + pages,
        "%!PS-Adobe-3.0\n%%BeginDocument: f.eps\n%%EndSetup\n%%EndDocument\n<E29:0>" +
+           marked(first, other, other, other) + "\x04"},
+      {"code after the header comments, no page comments", "", "", "1",
+       "%!PS-Adobe-3.0\n%%Title: t\n%%EndComments\n\n/F 1 def\nshowpage\nshowpage\n",
+       "%!PS-Adobe-3.0\n%%Title: t\n%%EndComments\n\n<E29:0>/F 1 def\nshowpage\nshowpage\n\x04"},
+      {"code after the header in a setup block", "", "", "1",
+       "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n/F 1 def\n%%EndSetup\n" + pages,
+       "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n/F 1 def\n<E16:0>%%EndSetup\n" +
            marked(first, other, other, other) + "\x04"},
       {"no DSC comments", "", "", "1", "%!PS\n/F 1 def\nshowpage\nshowpage\n",
        "%!PS\n<E29:0>/F 1 def\nshowpage\nshowpage\n\x04"},
@@ -693,6 +763,10 @@ TEST_F(StreamTest, BinaryDataPassesUnread) {
        headOut + "<E25:0>%%Page: 1 1\n%%BeginData: 35 Binary Bytes\n" + data + "\x04", "PAGE:1 1\n"},
       {"a CR LF line end before the data", head + "%%Page: 1 1\n%%BeginBinary: 35\r\n" + data,
        headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: 35\r\n" + data + "\x04", "PAGE:1 1\n"},
+      // The LF of the CR LF is the line's, not the data's: the page after
+      // data that ends without a line end begins right after its last byte.
+      {"a CR LF line end before data without one", head + "%%Page: 1 1\n%%BeginBinary: 5\r\nab\ncd%%Page: 2 2\n",
+       headOut + "<E25:0>%%Page: 1 1\n%%BeginBinary: 5\r\nab\ncd<E26:0>%%Page: 2 2\n\x04", "PAGE:1 1\nPAGE:2 1\n"},
       {"hexadecimal data is read as lines", head + "%%BeginData: 35 Hex Bytes\n" + data,
        headOut + "%%BeginData: 35 Hex Bytes\n\n<E25:0>%%Page: 9 9\nshowpage\n\r%%Trailer\n\x04", "PAGE:1 1\n"},
       {"data of more than one read", head + "%%Page: 1 1\n%%BeginBinary: " + std::to_string(big.size()) + "\n" + big +

@@ -46,12 +46,52 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The watermark keys of an edition that draws one (text, first page only).
-std::string FirstPageWatermark(const std::string& edition) {
-  const std::string w = edition == "w15" ? "com.zor.qoh.printsettings." : "com.zor.qet.printsettings.";
+// The watermark keys of an edition that draws one (text, on the first page
+// only or on every page).
+std::string Watermark(const std::string& edition, bool firstOnly) {
+  const std::string w = edition == "w15"   ? "com.zor.qoh.printsettings."
+                        : edition == "k15" ? "com.zor.qam.printsettings."
+                                           : "com.zor.qet.printsettings.";
   return w + "WMARKNameTicket=4452414654 " + w + "WMARKTextTicket=DRAFT " + w + "WMARKTypeTicket=0 " + w +
-         "WMARKFontTicket=Helvetica " + w + "WMARKFontSizeTicket=48 " + w + "WMARKOnlyFirstTicket=1 " + w +
-         "WMARKPaperWidthTicket=595 " + w + "WMARKPaperHeightTicket=842";
+         "WMARKFontTicket=Helvetica " + w + "WMARKFontSizeTicket=48 " + w + "WMARKOnlyFirstTicket=" +
+         (firstOnly ? "1 " : "0 ") + w + "WMARKPaperWidthTicket=595 " + w + "WMARKPaperHeightTicket=842";
+}
+std::string FirstPageWatermark(const std::string& edition) { return Watermark(edition, true); }
+
+// A job of `count` pages of about `size` bytes each, "(page n)" on each, in
+// the dialog system's form (its prolog defines "ep" with "pgsave"; pages
+// end in "ep") or in CUPS's (pages end in "showpage").
+std::string PagesJob(bool dialog, int count, size_t size) {
+  std::string job = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(count) + "\n%%EndComments\n%%BeginProlog\n";
+  if (dialog) job += "/pgsave 0 def /ep{pgsave restore showpage}def\n";
+  job += "%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
+  const std::string line = std::string(99, 'x') + "\n";
+  for (int p = 1; p <= count; ++p) {
+    job += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n(page " + std::to_string(p) + ")\n";
+    for (size_t n = 0; n < size; n += line.size()) job += line;
+    job += dialog ? "ep\n" : "showpage\n";
+  }
+  return job + "%%Trailer\n%%EOF\n";
+}
+const char* PageEnd(bool dialog) { return dialog ? "\nep\n" : "\nshowpage\n"; }
+
+// The page lines of pages 1 to n.
+std::string PageLines(size_t n) {
+  std::string lines;
+  for (size_t p = 1; p <= n; ++p) lines += "PAGE:" + std::to_string(p) + " 1\n";
+  return lines;
+}
+
+// What Ghostscript says of a printer stream's PostScript (the PJL taken
+// off); `device` "bbox" tells each page's bounding box. Empty when it runs
+// without a word; "failed: ..." when it reports an error.
+std::string Interpret(const TempDir& dir, const std::string& stream, const std::string& device = "") {
+  const std::string path = dir / "stream.prn";
+  WriteFile(path, stream);
+  std::vector<std::string> args = {"/bin/sh", Env("ZOR_SOURCE_DIR", ".") + "/scripts/gs-print.sh", path};
+  if (!device.empty()) args.insert(args.end(), {device, "/dev/null"});
+  const Result r = testsupport::Run(args);
+  return r.status == 0 ? r.out : "failed: " + r.out;
 }
 
 Result RunEdition(const std::string& edition, const std::string& copies, const std::string& options,
@@ -283,6 +323,8 @@ TEST(Programs, HoldsThatFailSendEverything) {
     EXPECT_EQ(Count(r.out, "\nshowpage\n"), static_cast<size_t>(count));
     EXPECT_EQ(Count(r.err, "PAGE:"), static_cast<size_t>(count)) << r.err;
     EXPECT_EQ(Count(r.out, "ywxWMFirst get 0 true put"), 1u) << "the first page sent is marked";
+    EXPECT_NE(r.out.find("ywxWMFirst get 0 true put end\n%%Page: 1 1\n"), std::string::npos)
+        << "the mark is the first page's";
 
     // The prolog held to learn the form: the form is decided early, from the
     // names read by then, and said; the whole job prints in that form.
@@ -362,9 +404,184 @@ TEST(Programs, CupsOptionsInAnyCase) {
     EXPECT_EQ(mixed.status, 0);
     EXPECT_EQ(mixed.out, lower.out);
     const std::string name = edition;
-    const std::string line = name == "quill" ? "@PJL SET JOBATTR=\"@NLPP=N4\"\n"
-                             : name == "b14" ? "" : "@PJL COMMENT YWJOBINFO NUP=4\n";
+    if (name == "b14") {
+      // No line of edition b14 reads these options: its stream is the one
+      // without them.
+      EXPECT_EQ(mixed.out, RunEdition(edition, "1", user, {job}).out);
+      continue;
+    }
+    const std::string line = name == "quill" ? "@PJL SET JOBATTR=\"@NLPP=N4\"\n" : "@PJL COMMENT YWJOBINFO NUP=4\n";
     EXPECT_NE(mixed.out.find(line), std::string::npos) << mixed.out;
+  }
+}
+
+// A write that fails part-way through a read of the job (a full disk under
+// a file: device, here a file-size limit of page 1's end and 1,000 bytes)
+// loses no page the printer took: page 1 is whole in the file and has its
+// line, no other page has one. Every edition, both forms.
+TEST(Programs, PageLogAtAFailedWrite) {
+  TempDir dir("zor-programs");
+  for (const bool dialog : {true, false}) {
+    const std::string job = dir / (dialog ? "dialog.ps" : "cups.ps");
+    WriteFile(job, PagesJob(dialog, 3, 120000));
+    for (const char* edition : kEditions) {
+      SCOPED_TRACE(std::string(edition) + (dialog ? ", the dialog system's form" : ", CUPS's form"));
+      const std::string file = dir / "out.prn";
+      auto toFile = [&file](rlim_t limit) {
+        return [file, limit] {
+          const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+          dup2(fd, 1);
+          if (limit == 0) return;
+          signal(SIGXFSZ, SIG_IGN);
+          struct rlimit r = {limit, limit};
+          setrlimit(RLIMIT_FSIZE, &r);
+        };
+      };
+      const Result whole = RunEdition(edition, "1", "", {job}, "", "", toFile(0));
+      ASSERT_EQ(whole.status, 0) << whole.err;
+      const std::string all = testsupport::ReadFile(file);
+      const size_t end = all.find(PageEnd(dialog));
+      ASSERT_NE(end, std::string::npos);
+      const size_t limit = end + strlen(PageEnd(dialog)) + 1000;
+      const Result cut = RunEdition(edition, "1", "", {job}, "", "", toFile(limit));
+      EXPECT_EQ(cut.status, 1);
+      EXPECT_NE(cut.err.find("ERROR: Unable to write print data: "), std::string::npos) << cut.err;
+      EXPECT_TRUE(testsupport::ReadFile(file) == all.substr(0, limit)) << "page 1 whole in the file";
+      EXPECT_EQ(Count(cut.err, "PAGE:"), 1u) << cut.err;
+      EXPECT_NE(cut.err.find("PAGE:1 1\n"), std::string::npos) << cut.err;
+    }
+  }
+}
+
+// A printer pipe of 4 KB that closes after the printer read three page
+// ends: those pages have their lines, and no page the printer never took.
+// Every edition, both forms, direct and decomposition mode (the QuillMark
+// line logs no page there); the editions that leave SIGPIPE alone end by
+// it, after their lines.
+TEST(Programs, PageLogWhenThePrinterClosesItsPipe) {
+  TempDir dir("zor-programs");
+  struct {
+    const char* edition;
+    std::string ppdExtra;  // added to the sample PPD: decomposition mode
+    bool logs;
+  } cases[] = {
+      {"k15", "", true}, {"m15", "", true}, {"w15", "", true}, {"b14", "", true}, {"quill", "", true},
+      {"k15", "*ZRPSDecompMode: \"1\"\n", true}, {"m15", "*ZRPSDecompMode: \"1\"\n", true},
+      {"w15", "*ZRPSDecompMode: \"1\"\n", true}, {"quill", "*WQPSDecompMode: \"1\"\n", false},
+  };
+  for (const bool dialog : {true, false}) {
+    const std::string job = dir / (dialog ? "dialog.ps" : "cups.ps");
+    WriteFile(job, PagesJob(dialog, 40, 12000));  // a page is more than the pipe and a read of it
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.edition) + (c.ppdExtra.empty() ? "" : ", decomposition mode") +
+                   (dialog ? ", the dialog system's form" : ", CUPS's form"));
+      std::string ppd = SamplePPD(c.edition);
+      if (!c.ppdExtra.empty()) {
+        ppd = dir / (std::string(c.edition) + "-decomposition.ppd");
+        WriteFile(ppd, testsupport::ReadFile(SamplePPD(c.edition)) + c.ppdExtra);
+      }
+      std::vector<std::string> vars = kVars;
+      vars.push_back("PPD=" + ppd);
+      Child child = testsupport::Spawn({Program(c.edition), "7", "alice", "report", "1", "", job}, vars, "", false,
+                                       [] { fcntl(1, F_SETPIPE_SZ, 4096); });
+      std::string read;
+      char buf[4096];
+      while (Count(read, PageEnd(dialog)) < 3) {
+        const ssize_t n = ::read(child.outFd, buf, sizeof buf);
+        ASSERT_GT(n, 0) << "the stream ended before three pages";
+        read.append(buf, static_cast<size_t>(n));
+      }
+      close(child.outFd);
+      child.outFd = -1;
+      ASSERT_TRUE(testsupport::Drain(child));
+      const int status = testsupport::Wait(child);
+      EXPECT_TRUE(status == 1 || status == 128 + SIGPIPE) << status;
+      EXPECT_EQ(child.err.find("ERROR: "), std::string::npos) << child.err;
+      EXPECT_EQ(Count(child.err, "PAGE:"), Count(child.err, "\n")) << child.err;
+      EXPECT_EQ(child.err, c.logs ? PageLines(3) : "");
+    }
+  }
+}
+
+// A stop while the job's input is silent (CUPS's form, written up to page
+// 2's showpage, then a SIGTERM and no more of the job): both pages reach
+// the printer and both have their lines. Every edition.
+TEST(Programs, StopWhileTheInputIsSilent) {
+  const std::string job = "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n%%BeginSetup\n%%EndSetup\n"
+                          "%%Page: 1 1\n(page 1)\nshowpage\n%%Page: 2 2\n(page 2)\nshowpage\n";
+  for (const char* edition : kEditions) {
+    SCOPED_TRACE(edition);
+    std::vector<std::string> vars = kVars;
+    vars.push_back("PPD=" + SamplePPD(edition));
+    Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
+    ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    // Paused input: the job's pipe stays open, the stream shows page 2's end.
+    ASSERT_TRUE(testsupport::Drain(child, [&] {
+      const size_t page2 = child.out.find("(page 2)\n");
+      return page2 != std::string::npos && child.out.find("showpage\n", page2) != std::string::npos;
+    }));
+    kill(child.pid, SIGTERM);
+    ASSERT_TRUE(testsupport::Drain(child));  // ends although the input stays open
+    EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
+    EXPECT_EQ(child.err, PageLines(2));
+    EXPECT_EQ(Count(child.out, "\nshowpage\n"), 2u);
+  }
+}
+
+// A stop inside the prolog of CUPS's form, whose page end is defined over
+// lines as groff writes it ("/EP{", "level0 restore", "showpage", "}def"),
+// SIGTERM while the prolog is read: its showpage is no page end; the stop
+// takes effect at the next page boundary, the prolog and setup whole, and
+// the printer's interpreter finds no broken procedure. Every edition.
+TEST(Programs, StopInsideTheProlog) {
+  TempDir dir("zor-programs");
+  const std::string head = "%!PS-Adobe-3.0\n%%Creator: groff\n%%Pages: 1\n%%EndComments\n%%BeginProlog\n"
+                           "/BP{/level0 save def}bind def\n/EP{\nlevel0 restore\n";
+  const std::string rest = "showpage\n}def\n%%EndProlog\n%%BeginSetup\n"
+                           "/F{/Helvetica findfont 12 scalefont setfont}bind def\n%%EndSetup\n"
+                           "%%Page: 1 1\nBP\nF 72 720 moveto (page one) show\nEP\n%%Trailer\n%%EOF\n";
+  for (const char* edition : kEditions) {
+    SCOPED_TRACE(edition);
+    std::vector<std::string> vars = kVars;
+    vars.push_back("PPD=" + SamplePPD(edition));
+    Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
+    ASSERT_EQ(write(child.in, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_TRUE(testsupport::Drain(child, [&] { return child.out.find("level0 restore\n") != std::string::npos; }));
+    kill(child.pid, SIGTERM);
+    ASSERT_EQ(write(child.in, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(child.in);
+    child.in = -1;
+    ASSERT_TRUE(testsupport::Drain(child));
+    EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
+    EXPECT_NE(child.out.find("level0 restore\nshowpage\n}def\n%%EndProlog\n"), std::string::npos) << child.out;
+    EXPECT_NE(child.out.find("%%EndSetup\n"), std::string::npos) << child.out;
+    EXPECT_EQ(child.out.find("(page one)"), std::string::npos);
+    EXPECT_EQ(child.err.find("PAGE:"), std::string::npos) << child.err;
+    EXPECT_EQ(Interpret(dir, child.out), "");
+  }
+}
+
+// CUPS's form with header comments and no pages marked ("%%EndComments",
+// then two pages of code, no setup, no "%%Page:"): the drawing goes in
+// after the header comments, before the job's first page, and is drawn on
+// both pages. Every edition that draws a watermark.
+TEST(Programs, WatermarkWithoutPageComments) {
+  TempDir dir("zor-programs");
+  const std::string job = dir / "job.ps";
+  WriteFile(job, "%!PS-Adobe-3.0\n%%Title: two pages\n%%EndComments\n/F{/Helvetica findfont 12 scalefont setfont}def\n"
+                 "showpage\nshowpage\n");
+  for (const char* edition : {"k15", "m15", "w15", "quill"}) {
+    SCOPED_TRACE(edition);
+    const Result r = RunEdition(edition, "1", Watermark(edition, false), {job});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const size_t drawing = r.out.find("<</EndPage{");
+    EXPECT_LT(r.out.find("%%EndComments\n"), drawing);
+    EXPECT_LT(drawing, r.out.find("/F{"));
+    // Both pages carry ink, and only the watermark draws any.
+    const std::string boxes = Interpret(dir, r.out, "bbox");
+    EXPECT_EQ(Count(boxes, "%%BoundingBox: "), 2u) << boxes;
+    EXPECT_EQ(Count(boxes, "%%BoundingBox: 0 0 0 0"), 0u) << boxes;
   }
 }
 
