@@ -6,7 +6,7 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/TicketTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 

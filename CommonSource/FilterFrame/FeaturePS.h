@@ -7,7 +7,7 @@
 
 struct FilterJob;
 
-// Answers a hook event of the stream scanner (StreamScanner.h). With p the
+// Answers a hook event of the PostScript pass (PassModes.h). With p the
 // n-up product of the layout rows and columns (0 when unknown):
 //   p 0 or 1: separator pages before the first "%%EndProlog", auto-fit
 //             before each "%%EndSetup";

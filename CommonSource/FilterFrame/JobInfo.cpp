@@ -9,7 +9,7 @@
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 namespace {
@@ -56,7 +56,7 @@ int ColorChoice(const FilterJob& job) {
 }
 
 // Copies: those the job says the printer must make, else the dialog's key
-// when the job carries it, else CUPS's copies argument (JobCopies.h).
+// when the job carries it, else CUPS's copies argument (CopyCounts.h).
 // Collation as CUPS's options ask for it (PageOptions); none leaves it
 // empty: no copies lines.
 void CompleteCopiesAndCollation(FilterJob& job) {

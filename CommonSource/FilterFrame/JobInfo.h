@@ -6,7 +6,7 @@
 struct FilterJob;
 
 // Zero-fills the comment record, reads its ticket table and completes it:
-// copies (the job record's, JobCopies.h: those the job says the printer must
+// copies (the job record's, CopyCounts.h: those the job says the printer must
 // make, else the dialog's key, else CUPS's copies argument, so the job
 // information describes the stream as it reaches the printer), collate from
 // whole option names, sides, orientation and layout direction.

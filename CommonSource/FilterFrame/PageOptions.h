@@ -6,7 +6,7 @@
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
 // chain laid the pages out (the job information's collation and n-up, the
 // watermark's turn, the first page's place) reads this record, never the
-// options again. The copies are the job record's (JobCopies.h).
+// options again. The copies are the job record's (CopyCounts.h).
 #include <optional>
 #include <string>
 

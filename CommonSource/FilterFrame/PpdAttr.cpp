@@ -92,7 +92,7 @@ void CloseFilterPPD(FilterJob& job) {
   job.ppdChoices.Clear();
 }
 
-ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* /*spec*/) {
+ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name) {
   const ppd_file_t* ppd = job.ppd;
   if (!ppd || !name || !ppd->attrs) return nullptr;
   // An edition may ask for exact names; the usual lookup takes the name as
@@ -107,6 +107,6 @@ ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* 
 }
 
 const char* FilterPPDAttrValue(const FilterJob& job, const char* name) {
-  ppd_attr_t* a = ppdFindAttr_ALT(job, name, nullptr);
+  ppd_attr_t* a = FindPPDAttrByEditionRule(job, name);
   return a ? a->value : nullptr;
 }
