@@ -8,7 +8,8 @@
 struct FilterJob;
 
 // Answers a hook event of the PostScript pass (PassModes.h). With p the
-// n-up product of the layout rows and columns (0 when unknown):
+// dialog's layout, rows times columns (PageOptions::layoutGrid, 0 unless
+// the job gives both):
 //   p 0 or 1: separator pages before the first "%%EndProlog", auto-fit
 //             before each "%%EndSetup";
 //   p above 1: both, in that order, before the "setpagedevice" line;

@@ -164,9 +164,11 @@ void OutputVQJLCommandforBooklet(FilterJob& job) {
   const char* encoding = FilterPPDAttrValue(job, "YWPrinterLanguageEncoding");
   if (!encoding || std::strcmp(encoding, "UTF-8") != 0) return;
 
+  // Where the job information names a number-up, the number decided
+  // (PageOptions::numberUp) turns the booklet's page.
   bool landscape = false;
   if (*C.numberUp) {
-    const int n = ParseLeadingInt(C.numberUp);
+    const int n = job.pageOptions.numberUp;
     if (n == 2 || n == 6) {
       landscape = C.orientation == 1 || C.orientation == 6;
     } else {

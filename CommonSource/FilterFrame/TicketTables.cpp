@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,40 +36,24 @@ void DecodeAndConvert(const FilterJob& job, const char* value, char* dest, int s
   }
 }
 
-// Product of two counts, saturating at INT_MAX (negative factors stay as
-// they are; the caller decides what a product below 2 means).
-long long SaturatingProduct(int a, int b) {
-  long long p = static_cast<long long>(a) * static_cast<long long>(b);
-  if (p > INT_MAX) return INT_MAX;
-  if (p < INT_MIN) return INT_MIN;
-  return p;
-}
-
+// The n-up text of the job's number-up (PageOptions): the job's own text
+// when it has one, else the number decided; "1" for a single page, else
+// "N" and the number (the comment variant: the number alone).
 int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
+  const PageOptions& page = job.pageOptions;
+  const std::string prefix = forComment ? "" : "N";
   std::string text;
-  const std::optional<std::string>& nup = job.pageOptions.numberUpText;
-  if (nup) {
-    text = (forComment ? "" : "N") + BoundedValue(nup->c_str());
-  } else {
-    const char* rows = job.options.Find("com.apple.print.PrintSettings.PMLayoutRows..n.");
-    const char* cols = job.options.Find("com.apple.print.PrintSettings.PMLayoutColumns..n.");
-    // A missing factor counts as one row or column.
-    int r = rows ? ParseLeadingInt(rows) : 1;
-    int c = cols ? ParseLeadingInt(cols) : 1;
-    long long p = SaturatingProduct(r, c);
-    if ((!rows && !cols) || p <= 1) {
-      text = "1";
-    } else {
-      text = (forComment ? "" : "N") + std::to_string(p);
-    }
-  }
+  if (page.numberUpText)
+    text = prefix + BoundedValue(page.numberUpText->c_str());
+  else
+    text = page.numberUp > 1 ? prefix + std::to_string(page.numberUp) : "1";
   std::vector<char> buf(text.begin(), text.end());
   buf.push_back('\0');
   numstrtochar(buf.data(), buf.size());
   ConvertUTF8ToEncoding(job, buf.data(), out, size);
-  return nup.has_value();
+  return page.numberUpText.has_value();
 }
 
 bool IsTextReader(TicketReader r) {

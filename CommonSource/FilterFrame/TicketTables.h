@@ -84,8 +84,9 @@ int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *v
 // Absence flag: 1 when the value is absent, 0 when present.
 int CheckTicketKey(const FilterJob &job, const char *value, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
-// They read the job's number-up text (PageOptions::numberUpText), else the
-// dialog's layout rows and columns; the value handed in is not used.
+// They read the job's number-up as decided once (PageOptions::numberUpText,
+// quoted as the job wrote it, else PageOptions::numberUp); the value handed
+// in is not used.
 int GetNumberUpTicketString(const FilterJob &job, const char *value, void *dest, int size);
 int GetNumberUpTicketStringForComment(const FilterJob &job, const char *value, void *dest, int size);
 
