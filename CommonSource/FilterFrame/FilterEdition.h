@@ -217,9 +217,9 @@ struct FilterEdition {
   const char* utf8PrinterAttribute = nullptr;
   // The code-set line after the universal exit (null: none).
   const CodeSetRule* codeSet = nullptr;
-  // With no colour mode in the job: colour when the PPD's ColorDevice is
-  // "True" and its ZRColorMode default is "Color", else grayscale (false:
-  // always grayscale).
+  // With no colour mode chosen by the job: colour when the PPD's
+  // ColorDevice is "True" and its ZRColorMode default is "Color", else
+  // grayscale (false: always grayscale). Decided once (JobColor.h).
   bool colorDefaultsFromPPD = false;
   // Size of a PJL template line buffer, at most kFmtWideBufferSize
   // (TemplateEngine.h); 0: kFmtBufferSize.

@@ -18,6 +18,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/CopyCounts.h"
 #include "CommonSource/FilterFrame/JobForm.h"
+#include "CommonSource/FilterFrame/JobColor.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/JobOptions.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
@@ -79,6 +80,8 @@ struct FilterJob {
   // CUPS's page and paper options, decoded when the record is made and again
   // when its PPD opens (the PPD completes the output order and the turn).
   PageOptions pageOptions;
+  // The job's colour, decided when its PPD opens (JobColor.h).
+  JobColor color;
   JobInput input;             // the job's bytes (JobInput.h)
 
   // ---- Where its bytes go (YWOutput.h) ----

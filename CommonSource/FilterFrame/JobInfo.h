@@ -15,11 +15,5 @@ int CommentGetTicketFromPDE(FilterJob& job);
 void OutputVQJLCommandforCommentBegin(FilterJob& job);
 void OutputVQJLCommandforCommentBasic(FilterJob& job);
 void OutputVQJLCommandforBooklet(FilterJob& job);
+// Line weight and render mode (the colour decided once: JobColor.h).
 void OutputVQJLCommandOthers(FilterJob& job);
-
-// Colour defaults of editions that take them from the PPD
-// (FilterEdition::colorDefaultsFromPPD): 1 when the PPD's ColorDevice is
-// "True" / the default choice of ZRColorMode is "Color", else 0 (also
-// without a PPD).
-int IsColorDeivce(const FilterJob& job);
-int getDefaultColorMode(const FilterJob& job);

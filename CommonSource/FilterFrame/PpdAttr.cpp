@@ -11,6 +11,7 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FilterMessage.h"
+#include "CommonSource/FilterFrame/JobColor.h"
 #include "platform/core/RegularFile.h"
 
 namespace {
@@ -77,13 +78,13 @@ MarkedChoices::Choice MarkedChoices::Find(const char* keyword) const {
 void OpenFilterPPD(FilterJob& job) {
   CloseFilterPPD(job);
   const char* path = getenv("PPD");
-  if (!path || !*path) {
+  if (path && *path)
+    job.ppd = OpenRegularPPD(path);
+  else
     FilterMessage(FilterMessageLevel::Debug, "No PPD file: the variable PPD is not set");
-    return;
-  }
-  job.ppd = OpenRegularPPD(path);
   job.ppdChoices.Mark(job.ppd, job.options.count(), job.options.options());
   ReadPageOptions(job);
+  job.color = DecideJobColor(job);
 }
 
 void CloseFilterPPD(FilterJob& job) {

@@ -43,7 +43,8 @@ class MarkedChoices {
 };
 
 // Opens the PPD named by "PPD" into the job, marks its choices for the job
-// (job.ppdChoices) and decodes the job's page options against it.
+// (job.ppdChoices), decodes the job's page options against it and decides
+// the job's colour (job.color); without a PPD, as for a PPD without options.
 void OpenFilterPPD(FilterJob& job);
 // Closes the job's PPD (the job's end).
 void CloseFilterPPD(FilterJob& job);
