@@ -36,24 +36,25 @@ void DecodeAndConvert(const FilterJob& job, const char* value, char* dest, int s
   }
 }
 
-// The n-up text of the job's number-up (PageOptions): the job's own text
-// when it has one, else the number decided; "1" for a single page, else
-// "N" and the number (the comment variant: the number alone).
-int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
+// The n-up text: the job's number-up text as handed in (CUPS's
+// "number-up", quoted as the job wrote it), else the number decided for the
+// job (PageOptions::numberUp); "1" for a single page, else "N" and the
+// number (the comment variant: the number alone).
+int NumberUpText(const FilterJob& job, const char* value, void* dest, int size, bool forComment) {
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
-  const PageOptions& page = job.pageOptions;
+  const int numberUp = job.pageOptions.numberUp;
   const std::string prefix = forComment ? "" : "N";
   std::string text;
-  if (page.numberUpText)
-    text = prefix + BoundedValue(page.numberUpText->c_str());
+  if (value)
+    text = prefix + BoundedValue(value);
   else
-    text = page.numberUp > 1 ? prefix + std::to_string(page.numberUp) : "1";
+    text = numberUp > 1 ? prefix + std::to_string(numberUp) : "1";
   std::vector<char> buf(text.begin(), text.end());
   buf.push_back('\0');
   numstrtochar(buf.data(), buf.size());
   ConvertUTF8ToEncoding(job, buf.data(), out, size);
-  return page.numberUpText.has_value();
+  return value != nullptr;
 }
 
 bool IsTextReader(TicketReader r) {
@@ -167,14 +168,14 @@ int CheckTicketKey(const FilterJob&, const char* v, void* dest, int size) {
   return v != nullptr;
 }
 
-int GetNumberUpTicketString(const FilterJob& job, const char*, void* dest, int size) {
+int GetNumberUpTicketString(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(job, dest, size, false);
+  return NumberUpText(job, v, dest, size, false);
 }
 
-int GetNumberUpTicketStringForComment(const FilterJob& job, const char*, void* dest, int size) {
+int GetNumberUpTicketStringForComment(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(job, dest, size, true);
+  return NumberUpText(job, v, dest, size, true);
 }
 
 const char* TicketKeyPrefix(const FilterJob& job) {

@@ -84,9 +84,8 @@ int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *v
 // Absence flag: 1 when the value is absent, 0 when present.
 int CheckTicketKey(const FilterJob &job, const char *value, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
-// They read the job's number-up as decided once (PageOptions::numberUpText,
-// quoted as the job wrote it, else PageOptions::numberUp); the value handed
-// in is not used.
+// The value is CUPS's "number-up", quoted as the job wrote it; absent, the
+// number decided for the job from the dialog's layout (PageOptions::numberUp).
 int GetNumberUpTicketString(const FilterJob &job, const char *value, void *dest, int size);
 int GetNumberUpTicketStringForComment(const FilterJob &job, const char *value, void *dest, int size);
 

@@ -245,6 +245,9 @@ TEST(Readers, NumberUpTexts) {
   } cases[] = {
       {"", "1", "1"},
       {"number-up=6", "N6", "6"},
+      // CUPS's number-up is quoted as the job wrote it, the dialog's layout aside.
+      {"number-up=04 com.apple.print.PrintSettings.PMLayoutRows..n.=3", "N04", "04"},
+      {"number-up=1", "N1", "1"},
       {"com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
        "com.apple.print.PrintSettings.PMLayoutColumns..n.=2",
        "N4", "4"},
