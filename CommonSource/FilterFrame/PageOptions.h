@@ -6,7 +6,9 @@
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
 // chain laid the pages out (the job information's collation and n-up, the
 // watermark's turn, the first page's place) reads this record, never the
-// options again. The copies are the job record's (CopyCounts.h).
+// options again. The number-up is decided here once, with the dialog's own
+// layout keys where CUPS's option is absent. The copies are the job
+// record's (CopyCounts.h).
 #include <optional>
 #include <string>
 
