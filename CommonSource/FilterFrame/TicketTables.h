@@ -46,9 +46,9 @@ typedef void *(*TicketField)(FilterJob &job);
   [](FilterJob &job) -> void * { return &job.field; },     \
       static_cast<int>(sizeof(std::declval<FilterJob &>().field))
 // A field of which the row fills only the first `limit` bytes: a text the
-// printer takes shorter than the record keeps it (the same field holds a
-// longer text for a UTF-8 printer, or the field is a per-job text that
-// another reader fills whole). The limit must fit the field.
+// printer takes shorter than the record's field, which is sized for its
+// widest use (a UTF-8 printer's text, another edition's, or the common size
+// of the per-job texts). The limit must fit the field.
 #define JOB_FIELD_CUT(field, limit)                         \
   [](FilterJob &job) -> void * { return &job.field; },     \
       TicketFieldLimit<sizeof(std::declval<FilterJob &>().field), limit>()
