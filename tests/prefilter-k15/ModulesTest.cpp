@@ -101,6 +101,16 @@ void UsePPD(const std::string& path) {
     setenv("PPD", path.c_str(), 1);
 }
 
+// The PPD and the document type (CONTENT_TYPE, none for null) of the jobs
+// made from here on.
+void UsePPDAndType(const std::string& path, const char* type) {
+  UsePPD(path);
+  if (type)
+    setenv("CONTENT_TYPE", type, 1);
+  else
+    unsetenv("CONTENT_TYPE");
+}
+
 // ---- Readers --------------------------------------------------------------------
 
 TEST(Readers, AbsentKeysReadAsTheirDefaults) {
@@ -785,11 +795,7 @@ TEST(Watermark, CupsFormTurnsWithThePage) {
       {"an orientation the dialog never stores", "application/postscript", ppd.plus90, 7, "", "", portraitStart},
   };
   for (const auto& c : cases) {
-    UsePPD(c.ppd);
-    if (c.type)
-      setenv("CONTENT_TYPE", c.type, 1);
-    else
-      unsetenv("CONTENT_TYPE");
+    UsePPDAndType(c.ppd, c.type);
     NewJob(c.options);
     const std::string setup = CupsFormDrawing(c.orientation);
     EXPECT_NE(setup.find("gsave initgraphics\n" + c.frame + "0.00 0.00 0.00 setrgbcolor\n"), std::string::npos)
@@ -886,11 +892,7 @@ TEST(Watermark, KeptMatrixWatchedOnlyWherePstopsTurns) {
        half + drawing + portraitStart},
   };
   for (const auto& c : cases) {
-    UsePPD(c.ppd);
-    if (c.type)
-      setenv("CONTENT_TYPE", c.type, 1);
-    else
-      unsetenv("CONTENT_TYPE");
+    UsePPDAndType(c.ppd, c.type);
     NewJob(c.options);
     const std::string setup = CupsFormDrawing(c.orientation, c.onlyFirst, "(W)", true);
     ResetWatermarkState(J());
