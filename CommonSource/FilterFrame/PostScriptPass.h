@@ -9,6 +9,13 @@
 // wait for later lines are held back (HoldBack), and in decomposition mode
 // the job's features become PJL (Decomposer).
 //
+// What the pass does at a line depends first on where the job stands, the
+// section DscReader keeps (header, prolog, setup, pages, trailer), as pstops
+// copies a document section by section; the hooks' events then follow at
+// their markers wherever they stand. What the section does not say is kept
+// beside it: the job's form (not yet known, or which), where the
+// watermark's drawing goes in, what a hold waits for, the open page.
+//
 // The pass owns the job's form (FilterJob::form): it decides it once, where
 // the prolog's definitions have been read (the prolog's or the setup's end,
 // the first page or page end), and every hook reads that decision. Where it
@@ -63,13 +70,15 @@ class PostScriptPass final : public LineSink {
   static Rules RulesFor(const ScannerProfile& profile, PassKind kind);
 
   // Where the watermark's drawing goes in on CUPS's form when the job has
-  // no "%%EndSetup" of its own: before its first "%%Page:" (or, in a job
-  // whose code follows its header comments, before that code), or in a job
-  // without DSC comments at its first line; Passed once it is in (or when
-  // nothing goes in).
-  enum class InstallPlace { BeforeFirstPage, BeforeFirstLine, AfterFirstLine, Passed };
+  // no "%%EndSetup" before its pages: where its pages begin (its first
+  // "%%Page:", or code outside its prolog and setup block before it), or in
+  // a job without DSC comments at its first line; Passed once it is in, the
+  // setup has ended, or nothing goes in.
+  enum class InstallPlace { AtPages, BeforeFirstLine, AfterFirstLine, Passed };
 
   bool Unit(const LineUnit& u) override;
+  bool AtMarker(Marker m, const LineUnit& u);
+  bool TrailerBegins(const LineUnit& u);
   void FirstLine(const LineUnit& u);
   bool PageEnd(Marker m, const LineUnit& u);
   bool PageBegins(const LineUnit& u);
@@ -79,7 +88,7 @@ class PostScriptPass final : public LineSink {
   void FlushLog();
   static void TakenThunk(void* self, uint64_t taken);
   void BeginProlog(const char* after);
-  void InstallWithoutEndSetup(const char* at);
+  void InstallDrawing(const char* at);
   void DecideForm(const char* at);
   void DecideFormEarly(const char* at, const char* why);
   void PagesEnd(const char* at);
