@@ -212,14 +212,14 @@ bool PostScriptPass::Unit(const LineUnit& u) {
   // their markers (Marker).
   switch (dsc_.section()) {
     case Section::Header:  // the header comments, and all of a job without DSC comments
-      // Code right after the header comments: the job's pages have begun
-      // without a "%%Page:" of their own.
-      if (install_ == InstallPlace::AtPages && u.begins && !u.comment && !u.first && !dsc_.embedded() &&
-          !Blank(u.p, u.n))
+    case Section::Setup:   // from the prolog's end (a setup block in it) to the first page
+      // Code outside the prolog and the setup block, before any page: the
+      // job's pages have begun without a "%%Page:" of their own.
+      if (install_ == InstallPlace::AtPages && u.begins && !u.comment && !u.first && !dsc_.inDefinitions() &&
+          !dsc_.embedded() && !Blank(u.p, u.n))
         InstallDrawing(u.p);
       break;
     case Section::Prolog:  // definitions, held back until they tell the form (BeginProlog)
-    case Section::Setup:   // from the prolog's end (a setup block in it) to the first page
       break;
     case Section::Pages:  // from the first "%%Page:" (PageBegins)
       break;
@@ -281,9 +281,14 @@ bool PostScriptPass::AtMarker(Marker m, const LineUnit& u) {
 }
 
 // "%%Trailer" of a job in CUPS's form: its pages are over, the last one
-// complete.
+// complete, and a stop that came after its end takes effect here, as at the
+// next "%%Page:": the trailer does not go out.
 bool PostScriptPass::TrailerBegins(const LineUnit& u) {
   PagesEnd(u.p);
+  if (CancelJob) {
+    source_.FlushTo(u.p);
+    return Stop();
+  }
   return true;
 }
 

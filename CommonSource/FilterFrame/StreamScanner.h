@@ -48,7 +48,8 @@ enum HookEvent {
   kEventPageBegins = 26,
   // CUPS's form, for a watermark whose drawing goes in at the setup's end,
   // where the job has no "%%EndSetup" of its own: before its first
-  // "%%Page:" line, or, in a job without DSC comments, after its first line
+  // "%%Page:" line or the first code outside its prolog and setup block
+  // before it, or, in a job without DSC comments, after its first line
   // (before it, when that line is no "%!" line).
   kEventNoEndSetup = 29,
 };
