@@ -32,9 +32,9 @@ panel_options() {
         'panel "Finishing Features"'
         'modal' '  clear 402' '  type 402 "2, 5 ,9"' '  click 404' 'end'
         'choose 100 Covers/Separators' 'select 105 1' 'choose 100 "General 1"' 'select 1004 1')
-    # The setup window opens when the type is chosen and again as the job prints.
+    # The setup window opens when the type is chosen.
     local sample=('panel "Print Type"' 'modal PrintTypeSamplePrintWindow' '  type 1012 alice' '  click 5101' 'end'
-                  'modal PrintTypeSamplePrintWindow' '  click 5101' 'end' 'choose 101 "Sample Print"')
+                  'choose 101 "Sample Print"')
     case $edition in
         k15)
             bundles=(features-k15 account-k15 imageoptions-k15)
