@@ -45,6 +45,7 @@ PostScriptPass::Rules PostScriptPass::RulesFor(const ScannerProfile& s, PassKind
   // The staging pass's job goes to the printer only when no stop came
   // while it was staged, whatever it still read after the stop.
   r.stopsWhole = kind == PassKind::Staging;
+  r.writesStaging = kind == PassKind::Staging;
   return r;
 }
 
@@ -86,14 +87,14 @@ PostScriptPass::~PostScriptPass() {
 
 void PostScriptPass::TakenThunk(void* self, uint64_t taken) { static_cast<PostScriptPass*>(self)->log_.Flush(taken); }
 
-CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
+PassResult PostScriptPass::Run(int fd, const std::string& ahead) {
   for (;;) {
     const ssize_t n = source_.Read(fd, ahead);
     if (n < 0) {
       // A read error, or a pipe silent after a SIGTERM: the job stops where
       // its input stopped. In CUPS's form the open page is complete when
       // its end went out; a page under way is left out.
-      if (n == kReadCancelled) outcome_ = CopyOutcome::Stopped;
+      if (n == kReadCancelled) outcome_ = PassOutcome::Stopped;
       if (job_.form == JobForm::Cups && dsc_.pageOpen() && pageEndSeen_) ClosePage(source_.unwritten());
       EndHolds();
       if (log_.pending()) fflush(source_.out().target());
@@ -121,14 +122,18 @@ CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
   if (rules_.writeEot && !(profile_.emptyJobNoEot && !any) &&
       !(rules_.eotUnlessPresent && any && source_.lastByte() == 0x04))
     source_.out().Put(0x04);
+  // The staged job is whole once the staging file took all of it.
+  if (rules_.writesStaging && fflush(source_.out().target()) != 0) source_.out().Failed();
   return Result();
 }
 
-CopyResult PostScriptPass::Result() const {
-  if (source_.readErrno()) return {CopyOutcome::ReadFailed, source_.readErrno()};
+// How the pass ended, from what it met: its input's failure first, then
+// its output's (the staging file's in the staging pass), then a stop.
+PassResult PostScriptPass::Result() const {
+  if (source_.readErrno()) return {PassOutcome::ReadFailed, source_.readErrno()};
   const CopyOutput& out = source_.out();
-  if (out.failed()) return {CancelJobForPipe ? CopyOutcome::PipeClosed : CopyOutcome::WriteFailed, out.error()};
-  if (rules_.stopsWhole && CancelJob) return {CopyOutcome::Stopped, 0};
+  if (out.failed()) return {rules_.writesStaging ? PassOutcome::StagingFailed : PassOutcome::WriteFailed, out.error()};
+  if (rules_.stopsWhole && CancelJob) return {PassOutcome::Stopped, 0};
   return {outcome_, 0};
 }
 
@@ -184,7 +189,7 @@ bool PostScriptPass::Handled(bool go) {
 
 // The pass stops at the sink's request, for a SIGTERM.
 bool PostScriptPass::Stop() {
-  outcome_ = CopyOutcome::Stopped;
+  outcome_ = PassOutcome::Stopped;
   return false;
 }
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "CommonSource/FilterFrame/CopyResult.h"
+#include "CommonSource/FilterFrame/PassResult.h"
 #include "CommonSource/FilterFrame/Decomposition.h"
 #include "CommonSource/FilterFrame/DscReader.h"
 #include "CommonSource/FilterFrame/HoldBack.h"
@@ -53,9 +53,9 @@ class PostScriptPass final : public LineSink {
   PostScriptPass& operator=(const PostScriptPass&) = delete;
 
   // Copies the job from fd (the bytes read ahead first) and says how the
-  // copy ended; a write error is the printer stream's (or the staging
-  // file's, in the staging pass).
-  CopyResult Run(int fd, const std::string& ahead);
+  // pass ended; a write error is the printer stream's (or the staging
+  // file's, in the staging pass, which ends with that file flushed).
+  PassResult Run(int fd, const std::string& ahead);
 
  private:
   // What a pass of its kind does, fixed when it is made.
@@ -66,6 +66,7 @@ class PostScriptPass final : public LineSink {
     bool eotUnlessPresent;  // not when the job's last byte already was 0x04
     bool eotAfterCancel;    // also after a stop
     bool stopsWhole;        // a SIGTERM at any time stops the pass (the staging: none of the job goes out)
+    bool writesStaging;     // its output is the staging file: a failed write is the staging's
   };
   static Rules RulesFor(const ScannerProfile& profile, PassKind kind);
 
@@ -101,7 +102,7 @@ class PostScriptPass final : public LineSink {
   void Answer(int code);
   bool Handled(bool go);
   bool Stop();
-  CopyResult Result() const;
+  PassResult Result() const;
   static void FlushThunk(void* self);
 
   FilterJob& job_;
@@ -131,6 +132,6 @@ class PostScriptPass final : public LineSink {
   // went into a hold).
   bool pageEndSeen_ = false;
   uint64_t pageEnd_ = 0;
-  CopyOutcome outcome_ = CopyOutcome::Done;
+  PassOutcome outcome_ = PassOutcome::Done;
   const char* flushLimit_ = nullptr;  // how far a hook's write flushes
 };

@@ -179,9 +179,14 @@ TEST(Programs, MessagesAndStatuses) {
     int fd = open("/dev/full", O_WRONLY);
     dup2(fd, 1);
   };
+  const std::function<void()> folderInput = [] {
+    int fd = open("/", O_RDONLY | O_DIRECTORY);
+    dup2(fd, 0);
+  };
+  const std::function<void()> closedInput = [] { close(0); };
   struct {
     const char* name;
-    std::vector<std::string> file;  // the job argument; {"-"}: too few arguments
+    std::vector<std::string> file;  // the job argument (none: standard input); {"-"}: too few arguments
     std::string ppd;                // empty: the sample PPD; "-": none named
     const std::function<void()>* inChild;
     int status;
@@ -197,6 +202,10 @@ TEST(Programs, MessagesAndStatuses) {
       {"a job that will not open", {dir / "missing.ps"}, "", nullptr, 1,
        "ERROR: Unable to open print file \"" + (dir / "missing.ps") + "\": No such file or directory\n"},
       {"a full disk", {job}, "", &fullDisk, 1, "ERROR: Unable to write print data: No space left on device\n"},
+      {"standard input that is a folder", {}, "", &folderInput, 1,
+       "ERROR: Unable to read print data: standard input is a folder\n"},
+      {"standard input that is closed", {}, "", &closedInput, 1,
+       "ERROR: Unable to read print data: Bad file descriptor\n"},
   };
   for (const char* edition : kEditions) {
     for (const auto& c : cases) {
