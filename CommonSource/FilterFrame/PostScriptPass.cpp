@@ -214,7 +214,7 @@ bool PostScriptPass::Unit(const LineUnit& u) {
   const Marker m = dsc_.Take(ClassifyUnit(u.p, u.n));
   // Where the job stands decides what the pass does at this line, as pstops
   // copies a document section by section; the hooks' events follow at
-  // their markers (Marker).
+  // their markers (AtMarker).
   switch (dsc_.section()) {
     case Section::Header:  // the header comments, and all of a job without DSC comments
     case Section::Setup:   // from the prolog's end (a setup block in it) to the first page
