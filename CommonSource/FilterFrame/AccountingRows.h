@@ -22,7 +22,7 @@
 #include "CommonSource/FilterFrame/AccountingPJL.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 
 // ---- The two sides of the accounting settings ----
 

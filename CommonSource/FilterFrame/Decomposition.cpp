@@ -59,8 +59,7 @@ void Decomposer::Feature(const char* p, size_t n) {
     if (choice == "600x600") resolution_ = 600;
     if (choice == "1200x1200") resolution_ = 1200;
   }
-  const char* color = FilterPPDAttrValue(job, "ColorDevice");
-  if (color && strcmp(color, "False") == 0 && keyword == "*ZRHalftone") {
+  if (job.color.monochromeDevice && keyword == "*ZRHalftone") {
     const char* v = choice == "Fineness" ? "64" : choice == "Gradation" ? "66" : nullptr;
     if (v) {
       for (const char* a : {"TTRC", "GTRC", "ITRC", "TSCR", "GSCR", "ISCR"}) {

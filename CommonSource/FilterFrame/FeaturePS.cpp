@@ -1,13 +1,11 @@
 // Separator pages and booklet auto-fit as PostScript blocks of the job.
 #include "CommonSource/FilterFrame/FeaturePS.h"
 
-#include <climits>
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 namespace {
@@ -28,14 +26,6 @@ void WriteBlock(FilterJob& job, FILE* out, const std::string& body) {
   YWfprintf(job, out, body.c_str());
   YWfputs(job, kEndNonPPD + skip, out);
   YWfputs(job, kBlockEnd, out);
-}
-
-// N-up product of the layout texts; 0 when either is empty.
-long long LayoutProduct(const FilterJob& job) {
-  if (!job.StdLayoutRowInfo[0] || !job.StdLayoutColumnInfo[0]) return 0;
-  long long p = static_cast<long long>(ParseLeadingInt(job.StdLayoutRowInfo)) *
-                static_cast<long long>(ParseLeadingInt(job.StdLayoutColumnInfo));
-  return p;
 }
 
 }  // namespace
@@ -69,7 +59,7 @@ void FeaturesOutputAutoFit(FilterJob& job, FILE* out) {
 }
 
 void FeaturesOutputPSCommandFromFilter(FilterJob& job, int event, int /*page*/, FILE* out) {
-  const long long p = LayoutProduct(job);
+  const long long p = job.pageOptions.layoutGrid;
   if (p < 0) return;
   if (p <= 1) {
     if (event == kEventEndProlog) FeaturesOutputSeparatorPages(job, out);

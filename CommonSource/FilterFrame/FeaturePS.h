@@ -7,8 +7,9 @@
 
 struct FilterJob;
 
-// Answers a hook event of the stream scanner (StreamScanner.h). With p the
-// n-up product of the layout rows and columns (0 when unknown):
+// Answers a hook event of the PostScript pass (PassModes.h). With p the
+// dialog's layout, rows times columns (PageOptions::layoutGrid, 0 unless
+// the job gives both):
 //   p 0 or 1: separator pages before the first "%%EndProlog", auto-fit
 //             before each "%%EndSetup";
 //   p above 1: both, in that order, before the "setpagedevice" line;

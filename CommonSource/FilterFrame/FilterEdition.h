@@ -2,7 +2,7 @@
 // What makes one prefilter program differ from another: data only.
 //
 // Every prefilter program runs the same frame
-// (job flow, output routines, stream scanner, template engine, text
+// (job flow, output routines, PostScript pass, template engine, text
 // conversion, host lookup). An edition is a `FilterEdition` value: key
 // prefix, switches of the job flow, the scanner profile, text rules, the
 // decomposition table and the table of feature-module entry points. The
@@ -13,6 +13,8 @@
 struct ValidateDataScale;
 struct FilterJob;
 struct EditionJob;
+struct EditionTickets;
+struct EditionPJLTables;
 
 // ---- Feature modules -------------------------------------------------------
 // Entry points of the feature modules, called by the frame at fixed places
@@ -21,8 +23,9 @@ struct EditionJob;
 // simply leaves it empty.
 struct FilterModules {
   // Start-up, once, before anything is read or written: choose the job's
-  // ticket and template tables (FilterJob::tickets, ::pjlTables), set the
-  // fields they fill to their absent state and the special-page counts to 0.
+  // ticket and template tables (FilterJob::tickets, ::pjlTables; the
+  // edition's are FilterEdition::tables), set the fields they fill to their
+  // absent state and the special-page counts to 0.
   int (*InializeDescriptionTableFromFilter)(FilterJob& job);
   // Read every ticket table from the job's options into the option records
   // (print type, accounting, finishing, watermark, perfect binding,
@@ -40,7 +43,7 @@ struct FilterModules {
   void (*OutputVQJLCommandforCommentBegin)(FilterJob& job);
   void (*OutputVQJLCommandforCommentBasic)(FilterJob& job);
 
-  // Stream hooks (events of StreamScanner.h). The watermark writer answers
+  // Stream hooks (events of PassModes.h). The watermark writer answers
   // first, then the features writer; both write to `out` through the YW
   // routines only (out is the printer stream, or the staging file in
   // decomposition mode): the copy holds the job's bytes back in spans and
@@ -63,16 +66,17 @@ struct FilterModules {
 };
 
 // ---- Stream scanner profile -----------------------------------------------
-// Which optional hook events an edition raises (StreamScanner.h: every
+// Which optional hook events an edition raises (PassModes.h: every
 // other event is every edition's) and where page reports and cancellation
 // happen.
 struct ScannerProfile {
   bool endPrologFirstOnly;  // kEventEndProlog only before the first "%%EndProlog"
   bool setPageDeviceEvent;  // kEventSetPageDevice before "userdict/setpagedevice{pop}bind put"
   bool countShowpage;       // "showpage" raises the page counter too
-  // Which page ends are reported as "PAGE:%d %s\n" on standard error, in
-  // the dialog system's PostScript (in CUPS's a page is what "%%Page:"
-  // opens, in every edition). A page is reported once its end has gone out.
+  // Which page ends get a page line ("PAGE:n copies" on standard error,
+  // PageLog.h), in the dialog system's PostScript (in CUPS's a page is what
+  // "%%Page:" opens, in every edition). A page is reported once its end has
+  // gone out.
   bool reportEp, reportEndp, reportShowpage;
   // Page lines only on systems newer than 10.6 (version code above 0x106F).
   bool pageLogNeedsModernSystem;
@@ -161,7 +165,7 @@ struct FilterEdition {
   bool ywfprintfCollapsesPercent;  // false: YWfprintf writes its text literally
   bool writeJobModeLine;           // "@PJL JOB MODE=PRINTER" CR LF after the universal exit
   bool writeTrailer;               // universal exit + "@PJL EOJ" at the end
-  bool jobCopy;                    // the job copy when its switch file exists
+  bool keepJobFile;                // the printer stream kept in a job file, when its switch file exists
   bool handleSigpipe;              // SIGPIPE -> exit status 1
   bool clientHostLookup;           // resolve the client host name and address
   bool jobInfoBlock;               // the job-information comment block (rules of JobFlow)
@@ -191,6 +195,18 @@ struct FilterEdition {
   ScannerProfile scanner;
   const FilterModules* modules;  // never null; entries may be
 
+  // The edition's ticket and template tables (its folder's), which the
+  // start-up sets into the job (FilterJob::tickets, ::pjlTables:
+  // UseEditionTables). A UTF-8 printer (utf8PrinterAttribute) reads
+  // `ticketsForUTF8` where the edition has them. All null: the edition's
+  // start-up chooses its own.
+  struct Tables {
+    const EditionTickets* tickets;
+    const EditionTickets* ticketsForUTF8;
+    const EditionPJLTables* pjl;
+  };
+  Tables tables;
+
   // ---- Switches an edition may leave out (their defaults keep the frame's
   // usual behaviour) ----
 
@@ -201,9 +217,9 @@ struct FilterEdition {
   const char* utf8PrinterAttribute = nullptr;
   // The code-set line after the universal exit (null: none).
   const CodeSetRule* codeSet = nullptr;
-  // With no colour mode in the job: colour when the PPD's ColorDevice is
-  // "True" and its ZRColorMode default is "Color", else grayscale (false:
-  // always grayscale).
+  // With no colour mode chosen by the job: colour when the PPD's
+  // ColorDevice is "True" and its ZRColorMode default is "Color", else
+  // grayscale (false: always grayscale). Decided once (JobColor.h).
   bool colorDefaultsFromPPD = false;
   // Size of a PJL template line buffer, at most kFmtWideBufferSize
   // (TemplateEngine.h); 0: kFmtBufferSize.

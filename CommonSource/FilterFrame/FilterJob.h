@@ -16,13 +16,15 @@
 
 #include "CommonSource/FilterFrame/ClientAddress.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/JobCopies.h"
+#include "CommonSource/FilterFrame/CopyCounts.h"
 #include "CommonSource/FilterFrame/JobForm.h"
+#include "CommonSource/FilterFrame/JobColor.h"
 #include "CommonSource/FilterFrame/JobInput.h"
+#include "CommonSource/FilterFrame/JobOptions.h"
 #include "CommonSource/FilterFrame/OptionRecords.h"
 #include "CommonSource/FilterFrame/PageOptions.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/cups/Cups.h"
@@ -43,30 +45,6 @@ constexpr int kStdInfoSize = 255;       // layout and paper texts
 extern volatile sig_atomic_t CancelJob;
 // Set by SIGPIPE: the run goes to its end and exits with status 1.
 extern volatile sig_atomic_t CancelJobForPipe;
-
-// The options argument (argument 5), parsed once for the whole job.
-class JobOptions {
- public:
-  explicit JobOptions(const char* text);
-  ~JobOptions();
-  JobOptions(const JobOptions&) = delete;
-  JobOptions& operator=(const JobOptions&) = delete;
-
-  int count() const { return count_; }
-  cups_option_t* options() const { return options_; }
-  // The value of the option named exactly `key` (FindOption); null when absent.
-  const char* Find(const char* key) const;
-  // The value as cupsGetOption finds it: the name in any letter case, as
-  // CUPS's own filters read their options ("Collate", "OutputOrder").
-  const char* Get(const char* name) const;
-  // Whether an option's value turns it off, as CUPS's filters read a
-  // Boolean option: "false", "no" or "off", in any letter case.
-  static bool MeansFalse(const char* value);
-
- private:
-  int count_ = 0;
-  cups_option_t* options_ = nullptr;
-};
 
 struct EditionTickets;
 struct EditionPJLTables;
@@ -92,8 +70,8 @@ struct FilterJob {
   char** argv;  // program, job-id, user, title, copies, options[, file]
   JobOptions options;
   // How many copies, and who makes them: asked for in the arguments, the
-  // rest from the job's header comments once they are read (JobCopies.h).
-  JobCopies copies;
+  // rest from the job's header comments once they are read (CopyCounts.h).
+  CopyCounts copies;
   ppd_file_t* ppd = nullptr;  // the printer's PPD; null: none, or it would not open
   // Each option's choice of that PPD as CUPS marks it for the job (its
   // defaults, then the options), made when the PPD opens: what the readers
@@ -102,6 +80,8 @@ struct FilterJob {
   // CUPS's page and paper options, decoded when the record is made and again
   // when its PPD opens (the PPD completes the output order and the turn).
   PageOptions pageOptions;
+  // The job's colour, decided when its PPD opens (JobColor.h).
+  JobColor color;
   JobInput input;             // the job's bytes (JobInput.h)
 
   // ---- Where its bytes go (YWOutput.h) ----

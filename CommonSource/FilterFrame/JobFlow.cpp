@@ -12,24 +12,13 @@
 #include "CommonSource/FilterFrame/JobInfo.h"
 #include "CommonSource/FilterFrame/JobInput.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
-#include "platform/osversion/OSVersion.h"
 
 void SignalHandler(int) { CancelJob = 1; }
 void SignalPipeHandler(int) { CancelJobForPipe = 1; }
-
-int Gestalt_ALT(unsigned int selector, int* out) {
-  int32_t value = 0;
-  if (zor::osversion::Gestalt(selector, &value) != zor::noErr) {
-    FilterMessage(FilterMessageLevel::Debug, "Gestalt_ALT : selector '%x' not supported.", selector);
-    return -1;
-  }
-  if (out) *out = value;
-  return 0;
-}
 
 static void Install(int sig, void (*handler)(int)) {
   struct sigaction sa;
@@ -41,7 +30,7 @@ static void Install(int sig, void (*handler)(int)) {
 }
 
 static const char* AttrValue(const FilterJob& job, const char* name, bool* present) {
-  ppd_attr_t* a = ppdFindAttr_ALT(job, name, nullptr);
+  ppd_attr_t* a = FindPPDAttrByEditionRule(job, name);
   *present = a != nullptr;
   return a && a->value ? a->value : "";
 }
@@ -63,7 +52,7 @@ bool JobInfoBlockWanted(const FilterJob& job) {
 
 void OutputCodeSetLine(FilterJob& job, const CodeSetRule& rule) {
   if (!job.ppd) return;
-  ppd_attr_t* a = ppdFindAttr_ALT(job, rule.attribute, nullptr);
+  ppd_attr_t* a = FindPPDAttrByEditionRule(job, rule.attribute);
   const char* name = rule.absentName;
   if (a) {
     name = nullptr;
@@ -195,7 +184,7 @@ int RunJob(FilterJob& job) {
   }
 
   InializeDescriptionTable(job);
-  if (edition.jobCopy) OpenJobCopy(job, nullptr, 0);
+  if (edition.keepJobFile) OpenJobCopy(job, nullptr, 0);
   // The address only when a line reads it: its lookup may take seconds.
   if (edition.clientHostLookup) GetClientHostDeferringAddress(job);
   setvbuf(stderr, nullptr, _IONBF, 0);

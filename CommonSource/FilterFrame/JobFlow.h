@@ -20,7 +20,7 @@
 //      InializeDescriptionTable; job copy; client host name and address;
 //      stderr unbuffered; modules->GetTicketFromPDE. The copies CUPS's
 //      chain left to the printer ("%RBINumCopies:") complete the job's
-//      copies (JobCopies.h) as soon as the job is opened.
+//      copies (CopyCounts.h) as soon as the job is opened.
 //   2. Header, modules->OutputHeader, else OutputVQJLCommand:
 //        modules->InjectVQIFCommandSP          job-ticket XML
 //        universal exit                        ESC "%-12345X"
@@ -36,7 +36,7 @@
 //          "@PJL COMMENT YWJOBINFO END\n"
 //        "@PJL ENTER LANGUAGE=POSTSCRIPT\n"    (not in decomposition mode)
 //   3. Copy: decomposition mode when DecompositionMode says so, else direct
-//      mode (StreamScanner.h); hook events go to
+//      mode (PassModes.h); hook events go to
 //      modules->WatermarkOutputPSCommandFromFilter then
 //      modules->FeaturesOutputPSCommandFromFilter; with debugLogTakesCopy
 //      the edition's debug log takes the copied stream too.
@@ -82,10 +82,6 @@ bool JobInfoBlockWanted(const FilterJob& job);
 // Whether the job is copied in decomposition mode: the PPD's attribute
 // FilterEdition::decompAttribute is "1" (with decompWhenPresent: is there).
 bool DecompositionMode(const FilterJob& job);
-
-// System version query ('sysv', 'sys1', 'sys2', 'sys3'); 0, or -1 with a
-// "DEBUG: " line for any other selector.
-int Gestalt_ALT(unsigned int selector, int* out);
 
 void SignalHandler(int sig);
 void SignalPipeHandler(int sig);

@@ -9,7 +9,7 @@
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 namespace {
@@ -30,33 +30,8 @@ bool ChoiceMeansOff(const FilterJob& job, const char* keyword, const char* choic
   return strcasecmp(choice, "False") == 0 || strcasecmp(choice, "Off") == 0;
 }
 
-// Whether the PPD offers a colour-mode option (a missing PPD offers none).
-bool PPDHasColorMode(const FilterJob& job) { return job.ppd && ppdFindOption(job.ppd, "ZRColorMode") != nullptr; }
-
-// Whether the job itself chose its colour mode: one of the PPD option's
-// choices, or any value where the PPD has no such option.
-bool JobChoseColorMode(const FilterJob& job) {
-  const MarkedChoices::Choice marked = job.ppdChoices.Find("ZRColorMode");
-  return marked.inPPD ? marked.byJob : *job.psoptioncomment.ZRColorMode != '\0';
-}
-
-// Colour, from the colour mode as CUPS marks it (the PPD's default when the
-// job chose none): "Color" colour, empty or "Black" grayscale, anything
-// else grayscale only when the PPD has no colour-mode option. An edition
-// with colour defaults from the PPD, where the job chose no colour mode,
-// takes colour only on a colour device whose colour-mode default is
-// "Color". Answers 1 colour, 0 grayscale, -1 no line.
-int ColorChoice(const FilterJob& job) {
-  const PsOptionComment& C = job.psoptioncomment;
-  if (job.edition.colorDefaultsFromPPD && !JobChoseColorMode(job))
-    return IsColorDeivce(job) && getDefaultColorMode(job) ? 1 : 0;
-  if (Is(C.ZRColorMode, "Color")) return 1;
-  if (!*C.ZRColorMode || Is(C.ZRColorMode, "Black")) return 0;
-  return PPDHasColorMode(job) ? -1 : 0;
-}
-
 // Copies: those the job says the printer must make, else the dialog's key
-// when the job carries it, else CUPS's copies argument (JobCopies.h).
+// when the job carries it, else CUPS's copies argument (CopyCounts.h).
 // Collation as CUPS's options ask for it (PageOptions); none leaves it
 // empty: no copies lines.
 void CompleteCopiesAndCollation(FilterJob& job) {
@@ -71,16 +46,6 @@ void CompleteCopiesAndCollation(FilterJob& job) {
 }
 
 }  // namespace
-
-int IsColorDeivce(const FilterJob& job) {
-  const char* v = FilterPPDAttrValue(job, "ColorDevice");
-  return v && std::strcmp(v, "True") == 0 ? 1 : 0;
-}
-
-int getDefaultColorMode(const FilterJob& job) {
-  ppd_option_t* o = job.ppd ? ppdFindOption(job.ppd, "ZRColorMode") : nullptr;
-  return o && std::strcmp(o->defchoice, "Color") == 0 ? 1 : 0;
-}
 
 int CommentGetTicketFromPDE(FilterJob& job) {
   PsOptionComment& C = job.psoptioncomment;
@@ -128,10 +93,10 @@ void OutputVQJLCommandforCommentBasic(FilterJob& job) {
     }
   }
 
-  switch (ColorChoice(job)) {
-    case 1: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=COLOR\n"); break;
-    case 0: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=GRAYSCALE\n"); break;
-    default: break;
+  switch (job.color.mode) {
+    case JobColor::Mode::Color: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=COLOR\n"); break;
+    case JobColor::Mode::Grayscale: Put(job, "@PJL COMMENT YWJOBINFO COLORMODE=GRAYSCALE\n"); break;
+    case JobColor::Mode::NoLine: break;
   }
 
   if (*C.numberUp) Put(job, FitPJLLine(job, "@PJL COMMENT YWJOBINFO NUP=", C.numberUp, "\n"));
@@ -164,9 +129,11 @@ void OutputVQJLCommandforBooklet(FilterJob& job) {
   const char* encoding = FilterPPDAttrValue(job, "YWPrinterLanguageEncoding");
   if (!encoding || std::strcmp(encoding, "UTF-8") != 0) return;
 
+  // Where the job information names a number-up, the number decided
+  // (PageOptions::numberUp) turns the booklet's page.
   bool landscape = false;
   if (*C.numberUp) {
-    const int n = ParseLeadingInt(C.numberUp);
+    const int n = job.pageOptions.numberUp;
     if (n == 2 || n == 6) {
       landscape = C.orientation == 1 || C.orientation == 6;
     } else {
@@ -205,9 +172,9 @@ void OutputVQJLCommandOthers(FilterJob& job) {
     }
   }
 
-  switch (ColorChoice(job)) {
-    case 1: Put(job, "@PJL SET RENDERMODE=COLOR\n"); break;
-    case 0: Put(job, "@PJL SET RENDERMODE=GRAYSCALE\n"); break;
-    default: break;
+  switch (job.color.mode) {
+    case JobColor::Mode::Color: Put(job, "@PJL SET RENDERMODE=COLOR\n"); break;
+    case JobColor::Mode::Grayscale: Put(job, "@PJL SET RENDERMODE=GRAYSCALE\n"); break;
+    case JobColor::Mode::NoLine: break;
   }
 }

@@ -6,7 +6,7 @@
 struct FilterJob;
 
 // Zero-fills the comment record, reads its ticket table and completes it:
-// copies (the job record's, JobCopies.h: those the job says the printer must
+// copies (the job record's, CopyCounts.h: those the job says the printer must
 // make, else the dialog's key, else CUPS's copies argument, so the job
 // information describes the stream as it reaches the printer), collate from
 // whole option names, sides, orientation and layout direction.
@@ -15,11 +15,5 @@ int CommentGetTicketFromPDE(FilterJob& job);
 void OutputVQJLCommandforCommentBegin(FilterJob& job);
 void OutputVQJLCommandforCommentBasic(FilterJob& job);
 void OutputVQJLCommandforBooklet(FilterJob& job);
+// Line weight and render mode (the colour decided once: JobColor.h).
 void OutputVQJLCommandOthers(FilterJob& job);
-
-// Colour defaults of editions that take them from the PPD
-// (FilterEdition::colorDefaultsFromPPD): 1 when the PPD's ColorDevice is
-// "True" / the default choice of ZRColorMode is "Color", else 0 (also
-// without a PPD).
-int IsColorDeivce(const FilterJob& job);
-int getDefaultColorMode(const FilterJob& job);

@@ -31,7 +31,6 @@
 
 struct FilterJob;
 
-constexpr int kLineBufferSize = 8192;
 constexpr int kLineLimit = 8065;
 
 // Where the copy writes: the printer stream through the output routines

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/JobFlow.h"
+#include "CommonSource/FilterFrame/SystemVersion.h"
 
 namespace {
 constexpr size_t kPageLogChunk = 4096;  // PIPE_BUF

@@ -3,10 +3,12 @@
 
 #include <strings.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/JobInfo.h"
+#include "CommonSource/FilterFrame/TicketTables.h"
 
 namespace {
 
@@ -79,6 +81,29 @@ constexpr TypeLayout kTypeLayouts[] = {
     {"application/vnd.cups-postscript", PageOptions::Layout::Unturned},
 };
 
+// The dialog system's layout keys.
+constexpr char kLayoutRowsKey[] = "com.apple.print.PrintSettings.PMLayoutRows..n.";
+constexpr char kLayoutColumnsKey[] = "com.apple.print.PrintSettings.PMLayoutColumns..n.";
+
+long long SaturatingProduct(int a, int b) {
+  const long long p = static_cast<long long>(a) * static_cast<long long>(b);
+  return p > INT_MAX ? INT_MAX : p < INT_MIN ? INT_MIN : p;
+}
+
+void ReadNumberUp(const JobOptions& options, PageOptions& p) {
+  const char* rows = options.Find(kLayoutRowsKey);
+  const char* columns = options.Find(kLayoutColumnsKey);
+  p.layoutGrid = rows && columns ? static_cast<long long>(ParseLeadingInt(rows)) * ParseLeadingInt(columns) : 0;
+  if (const char* numberUp = options.Get("number-up")) {
+    p.numberUpText = numberUp;
+    p.numberUp = ParseLeadingInt(numberUp);
+    return;
+  }
+  if (!rows && !columns) return;
+  const long long grid = SaturatingProduct(rows ? ParseLeadingInt(rows) : 1, columns ? ParseLeadingInt(columns) : 1);
+  p.numberUp = grid > 1 ? static_cast<int>(grid) : 1;
+}
+
 PageOptions::Layout ReadLayout() {
   const char* type = getenv("CONTENT_TYPE");
   if (type)
@@ -93,7 +118,7 @@ void ReadPageOptions(FilterJob& job) {
   PageOptions& p = job.pageOptions;
   p = PageOptions();
   p.collation = ReadCollation(job.options);
-  if (const char* numberUp = job.options.Get("number-up")) p.numberUpText = numberUp;
+  ReadNumberUp(job.options, p);
   p.reverseOrder = ReadReverseOrder(job);
   p.orientation = ReadOrientation(job);
   p.landscapeTurn = ReadLandscapeTurn(job);

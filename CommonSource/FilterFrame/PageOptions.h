@@ -6,7 +6,9 @@
 // would refuse reads as pstops reads it. Everything that asks how CUPS's
 // chain laid the pages out (the job information's collation and n-up, the
 // watermark's turn, the first page's place) reads this record, never the
-// options again. The copies are the job record's (JobCopies.h).
+// options again. The number-up is decided here once, with the dialog's own
+// layout keys where CUPS's option is absent. The copies are the job
+// record's (CopyCounts.h).
 #include <optional>
 #include <string>
 
@@ -20,10 +22,22 @@ struct PageOptions {
   enum class Collation { Unset, Collate, NoCollate };
   Collation collation = Collation::Unset;
 
-  // "number-up" as the job wrote it (its name in any letter case), for the
-  // lines that quote it (the job information's NUP, the accounting n-up);
-  // none when the job has none.
+  // Number-up, decided once for every reader. CUPS's "number-up" decides
+  // when the job has it (its name in any letter case): `numberUpText` is its
+  // text as the job wrote it, for the lines that quote it (the job
+  // information's NUP, the accounting n-up, the QuillMark line's NLPP), and
+  // `numberUp` its leading number (as the ticket readers read an integer,
+  // 0 when none). Without it the dialog's layout decides: rows times columns
+  // (a missing one counts 1, saturating), 1 when the product is below 2 or
+  // neither is given.
   std::optional<std::string> numberUpText;
+  int numberUp = 1;
+  // The dialog's own layout, rows times columns where it gives both (0
+  // otherwise): where the separator-page and booklet blocks go in the job
+  // (FeaturePS.h). Kept apart from the number-up on purpose: the blocks go
+  // before the dialog's "setpagedevice" line only for the dialog's layout; a
+  // job CUPS's number-up laid out keeps them at its prolog's and setup's end.
+  long long layoutGrid = 0;
 
   // The pages come last to first: "OutputOrder" is "Reverse" (any letter
   // case), else without that option the PPD's DefaultOutputOrder is.

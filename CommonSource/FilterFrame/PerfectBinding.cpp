@@ -8,7 +8,7 @@
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 
 const PBindParamRow PerfectBindParam[] = {

@@ -4,7 +4,7 @@
 // line is read once for the job's structure (DscReader: the section, the
 // embedded documents, the pages) and, until the job's form is decided, its
 // code for the names that tell the form (DefinitionReader); the feature
-// writers answer the hook events at their lines (StreamScanner.h), pages are
+// writers answer the hook events at their lines (PassModes.h), pages are
 // logged once their end has gone out (PageLog), the watermark's answers that
 // wait for later lines are held back (HoldBack), and in decomposition mode
 // the job's features become PJL (Decomposer).

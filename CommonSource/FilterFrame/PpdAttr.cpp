@@ -11,6 +11,7 @@
 
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FilterMessage.h"
+#include "CommonSource/FilterFrame/JobColor.h"
 #include "platform/core/RegularFile.h"
 
 namespace {
@@ -77,13 +78,13 @@ MarkedChoices::Choice MarkedChoices::Find(const char* keyword) const {
 void OpenFilterPPD(FilterJob& job) {
   CloseFilterPPD(job);
   const char* path = getenv("PPD");
-  if (!path || !*path) {
+  if (path && *path)
+    job.ppd = OpenRegularPPD(path);
+  else
     FilterMessage(FilterMessageLevel::Debug, "No PPD file: the variable PPD is not set");
-    return;
-  }
-  job.ppd = OpenRegularPPD(path);
   job.ppdChoices.Mark(job.ppd, job.options.count(), job.options.options());
   ReadPageOptions(job);
+  job.color = DecideJobColor(job);
 }
 
 void CloseFilterPPD(FilterJob& job) {
@@ -92,7 +93,7 @@ void CloseFilterPPD(FilterJob& job) {
   job.ppdChoices.Clear();
 }
 
-ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* /*spec*/) {
+ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name) {
   const ppd_file_t* ppd = job.ppd;
   if (!ppd || !name || !ppd->attrs) return nullptr;
   // An edition may ask for exact names; the usual lookup takes the name as
@@ -107,6 +108,6 @@ ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* 
 }
 
 const char* FilterPPDAttrValue(const FilterJob& job, const char* name) {
-  ppd_attr_t* a = ppdFindAttr_ALT(job, name, nullptr);
+  ppd_attr_t* a = FindPPDAttrByEditionRule(job, name);
   return a ? a->value : nullptr;
 }

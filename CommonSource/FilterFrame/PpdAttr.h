@@ -43,17 +43,17 @@ class MarkedChoices {
 };
 
 // Opens the PPD named by "PPD" into the job, marks its choices for the job
-// (job.ppdChoices) and decodes the job's page options against it.
+// (job.ppdChoices), decodes the job's page options against it and decides
+// the job's colour (job.color); without a PPD, as for a PPD without options.
 void OpenFilterPPD(FilterJob& job);
 // Closes the job's PPD (the job's end).
 void CloseFilterPPD(FilterJob& job);
 
-// The first attribute of the job's PPD, in the PPD's file order, whose name
-// begins with `name` (so "CommentOn" also finds "CommentOnX"), or is `name`
-// for an edition that looks attributes up by their exact name
+// The first attribute of the job's PPD, in the PPD's file order, found by
+// the edition's rule: the name as a prefix (so "CommentOn" also finds
+// "CommentOnX"), or the exact name for an edition that asks for it
 // (FilterEdition::exactAttributeNames); null when there is none or no PPD.
-// `spec` is ignored.
-ppd_attr_t* ppdFindAttr_ALT(const FilterJob& job, const char* name, const char* spec);
+ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name);
 
-// Value of ppdFindAttr_ALT(job, name) or null (also for a null value).
+// Value of FindPPDAttrByEditionRule(job, name) or null (also for a null value).
 const char* FilterPPDAttrValue(const FilterJob& job, const char* name);

@@ -13,18 +13,6 @@
 
 using zor::text::Encoding;
 
-// Looks the key up exactly and case-sensitively (the ticket tables have
-// already put the edition's prefix in front of a panel key). Not
-// cupsGetOption, which ignores case and would take "Number-Up" for
-// "number-up".
-const char* FindOption(const char* key, int n, cups_option_t* o) {
-  if (!key || n <= 0 || !o) return nullptr;
-  for (int i = 0; i < n; ++i) {
-    if (o[i].name && std::strcmp(o[i].name, key) == 0) return o[i].value ? o[i].value : "";
-  }
-  return nullptr;
-}
-
 const ValidateDataScale userNameValidateDataScale = {
     2, {{0x20, 0x7e}, {0xa1, 0xdf}}, 4, {{0x8140, 0x9f7e}, {0x8180, 0x9ffc}, {0xe040, 0xfc7e}, {0xe080, 0xfcfc}}};
 const ValidateDataScale docuNameValidateDataScale = {

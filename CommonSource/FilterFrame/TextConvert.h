@@ -26,11 +26,6 @@ extern const char* const defaultUserName;  // "UnknownUser"
 
 struct FilterJob;
 
-// The value of the job option named exactly key (case-sensitive, unlike
-// cupsGetOption, which would take "Number-Up" for "number-up"); null when
-// absent. The job's options are looked up through it (JobOptions::Find).
-const char* FindOption(const char* key, int n, cups_option_t* o);
-
 // Converts UTF-8 into the job's printer encoding (Shift-JIS: per character into
 // Shift-JIS X0213; a character without representation is dropped, the last
 // character may be cut). The destination is zero-filled (limit bytes) and

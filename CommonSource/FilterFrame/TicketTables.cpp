@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,40 +36,25 @@ void DecodeAndConvert(const FilterJob& job, const char* value, char* dest, int s
   }
 }
 
-// Product of two counts, saturating at INT_MAX (negative factors stay as
-// they are; the caller decides what a product below 2 means).
-long long SaturatingProduct(int a, int b) {
-  long long p = static_cast<long long>(a) * static_cast<long long>(b);
-  if (p > INT_MAX) return INT_MAX;
-  if (p < INT_MIN) return INT_MIN;
-  return p;
-}
-
-int NumberUpText(const FilterJob& job, void* dest, int size, bool forComment) {
+// The n-up text: the job's number-up text as handed in (CUPS's
+// "number-up", quoted as the job wrote it), else the number decided for the
+// job (PageOptions::numberUp); "1" for a single page, else "N" and the
+// number (the comment variant: the number alone).
+int NumberUpText(const FilterJob& job, const char* value, void* dest, int size, bool forComment) {
   char* out = static_cast<char*>(dest);
   std::memset(out, 0, static_cast<size_t>(size));
+  const int numberUp = job.pageOptions.numberUp;
+  const std::string prefix = forComment ? "" : "N";
   std::string text;
-  const std::optional<std::string>& nup = job.pageOptions.numberUpText;
-  if (nup) {
-    text = (forComment ? "" : "N") + BoundedValue(nup->c_str());
-  } else {
-    const char* rows = job.options.Find("com.apple.print.PrintSettings.PMLayoutRows..n.");
-    const char* cols = job.options.Find("com.apple.print.PrintSettings.PMLayoutColumns..n.");
-    // A missing factor counts as one row or column.
-    int r = rows ? ParseLeadingInt(rows) : 1;
-    int c = cols ? ParseLeadingInt(cols) : 1;
-    long long p = SaturatingProduct(r, c);
-    if ((!rows && !cols) || p <= 1) {
-      text = "1";
-    } else {
-      text = (forComment ? "" : "N") + std::to_string(p);
-    }
-  }
+  if (value)
+    text = prefix + BoundedValue(value);
+  else
+    text = numberUp > 1 ? prefix + std::to_string(numberUp) : "1";
   std::vector<char> buf(text.begin(), text.end());
   buf.push_back('\0');
   numstrtochar(buf.data(), buf.size());
   ConvertUTF8ToEncoding(job, buf.data(), out, size);
-  return nup.has_value();
+  return value != nullptr;
 }
 
 bool IsTextReader(TicketReader r) {
@@ -184,14 +168,14 @@ int CheckTicketKey(const FilterJob&, const char* v, void* dest, int size) {
   return v != nullptr;
 }
 
-int GetNumberUpTicketString(const FilterJob& job, const char*, void* dest, int size) {
+int GetNumberUpTicketString(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(job, dest, size, false);
+  return NumberUpText(job, v, dest, size, false);
 }
 
-int GetNumberUpTicketStringForComment(const FilterJob& job, const char*, void* dest, int size) {
+int GetNumberUpTicketStringForComment(const FilterJob& job, const char* v, void* dest, int size) {
   if (!dest || size <= 0) return 0;
-  return NumberUpText(job, dest, size, true);
+  return NumberUpText(job, v, dest, size, true);
 }
 
 const char* TicketKeyPrefix(const FilterJob& job) {

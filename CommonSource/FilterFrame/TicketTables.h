@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "CommonSource/FilterFrame/TextConvert.h"
@@ -38,7 +39,25 @@ typedef int (*TicketReader)(const FilterJob &job, const char *value, void *dest,
 
 // Where a row's value goes: a field of the job record.
 typedef void *(*TicketField)(FilterJob &job);
-#define JOB_FIELD(field) [](FilterJob &job) -> void * { return &job.field; }
+
+// A row's field and its size, in that order (the row's `dest` and `size`),
+// the size taken from the field itself.
+#define JOB_FIELD(field)                                    \
+  [](FilterJob &job) -> void * { return &job.field; },     \
+      static_cast<int>(sizeof(std::declval<FilterJob &>().field))
+// A field of which the row fills only the first `limit` bytes: a text the
+// printer takes shorter than the record's field, which is sized for its
+// widest use (a UTF-8 printer's text, another edition's, or the common size
+// of the per-job texts). The limit must fit the field.
+#define JOB_FIELD_CUT(field, limit)                         \
+  [](FilterJob &job) -> void * { return &job.field; },     \
+      TicketFieldLimit<sizeof(std::declval<FilterJob &>().field), limit>()
+
+template <size_t FieldSize, int Limit>
+constexpr int TicketFieldLimit() {
+  static_assert(Limit > 0 && static_cast<size_t>(Limit) <= FieldSize, "a row's limit fits its field");
+  return Limit;
+}
 
 struct TicketDataItem {
   TicketKeyScope scope;
@@ -65,8 +84,8 @@ int GetTicketStringConvertedToPrtLangForUTF8(const FilterJob &job, const char *v
 // Absence flag: 1 when the value is absent, 0 when present.
 int CheckTicketKey(const FilterJob &job, const char *value, void *dest, int size);
 // N-up texts: "N4" (or "4" for the comment variant), "1" for a single page.
-// They read the job's number-up text (PageOptions::numberUpText), else the
-// dialog's layout rows and columns; the value handed in is not used.
+// The value is CUPS's "number-up", quoted as the job wrote it; absent, the
+// number decided for the job from the dialog's layout (PageOptions::numberUp).
 int GetNumberUpTicketString(const FilterJob &job, const char *value, void *dest, int size);
 int GetNumberUpTicketStringForComment(const FilterJob &job, const char *value, void *dest, int size);
 
@@ -98,7 +117,7 @@ void DropPJLUnsafeBytesInTable(FilterJob &job, const TicketDataItem *table, int 
 // Integer of a text as the integer reader reads it (saturating, 0 when none).
 int ParseLeadingInt(const char *text);
 
-// ---- The tables of an edition ---------------------------------------------------
+// ---- Tables ----------------------------------------------------------------------
 
 struct TicketTableRef {
   const TicketDataItem *rows;
@@ -116,49 +135,3 @@ constexpr TicketTableRef TicketRows(const TicketDataItem (&rows)[N]) {
 // DropPJLUnsafeBytesInTable, so a row's non-empty test sees the text the
 // row will write. Answers 1.
 int GetTicketFromArrayForPJL(FilterJob &job, const TicketTableRef &table);
-
-// One edition's ticket tables, read by GetTicketFromPDE in this order (the
-// job's set: FilterJob::tickets).
-struct EditionTickets {
-  TicketTableRef printType;    // PrintTypeticketData
-  TicketTableRef jbaCommon;    // JBAticketDataCommon (user settings)
-  TicketTableRef jbaAdmin;     // JBAticketDataAdmin (administrator settings)
-  TicketTableRef features;     // FeaturesticketData
-  TicketTableRef watermark;    // WatermarkticketData
-  TicketTableRef pbind;        // PBindticketData
-  TicketTableRef comment;      // CommentticketData
-  TicketTableRef specialPage;  // SpecialPageTicketData (count 0: not read)
-};
-
-// The tables every edition shares (OptionTables.cpp).
-extern const TicketTableRef kPrintTypeTickets;    // PrintTypeticketData
-extern const TicketTableRef kFeaturesTickets;     // FeaturesticketData
-extern const TicketTableRef kWatermarkTickets;    // WatermarkticketData
-extern const TicketTableRef kPBindTickets;        // PBindticketData
-extern const TicketTableRef kCommentTickets;      // CommentticketData
-extern const TicketTableRef kSpecialPageTickets;  // SpecialPageTicketData
-
-// The UTF-8 twin of a table: the same rows, except that the texts of the
-// user IDs, the storage IDs, the print-type user name and the document name
-// are kept in UTF-8 (for editions that read UTF-8 printers' texts).
-std::vector<TicketDataItem> UTF8Twin(const TicketTableRef &table);
-TicketTableRef TableRef(const std::vector<TicketDataItem> &rows);
-// The print-type table's UTF-8 twin.
-TicketTableRef PrintTypeTicketsForUTF8();
-
-// Module readers. Each reads its table(s) of the job's set; the perfect-
-// binding and comment readers zero their record first and complete it after.
-int PrintTypeGetTicketFromPDE(FilterJob &job);
-int JBAGetTicketFromPDE(FilterJob &job);
-int FeaturesGetTicketFromPDE(FilterJob &job);
-int WatermarkGetTicketFromPDE(FilterJob &job);
-int PBindGetTicketFromPDE(FilterJob &job);     // PerfectBinding.cpp
-int CommentGetTicketFromPDE(FilterJob &job);   // JobInfo.cpp
-int SpecialPageGetTicketFromPDE(FilterJob &job);
-
-// Reads every module's tables in the order above; answers 1.
-int GetTicketFromPDE(FilterJob &job);
-
-// Sets every field the job's tables fill to its absent state (ints -1,
-// floats -1.0, texts empty), before the tables are read.
-void ResetOptionRecords(FilterJob &job);

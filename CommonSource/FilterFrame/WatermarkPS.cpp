@@ -9,7 +9,7 @@
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/PageOptions.h"
 #include "CommonSource/FilterFrame/PostScriptText.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "platform/cups/Cups.h"
 

@@ -24,7 +24,7 @@
 
 #include <cstdio>
 
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 
 struct FilterJob;
 
@@ -41,7 +41,7 @@ struct WatermarkJob {
   bool endPageInstalled = false;
 };
 
-// Answers a hook event of the stream scanner (StreamScanner.h).
+// Answers a hook event of the PostScript pass (PassModes.h).
 void WatermarkOutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);
 
 // Start point of the text on a page of the given orientation (1 or 3

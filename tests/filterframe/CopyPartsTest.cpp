@@ -16,7 +16,7 @@
 #include "CommonSource/FilterFrame/DscReader.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/HoldBack.h"
-#include "CommonSource/FilterFrame/JobCopies.h"
+#include "CommonSource/FilterFrame/CopyCounts.h"
 #include "CommonSource/FilterFrame/LineSource.h"
 #include "CommonSource/FilterFrame/PageLog.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
@@ -179,7 +179,7 @@ TEST(DscReader, DefinitionsInThePrologAndTheSetup) {
 }
 
 // Copies are one value: asked for, left to the printer, made by the chain.
-TEST(JobCopies, AskedLeftAndMadeByTheChain) {
+TEST(CopyCounts, AskedLeftAndMadeByTheChain) {
   struct {
     const char* name;
     const char* argument;
@@ -199,7 +199,7 @@ TEST(JobCopies, AskedLeftAndMadeByTheChain) {
       {"saturates", "99999999999", 0, 2147483647, 2147483647, 1, false},
   };
   for (const auto& c : cases) {
-    JobCopies copies = JobCopies::Asked(c.argument);
+    CopyCounts copies = CopyCounts::Asked(c.argument);
     copies.TakeHeader(c.left);
     EXPECT_EQ(copies.asked, c.asked) << c.name;
     EXPECT_EQ(copies.printer, c.printer) << c.name;

@@ -1,11 +1,13 @@
 // The PPD's choices as CUPS marks them for a job: the PPD's defaults (the
 // queue's copy of the PPD), then the job's options; and the readers of a
 // PPD option read them so, while CUPS's own options stay as the job gave
-// them.
+// them; and the job's colour decided from them.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CommonSource/FilterFrame/FilterJob.h"
+#include "CommonSource/FilterFrame/JobColor.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "FilterTestUtil.h"
@@ -86,6 +88,65 @@ TEST(MarkedChoices, ApartFromTheJobsOptions) {
   EXPECT_STREQ(job->options.Get("collate"), "false");
   CloseFilterPPD(*job);
   EXPECT_FALSE(job->ppdChoices.Find("ZRColorMode").inPPD);
+  unsetenv("PPD");
+}
+
+// The job's colour, decided once from the colour mode's marked choice and
+// the PPD's ColorDevice: what the render-mode and colour-mode lines and the
+// decomposition's halftone lines read.
+TEST(JobColor, DecidedOnceFromTheMarkedChoice) {
+  fftest::TempDir dir;
+  auto ppd = [&dir](const std::string& device, const std::string& colorDefault, const std::string& name) {
+    return fftest::MakePPD(dir,
+                           (device.empty() ? "" : "*ColorDevice: " + device + "\n") +
+                               "*OpenUI *ZRColorMode/Color Mode: PickOne\n*DefaultZRColorMode: " + colorDefault +
+                               "\n*ZRColorMode Color/Color: \"\"\n*ZRColorMode Black/Black: \"\"\n"
+                               "*ZRColorMode Auto/Auto: \"\"\n*CloseUI: *ZRColorMode\n",
+                           name);
+  };
+  const std::string color = ppd("", "Color", "color.ppd");
+  const std::string black = ppd("", "Black", "black.ppd");
+  const std::string autoMode = ppd("", "Auto", "auto.ppd");
+  const std::string colorDevice = ppd("True", "Color", "device.ppd");
+  const std::string monoDevice = ppd("False", "Color", "mono.ppd");
+  const std::string noOption = fftest::MakePPD(dir, "*ColorDevice: False\n", "nooption.ppd");
+  FilterEdition fromPPD = kEditionK15;
+  fromPPD.colorDefaultsFromPPD = true;
+  using Mode = JobColor::Mode;
+  struct {
+    const char* name;
+    bool defaultsFromPPD;
+    std::string ppd, options;
+    Mode mode;
+    bool colorDevice, monochromeDevice;
+  } cases[] = {
+      {"the queue's default colour", false, color, "", Mode::Color, false, false},
+      {"the queue's default black", false, black, "", Mode::Grayscale, false, false},
+      {"the job's choice over the default", false, black, "ZRColorMode=Color", Mode::Color, false, false},
+      {"a value that is no choice: the default stands", false, black, "ZRColorMode=Sepia", Mode::Grayscale, false,
+       false},
+      {"another choice of the PPD: no line", false, autoMode, "", Mode::NoLine, false, false},
+      {"no such option: the job's value", false, noOption, "ZRColorMode=Color", Mode::Color, false, true},
+      {"no such option, another value: grayscale", false, noOption, "ZRColorMode=Auto", Mode::Grayscale, false,
+       true},
+      {"no PPD, nothing asked", false, "", "", Mode::Grayscale, false, false},
+      {"defaults from the PPD: a colour device", true, colorDevice, "", Mode::Color, true, false},
+      {"defaults from the PPD: a monochrome device", true, monoDevice, "", Mode::Grayscale, false, true},
+      {"defaults from the PPD: no device said", true, color, "", Mode::Grayscale, false, false},
+      {"defaults from the PPD: the job's own choice", true, colorDevice, "ZRColorMode=Black", Mode::Grayscale,
+       true, false},
+      {"defaults from the PPD: no option, nothing asked", true, noOption, "", Mode::Grayscale, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.ppd.empty()) unsetenv("PPD");
+    else setenv("PPD", c.ppd.c_str(), 1);
+    TestJob job(c.defaultsFromPPD ? fromPPD : kEditionK15, c.options);
+    OpenFilterPPD(*job);
+    EXPECT_EQ(job->color.mode, c.mode);
+    EXPECT_EQ(job->color.colorDevice, c.colorDevice);
+    EXPECT_EQ(job->color.monochromeDevice, c.monochromeDevice);
+  }
   unsetenv("PPD");
 }
 

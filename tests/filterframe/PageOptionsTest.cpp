@@ -55,6 +55,42 @@ TEST(PageOptions, CopiesCollationNumberUpAndOrder) {
   unsetenv("PPD");
 }
 
+// Number-up decided once: CUPS's "number-up" when the job has it (its text
+// kept as written, its number as an integer option reads), else the
+// dialog's rows times columns; the dialog's layout on its own as well, for
+// the feature blocks' place.
+TEST(PageOptions, NumberUpDecidedOnce) {
+  const std::string rows = "com.apple.print.PrintSettings.PMLayoutRows..n.=";
+  const std::string columns = " com.apple.print.PrintSettings.PMLayoutColumns..n.=";
+  struct {
+    const char* name;
+    std::string options;
+    const char* text;  // null: none
+    int numberUp;
+    long long layoutGrid;
+  } cases[] = {
+      {"nothing asked", "", nullptr, 1, 0},
+      {"CUPS's number-up", "number-up=4", "4", 4, 0},
+      {"its text kept as written", "Number-Up=' 6x'", " 6x", 6, 0},
+      {"a number-up without a number", "number-up=many", "many", 0, 0},
+      {"CUPS's number-up over the dialog's layout", "number-up=2 " + rows + "3" + columns + "3", "2", 2, 9},
+      {"the dialog's layout", rows + "2" + columns + "3", nullptr, 6, 6},
+      {"a missing factor counts one", rows + "3", nullptr, 3, 0},
+      {"an empty factor is no rows or columns", rows + "3" + columns, nullptr, 1, 0},
+      {"a product below two is one page", rows + "0" + columns + "5", nullptr, 1, 0},
+      {"two negative factors", rows + "-2" + columns + "-3", nullptr, 6, 6},
+      {"a product that overflows saturates", rows + "99999" + columns + "99999", nullptr, 2147483647,
+       9999800001LL},
+  };
+  for (const auto& c : cases) {
+    TestJob job(kEditionK15, c.options);
+    const PageOptions& p = job->pageOptions;
+    EXPECT_EQ(p.numberUpText.value_or("(none)"), c.text ? c.text : "(none)") << c.name;
+    EXPECT_EQ(p.numberUp, c.numberUp) << c.name;
+    EXPECT_EQ(p.layoutGrid, c.layoutGrid) << c.name;
+  }
+}
+
 // The page's turn as pstops turns it: "landscape", when present, decides,
 // turned the way the PPD's *LandscapeOrientation says (Minus90, Any or none:
 // clockwise); else orientation-requested.

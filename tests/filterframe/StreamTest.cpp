@@ -14,7 +14,7 @@
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/LineSource.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "CommonSource/FilterFrame/quill/EditionQuill.h"
 #include "FilterTestUtil.h"

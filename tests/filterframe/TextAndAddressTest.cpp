@@ -18,6 +18,7 @@
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/JobFlow.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
+#include "CommonSource/FilterFrame/SystemVersion.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "FilterTestUtil.h"
@@ -227,7 +228,7 @@ TEST_F(PpdTest, AttributeByPrefixInFileOrder) {
   EXPECT_STREQ(FilterPPDAttrValue(*job_, "CommentOn"), "True");
   EXPECT_EQ(FilterPPDAttrValue(*job_, "ZRMissing"), nullptr);
   TestJob withoutPPD(kEditionK15);
-  EXPECT_EQ(ppdFindAttr_ALT(*withoutPPD, "ZRTest", nullptr), nullptr);
+  EXPECT_EQ(FindPPDAttrByEditionRule(*withoutPPD, "ZRTest"), nullptr);
 }
 
 // A PPD that will not open (broken, none named, missing, no regular file)

@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(stream.empty() && status == 1, "an empty job sent bytes or succeeded");
     return 0;
   }
-  if (edition.jobCopy) {
+  if (edition.keepJobFile) {
     FUZZ_CHECK(copies.size() == 1, "not one job copy");
     FUZZ_CHECK(copies[0] == stream, "the job copy differs from the stream");
   }

@@ -10,7 +10,7 @@
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/TemplateEngine.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "CommonSource/FilterFrame/m15/EditionM15.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CommonSource/FilterFrame/FilterJob.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/quill/QuillTickets.h"
 #include "FuzzSupport.h"
 

@@ -118,6 +118,19 @@ TEST(M15, DocumentAndHostNamesAreCutInCharacters) {
   EXPECT_EQ(ValueAfter(run(), "@PJL SET JOBATTR=\"@CNAM="), Repeat("h", 40));
 }
 
+// A UTF-8 printer reads its print-type and accounting texts with the UTF-8
+// twins of those tables: the print-type user name stays in UTF-8 there, and
+// goes to Shift-JIS on other printers.
+TEST(M15, PrintTypeTextsKeptInUTF8OnUTF8Printers) {
+  const std::string yamada = "\xe5\xb1\xb1\xe7\x94\xb0";  // two characters
+  M15Run run;
+  run.options = P + "PrintTypeTicketKey=2 " + P + "PrintTypeUserNameTicketKey=" + yamada + " " + P +
+                "PrintTypePasswordTicketKey=MTIz";
+  EXPECT_EQ(ValueAfter(run(), "@PJL SET USERNAME=\""), yamada);
+  run.ppdLines = kSJISPrinter;
+  EXPECT_EQ(ValueAfter(run(), "@PJL SET USERNAME=\""), "\x8e\x52\x93\x63");
+}
+
 TEST(M15, CodeSetLineOnlyForUTF8Printers) {
   struct Case {
     const char* what;

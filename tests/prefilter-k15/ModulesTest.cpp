@@ -23,8 +23,8 @@
 #include "CommonSource/FilterFrame/JobTicketXML.h"
 #include "CommonSource/FilterFrame/PerfectBinding.h"
 #include "CommonSource/FilterFrame/PpdAttr.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/PassModes.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/YWOutput.h"
 #include "K15TestUtil.h"
@@ -246,6 +246,9 @@ TEST(Readers, NumberUpTexts) {
   } cases[] = {
       {"", "1", "1"},
       {"number-up=6", "N6", "6"},
+      // CUPS's number-up is quoted as the job wrote it, the dialog's layout aside.
+      {"number-up=04 com.apple.print.PrintSettings.PMLayoutRows..n.=3", "N04", "04"},
+      {"number-up=1", "N1", "1"},
       {"com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
        "com.apple.print.PrintSettings.PMLayoutColumns..n.=2",
        "N4", "4"},

@@ -1,7 +1,7 @@
 // Edition data of the b14 prefilter.
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
 
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "PluginSource/b14/Edition.h"
 #include "platform/text/Text.h"
@@ -68,7 +68,7 @@ const FilterEdition kEditionB14 = {
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ false,
     /*writeTrailer*/ false,
-    /*jobCopy*/ false,
+    /*keepJobFile*/ false,
     /*handleSigpipe*/ false,
     /*clientHostLookup*/ false,
     /*jobInfoBlock*/ false,
@@ -88,6 +88,7 @@ const FilterEdition kEditionB14 = {
     /*featureKeywordPrefix*/ nullptr,
     /*scanner*/ kScannerB14,
     /*modules*/ &kModulesB14,
+    /*tables*/ {&kTicketsB14, nullptr, &kPJLTablesB14},
     /*utf8PrinterAttribute*/ nullptr,
     /*codeSet*/ &kCodeSetB14,
     /*colorDefaultsFromPPD*/ false,

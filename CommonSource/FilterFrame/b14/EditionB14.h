@@ -5,7 +5,7 @@
 // booklet image-shift and auto-fit blocks, ended by 0x04.
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 
 extern const FilterEdition kEditionB14;       // EditionB14.cpp
 extern const FilterModules kModulesB14;       // ModulesB14.cpp

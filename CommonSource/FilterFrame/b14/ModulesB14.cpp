@@ -6,13 +6,14 @@
 #include "CommonSource/FilterFrame/FeaturePS.h"
 #include "CommonSource/FilterFrame/FilterJob.h"
 #include "CommonSource/FilterFrame/FinishingPJL.h"
+#include "CommonSource/FilterFrame/FrameModules.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 #include "CommonSource/FilterFrame/b14/EditionB14.h"
 
 namespace {
 
 int InializeDescriptionTableFromFilterB14(FilterJob& job) {
-  job.tickets = &kTicketsB14;
-  job.pjlTables = &kPJLTablesB14;
+  UseEditionTables(job);
   ResetOptionRecords(job);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Edition data of the k15 prefilter.
 #include "CommonSource/FilterFrame/FilterEdition.h"
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
+#include "CommonSource/FilterFrame/FrameModules.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/k15/EditionK15.h"
 #include "PluginSource/k15/Edition.h"
@@ -33,7 +34,7 @@ const FilterEdition kEditionK15 = {
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,
-    /*jobCopy*/ true,
+    /*keepJobFile*/ true,
     /*handleSigpipe*/ true,
     /*clientHostLookup*/ true,
     /*jobInfoBlock*/ true,
@@ -51,5 +52,6 @@ const FilterEdition kEditionK15 = {
     /*featureTableCount*/ kFeatureTableCount,
     /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerK15,
-    /*modules*/ &kModulesK15,
+    /*modules*/ &kFrameModules,
+    /*tables*/ {&kTicketsK15, nullptr, &kPJLTablesK15},
 };

@@ -4,14 +4,11 @@
 
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 
 // The edition value the program runs (EditionK15.cpp).
 extern const FilterEdition kEditionK15;
 extern const ScannerProfile kScannerK15;
-
-// The feature-module entry points (ModulesK15.cpp).
-extern const FilterModules kModulesK15;
 
 // The template tables in header order (AccountingTablesK15.cpp).
 extern const EditionPJLTables kPJLTablesK15;

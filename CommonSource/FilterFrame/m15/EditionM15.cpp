@@ -1,7 +1,8 @@
 // Edition data of the m15 prefilter.
 #include "CommonSource/FilterFrame/m15/EditionM15.h"
 
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
+#include "CommonSource/FilterFrame/FrameModules.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "PluginSource/m15/Edition.h"
 
@@ -48,7 +49,7 @@ const FilterEdition kEditionM15 = {
     /*ywfprintfCollapsesPercent*/ false,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,
-    /*jobCopy*/ true,
+    /*keepJobFile*/ true,
     /*handleSigpipe*/ true,
     /*clientHostLookup*/ true,
     /*jobInfoBlock*/ true,
@@ -66,7 +67,8 @@ const FilterEdition kEditionM15 = {
     /*featureTableCount*/ kFeatureTableCount,
     /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerM15,
-    /*modules*/ &kModulesM15,
+    /*modules*/ &kFrameModules,
+    /*tables*/ {&kTicketsM15, &kTicketsM15ForUTF8, &kPJLTablesM15},
     /*utf8PrinterAttribute*/ "YWPrinterLanguageEncoding",
     /*codeSet*/ &kCodeSetM15,
     /*colorDefaultsFromPPD*/ true,

@@ -5,10 +5,9 @@
 // defaults from the PPD; YWfprintf writes texts literally.
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 
 extern const FilterEdition kEditionM15;       // EditionM15.cpp
-extern const FilterModules kModulesM15;       // ModulesM15.cpp
 extern const EditionPJLTables kPJLTablesM15;  // AccountingTablesM15.cpp
 // The ticket tables (TicketTablesM15.cpp): for other printers, and for a
 // UTF-8 printer (the print-type and accounting tables' UTF-8 twins).

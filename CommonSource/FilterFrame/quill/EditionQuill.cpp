@@ -1,7 +1,7 @@
 // Edition data of the QuillMark-line prefilter.
 #include "CommonSource/FilterFrame/quill/EditionQuill.h"
 
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "CommonSource/FilterFrame/WatermarkPS.h"
 #include "CommonSource/FilterFrame/quill/QuillJobFlow.h"
@@ -46,7 +46,7 @@ const FilterEdition kEditionQuill = {
     /*ywfprintfCollapsesPercent*/ false,
     /*writeJobModeLine*/ false,
     /*writeTrailer*/ true,
-    /*jobCopy*/ false,
+    /*keepJobFile*/ false,
     /*handleSigpipe*/ false,
     /*clientHostLookup*/ false,
     /*jobInfoBlock*/ false,
@@ -66,6 +66,7 @@ const FilterEdition kEditionQuill = {
     /*featureKeywordPrefix*/ "WQ",
     /*scanner*/ kScannerQuill,
     /*modules*/ &kModulesQuill,
+    /*tables*/ {nullptr, nullptr, nullptr},  // the line's own (QuillJob.h)
     /*utf8PrinterAttribute*/ nullptr,
     /*codeSet*/ nullptr,
     /*colorDefaultsFromPPD*/ false,

@@ -160,8 +160,9 @@ int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* va
 }
 
 void GetNUp(QuillJob& job) {
-  const std::optional<std::string>& v = job.frame.pageOptions.numberUpText;
-  if (!v || ParseLeadingInt(v->c_str()) == 1) {
+  const PageOptions& page = job.frame.pageOptions;
+  const std::optional<std::string>& v = page.numberUpText;
+  if (!v || page.numberUp == 1) {
     snprintf(job.NUp, sizeof job.NUp, "1");
   } else {
     std::string text(*v);

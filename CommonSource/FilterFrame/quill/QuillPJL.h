@@ -24,9 +24,10 @@ extern const QuillFmtTableRef prtEOJFmtTable;
 // `value` when that is given (logged in the job's debug log).
 int FindPPDKeywordFunc(const FilterJob& job, const char* keyword, const char* value);
 
-// Fills the job's NUp from the job's number-up text (found in any letter
-// case, PageOptions::numberUpText): "1" when absent or 1, else "N"
-// followed by that text (at most 22 characters of it).
+// Fills the job's NUp from CUPS's number-up as decided once
+// (PageOptions): "1" when the job has none or its number is 1, else "N"
+// followed by the job's text (at most 22 characters of it). The dialog's
+// layout does not count here.
 void GetNUp(QuillJob& job);
 
 // Copies user and title (arguments 2 and 3) and converts the auto-retrieved

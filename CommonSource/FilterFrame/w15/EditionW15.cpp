@@ -1,7 +1,8 @@
 // Edition data of the w15 prefilter.
 #include "CommonSource/FilterFrame/w15/EditionW15.h"
 
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
+#include "CommonSource/FilterFrame/FrameModules.h"
 #include "CommonSource/FilterFrame/TextConvert.h"
 #include "PluginSource/w15/Edition.h"
 
@@ -55,7 +56,7 @@ const FilterEdition kEditionW15 = {
     /*ywfprintfCollapsesPercent*/ true,
     /*writeJobModeLine*/ true,
     /*writeTrailer*/ true,
-    /*jobCopy*/ true,
+    /*keepJobFile*/ true,
     /*handleSigpipe*/ true,
     /*clientHostLookup*/ true,
     /*jobInfoBlock*/ true,
@@ -73,7 +74,8 @@ const FilterEdition kEditionW15 = {
     /*featureTableCount*/ kFeatureTableCount,
     /*featureKeywordPrefix*/ "ZR",
     /*scanner*/ kScannerW15,
-    /*modules*/ &kModulesW15,
+    /*modules*/ &kFrameModules,
+    /*tables*/ {&kTicketsW15, nullptr, &kPJLTablesW15},
     /*utf8PrinterAttribute*/ nullptr,
     /*codeSet*/ &kCodeSetW15,
 };

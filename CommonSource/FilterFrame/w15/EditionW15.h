@@ -5,9 +5,8 @@
 // table, no job-ticket XML, no special pages.
 #include "CommonSource/FilterFrame/FilterEdition.h"
 #include "CommonSource/FilterFrame/ModuleTables.h"
-#include "CommonSource/FilterFrame/TicketTables.h"
+#include "CommonSource/FilterFrame/OptionTables.h"
 
 extern const FilterEdition kEditionW15;     // EditionW15.cpp
-extern const FilterModules kModulesW15;     // ModulesW15.cpp
 extern const EditionPJLTables kPJLTablesW15;  // AccountingTablesW15.cpp
 extern const EditionTickets kTicketsW15;    // TicketTablesW15.cpp

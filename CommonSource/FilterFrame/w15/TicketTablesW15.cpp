@@ -13,9 +13,9 @@
 // JBAticketDataCommon
 static const TicketDataItem kCommonOwn35[] = {
     /* 35 */ {kPanelKey, "JBATssnPrintDateTicketKey",
-            JOB_FIELD(vqjlOptionJBA.JBATssnPrintDateTicketKey), 17, GetTicketStringConvertedToPrtLang},
+            JOB_FIELD(vqjlOptionJBA.JBATssnPrintDateTicketKey), GetTicketStringConvertedToPrtLang},
     /* 36 */ {kPanelKey, "JBATssnPrintTimeTicketKey",
-            JOB_FIELD(vqjlOptionJBA.JBATssnPrintTimeTicketKey), 17, GetTicketStringConvertedToPrtLang},
+            JOB_FIELD(vqjlOptionJBA.JBATssnPrintTimeTicketKey), GetTicketStringConvertedToPrtLang},
 };
 static const std::vector<TicketDataItem> JBAticketDataCommon = JoinTicketRows({
     kTicketClientRows,  //  1-2

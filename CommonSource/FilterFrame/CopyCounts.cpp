@@ -1,5 +1,5 @@
 // How many copies a job makes, and who makes them.
-#include "CommonSource/FilterFrame/JobCopies.h"
+#include "CommonSource/FilterFrame/CopyCounts.h"
 
 #include <climits>
 
@@ -14,13 +14,13 @@ int CopiesArgument(const char* text) {
   return v < 1 ? 1 : static_cast<int>(v);
 }
 
-JobCopies JobCopies::Asked(const char* argument) {
-  JobCopies c;
+CopyCounts CopyCounts::Asked(const char* argument) {
+  CopyCounts c;
   c.asked = c.printer = CopiesArgument(argument);
   return c;
 }
 
-void JobCopies::TakeHeader(int leftToPrinter) {
+void CopyCounts::TakeHeader(int leftToPrinter) {
   saidByJob = leftToPrinter > 0;
   printer = saidByJob ? leftToPrinter : asked;
   chain = saidByJob && asked > printer && asked % printer == 0 ? asked / printer : 1;

@@ -1,5 +1,6 @@
 #pragma once
-// The PostScript copy. The job is copied line by line (LineSource.h: a line
+// The PostScript pass's two modes (direct, decomposition) and the hook
+// events it raises. The job is copied line by line (LineSource.h: a line
 // ends at a CR or an LF, each on its own; both pass unchanged); the lines
 // that mark the job's structure raise hook events just before or after the
 // line, and the feature writers answer them by inserting PostScript. Nothing

@@ -1,5 +1,5 @@
 // The PostScript copy's two modes, and what the feature writers share.
-#include "CommonSource/FilterFrame/StreamScanner.h"
+#include "CommonSource/FilterFrame/PassModes.h"
 
 #include <unistd.h>
 

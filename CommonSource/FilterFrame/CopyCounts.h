@@ -6,7 +6,7 @@
 // in the job how many the printer must still make ("%RBINumCopies: N").
 // The copies asked for are known from the arguments; the rest once the job's
 // header comments have been read (TakeHeader).
-struct JobCopies {
+struct CopyCounts {
   // CUPS's copies argument (argument 4): a whole number of at least 1
   // (saturating); anything else, an empty or missing argument included, 1.
   int asked = 1;
@@ -21,11 +21,11 @@ struct JobCopies {
   int chain = 1;
 
   // The copies of a job made from its arguments.
-  static JobCopies Asked(const char* argument);
+  static CopyCounts Asked(const char* argument);
   // The header comments' word (leftToPrinter: N of "%RBINumCopies: N", 0
   // when the job does not say).
   void TakeHeader(int leftToPrinter);
 };
 
-// Argument 4 read as JobCopies::asked.
+// Argument 4 read as CopyCounts::asked.
 int CopiesArgument(const char* text);
