@@ -141,7 +141,6 @@ Marker DscReader::Take(Marker m) {
       MoveTo(Section::Setup);
       break;
     case Marker::EndSetup:
-      setupEnded_ = true;
       setupOpen_ = false;
       MoveTo(Section::Setup);
       break;

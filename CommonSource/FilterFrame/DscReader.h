@@ -47,8 +47,9 @@ bool CarriesDsc(const char* p, size_t n);
 // ("%%EndComments", or a line that is no comment).
 bool ReadHeaderComments(const char* text, size_t size, size_t* scanned, int* chainCopies);
 
-// The sections of a job, in the order pstops copies them. A job without
-// DSC comments stays in its header; a section a job leaves out is skipped.
+// The sections of a job, in the order pstops copies them: what the pass
+// does at a line depends on the section it stands in. A job without DSC
+// comments stays in its header; a section a job leaves out is skipped.
 enum class Section {
   Header,   // from the job's start
   Prolog,   // from "%%BeginProlog"
@@ -88,10 +89,8 @@ class DscReader {
   int pages() const { return pages_; }
   bool pageOpen() const { return pageOpen_; }
 
-  // How many of the job's own "%%EndProlog" lines have come, and whether
-  // its own "%%EndSetup" has.
+  // How many of the job's own "%%EndProlog" lines have come.
   int endPrologs() const { return endPrologs_; }
-  bool setupEnded() const { return setupEnded_; }
 
  private:
   void MoveTo(Section s) {
@@ -105,5 +104,4 @@ class DscReader {
   bool pageSetupEnded_ = false;
   bool setupOpen_ = false;
   int endPrologs_ = 0;
-  bool setupEnded_ = false;
 };

@@ -128,6 +128,22 @@ class CountedPrinterStream {
   CountedStream counted_;
 };
 
+// The job's result, made once at its end from the pass's: a printer stream
+// whose reader went away (SIGPIPE, in the pass or at the end of job) has its
+// own status; output that could not be written (a closed stream, a full
+// disk, EIO), the end of job's too, is a failure, never reported as success.
+// A failure of the job's input or of the staging file stands as the pass
+// said it.
+static PassResult JobResult(const PassResult& pass, FILE* out) {
+  const bool printerStream = pass.outcome == PassOutcome::Done || pass.outcome == PassOutcome::Stopped ||
+                             pass.outcome == PassOutcome::WriteFailed;
+  if (!printerStream) return pass;
+  if (CancelJobForPipe) return {PassOutcome::PipeClosed, EPIPE};
+  if (pass.outcome == PassOutcome::WriteFailed) return pass;
+  if (fflush(out) != 0 || ferror(out)) return {PassOutcome::WriteFailed, errno};
+  return pass;
+}
+
 int RunJob(FilterJob& job) {
   const FilterEdition& edition = job.edition;
   const FilterModules* m = edition.modules;
@@ -153,6 +169,7 @@ int RunJob(FilterJob& job) {
   // cannot be opened or read is refused, an empty one ends as pstops ends on
   // an empty file.
   const JobOpenResult opened = OpenJobInput(job);
+  if (opened == JobOpenResult::Unreadable) return ReportResult({PassOutcome::ReadFailed, job.input.error});
   if (opened != JobOpenResult::Opened) return opened == JobOpenResult::Cancelled ? 0 : 1;
   // The header comments say how many copies the printer must still make.
   job.copies.TakeHeader(job.input.chainCopies);
@@ -180,7 +197,7 @@ int RunJob(FilterJob& job) {
 
   // An edition's debug log takes the copied job as the printer gets it.
   if (edition.debugLogTakesCopy) job.streamLog = job.debugLog;
-  CopyResult copy =
+  const PassResult pass =
       DecompositionMode(job) ? OutputPSStreamtoFileandInsertPJLforFeaturePDE(job) : OutputPSStream(job);
   CloseJobInput(&job.input);
   if (job.streamLog) fflush(job.streamLog);
@@ -193,37 +210,31 @@ int RunJob(FilterJob& job) {
     else
       OutputVQJLCommandFromArray(job, prtFmtTableVQJLTrailer, numFmtTableVQJLTrailer);
   }
-  // Output that could not be written (a closed stream, a full disk, EIO) is
-  // a failure, never reported as success; a broken pipe has its own status.
-  const bool written = fflush(job.out) == 0 && !ferror(job.out);
-  if (copy.outcome == CopyOutcome::Done || copy.outcome == CopyOutcome::Stopped) {
-    if (CancelJobForPipe)
-      copy = {CopyOutcome::PipeClosed, EPIPE};
-    else if (!written)
-      copy = {CopyOutcome::WriteFailed, errno};
-  }
+  const PassResult result = JobResult(pass, job.out);
   CloseJobCopy(job);
-  return ReportCopy(copy);
+  return ReportResult(result);
 }
 
-int ReportCopy(const CopyResult& copy) {
-  const char* cause = strerror(copy.error ? copy.error : EIO);
-  switch (copy.outcome) {
-    case CopyOutcome::Done:
-    case CopyOutcome::Stopped:
+int ReportResult(const PassResult& result) {
+  const char* cause = strerror(result.error ? result.error : EIO);
+  switch (result.outcome) {
+    case PassOutcome::Done:
+    case PassOutcome::Stopped:
       return 0;
-    case CopyOutcome::PipeClosed:
+    case PassOutcome::PipeClosed:
       return 1;
-    case CopyOutcome::ReadFailed:
-      FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", cause);
+    case PassOutcome::ReadFailed:
+      // Standard input that is a folder is refused before it is read.
+      FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s",
+                    result.error == EISDIR ? "standard input is a folder" : cause);
       return 1;
-    case CopyOutcome::WriteFailed:
+    case PassOutcome::WriteFailed:
       FilterMessage(FilterMessageLevel::Error, "Unable to write print data: %s", cause);
       return 1;
-    case CopyOutcome::StagingNotMade:
+    case PassOutcome::StagingNotMade:
       FilterMessage(FilterMessageLevel::Error, "Unable to create temporary file: %s", cause);
       return 1;
-    case CopyOutcome::StagingFailed:
+    case PassOutcome::StagingFailed:
       FilterMessage(FilterMessageLevel::Error, "Unable to write temporary file: %s", cause);
       return 1;
   }

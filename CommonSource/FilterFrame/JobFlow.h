@@ -47,11 +47,13 @@
 //   was empty, the temporary file could not be opened or the printer stream
 //   could not be written (an "ERROR: " line says why, but for SIGPIPE and
 //   the empty job), else 0 (also for a SIGTERM before the job's first byte,
-//   which writes nothing). How the copy ended is one result (CopyResult.h),
-//   said by ReportCopy.
+//   which writes nothing). How the pass ended is one result (PassResult.h),
+//   completed once after the end of job (the printer stream's reader gone,
+//   the end of job unwritten) and said by ReportResult, which also says a
+//   job that could not be read before the pass.
 #include <cstdio>
 
-#include "CommonSource/FilterFrame/CopyResult.h"
+#include "CommonSource/FilterFrame/PassResult.h"
 #include "CommonSource/FilterFrame/FilterEdition.h"
 
 struct FilterJob;
@@ -62,9 +64,10 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out
 // answers the exit status.
 int RunJob(FilterJob& job);
 
-// Says how the copy ended (an "ERROR: " line for a failure but a closed
-// pipe) and answers the exit status it gives.
-int ReportCopy(const CopyResult& copy);
+// Says how the job ended (an "ERROR: " line for a failure but a closed
+// pipe) and answers the exit status it gives: the one place each failure's
+// message is written.
+int ReportResult(const PassResult& result);
 
 // Writes everything that comes before the PostScript job.
 void OutputVQJLCommand(FilterJob& job);

@@ -22,8 +22,9 @@ constexpr int kCancelGraceMs = 1000;
 
 // Opens the named job without blocking and refuses anything but a regular
 // file; standard input may be a file or a pipe, not a closed descriptor or a
-// folder. -1 with an "ERROR: " line when refused.
-int OpenJobDescriptor(int argc, char* argv[]) {
+// folder. -1 when refused: with an "ERROR: " line for a named job, else
+// with the cause in *unreadable (EISDIR for a folder) for the job flow to say.
+int OpenJobDescriptor(int argc, char* argv[], int* unreadable) {
   struct stat st;
   if (argc == 7 && argv[6]) {
     int fd = -1;
@@ -39,11 +40,11 @@ int OpenJobDescriptor(int argc, char* argv[]) {
     return fd;
   }
   if (fstat(STDIN_FILENO, &st) != 0) {
-    FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", strerror(errno));
+    *unreadable = errno;
     return -1;
   }
   if (S_ISDIR(st.st_mode)) {
-    FilterMessage(FilterMessageLevel::Error, "Unable to read print data: standard input is a folder");
+    *unreadable = EISDIR;
     return -1;
   }
   return STDIN_FILENO;
@@ -76,8 +77,8 @@ ssize_t ReadJobBytes(int fd, bool waitable, char* buf, size_t size) {
 JobOpenResult OpenJobInput(FilterJob& filterJob) {
   JobInput* job = &filterJob.input;
   *job = JobInput();
-  job->fd = OpenJobDescriptor(filterJob.argc, filterJob.argv);
-  if (job->fd < 0) return JobOpenResult::Refused;
+  job->fd = OpenJobDescriptor(filterJob.argc, filterJob.argv, &job->error);
+  if (job->fd < 0) return job->error ? JobOpenResult::Unreadable : JobOpenResult::Refused;
   job->named = filterJob.argc == 7;
   const bool waitable = JobIsWaitable(job->fd);
   size_t scanned = 0;
@@ -94,9 +95,9 @@ JobOpenResult OpenJobInput(FilterJob& filterJob) {
       return JobOpenResult::Cancelled;
     }
     if (n < 0) {
-      FilterMessage(FilterMessageLevel::Error, "Unable to read print data: %s", strerror(errno));
+      job->error = errno ? errno : EIO;
       CloseJobInput(job);
-      return JobOpenResult::Refused;
+      return JobOpenResult::Unreadable;
     }
     if (n == 0 || ReadHeaderComments(job->ahead.data(), job->ahead.size(), &scanned, &job->chainCopies)) break;
   }

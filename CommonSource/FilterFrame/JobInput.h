@@ -18,13 +18,15 @@ struct JobInput {
   // copies the printer must still make (pstops writes 1 when it repeated the
   // pages itself). 0: the job carries no such comment.
   int chainCopies = 0;
+  int error = 0;  // why it could not be read (JobOpenResult::Unreadable)
 };
 
 enum class JobOpenResult {
-  Opened,     // the job has at least one byte
-  Refused,    // cannot be opened or read: an "ERROR: " line says why
-  Empty,      // no byte at all: "DEBUG: The print file is empty."
-  Cancelled,  // SIGTERM came before the first byte
+  Opened,      // the job has at least one byte
+  Refused,     // cannot be opened: an "ERROR: " line says why
+  Unreadable,  // cannot be read: error says why, for the job flow to say (ReportResult)
+  Empty,       // no byte at all: "DEBUG: The print file is empty."
+  Cancelled,   // SIGTERM came before the first byte
 };
 
 // The header comments are read ahead up to "%%EndComments", the first line

@@ -17,12 +17,12 @@ void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out) {
   if (m->FeaturesOutputPSCommandFromFilter) m->FeaturesOutputPSCommandFromFilter(job, event, page, out);
 }
 
-CopyResult OutputPSStream(FilterJob& job) {
+PassResult OutputPSStream(FilterJob& job) {
   PostScriptPass pass(job, PassKind::Direct, job.out);
   return pass.Run(job.input.fd, job.input.ahead);
 }
 
-CopyResult OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job) {
+PassResult OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job) {
   char tempPath[255];
   const int tfd = cupsTempFd(tempPath, sizeof tempPath);
   FILE* temp = tfd >= 0 ? fdopen(tfd, "w+b") : nullptr;
@@ -32,33 +32,31 @@ CopyResult OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job) {
       close(tfd);
       unlink(tempPath);
     }
-    return {CopyOutcome::StagingNotMade, error};
+    return {PassOutcome::StagingNotMade, error};
   }
   unlink(tempPath);
   setvbuf(temp, nullptr, _IOFBF, 1 << 18);
 
   // First pass: the job into the staging file, the features' PJL lines to
   // the printer. Only what goes to the printer goes to the job copy.
-  CopyResult staged;
+  PassResult staged;
   {
     PostScriptPass staging(job, PassKind::Staging, temp);
     staged = staging.Run(job.input.fd, job.input.ahead);
   }
-  if (staged.outcome == CopyOutcome::WriteFailed) staged.outcome = CopyOutcome::StagingFailed;
-  if (staged.outcome == CopyOutcome::Done && fflush(temp) != 0) staged = {CopyOutcome::StagingFailed, errno};
 
   // Second pass, for a job staged whole (a SIGTERM during the staging ends
   // the job's PostScript before any of it reaches the printer; the end of
   // job still follows): the staged job to the printer, through the output
   // routines, each page reported as it is sent.
-  CopyResult result = staged;
-  if (staged.outcome == CopyOutcome::Done) {
+  PassResult result = staged;
+  if (staged.outcome == PassOutcome::Done) {
     OutputVQJLCommandFromArray(job, prtFmtTableEnterPS, numFmtTableEnterPS);
     if (lseek(tfd, 0, SEEK_SET) == 0) {
       PostScriptPass sending(job, PassKind::Sending, job.out);
       result = sending.Run(tfd, std::string());
     } else {
-      result = {CopyOutcome::StagingFailed, errno};
+      result = {PassOutcome::StagingFailed, errno};
     }
   }
   fclose(temp);

@@ -27,7 +27,7 @@
 //   held back from "%%BeginProlog" until the form is known.
 #include <cstdio>
 
-#include "CommonSource/FilterFrame/CopyResult.h"
+#include "CommonSource/FilterFrame/PassResult.h"
 
 struct FilterJob;
 
@@ -49,14 +49,15 @@ enum HookEvent {
   kEventPageBegins = 26,
   // CUPS's form, for a watermark whose drawing goes in at the setup's end,
   // where the job has no "%%EndSetup" of its own: before its first
-  // "%%Page:" line, or, in a job without DSC comments, after its first line
+  // "%%Page:" line or the first code outside its prolog and setup block
+  // before it, or, in a job without DSC comments, after its first line
   // (before it, when that line is no "%!" line).
   kEventNoEndSetup = 29,
 };
 
 // Direct mode: the job's input, its bytes read ahead first, to its printer
-// stream. Says how the copy ended (CopyResult.h); the job flow reports it.
-CopyResult OutputPSStream(FilterJob& job);
+// stream. Says how the copy ended (PassResult.h); the job flow reports it.
+PassResult OutputPSStream(FilterJob& job);
 
 // Decomposition mode: stages the job in a temporary file (cupsTempFd) while
 // the job's "%%BeginFeature:" lines become PJL lines on the printer stream
@@ -64,7 +65,7 @@ CopyResult OutputPSStream(FilterJob& job);
 // the staged job. A SIGTERM during the staging ends the job's PostScript
 // before any of it reaches the printer. Says how the copy ended, the
 // staging file's failures as such.
-CopyResult OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job);
+PassResult OutputPSStreamtoFileandInsertPJLforFeaturePDE(FilterJob& job);
 
 // Lets the job's watermark writer and then its features writer answer an event.
 void OutputPSCommandFromFilter(FilterJob& job, int event, int page, FILE* out);

@@ -45,6 +45,7 @@ PostScriptPass::Rules PostScriptPass::RulesFor(const ScannerProfile& s, PassKind
   // The staging pass's job goes to the printer only when no stop came
   // while it was staged, whatever it still read after the stop.
   r.stopsWhole = kind == PassKind::Staging;
+  r.writesStaging = kind == PassKind::Staging;
   return r;
 }
 
@@ -73,7 +74,7 @@ PostScriptPass::PostScriptPass(FilterJob& job, PassKind kind, FILE* out)
   if (holdPrologForForm_) {
     const std::string& head = job.input.ahead;
     const bool magic = head.size() >= 2 && head[0] == '%' && head[1] == '!';
-    install_ = CarriesDsc(head.data(), head.size()) ? InstallPlace::BeforeFirstPage
+    install_ = CarriesDsc(head.data(), head.size()) ? InstallPlace::AtPages
                : magic                              ? InstallPlace::AfterFirstLine
                                                     : InstallPlace::BeforeFirstLine;
   }
@@ -86,14 +87,14 @@ PostScriptPass::~PostScriptPass() {
 
 void PostScriptPass::TakenThunk(void* self, uint64_t taken) { static_cast<PostScriptPass*>(self)->log_.Flush(taken); }
 
-CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
+PassResult PostScriptPass::Run(int fd, const std::string& ahead) {
   for (;;) {
     const ssize_t n = source_.Read(fd, ahead);
     if (n < 0) {
       // A read error, or a pipe silent after a SIGTERM: the job stops where
       // its input stopped. In CUPS's form the open page is complete when
       // its end went out; a page under way is left out.
-      if (n == kReadCancelled) outcome_ = CopyOutcome::Stopped;
+      if (n == kReadCancelled) outcome_ = PassOutcome::Stopped;
       if (job_.form == JobForm::Cups && dsc_.pageOpen() && pageEndSeen_) ClosePage(source_.unwritten());
       EndHolds();
       if (log_.pending()) fflush(source_.out().target());
@@ -113,7 +114,7 @@ CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
     // The job's end: every byte of it has been written (or held back).
     const char* end = source_.unwritten();
     CheckHold(end);
-    if (job_.form == JobForm::Undecided) DecideForm(end);
+    DecideForm(end);
     if (job_.form == JobForm::Cups) PagesEnd(end);
   }
   if (!Handled(go)) return Result();
@@ -121,14 +122,18 @@ CopyResult PostScriptPass::Run(int fd, const std::string& ahead) {
   if (rules_.writeEot && !(profile_.emptyJobNoEot && !any) &&
       !(rules_.eotUnlessPresent && any && source_.lastByte() == 0x04))
     source_.out().Put(0x04);
+  // The staged job is whole once the staging file took all of it.
+  if (rules_.writesStaging && fflush(source_.out().target()) != 0) source_.out().Failed();
   return Result();
 }
 
-CopyResult PostScriptPass::Result() const {
-  if (source_.readErrno()) return {CopyOutcome::ReadFailed, source_.readErrno()};
+// How the pass ended, from what it met: its input's failure first, then
+// its output's (the staging file's in the staging pass), then a stop.
+PassResult PostScriptPass::Result() const {
+  if (source_.readErrno()) return {PassOutcome::ReadFailed, source_.readErrno()};
   const CopyOutput& out = source_.out();
-  if (out.failed()) return {CancelJobForPipe ? CopyOutcome::PipeClosed : CopyOutcome::WriteFailed, out.error()};
-  if (rules_.stopsWhole && CancelJob) return {CopyOutcome::Stopped, 0};
+  if (out.failed()) return {rules_.writesStaging ? PassOutcome::StagingFailed : PassOutcome::WriteFailed, out.error()};
+  if (rules_.stopsWhole && CancelJob) return {PassOutcome::Stopped, 0};
   return {outcome_, 0};
 }
 
@@ -184,7 +189,7 @@ bool PostScriptPass::Handled(bool go) {
 
 // The pass stops at the sink's request, for a SIGTERM.
 bool PostScriptPass::Stop() {
-  outcome_ = CopyOutcome::Stopped;
+  outcome_ = PassOutcome::Stopped;
   return false;
 }
 
@@ -193,9 +198,10 @@ bool PostScriptPass::Unit(const LineUnit& u) {
   // full piece goes out unexamined), of a comment its start.
   if (decomposer_ && (u.comment ? u.begins : u.ends)) decomposer_->Line(u.p, u.n);
   if (u.first) FirstLine(u);
+  // The form's search: the definitions that tell it stand before the
+  // first page (the prolog's or setup's end, or the first page end, end it
+  // sooner).
   if (job_.form == JobForm::Undecided) {
-    // The definitions stand in the prolog: the search ends with it (or the
-    // setup, the first page or page end).
     if (u.begins && StartsWith(u.p, u.n, "%%Page:", 7)) {
       DecideForm(u.p);
     } else {
@@ -203,14 +209,35 @@ bool PostScriptPass::Unit(const LineUnit& u) {
       if (u.ends) definitions_.EndLine();
     }
   }
-  // Code right after the header comments, outside any prolog or setup: the
-  // job's pages have begun without a "%%Page:" of their own (its
-  // definitions so far tell the form).
-  if (install_ == InstallPlace::BeforeFirstPage && u.begins && !u.comment && !u.first &&
-      dsc_.section() == Section::Header && !dsc_.embedded() && !Blank(u.p, u.n))
-    InstallWithoutEndSetup(u.p);
   if (u.comment && !u.begins) return true;  // the rest of a long comment
+  const Section was = dsc_.section();
   const Marker m = dsc_.Take(ClassifyUnit(u.p, u.n));
+  // Where the job stands decides what the pass does at this line, as pstops
+  // copies a document section by section; the hooks' events follow at
+  // their markers (AtMarker).
+  switch (dsc_.section()) {
+    case Section::Header:  // the header comments, and all of a job without DSC comments
+    case Section::Setup:   // from the prolog's end (a setup block in it) to the first page
+      // Code outside the prolog and the setup block, before any page: the
+      // job's pages have begun without a "%%Page:" of their own.
+      if (install_ == InstallPlace::AtPages && u.begins && !u.comment && !u.first && !dsc_.inDefinitions() &&
+          !dsc_.embedded() && !Blank(u.p, u.n))
+        InstallDrawing(u.p);
+      break;
+    case Section::Prolog:  // definitions, held back until they tell the form (BeginProlog)
+      break;
+    case Section::Pages:  // from the first "%%Page:" (PageBegins)
+      break;
+    case Section::Trailer:  // from "%%Trailer"
+      if (was != Section::Trailer && job_.form == JobForm::Cups) return TrailerBegins(u);
+      break;
+  }
+  return AtMarker(m, u);
+}
+
+// The hooks' events at the job's markers, wherever it stands; a page's end
+// and beginning also close and open its pages.
+bool PostScriptPass::AtMarker(Marker m, const LineUnit& u) {
   const char* after = u.p + u.n + 1;  // past the line end
   switch (m) {
     case Marker::Ep:
@@ -221,7 +248,10 @@ bool PostScriptPass::Unit(const LineUnit& u) {
       Event(kEventBp, after);
       break;
     case Marker::EndSetup:
-      if (job_.form == JobForm::Undecided) DecideForm(u.p);
+      // The setup's end: the form is known, and the watermark installs its
+      // drawing here.
+      DecideForm(u.p);
+      install_ = InstallPlace::Passed;
       Event(kEventEndSetup, u.p);
       break;
     case Marker::SetPageDevice:
@@ -233,14 +263,11 @@ bool PostScriptPass::Unit(const LineUnit& u) {
     case Marker::Page:
       if (job_.form == JobForm::Cups) return PageBegins(u);
       break;
-    case Marker::Trailer:
-      if (job_.form == JobForm::Cups) PagesEnd(u.p);
-      break;
     case Marker::BeginProlog:
       BeginProlog(after);
       break;
     case Marker::EndProlog:
-      if (job_.form == JobForm::Undecided) DecideForm(u.p);
+      DecideForm(u.p);
       if (!(profile_.endPrologFirstOnly && dsc_.endPrologs() > 1)) Event(kEventEndProlog, u.p);
       break;
     case Marker::BinaryData:
@@ -258,11 +285,23 @@ bool PostScriptPass::Unit(const LineUnit& u) {
   return true;
 }
 
+// "%%Trailer" of a job in CUPS's form: its pages are over, the last one
+// complete, and a stop that came after its end takes effect here, as at the
+// next "%%Page:": the trailer does not go out.
+bool PostScriptPass::TrailerBegins(const LineUnit& u) {
+  PagesEnd(u.p);
+  if (CancelJob) {
+    source_.FlushTo(u.p);
+    return Stop();
+  }
+  return true;
+}
+
 // The job's first line: a job without DSC comments gets the drawing at its
 // start, after its "%!" line (before a first line of code).
 void PostScriptPass::FirstLine(const LineUnit& u) {
-  if (install_ == InstallPlace::BeforeFirstLine && u.begins) InstallWithoutEndSetup(u.p);
-  if (install_ == InstallPlace::AfterFirstLine && u.ends) InstallWithoutEndSetup(u.p + u.n + 1);
+  if (install_ == InstallPlace::BeforeFirstLine && u.begins) InstallDrawing(u.p);
+  if (install_ == InstallPlace::AfterFirstLine && u.ends) InstallDrawing(u.p + u.n + 1);
 }
 
 // A page end of the dialog system's code ("ep", "endp", "showpage"): its
@@ -273,7 +312,7 @@ void PostScriptPass::FirstLine(const LineUnit& u) {
 bool PostScriptPass::PageEnd(Marker m, const LineUnit& u) {
   const ScannerProfile& s = profile_;
   if (m == Marker::Showpage && dsc_.inDefinitions()) return true;
-  if (job_.form == JobForm::Undecided) DecideForm(u.p);
+  DecideForm(u.p);
   const bool counts = m != Marker::Showpage || s.countShowpage;
   if (counts && pageEnds_ < INT_MAX) ++pageEnds_;
   Event(m == Marker::Ep ? kEventEp : m == Marker::Endp ? kEventEndp : 0, u.p);
@@ -316,7 +355,7 @@ bool PostScriptPass::PageBegins(const LineUnit& u) {
   }
   dsc_.OpenPage();
   const int place = dsc_.pages();
-  if (place == 1 && install_ == InstallPlace::BeforeFirstPage && !dsc_.setupEnded()) InstallWithoutEndSetup(u.p);
+  if (install_ == InstallPlace::AtPages) InstallDrawing(u.p);
   if (!markFirstPages_) return true;
   // The first pages of the copies are known once all pages are: they are
   // held back to the pages' end, as CUPS's chain held them.
@@ -349,15 +388,17 @@ void PostScriptPass::BeginProlog(const char* after) {
 
 // Where a job without "%%EndSetup" would have had it: the form is decided
 // there and the watermark installs its drawing (in CUPS's form).
-void PostScriptPass::InstallWithoutEndSetup(const char* at) {
+void PostScriptPass::InstallDrawing(const char* at) {
   install_ = InstallPlace::Passed;
-  if (job_.form == JobForm::Undecided) DecideForm(at);
+  DecideForm(at);
   if (job_.form == JobForm::Cups) Event(kEventNoEndSetup, at);
 }
 
 // The job's form is known (its prolog and setup are over, or the search
-// limit is reached): a prolog held back goes out with its block.
+// limit is reached): a prolog held back goes out with its block. Decided
+// once: later calls leave it.
 void PostScriptPass::DecideForm(const char* at) {
+  if (job_.form != JobForm::Undecided) return;
   job_.form = JobFormOfNames(job_.pageEndNames);
   source_.SetEveryLine(decomposer_ != nullptr);
   if (hold_.holding() == HoldBack::Purpose::Prolog) {

@@ -9,6 +9,13 @@
 // wait for later lines are held back (HoldBack), and in decomposition mode
 // the job's features become PJL (Decomposer).
 //
+// What the pass does at a line depends first on where the job stands, the
+// section DscReader keeps (header, prolog, setup, pages, trailer), as pstops
+// copies a document section by section; the hooks' events then follow at
+// their markers wherever they stand. What the section does not say is kept
+// beside it: the job's form (not yet known, or which), where the
+// watermark's drawing goes in, what a hold waits for, the open page.
+//
 // The pass owns the job's form (FilterJob::form): it decides it once, where
 // the prolog's definitions have been read (the prolog's or the setup's end,
 // the first page or page end), and every hook reads that decision. Where it
@@ -18,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "CommonSource/FilterFrame/CopyResult.h"
+#include "CommonSource/FilterFrame/PassResult.h"
 #include "CommonSource/FilterFrame/Decomposition.h"
 #include "CommonSource/FilterFrame/DscReader.h"
 #include "CommonSource/FilterFrame/HoldBack.h"
@@ -46,9 +53,9 @@ class PostScriptPass final : public LineSink {
   PostScriptPass& operator=(const PostScriptPass&) = delete;
 
   // Copies the job from fd (the bytes read ahead first) and says how the
-  // copy ended; a write error is the printer stream's (or the staging
-  // file's, in the staging pass).
-  CopyResult Run(int fd, const std::string& ahead);
+  // pass ended; a write error is the printer stream's (or the staging
+  // file's, in the staging pass, which ends with that file flushed).
+  PassResult Run(int fd, const std::string& ahead);
 
  private:
   // What a pass of its kind does, fixed when it is made.
@@ -59,17 +66,20 @@ class PostScriptPass final : public LineSink {
     bool eotUnlessPresent;  // not when the job's last byte already was 0x04
     bool eotAfterCancel;    // also after a stop
     bool stopsWhole;        // a SIGTERM at any time stops the pass (the staging: none of the job goes out)
+    bool writesStaging;     // its output is the staging file: a failed write is the staging's
   };
   static Rules RulesFor(const ScannerProfile& profile, PassKind kind);
 
   // Where the watermark's drawing goes in on CUPS's form when the job has
-  // no "%%EndSetup" of its own: before its first "%%Page:" (or, in a job
-  // whose code follows its header comments, before that code), or in a job
-  // without DSC comments at its first line; Passed once it is in (or when
-  // nothing goes in).
-  enum class InstallPlace { BeforeFirstPage, BeforeFirstLine, AfterFirstLine, Passed };
+  // no "%%EndSetup" before its pages: where its pages begin (its first
+  // "%%Page:", or code outside its prolog and setup block before it), or in
+  // a job without DSC comments at its first line; Passed once it is in, the
+  // setup has ended, or nothing goes in.
+  enum class InstallPlace { AtPages, BeforeFirstLine, AfterFirstLine, Passed };
 
   bool Unit(const LineUnit& u) override;
+  bool AtMarker(Marker m, const LineUnit& u);
+  bool TrailerBegins(const LineUnit& u);
   void FirstLine(const LineUnit& u);
   bool PageEnd(Marker m, const LineUnit& u);
   bool PageBegins(const LineUnit& u);
@@ -79,7 +89,7 @@ class PostScriptPass final : public LineSink {
   void FlushLog();
   static void TakenThunk(void* self, uint64_t taken);
   void BeginProlog(const char* after);
-  void InstallWithoutEndSetup(const char* at);
+  void InstallDrawing(const char* at);
   void DecideForm(const char* at);
   void DecideFormEarly(const char* at, const char* why);
   void PagesEnd(const char* at);
@@ -92,7 +102,7 @@ class PostScriptPass final : public LineSink {
   void Answer(int code);
   bool Handled(bool go);
   bool Stop();
-  CopyResult Result() const;
+  PassResult Result() const;
   static void FlushThunk(void* self);
 
   FilterJob& job_;
@@ -122,6 +132,6 @@ class PostScriptPass final : public LineSink {
   // went into a hold).
   bool pageEndSeen_ = false;
   uint64_t pageEnd_ = 0;
-  CopyOutcome outcome_ = CopyOutcome::Done;
+  PassOutcome outcome_ = PassOutcome::Done;
   const char* flushLimit_ = nullptr;  // how far a hook's write flushes
 };

@@ -122,38 +122,33 @@ TEST(HeaderComments, CopiesLeftToThePrinterAndDsc) {
   }
 }
 
-// Where the job stands, as its markers move it on.
-TEST(DscReader, SectionsPagesAndEmbeddedDocuments) {
+// The markers as the job's own structure answers them: an embedded
+// document keeps its markers to itself but for its page ends and binary
+// data, a page's setup ends once. (Where the job stands is shown by what the
+// pass does there: StreamTest.)
+TEST(DscReader, MarkersOfTheJobItself) {
   DscReader dsc;
-  EXPECT_EQ(dsc.section(), Section::Header);
   struct {
     Marker in, out;
-    Section section;
   } steps[] = {
-      {Marker::BeginProlog, Marker::BeginProlog, Section::Prolog},
-      {Marker::EndProlog, Marker::EndProlog, Section::Setup},
-      {Marker::BeginProlog, Marker::BeginProlog, Section::Setup},  // never back
-      {Marker::EndSetup, Marker::EndSetup, Section::Setup},
-      {Marker::Page, Marker::Page, Section::Pages},
-      {Marker::EndPageSetup, Marker::EndPageSetup, Section::Pages},
-      {Marker::EndPageSetup, Marker::None, Section::Pages},  // once a page
-      {Marker::BeginDocument, Marker::None, Section::Pages},
-      {Marker::Page, Marker::None, Section::Pages},          // the embedded document's own
-      {Marker::Showpage, Marker::Showpage, Section::Pages},  // a page end all the same
-      {Marker::BinaryData, Marker::BinaryData, Section::Pages},
-      {Marker::Trailer, Marker::None, Section::Pages},
-      {Marker::EndDocument, Marker::None, Section::Pages},
-      {Marker::EndPageSetup, Marker::EndPageSetup, Section::Pages},  // again after a page end
-      {Marker::Page, Marker::Page, Section::Pages},
-      {Marker::Trailer, Marker::Trailer, Section::Trailer},
+      {Marker::BeginProlog, Marker::BeginProlog},
+      {Marker::EndProlog, Marker::EndProlog},
+      {Marker::EndSetup, Marker::EndSetup},
+      {Marker::Page, Marker::Page},
+      {Marker::EndPageSetup, Marker::EndPageSetup},
+      {Marker::EndPageSetup, Marker::None},  // once a page
+      {Marker::BeginDocument, Marker::None},
+      {Marker::Page, Marker::None},          // the embedded document's own
+      {Marker::Showpage, Marker::Showpage},  // a page end all the same
+      {Marker::BinaryData, Marker::BinaryData},
+      {Marker::Trailer, Marker::None},
+      {Marker::EndDocument, Marker::None},
+      {Marker::EndPageSetup, Marker::EndPageSetup},  // again after a page end
+      {Marker::Page, Marker::Page},
+      {Marker::Trailer, Marker::Trailer},
   };
   int step = 0;
-  for (const auto& s : steps) {
-    EXPECT_EQ(dsc.Take(s.in), s.out) << "step " << step;
-    EXPECT_EQ(dsc.section(), s.section) << "step " << step;
-    ++step;
-  }
-  EXPECT_TRUE(dsc.setupEnded());
+  for (const auto& s : steps) EXPECT_EQ(dsc.Take(s.in), s.out) << "step " << step++;
   EXPECT_EQ(dsc.endPrologs(), 1);
   EXPECT_FALSE(dsc.embedded());
   dsc.OpenPage();

@@ -341,7 +341,7 @@ TEST_F(ProgramTest, SigtermWhileStagingSendsNoPostScript) {
 }
 
 // A full temporary folder: the staging fails, no page was sent and none is
-// reported; the failure is an error.
+// reported; the failure is an error, said as the staging file's.
 TEST_F(ProgramTest, DecompositionWithAFullTemporaryFolder) {
   std::string job = dir_ / "big.ps";
   std::string data = "%!PS\n";
@@ -357,7 +357,7 @@ TEST_F(ProgramTest, DecompositionWithAFullTemporaryFolder) {
     setrlimit(RLIMIT_FSIZE, &small);
   });
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("ERROR: Unable to write temporary file: "), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("PAGE:"), std::string::npos) << r.err;
 }
 

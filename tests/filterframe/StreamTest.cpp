@@ -155,11 +155,11 @@ const FilterEdition kStoppingEdition = Edition(&kStopping);
 // prolog or the setup, whose definitions go out whole: a showpage there
 // (groff defines its page end over lines) is part of a definition. A stop
 // there ends the job before its first page; one within a page, before the
-// page's showpage.
+// page's showpage; one after the last page's end, before the trailer.
 TEST_F(StreamTest, StopsAtPageBoundaries) {
   const std::string job = "%!PS-Adobe-3.0\n%%BeginProlog\n/EP{\nlevel0 restore\nshowpage\n}def\n%%EndProlog\n"
                           "%%BeginSetup\n/S{\nshowpage\n}def\n%%EndSetup\n%%Page: 1 1\nBP\n%%EndPageSetup\nshowpage\n"
-                          "%%Page: 2 2\nBP\nshowpage\n%%Trailer\n";
+                          "%%Page: 2 2\nBP\nshowpage\nbp\n%%Trailer\nT\n";
   const std::string whole = "%!PS-Adobe-3.0\n%%BeginProlog\n<E13:0>/EP{\nlevel0 restore\nshowpage\n}def\n<E14:0>"
                             "%%EndProlog\n%%BeginSetup\n/S{\nshowpage\n}def\n<E16:0>%%EndSetup\n";
   struct {
@@ -170,6 +170,8 @@ TEST_F(StreamTest, StopsAtPageBoundaries) {
       {"a stop in the prolog", kEventBeginProlog, whole},
       {"a stop in the setup", kEventEndSetup, whole},
       {"a stop in a page", kEventEndPageSetup, whole + "%%Page: 1 1\nBP\n%%EndPageSetup\n<E24:0>"},
+      {"a stop after the last page", kEventBp,
+       whole + "%%Page: 1 1\nBP\n%%EndPageSetup\n<E24:0>showpage\n%%Page: 2 2\nBP\nshowpage\nbp\n<E23:0>"},
   };
   for (const auto& c : cases) {
     gStopAt = c.event;
@@ -503,6 +505,14 @@ TEST_F(StreamTest, FirstPageByItsPlace) {
       {"code after the header comments, no page comments", "", "", "1",
        "%!PS-Adobe-3.0\n%%Title: t\n%%EndComments\n\n/F 1 def\nshowpage\nshowpage\n",
        "%!PS-Adobe-3.0\n%%Title: t\n%%EndComments\n\n<E29:0>/F 1 def\nshowpage\nshowpage\n\x04"},
+      {"code after the prolog, no setup and no page comments", "", "", "1",
+       "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n/F 1 def\n%%EndProlog\n/G 2 def\nshowpage\nshowpage\n",
+       "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n<E13:0>/F 1 def\n<E14:0>%%EndProlog\n<E29:0>/G 2 def\n"
+       "showpage\nshowpage\n\x04"},
+      {"code after the prolog before its setup block", "", "", "1",
+       "%!PS-Adobe-3.0\n%%BeginProlog\n%%EndProlog\n/G 2 def\n%%BeginSetup\n/S 1 def\n%%EndSetup\n" + pages,
+       "%!PS-Adobe-3.0\n%%BeginProlog\n<E13:0><E14:0>%%EndProlog\n<E29:0>/G 2 def\n%%BeginSetup\n/S 1 def\n"
+       "<E16:0>%%EndSetup\n" + marked(first, other, other, other) + "\x04"},
       {"code after the header in a setup block", "", "", "1",
        "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n/F 1 def\n%%EndSetup\n" + pages,
        "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n/F 1 def\n<E16:0>%%EndSetup\n" +

@@ -179,9 +179,14 @@ TEST(Programs, MessagesAndStatuses) {
     int fd = open("/dev/full", O_WRONLY);
     dup2(fd, 1);
   };
+  const std::function<void()> folderInput = [] {
+    int fd = open("/", O_RDONLY | O_DIRECTORY);
+    dup2(fd, 0);
+  };
+  const std::function<void()> closedInput = [] { close(0); };
   struct {
     const char* name;
-    std::vector<std::string> file;  // the job argument; {"-"}: too few arguments
+    std::vector<std::string> file;  // the job argument (none: standard input); {"-"}: too few arguments
     std::string ppd;                // empty: the sample PPD; "-": none named
     const std::function<void()>* inChild;
     int status;
@@ -197,6 +202,10 @@ TEST(Programs, MessagesAndStatuses) {
       {"a job that will not open", {dir / "missing.ps"}, "", nullptr, 1,
        "ERROR: Unable to open print file \"" + (dir / "missing.ps") + "\": No such file or directory\n"},
       {"a full disk", {job}, "", &fullDisk, 1, "ERROR: Unable to write print data: No space left on device\n"},
+      {"standard input that is a folder", {}, "", &folderInput, 1,
+       "ERROR: Unable to read print data: standard input is a folder\n"},
+      {"standard input that is closed", {}, "", &closedInput, 1,
+       "ERROR: Unable to read print data: Bad file descriptor\n"},
   };
   for (const char* edition : kEditions) {
     for (const auto& c : cases) {
@@ -528,6 +537,37 @@ TEST(Programs, StopWhileTheInputIsSilent) {
   }
 }
 
+// A stop after the last page's end (CUPS's form, written up to page 2's
+// showpage, a SIGTERM, then the trailer): the stop takes effect at the
+// trailer, a page boundary: both pages reach the printer with their lines,
+// the trailer does not. Every edition.
+TEST(Programs, StopBeforeTheTrailer) {
+  const std::string job = "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginSetup\n%%EndSetup\n"
+                          "%%Page: 1 1\n(page 1)\nshowpage\n%%Page: 2 2\n(page 2)\nshowpage\n";
+  const std::string trailer = "%%Trailer\n(the trailer) pop\n%%EOF\n";
+  for (const char* edition : kEditions) {
+    SCOPED_TRACE(edition);
+    std::vector<std::string> vars = kVars;
+    vars.push_back("PPD=" + SamplePPD(edition));
+    Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
+    ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    ASSERT_TRUE(testsupport::Drain(child, [&] {
+      const size_t page2 = child.out.find("(page 2)\n");
+      return page2 != std::string::npos && child.out.find("showpage\n", page2) != std::string::npos;
+    }));
+    kill(child.pid, SIGTERM);
+    ASSERT_EQ(write(child.in, trailer.data(), trailer.size()), static_cast<ssize_t>(trailer.size()));
+    close(child.in);
+    child.in = -1;
+    ASSERT_TRUE(testsupport::Drain(child));
+    EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
+    EXPECT_EQ(child.err, PageLines(2));
+    EXPECT_EQ(Count(child.out, "\nshowpage\n"), 2u);
+    EXPECT_EQ(child.out.find("%%Trailer"), std::string::npos);
+    EXPECT_EQ(child.out.find("(the trailer)"), std::string::npos);
+  }
+}
+
 // A stop inside the prolog of CUPS's form, whose page end is defined over
 // lines as groff writes it ("/EP{", "level0 restore", "showpage", "}def"),
 // SIGTERM while the prolog is read: its showpage is no page end; the stop
@@ -561,27 +601,42 @@ TEST(Programs, StopInsideTheProlog) {
   }
 }
 
-// CUPS's form with header comments and no pages marked ("%%EndComments",
-// then two pages of code, no setup, no "%%Page:"): the drawing goes in
-// after the header comments, before the job's first page, and is drawn on
-// both pages. Every edition that draws a watermark.
+// CUPS's form with no pages marked: two pages of code ending in showpage,
+// no setup block, no "%%Page:", right after the header comments or after a
+// prolog. The drawing goes in before the first code outside the prolog,
+// before the job's first page, and is drawn on both pages. Every edition
+// that draws a watermark.
 TEST(Programs, WatermarkWithoutPageComments) {
   TempDir dir("zor-programs");
-  const std::string job = dir / "job.ps";
-  WriteFile(job, "%!PS-Adobe-3.0\n%%Title: two pages\n%%EndComments\n/F{/Helvetica findfont 12 scalefont setfont}def\n"
-                 "showpage\nshowpage\n");
-  for (const char* edition : {"k15", "m15", "w15", "quill"}) {
-    SCOPED_TRACE(edition);
-    const Result r = RunEdition(edition, "1", Watermark(edition, false), {job});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    const size_t drawing = r.out.find("<</EndPage{");
-    EXPECT_LT(r.out.find("%%EndComments\n"), drawing);
-    EXPECT_LT(drawing, r.out.find("/F{"));
-    // Both pages carry ink, and only the watermark draws any.
-    const std::string boxes = Interpret(dir, r.out, "bbox");
-    EXPECT_EQ(Count(boxes, "%%BoundingBox: "), 2u) << boxes;
-    EXPECT_EQ(Count(boxes, "%%BoundingBox: 0 0 0 0"), 0u) << boxes;
+  const std::string header = "%!PS-Adobe-3.0\n%%Title: two pages\n%%EndComments\n";
+  struct {
+    const char* name;
+    std::string job;
+    std::string before;  // the line the drawing goes in before
+  } cases[] = {
+      {"after the header comments", header + "/F{/Helvetica findfont 12 scalefont setfont}def\nshowpage\nshowpage\n",
+       "/F{"},
+      {"after a prolog",
+       header + "%%BeginProlog\n/F{/Helvetica findfont 12 scalefont setfont}def\n%%EndProlog\n/G 1 def\n"
+                "showpage\nshowpage\n",
+       "/G 1 def"},
+  };
+  for (const auto& c : cases) {
+    const std::string job = dir / "job.ps";
+    WriteFile(job, c.job);
+    for (const char* edition : {"k15", "m15", "w15", "quill"}) {
+      SCOPED_TRACE(std::string(edition) + ", " + c.name);
+      const Result r = RunEdition(edition, "1", Watermark(edition, false), {job});
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      const size_t drawing = r.out.find("<</EndPage{");
+      EXPECT_LT(r.out.find("%%EndComments\n"), drawing);
+      EXPECT_LT(drawing, r.out.find(c.before));
+      // Both pages carry ink, and only the watermark draws any.
+      const std::string boxes = Interpret(dir, r.out, "bbox");
+      EXPECT_EQ(Count(boxes, "%%BoundingBox: "), 2u) << boxes;
+      EXPECT_EQ(Count(boxes, "%%BoundingBox: 0 0 0 0"), 0u) << boxes;
+    }
   }
 }
 
