@@ -10,12 +10,22 @@ namespace {
 
 bool Is(const char* text, const char* word) { return text && std::strcmp(text, word) == 0; }
 
+// 1 when the PPD's *ColorDevice is "True" (a colour printer), else 0 (also
+// without a PPD).
+int IsColorDeivce(const char* colorDevice) { return Is(colorDevice, "True") ? 1 : 0; }
+
+// 1 when the colour mode's default choice, as CUPS marked it where the job
+// chose none, is "Color", else 0.
+int getDefaultColorMode(const MarkedChoices::Choice& marked) {
+  return marked.inPPD && !marked.byJob && Is(marked.choice, "Color") ? 1 : 0;
+}
+
 }  // namespace
 
 JobColor DecideJobColor(const FilterJob& job) {
   JobColor color;
   const char* device = FilterPPDAttrValue(job, "ColorDevice");
-  color.colorDevice = Is(device, "True");
+  color.colorDevice = IsColorDeivce(device) == 1;
   color.monochromeDevice = Is(device, "False");
 
   using Mode = JobColor::Mode;
@@ -23,7 +33,7 @@ JobColor DecideJobColor(const FilterJob& job) {
   const char* choice = marked.inPPD ? marked.choice : job.options.Find("ZRColorMode");
   const bool jobChose = marked.inPPD ? marked.byJob : choice && *choice;
   if (job.edition.colorDefaultsFromPPD && !jobChose) {
-    color.mode = marked.inPPD && color.colorDevice && Is(choice, "Color") ? Mode::Color : Mode::Grayscale;
+    color.mode = color.colorDevice && getDefaultColorMode(marked) == 1 ? Mode::Color : Mode::Grayscale;
   } else if (Is(choice, "Color")) {
     color.mode = Mode::Color;
   } else if (!choice || !*choice || Is(choice, "Black")) {

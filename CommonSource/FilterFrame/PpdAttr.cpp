@@ -93,16 +93,23 @@ void CloseFilterPPD(FilterJob& job) {
   job.ppdChoices.Clear();
 }
 
-ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name) {
-  const ppd_file_t* ppd = job.ppd;
+ppd_attr_t* ppdFindAttr_ALT(const ppd_file_t* ppd, const char* name, const char* /*spec*/) {
   if (!ppd || !name || !ppd->attrs) return nullptr;
-  // An edition may ask for exact names; the usual lookup takes the name as
-  // a prefix.
-  const bool exact = job.edition.exactAttributeNames;
-  size_t n = strlen(name);
+  const size_t n = strlen(name);
   for (int i = 0; i < ppd->num_attrs; ++i) {
     ppd_attr_t* a = ppd->attrs[i];
-    if (a && (exact ? strcmp(a->name, name) == 0 : strncmp(a->name, name, n) == 0)) return a;
+    if (a && strncmp(a->name, name, n) == 0) return a;
+  }
+  return nullptr;
+}
+
+ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name) {
+  const ppd_file_t* ppd = job.ppd;
+  if (!job.edition.exactAttributeNames) return ppdFindAttr_ALT(ppd, name, nullptr);
+  if (!ppd || !name || !ppd->attrs) return nullptr;
+  for (int i = 0; i < ppd->num_attrs; ++i) {
+    ppd_attr_t* a = ppd->attrs[i];
+    if (a && strcmp(a->name, name) == 0) return a;
   }
   return nullptr;
 }

@@ -49,10 +49,15 @@ void OpenFilterPPD(FilterJob& job);
 // Closes the job's PPD (the job's end).
 void CloseFilterPPD(FilterJob& job);
 
-// The first attribute of the job's PPD, in the PPD's file order, found by
-// the edition's rule: the name as a prefix (so "CommentOn" also finds
-// "CommentOnX"), or the exact name for an edition that asks for it
-// (FilterEdition::exactAttributeNames); null when there is none or no PPD.
+// The first attribute of the PPD, in its file order, whose name begins with
+// `name` (so "CommentOn" also finds "CommentOnX"); null when there is none
+// or no PPD. `spec` is ignored.
+ppd_attr_t* ppdFindAttr_ALT(const ppd_file_t* ppd, const char* name, const char* spec);
+
+// The first attribute of the job's PPD, in its file order, found by the
+// edition's rule: the name as a prefix (ppdFindAttr_ALT), or the exact name
+// for an edition that asks for it (FilterEdition::exactAttributeNames);
+// null when there is none or no PPD.
 ppd_attr_t* FindPPDAttrByEditionRule(const FilterJob& job, const char* name);
 
 // Value of FindPPDAttrByEditionRule(job, name) or null (also for a null value).
