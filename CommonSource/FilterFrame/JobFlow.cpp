@@ -109,7 +109,8 @@ int RunPrefilter(int argc, char* argv[], const FilterEdition& edition, FILE* out
 // the stream the program was given back at its end.
 class CountedPrinterStream {
  public:
-  explicit CountedPrinterStream(FilterJob& job) : job_(job), given_(job.out), counted_(job.out) {
+  explicit CountedPrinterStream(FilterJob& job)
+      : job_(job), given_(job.out), counted_(job.out, !job.edition.handleSigpipe) {
     if (!counted_.stream()) return;
     job.out = counted_.stream();
     job.outCount = &counted_;

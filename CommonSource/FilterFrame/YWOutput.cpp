@@ -32,7 +32,8 @@ ssize_t WriteCounted(void* self, const char* p, size_t n) { return static_cast<C
 
 }  // namespace
 
-CountedStream::CountedStream(FILE* target) : target_(target), fd_(target ? fileno(target) : -1) {
+CountedStream::CountedStream(FILE* target, bool holdSigpipe)
+    : target_(target), fd_(target ? fileno(target) : -1), holdSigpipe_(holdSigpipe) {
   if (!target_) return;
   fflush(target_);
   cookie_io_functions_t io = {nullptr, WriteCounted, nullptr, nullptr};
@@ -55,13 +56,14 @@ ssize_t CountedStream::Take(const char* p, size_t n) {
     if (watch_) watch_(watchCtx_, taken_);
     return static_cast<ssize_t>(n);
   }
-  // The signals a failed write raises wait until what it took is counted
-  // and told; they arrive when the mask is restored.
+  // A SIGPIPE that would end the program waits until what the write took
+  // is counted and told; it arrives when the mask is restored.
   sigset_t held, old;
-  sigemptyset(&held);
-  sigaddset(&held, SIGPIPE);
-  sigaddset(&held, SIGXFSZ);
-  sigprocmask(SIG_BLOCK, &held, &old);
+  if (holdSigpipe_) {
+    sigemptyset(&held);
+    sigaddset(&held, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &held, &old);
+  }
   size_t done = 0;
   int cause = 0;
   while (done < n) {
@@ -75,7 +77,7 @@ ssize_t CountedStream::Take(const char* p, size_t n) {
     taken_ += static_cast<uint64_t>(w);
     if (watch_) watch_(watchCtx_, taken_);
   }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+  if (holdSigpipe_) sigprocmask(SIG_SETMASK, &old, nullptr);
   if (done == n) return static_cast<ssize_t>(n);
   errno = cause;
   return done > 0 ? static_cast<ssize_t>(done) : -1;

@@ -22,15 +22,21 @@ struct FilterJob;
 // (a full disk, a printer that closes its pipe) or the job's input stays
 // silent, and never from what stdio merely holds.
 //
-// A write that raises SIGPIPE or SIGXFSZ has them held until its count is
-// known and whoever watches the count has been told (Watch): a program that
-// such a signal ends still logs every page the printer took first.
+// A printer that closes its pipe during a write raises SIGPIPE, also when
+// the write took part of its bytes. Where that signal ends the program
+// (`holdSigpipe`: no handler of its own), it is held during each write
+// until the write's count is known and whoever watches the count has been
+// told (Watch), so such a program still logs every page the printer took
+// first. SIGXFSZ needs no hold: a file-size limit cuts a write short without
+// it and raises it only on a write that takes nothing, after the count of
+// every byte taken has been told. Where SIGPIPE has a handler, no write
+// pays for the hold.
 class CountedStream {
  public:
   // In front of `target` (flushed first; never closed here). A stream
   // without a descriptor (a memory stream of a test) is written through and
   // counted once its flush succeeds.
-  explicit CountedStream(FILE* target);
+  explicit CountedStream(FILE* target, bool holdSigpipe = true);
   ~CountedStream();
   CountedStream(const CountedStream&) = delete;
   CountedStream& operator=(const CountedStream&) = delete;
@@ -53,6 +59,7 @@ class CountedStream {
   FILE* target_;
   FILE* file_ = nullptr;
   int fd_;
+  bool holdSigpipe_;
   uint64_t offered_ = 0;  // bytes stdio handed to the writer, taken or not
   uint64_t taken_ = 0;
   void (*watch_)(void*, uint64_t) = nullptr;
