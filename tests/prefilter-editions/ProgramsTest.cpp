@@ -35,6 +35,14 @@ std::string Program(const std::string& edition) { return Env("ZOR_BUILD_DIR", ".
 std::string SamplePPD(const std::string& edition) {
   return Env("ZOR_SOURCE_DIR", ".") + "/samples/sample-" + edition + ".ppd";
 }
+// The edition's sample PPD with `extra` lines added (decomposition mode), as
+// a file in `dir`; the sample itself where there are none.
+std::string SamplePPDWith(const TempDir& dir, const std::string& edition, const std::string& extra) {
+  if (extra.empty()) return SamplePPD(edition);
+  const std::string ppd = dir / (edition + "-decomposition.ppd");
+  WriteFile(ppd, testsupport::ReadFile(SamplePPD(edition)) + extra);
+  return ppd;
+}
 
 const std::vector<std::string> kVars = {"ZOR_JOBCOPY_SWITCH=/nonexistent/zor-jobcopy-switch",
                                         "ZOR_KERNEL_RELEASE=19.6.0", "ZOR_QUILL_LOG=/nonexistent/QFLOG",
@@ -257,11 +265,7 @@ TEST(Programs, PageLogAtAStopMidJob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.edition) + (c.ppdExtra.empty() ? "" : ", decomposition mode"));
-    std::string ppd = SamplePPD(c.edition);
-    if (!c.ppdExtra.empty()) {
-      ppd = dir / (std::string(c.edition) + "-decomposition.ppd");
-      WriteFile(ppd, testsupport::ReadFile(SamplePPD(c.edition)) + c.ppdExtra);
-    }
+    const std::string ppd = SamplePPDWith(dir, c.edition, c.ppdExtra);
     std::vector<std::string> vars = kVars;
     vars.push_back("PPD=" + ppd);
     Child child = testsupport::Spawn({Program(c.edition), "7", "alice", "report", "1", "", job}, vars);
@@ -484,11 +488,7 @@ TEST(Programs, PageLogWhenThePrinterClosesItsPipe) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.edition) + (c.ppdExtra.empty() ? "" : ", decomposition mode") +
                    (dialog ? ", the dialog system's form" : ", CUPS's form"));
-      std::string ppd = SamplePPD(c.edition);
-      if (!c.ppdExtra.empty()) {
-        ppd = dir / (std::string(c.edition) + "-decomposition.ppd");
-        WriteFile(ppd, testsupport::ReadFile(SamplePPD(c.edition)) + c.ppdExtra);
-      }
+      const std::string ppd = SamplePPDWith(dir, c.edition, c.ppdExtra);
       std::vector<std::string> vars = kVars;
       vars.push_back("PPD=" + ppd);
       Child child = testsupport::Spawn({Program(c.edition), "7", "alice", "report", "1", "", job}, vars, "", false,
@@ -512,59 +512,46 @@ TEST(Programs, PageLogWhenThePrinterClosesItsPipe) {
   }
 }
 
-// A stop while the job's input is silent (CUPS's form, written up to page
-// 2's showpage, then a SIGTERM and no more of the job): both pages reach
-// the printer and both have their lines. Every edition.
-TEST(Programs, StopWhileTheInputIsSilent) {
-  const std::string job = "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n%%BeginSetup\n%%EndSetup\n"
-                          "%%Page: 1 1\n(page 1)\nshowpage\n%%Page: 2 2\n(page 2)\nshowpage\n";
-  for (const char* edition : kEditions) {
-    SCOPED_TRACE(edition);
-    std::vector<std::string> vars = kVars;
-    vars.push_back("PPD=" + SamplePPD(edition));
-    Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
-    ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size()));
-    // Paused input: the job's pipe stays open, the stream shows page 2's end.
-    ASSERT_TRUE(testsupport::Drain(child, [&] {
-      const size_t page2 = child.out.find("(page 2)\n");
-      return page2 != std::string::npos && child.out.find("showpage\n", page2) != std::string::npos;
-    }));
-    kill(child.pid, SIGTERM);
-    ASSERT_TRUE(testsupport::Drain(child));  // ends although the input stays open
-    EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
-    EXPECT_EQ(child.err, PageLines(2));
-    EXPECT_EQ(Count(child.out, "\nshowpage\n"), 2u);
-  }
-}
-
-// A stop after the last page's end (CUPS's form, written up to page 2's
-// showpage, a SIGTERM, then the trailer): the stop takes effect at the
-// trailer, a page boundary: both pages reach the printer with their lines,
-// the trailer does not. Every edition.
-TEST(Programs, StopBeforeTheTrailer) {
+// A stop after page 2's end (CUPS's form, the job written up to page 2's
+// showpage, then a SIGTERM): both pages reach the printer with their lines,
+// whether the job's input then stays silent or brings the trailer, where
+// the stop takes effect (a page boundary: the trailer is left out). Every
+// edition.
+TEST(Programs, StopAfterAPagesEnd) {
   const std::string job = "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginSetup\n%%EndSetup\n"
                           "%%Page: 1 1\n(page 1)\nshowpage\n%%Page: 2 2\n(page 2)\nshowpage\n";
-  const std::string trailer = "%%Trailer\n(the trailer) pop\n%%EOF\n";
-  for (const char* edition : kEditions) {
-    SCOPED_TRACE(edition);
-    std::vector<std::string> vars = kVars;
-    vars.push_back("PPD=" + SamplePPD(edition));
-    Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
-    ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size()));
-    ASSERT_TRUE(testsupport::Drain(child, [&] {
-      const size_t page2 = child.out.find("(page 2)\n");
-      return page2 != std::string::npos && child.out.find("showpage\n", page2) != std::string::npos;
-    }));
-    kill(child.pid, SIGTERM);
-    ASSERT_EQ(write(child.in, trailer.data(), trailer.size()), static_cast<ssize_t>(trailer.size()));
-    close(child.in);
-    child.in = -1;
-    ASSERT_TRUE(testsupport::Drain(child));
-    EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
-    EXPECT_EQ(child.err, PageLines(2));
-    EXPECT_EQ(Count(child.out, "\nshowpage\n"), 2u);
-    EXPECT_EQ(child.out.find("%%Trailer"), std::string::npos);
-    EXPECT_EQ(child.out.find("(the trailer)"), std::string::npos);
+  const struct {
+    const char* name;
+    std::string after;  // what the input brings after the signal; empty: it stays open and silent
+  } cases[] = {
+      {"the input silent", ""},
+      {"the trailer next", "%%Trailer\n(the trailer) pop\n%%EOF\n"},
+  };
+  for (const auto& c : cases) {
+    for (const char* edition : kEditions) {
+      SCOPED_TRACE(std::string(edition) + ", " + c.name);
+      std::vector<std::string> vars = kVars;
+      vars.push_back("PPD=" + SamplePPD(edition));
+      Child child = testsupport::Spawn({Program(edition), "7", "alice", "report", "1", ""}, vars, "", true);
+      ASSERT_EQ(write(child.in, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+      // Paused input: the job's pipe stays open, the stream shows page 2's end.
+      ASSERT_TRUE(testsupport::Drain(child, [&] {
+        const size_t page2 = child.out.find("(page 2)\n");
+        return page2 != std::string::npos && child.out.find("showpage\n", page2) != std::string::npos;
+      }));
+      kill(child.pid, SIGTERM);
+      if (!c.after.empty()) {
+        ASSERT_EQ(write(child.in, c.after.data(), c.after.size()), static_cast<ssize_t>(c.after.size()));
+        close(child.in);
+        child.in = -1;
+      }
+      ASSERT_TRUE(testsupport::Drain(child));  // ends although a silent input stays open
+      EXPECT_EQ(testsupport::Wait(child), 0) << child.err;
+      EXPECT_EQ(child.err, PageLines(2));
+      EXPECT_EQ(Count(child.out, "\nshowpage\n"), 2u);
+      EXPECT_EQ(child.out.find("%%Trailer"), std::string::npos);
+      EXPECT_EQ(child.out.find("(the trailer)"), std::string::npos);
+    }
   }
 }
 
