@@ -148,13 +148,14 @@ void PostScriptPass::FlushLog() {
   if (log_.enabled()) log_.Flush(job_.outCount->taken());
 }
 
-// Page `number` ends just before `end` (of the read): its line waits until
-// the printer took that far, or, in a hold, for the hold's release.
-void PostScriptPass::LogPage(int number, const char* end) {
+// Page `number` ends just before byte `end` of the printer stream: its
+// line waits until the printer took that far, or, in a hold, for the
+// hold's release.
+void PostScriptPass::LogPage(int number, uint64_t end) {
   if (hold_.active())
     log_.Held(number);
   else
-    log_.Page(number, StreamEnd(end));
+    log_.Page(number, end);
 }
 
 // CUPS's form: the open page is complete (the next page or the trailer
@@ -162,10 +163,7 @@ void PostScriptPass::LogPage(int number, const char* end) {
 // showpage where it had one, else where the next begins.
 void PostScriptPass::ClosePage(const char* at) {
   dsc_.ClosePage();
-  if (hold_.active())
-    log_.Held(dsc_.pages());
-  else
-    log_.Page(dsc_.pages(), pageEnd_ ? pageEnd_ : StreamEnd(at));
+  LogPage(dsc_.pages(), pageEnd_ ? pageEnd_ : StreamEnd(at));
   pageEndSeen_ = false;
   pageEnd_ = 0;
 }
@@ -327,7 +325,7 @@ bool PostScriptPass::PageEnd(Marker m, const LineUnit& u) {
   const char* after = u.p + u.n + 1;
   if (job_.form == JobForm::Dialog &&
       (m == Marker::Ep ? s.reportEp : m == Marker::Endp ? s.reportEndp : s.reportShowpage))
-    LogPage(pageEnds_, after);
+    LogPage(pageEnds_, StreamEnd(after));
   const bool ownPage = job_.form == JobForm::Cups && dsc_.pageOpen() && !dsc_.embedded();
   if (ownPage) {
     pageEndSeen_ = true;

@@ -84,7 +84,7 @@ class PostScriptPass final : public LineSink {
   bool PageEnd(Marker m, const LineUnit& u);
   bool PageBegins(const LineUnit& u);
   void ClosePage(const char* at);
-  void LogPage(int number, const char* end);
+  void LogPage(int number, uint64_t end);
   uint64_t StreamEnd(const char* x) const;
   void FlushLog();
   static void TakenThunk(void* self, uint64_t taken);
